@@ -1,0 +1,282 @@
+#include "Game.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Handicap points of the 19-line board and the smallest handicap that places each.
+struct HandicapPoint {
+    int x, y;
+    bool (*placed)(std::int32_t handicap);
+};
+
+const HandicapPoint kHandicapPoints[] = {
+    {3, 3, [](std::int32_t h) { return h >= 1; }},
+    {15, 15, [](std::int32_t h) { return h >= 2; }},
+    {3, 15, [](std::int32_t h) { return h >= 3; }},
+    {15, 3, [](std::int32_t h) { return h >= 4; }},
+    {9, 9, [](std::int32_t h) { return h == 5 || h == 7 || h >= 9; }},
+    {9, 15, [](std::int32_t h) { return h >= 6; }},
+    {9, 3, [](std::int32_t h) { return h >= 6; }},
+    {15, 9, [](std::int32_t h) { return h >= 8; }},
+    {3, 9, [](std::int32_t h) { return h >= 8; }},
+    {2, 2, [](std::int32_t h) { return h >= 10; }},
+    {16, 16, [](std::int32_t h) { return h >= 11; }},
+    {2, 16, [](std::int32_t h) { return h >= 12; }},
+    {16, 2, [](std::int32_t h) { return h >= 13; }},
+    {6, 6, [](std::int32_t h) { return h >= 14; }},
+    {12, 12, [](std::int32_t h) { return h >= 15; }},
+    {6, 12, [](std::int32_t h) { return h >= 16; }},
+    {12, 6, [](std::int32_t h) { return h >= 17; }},
+};
+
+}  // namespace
+
+GO::GO(std::int32_t size, std::int32_t handicap) {
+    std::memset(board, 0, sizeof board);
+    std::memset(marks, 0, sizeof marks);
+    std::memset(groupLiberties, 0, sizeof groupLiberties);
+    playing = 0;
+    libertyCount = 0;
+    this->size = 0;
+    step = lastStep = passes = 0;
+    koWhiteX = koWhiteY = koBlackX = koBlackY = 0;
+    whiteCaptured = blackCaptured = 0;
+    whiteArea = blackArea = 0;
+    lastX = lastY = 0;
+    toMove = opponent = Empty;
+    NewGame(size, handicap);
+}
+
+void GO::NewGame(std::int32_t size, std::int32_t handicap) {
+    this->size = size;
+    playing = 1;
+    step = 0;
+    lastStep = 0;
+    passes = 0;
+    koWhiteX = koWhiteY = koBlackX = koBlackY = -1;
+    whiteArea = 0;
+    blackArea = 0;
+    lastX = lastY = -1;
+    if (handicap % 2 != 0) {
+        toMove = White;
+        opponent = Black;
+    } else {
+        toMove = Black;
+        opponent = White;
+    }
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            board[x][y] = Empty;
+            marks[x][y] = 0;
+            history[x][y].clear();
+            groupLiberties[x][y] = 0;
+        }
+    if (size == 19) PlaceHandicap(handicap);
+    clock.Reset();
+    if (toMove == White) clock.Switch();
+    clock.Start();
+}
+
+void GO::PlaceHandicap(std::int32_t handicap) {
+    for (const HandicapPoint& p : kHandicapPoints)
+        if (p.placed(handicap)) board[p.x][p.y] = Black;
+}
+
+void GO::FloodLiberties(std::int32_t x, std::int32_t y, Stone c) {
+    marks[x][y] = 1;
+    auto look = [&](int nx, int ny) {
+        if (board[nx][ny] == Empty && marks[nx][ny] == 0) {
+            ++libertyCount;
+            marks[nx][ny] = 1;
+        } else if (board[nx][ny] == c && marks[nx][ny] == 0) {
+            FloodLiberties(nx, ny, c);
+        }
+    };
+    if (x != 0) look(x - 1, y);
+    if (x != size - 1) look(x + 1, y);
+    if (y != 0) look(x, y - 1);
+    if (y != size - 1) look(x, y + 1);
+}
+
+void GO::MeasureGroup(std::int32_t x, std::int32_t y, Stone c) {
+    for (int i = 0; i < size; ++i)
+        for (int j = 0; j < size; ++j) marks[i][j] = 0;
+    FloodLiberties(x, y, c);
+}
+
+void GO::EvaluateGroups(Stone c) {
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y)
+            if (board[x][y] == c) {
+                libertyCount = 0;
+                MeasureGroup(x, y, c);
+                groupLiberties[x][y] = libertyCount;
+            }
+}
+
+bool GO::IsForbidden(std::int32_t x, std::int32_t y) {
+    libertyCount = 0;
+    MeasureGroup(x, y, toMove);
+    if (libertyCount != 0) return false;
+
+    board[x][y] = toMove;
+    EvaluateGroups(opponent);
+    int captured = 0;
+    for (int i = 0; i < size; ++i)
+        for (int j = 0; j < size; ++j)
+            if (board[i][j] == opponent && groupLiberties[i][j] == 0) ++captured;
+    if (captured == 0) {
+        board[x][y] = Empty;
+        return true;
+    }
+    const bool onKo = (toMove == Black) ? (x == koBlackX && y == koBlackY)
+                                        : (x == koWhiteX && y == koWhiteY);
+    if (captured == 1 && onKo) {
+        board[x][y] = Empty;
+        return true;
+    }
+    return false;
+}
+
+void GO::CaptureDead(Stone c) {
+    EvaluateGroups(c);
+    std::int32_t& koX = (c == Black) ? koBlackX : koWhiteX;
+    std::int32_t& koY = (c == Black) ? koBlackY : koWhiteY;
+    std::int32_t& captures = (c == Black) ? blackCaptured : whiteCaptured;
+    koX = koY = -1;
+    int taken = 0;
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y)
+            if (board[x][y] == c && groupLiberties[x][y] == 0) {
+                board[x][y] = Empty;
+                history[x][y].push_back(Action{step, 1});
+                koX = x;
+                koY = y;
+                ++captures;
+                ++taken;
+            }
+    if (taken > 1) koX = koY = -1;
+}
+
+void GO::TruncateHistory() {
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            std::deque<Action>& h = history[x][y];
+            while (!h.empty() && h.back().step > step - 1) h.pop_back();
+        }
+}
+
+void GO::PlayAt(std::int32_t x, std::int32_t y) {
+    if (playing == 0) return;
+    if (board[x][y] != Empty) return;
+    if (IsForbidden(x, y)) return;
+    passes = 0;
+    ++step;
+    if (lastStep >= step) TruncateHistory();
+    lastStep = step;
+    board[x][y] = toMove;
+    history[x][y].push_back(Action{step, 0});
+    lastX = x;
+    lastY = y;
+    CaptureDead(opponent);
+    std::swap(toMove, opponent);
+    clock.Switch();
+}
+
+void GO::Pass() {
+    ++step;
+    if (lastStep >= step) TruncateHistory();
+    lastStep = step;
+    ++passes;
+    std::swap(toMove, opponent);
+    clock.Switch();
+    lastX = lastY = -1;
+    if (passes == 2) {
+        playing = 0;
+        clock.Stop();
+    }
+}
+
+namespace {
+
+// Newest event of the history with the given step, or nullptr.
+const Action* eventAt(const std::deque<Action>& h, std::int32_t s) {
+    for (auto it = h.rbegin(); it != h.rend(); ++it)
+        if (it->step == s) return &*it;
+    return nullptr;
+}
+
+}  // namespace
+
+void GO::StepBack() {
+    if (step < 1) return;
+    --step;
+    const std::int32_t undone = step + 1;
+    std::swap(toMove, opponent);
+    clock.Switch();
+    bool found = false;
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            if (history[x][y].empty()) continue;
+            const Action* a = eventAt(history[x][y], undone);
+            if (!a) continue;
+            found = true;
+            board[x][y] = a->removed == 0 ? Empty : opponent;
+        }
+    if (!found) --passes;
+}
+
+void GO::StepForward() {
+    if (step >= lastStep) return;
+    ++step;
+    const std::int32_t redone = step;
+    std::swap(toMove, opponent);
+    clock.Switch();
+    bool found = false;
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            if (history[x][y].empty()) continue;
+            const Action* a = eventAt(history[x][y], redone);
+            if (!a) continue;
+            found = true;
+            board[x][y] = a->removed == 0 ? opponent : Empty;
+        }
+    if (!found) ++passes;
+}
+
+Stone GO::TerritoryOwner(std::int32_t x, std::int32_t y) const {
+    if (board[x][y] != Empty) return board[x][y];
+    Stone looks[4] = {Empty, Empty, Empty, Empty};
+    for (int i = x - 1; i >= 0; --i)
+        if (board[i][y] != Empty) { looks[0] = board[i][y]; break; }
+    for (int i = x + 1; i < size; ++i)
+        if (board[i][y] != Empty) { looks[1] = board[i][y]; break; }
+    for (int j = y - 1; j >= 0; --j)
+        if (board[x][j] != Empty) { looks[2] = board[x][j]; break; }
+    for (int j = y + 1; j < size; ++j)
+        if (board[x][j] != Empty) { looks[3] = board[x][j]; break; }
+    Stone candidate = Empty;
+    for (Stone s : looks) {
+        if (s == Empty) continue;
+        if (candidate == Empty)
+            candidate = s;
+        else if (s != candidate)
+            return Empty;
+    }
+    return candidate;
+}
+
+void GO::CountArea() {
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y)
+            if (board[x][y] == Empty) board[x][y] = TerritoryOwner(x, y);
+    blackArea = 0;
+    whiteArea = 0;
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            if (board[x][y] == Black) ++blackArea;
+            else if (board[x][y] == White) ++whiteArea;
+        }
+}

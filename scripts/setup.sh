@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Pebbler needs, only those that are missing.
+#   scripts/setup.sh test   what building and testing need
+#   scripts/setup.sh run    what building and running the window need
+set -euo pipefail
+
+build_pkgs=(g++ make cmake qt6-base-dev libxkbcommon-dev fonts-liberation2 fp-utils-3.2.2)
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev gnugo
+           desktop-file-utils appstream dpkg-dev file)
+run_pkgs=(xdg-utils xchm)
+
+case "${1:-test}" in
+    test) wanted=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+    run)  wanted=("${build_pkgs[@]}" "${run_pkgs[@]}") ;;
+    *) echo "usage: $0 [test|run]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq -o DPkg::Lock::Timeout=300
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"
