@@ -239,8 +239,8 @@ TEST(ProcessRoundTrip, HistoriesBeyondTheRegionOverflowAfterTheImage) {
         for (int y = 0; y < 19; ++y)
             for (int k = 0; k < 30; ++k)
                 g.history[x][y].push_back(
-                    Action{INT32_MAX - (29 - k) * 50000000 - (19 * x + y), std::uint8_t(k % 2)});
-    g.lastStep = g.step = INT32_MAX;
+                    Action{INT32_MAX - 1 - (29 - k) * 50000000 - (19 * x + y), std::uint8_t(k % 2)});
+    g.lastStep = g.step = INT32_MAX - 1;
     g.board[4][7] = White;
     const auto bytes = saved(g);
     ASSERT_GT(bytes.size(), kImageSize);
