@@ -230,7 +230,8 @@ bool readUpTo(int fd, std::vector<unsigned char>& into, std::size_t length, int&
 
 FileResult LoadProcess(GO& record, const std::string& path) {
     auto fail = [&](const std::string& why) { return FileResult::failure(path + ": " + why); };
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a named pipe chosen by mistake is refused rather than waited on.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return fail(std::string("cannot open: ") + std::strerror(errno));
     struct Closer {
         int fd;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -374,6 +376,7 @@ TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
 TEST(ProcessLoad, FileProblemsNameTheFileAndChangeNothing) {
     TempFolder folder;
     writeBytes(folder / "short.go", std::vector<unsigned char>(812, 0));
+    ASSERT_EQ(mkfifo((folder / "pipe.go").c_str(), 0644), 0);
     struct Case {
         std::string path;
         const char* message;
@@ -381,6 +384,7 @@ TEST(ProcessLoad, FileProblemsNameTheFileAndChangeNothing) {
         {folder / "short.go", "short.go: too short: 812 bytes, expected 25368"},
         {folder / "absent.go", "absent.go: cannot open: No such file or directory"},
         {folder.path(), ": not a regular file"},
+        {folder / "pipe.go", "pipe.go: not a regular file"},  // refused, not waited on
     };
     for (const Case& c : cases) {
         GO record = koGame();
