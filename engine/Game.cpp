@@ -203,8 +203,8 @@ bool GO::IsForbidden(std::int32_t x, std::int32_t y) {
         board[x][y] = Empty;
         return true;
     }
-    const bool onKo = (toMove == Black) ? (x == koBlackX && y == koBlackY)
-                                        : (x == koWhiteX && y == koWhiteY);
+    const bool onKo =
+        (toMove == Black) ? (x == koBlackX && y == koBlackY) : (x == koWhiteX && y == koWhiteY);
     if (captured == 1 && onKo) {
         board[x][y] = Empty;
         return true;
@@ -324,13 +324,25 @@ Stone GO::TerritoryOwner(std::int32_t x, std::int32_t y) const {
     if (board[x][y] != Empty) return board[x][y];
     Stone looks[4] = {Empty, Empty, Empty, Empty};
     for (int i = x - 1; i >= 0; --i)
-        if (board[i][y] != Empty) { looks[0] = board[i][y]; break; }
+        if (board[i][y] != Empty) {
+            looks[0] = board[i][y];
+            break;
+        }
     for (int i = x + 1; i < size; ++i)
-        if (board[i][y] != Empty) { looks[1] = board[i][y]; break; }
+        if (board[i][y] != Empty) {
+            looks[1] = board[i][y];
+            break;
+        }
     for (int j = y - 1; j >= 0; --j)
-        if (board[x][j] != Empty) { looks[2] = board[x][j]; break; }
+        if (board[x][j] != Empty) {
+            looks[2] = board[x][j];
+            break;
+        }
     for (int j = y + 1; j < size; ++j)
-        if (board[x][j] != Empty) { looks[3] = board[x][j]; break; }
+        if (board[x][j] != Empty) {
+            looks[3] = board[x][j];
+            break;
+        }
     Stone candidate = Empty;
     for (Stone s : looks) {
         if (s == Empty) continue;
@@ -350,7 +362,9 @@ void GO::CountArea() {
     whiteArea = 0;
     for (int x = 0; x < size; ++x)
         for (int y = 0; y < size; ++y) {
-            if (board[x][y] == Black) ++blackArea;
-            else if (board[x][y] == White) ++whiteArea;
+            if (board[x][y] == Black)
+                ++blackArea;
+            else if (board[x][y] == White)
+                ++whiteArea;
         }
 }

@@ -53,8 +53,11 @@ TEST(ChessTimer, SideOtherThanBlackCountsAsWhite) {
         std::int32_t afterSwitch;
         bool chargesBlack;
     };
-    const Case cases[] = {{Black, White, true}, {White, Black, false}, {0, Black, false},
-                          {7, Black, false}, {-2, Black, false}};
+    const Case cases[] = {{Black, White, true},
+                          {White, Black, false},
+                          {0, Black, false},
+                          {7, Black, false},
+                          {-2, Black, false}};
     for (const Case& k : cases) {
         ChessTimer c;
         c.side = k.side;

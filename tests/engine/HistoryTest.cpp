@@ -43,13 +43,25 @@ TEST(Stepping, AtEitherEndChangesNothing) {
 // off again.
 TEST(Stepping, ThroughACaptureOfTwoStones) {
     GO g(5, 0);
-    setPosition(g, {". . . . .", ". X . X .", "X O . O X", ". X . X .", ". . . . ."});
+    // clang-format off
+    setPosition(g, {". . . . .",
+                    ". X . X .",
+                    "X O . O X",
+                    ". X . X .",
+                    ". . . . ."});
+    // clang-format on
     playAll(g, {{0, 0}, {4, 0}, {0, 4}, {4, 4}});
     const std::string beforeCapture = boardText(g);
     const GO atFour = g;
     playAll(g, {{2, 2}});
     const std::string afterCapture = boardText(g);
-    ASSERT_EQ(afterCapture, rowsText({"X . . . O", ". X . X .", "X . X . X", ". X . X .", "X . . . O"}));
+    // clang-format off
+    ASSERT_EQ(afterCapture, rowsText({"X . . . O",
+                                      ". X . X .",
+                                      "X . X . X",
+                                      ". X . X .",
+                                      "X . . . O"}));
+    // clang-format on
     ASSERT_EQ(g.history[2][2].size(), 1u);
     EXPECT_EQ(g.history[2][2][0].step, 5);
     EXPECT_EQ(g.history[2][2][0].removed, 0);
@@ -155,7 +167,13 @@ TEST(Stepping, MoveOrPassAfterSteppingBackDropsTheUndoneSteps) {
     }
 }
 
-const Rows kKo = {". X O . .", "X O . O .", ". X O . .", ". . . . .", ". . . . ."};
+// clang-format off
+const Rows kKo = {". X O . .",
+                  "X O . O .",
+                  ". X O . .",
+                  ". . . . .",
+                  ". . . . ."};
+// clang-format on
 
 // The ko points are not restored by stepping: after Black's move elsewhere cleared
 // White's ban, stepping back to just after Black's ko capture lets White retake at once.
@@ -217,7 +235,13 @@ TEST(Stepping, HandEditsStandExceptAtPointsWithEvents) {
     g.StepForward();
     g.StepForward();
     g.StepForward();
-    EXPECT_EQ(boardText(g), rowsText({"O . . . .", ". X . . .", ". . . . .", ". X . O .", ". . . . ."}));
+    // clang-format off
+    EXPECT_EQ(boardText(g), rowsText({"O . . . .",
+                                      ". X . . .",
+                                      ". . . . .",
+                                      ". X . O .",
+                                      ". . . . ."}));
+    // clang-format on
 }
 
 }  // namespace

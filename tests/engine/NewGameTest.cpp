@@ -17,8 +17,10 @@ std::set<std::pair<int, int>> blackStones(const GO& g) {
     std::set<std::pair<int, int>> out;
     for (int x = 0; x < kBoardLines; ++x)
         for (int y = 0; y < kBoardLines; ++y)
-            if (g.board[x][y] == Black) out.insert({x, y});
-            else EXPECT_EQ(g.board[x][y], Empty) << x << "," << y;
+            if (g.board[x][y] == Black)
+                out.insert({x, y});
+            else
+                EXPECT_EQ(g.board[x][y], Empty) << x << "," << y;
     return out;
 }
 
@@ -63,9 +65,9 @@ TEST(NewGame, FreshRecordWithoutHandicap) {
 // first: 18 and 19 place the 17 stones of 17; the centre K10 belongs to 5, 7 and 9 up;
 // negative handicaps place nothing but an odd one still gives White the move.
 TEST(NewGame, HandicapStonesAndFirstPlayer) {
-    const std::vector<std::string> all17 = {"D4",  "Q16", "D16", "Q4",  "K10", "K16",
-                                            "K4",  "Q10", "D10", "C3",  "R17", "C17",
-                                            "R3",  "G7",  "N13", "G13", "N7"};
+    const std::vector<std::string> all17 = {"D4", "Q16", "D16", "Q4",  "K10", "K16",
+                                            "K4", "Q10", "D10", "C3",  "R17", "C17",
+                                            "R3", "G7",  "N13", "G13", "N7"};
     struct Case {
         int handicap;
         std::vector<std::string> stones;
@@ -121,9 +123,11 @@ TEST(NewGame, SmallerBoardsPlaceNoStonesButKeepTheParity) {
 // reopens play after two passes and touches no point outside the new size.
 TEST(NewGame, KeepsCaptureTotalsAndLeavesPointsOutsideTheNewSize) {
     GO g(3, 0);
+    // clang-format off
     setPosition(g, {". X .",
                     "X O X",
                     ". . ."});
+    // clang-format on
     g.PlayAt(1, 2);  // takes the White stone
     ASSERT_EQ(g.whiteCaptured, 1);
     g.Pass();

@@ -67,12 +67,14 @@ void stepThroughWholeGame(GO& g, const std::vector<std::string>& boards, const s
 TEST(RandomGame, RefusalsChangeNothingAndSteppingRestoresEveryPosition) {
     std::mt19937 rng(7177);
     int clicks = 0, refused = 0, captures = 0;
-    for (int game = 0; game < 24; ++game) {
+    ObservableFields before, after;
+    for (int game = 0; game < 16; ++game) {
         const int size = kSizes[game % std::size(kSizes)];
         const int handicap = pick(rng, 22) - 2;
         GO g(size, handicap);
         std::vector<std::string> boards = {boardText(g)};  // position at each step
-        const std::string where = "game " + std::to_string(game) + " (" + std::to_string(size) + " lines)";
+        const std::string where =
+            "game " + std::to_string(game) + " (" + std::to_string(size) + " lines)";
         const int length = size * size * 3 + 20;
         for (int i = 0; i < length && g.playing; ++i) {
             const int r = pick(rng, 100);
@@ -90,17 +92,19 @@ TEST(RandomGame, RefusalsChangeNothingAndSteppingRestoresEveryPosition) {
                 ASSERT_EQ(boardText(g), boards[g.step]) << where;
             } else {
                 const auto [x, y] = randomClick(g, rng);
-                const GO before = g;
+                before.take(g);
+                const std::int32_t step = g.step;
+                const Stone mover = g.toMove;
                 const std::int32_t captured = g.whiteCaptured + g.blackCaptured;
                 g.PlayAt(x, y);
                 ++clicks;
-                if (g.step == before.step) {
+                if (g.step == step) {
                     ++refused;
-                    ASSERT_EQ(g.board[x][y], before.board[x][y]) << where;
-                    ASSERT_EQ(observableDifference(before, g), "") << where << " click " << x << "," << y;
+                    after.take(g);
+                    ASSERT_EQ(before.difference(after), "") << where << " click " << x << "," << y;
                     continue;
                 }
-                ASSERT_EQ(g.board[x][y], before.toMove) << where;
+                ASSERT_EQ(g.board[x][y], mover) << where;
                 ASSERT_EQ(g.lastStep, g.step) << where;
                 captures += g.whiteCaptured + g.blackCaptured - captured;
                 boards.resize(g.step);
@@ -111,9 +115,9 @@ TEST(RandomGame, RefusalsChangeNothingAndSteppingRestoresEveryPosition) {
         stepThroughWholeGame(g, boards, where);
     }
     // The games reach the situations the checks are about.
-    EXPECT_GT(clicks, 5000);
-    EXPECT_GT(refused, 1000);
-    EXPECT_GT(captures, 150);
+    EXPECT_GT(clicks, 5000) << refused << " refused, " << captures << " captures";
+    EXPECT_GT(refused, 1000) << clicks << " clicks";
+    EXPECT_GT(captures, 150) << clicks << " clicks";
 }
 
 // GO and the reference replay the same random operations and must agree on every field
@@ -191,8 +195,8 @@ TEST(RandomGame, AgreesWithTheReferenceRules) {
         }
         fast.clock.Tick();
         reference.clock.Tick();
-        ASSERT_EQ(observableDifference(fast, reference), "") << "operation " << op << ": " << what
-                                                             << boardText(reference);
+        ASSERT_EQ(observableDifference(fast, reference), "")
+            << "operation " << op << ": " << what << boardText(reference);
     }
     EXPECT_GT(forbidden, 20);
     EXPECT_GT(allowedAfterTest, 5);

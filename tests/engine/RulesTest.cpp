@@ -26,16 +26,38 @@ struct RefusalCase {
 
 // A refused move changes nothing but the scratch fields: no step, no event, no swap.
 TEST(PlayAt, RefusedMovesChangeNothing) {
+    // clang-format off
     const RefusalCase cases[] = {
-        {"single-stone suicide in the corner", {". X .", "X . .", ". . ."}, White, 0, 0},
-        {"suicide joining an own stone", {"O . X", "X X X", ". . ."}, White, 1, 0},
+        {"single-stone suicide in the corner",
+         {". X .",
+          "X . .",
+          ". . ."}, White, 0, 0},
+        {"suicide joining an own stone",
+         {"O . X",
+          "X X X",
+          ". . ."}, White, 1, 0},
         {"suicide in the middle",
-         {". . . . .", ". . X . .", ". X . X .", ". . X . .", ". . . . ."}, White, 2, 2},
+         {". . . . .",
+          ". . X . .",
+          ". X . X .",
+          ". . X . .",
+          ". . . . ."}, White, 2, 2},
         {"suicide joining two own groups",
-         {"X O . O X", ". X O X .", ". . X . .", ". . . . .", ". . . . ."}, White, 2, 0},
-        {"occupied by the mover", {". X .", ". . .", ". . ."}, Black, 1, 0},
-        {"occupied by the opponent", {". X .", ". . .", ". . ."}, White, 1, 0},
+         {"X O . O X",
+          ". X O X .",
+          ". . X . .",
+          ". . . . .",
+          ". . . . ."}, White, 2, 0},
+        {"occupied by the mover",
+         {". X .",
+          ". . .",
+          ". . ."}, Black, 1, 0},
+        {"occupied by the opponent",
+         {". X .",
+          ". . .",
+          ". . ."}, White, 1, 0},
     };
+    // clang-format on
     for (const RefusalCase& c : cases) {
         GO g(3, 0);
         setPosition(g, c.rows, c.toMove);
@@ -75,23 +97,53 @@ struct CaptureCase {
 // the same step on every captured point, also when the stone itself has no liberty
 // before the capture; only a capture of exactly one stone sets a ko point.
 TEST(PlayAt, CapturesWithRemovalEventsOfTheMovesStep) {
+    // clang-format off
     const CaptureCase cases[] = {
         {"single stone, ko shape",
-         {". X O .", "X O . O", ". X O .", ". . . ."}, Black, 2, 1,
-         {". X O .", "X . X O", ". X O .", ". . . ."}, 1, 1},
+         {". X O .",
+          "X O . O",
+          ". X O .",
+          ". . . ."}, Black, 2, 1,
+         {". X O .",
+          "X . X O",
+          ". X O .",
+          ". . . ."}, 1, 1},
         {"two single stones of two groups at once",
-         {". . . . .", ". X . X .", "X O . O X", ". X . X .", ". . . . ."}, Black, 2, 2,
-         {". . . . .", ". X . X .", "X . X . X", ". X . X .", ". . . . ."}, -1, -1},
+         {". . . . .",
+          ". X . X .",
+          "X O . O X",
+          ". X . X .",
+          ". . . . ."}, Black, 2, 2,
+         {". . . . .",
+          ". X . X .",
+          "X . X . X",
+          ". X . X .",
+          ". . . . ."}, -1, -1},
         {"two groups, the mover's stone without a liberty of its own",
-         {"O X .", "O X .", ". O X"}, Black, 0, 2,
-         {". X .", ". X .", "X . X"}, -1, -1},
+         {"O X .",
+          "O X .",
+          ". O X"}, Black, 0, 2,
+         {". X .",
+          ". X .",
+          "X . X"}, -1, -1},
         {"corner stone has two neighbours",
-         {"O X .", ". . .", ". . ."}, Black, 0, 1,
-         {". X .", "X . .", ". . ."}, 0, 0},
+         {"O X .",
+          ". . .",
+          ". . ."}, Black, 0, 1,
+         {". X .",
+          "X . .",
+          ". . ."}, 0, 0},
         {"White captures a Black group of three",
-         {"X X X .", "O O O O", ". . . .", ". . . ."}, White, 3, 0,
-         {". . . O", "O O O O", ". . . .", ". . . ."}, -1, -1},
+         {"X X X .",
+          "O O O O",
+          ". . . .",
+          ". . . ."}, White, 3, 0,
+         {". . . O",
+          "O O O O",
+          ". . . .",
+          ". . . ."}, -1, -1},
     };
+    // clang-format on
     for (const CaptureCase& c : cases) {
         GO g(3, 0);
         setPosition(g, c.before, c.toMove == Black ? White : Black);
@@ -144,20 +196,42 @@ struct ForbiddenCase {
 // IsForbidden's answer, and what it leaves on the point: nothing when forbidden or when
 // the stone has a liberty; the test stone when the move is allowed because it captures.
 TEST(IsForbidden, SuicideAndKoRetake) {
-    const Rows ko = {". X O .", "X . X O", ". X O .", ". . . ."};
-    const Rows koMirrored = {". O X .", "O . O X", ". O X .", ". . . ."};
+    // clang-format off
+    const Rows ko = {". X O .",
+                     "X . X O",
+                     ". X O .",
+                     ". . . ."};
+    const Rows koMirrored = {". O X .",
+                             "O . O X",
+                             ". O X .",
+                             ". . . ."};
+    //  what                                          board       toMove koWhite  koBlack  move  forbidden
     const ForbiddenCase cases[] = {
-        {"ko retake of one stone on White's ko point", ko, White, 1, 1, -1, -1, 1, 1, true},
-        {"same capture without a ko point", ko, White, -1, -1, -1, -1, 1, 1, false},
-        {"ko point of the other colour does not bind", koMirrored, Black, 1, 1, -1, -1, 1, 1, false},
-        {"ko retake of one stone on Black's ko point", koMirrored, Black, -1, -1, 1, 1, 1, 1, true},
+        {"ko retake of one stone on White's ko point", ko,         White, 1, 1,  -1, -1,  1, 1, true},
+        {"same capture without a ko point",            ko,         White, -1, -1, -1, -1, 1, 1, false},
+        {"ko point of the other colour does not bind", koMirrored, Black, 1, 1,  -1, -1,  1, 1, false},
+        {"ko retake of one stone on Black's ko point", koMirrored, Black, -1, -1, 1, 1,   1, 1, true},
         {"two stones taken on the ko point",
-         {". X O O .", "X . X X O", ". X O O .", ". . . . .", ". . . . ."}, White, 1, 1, -1, -1, 1, 1, false},
+         {". X O O .",
+          "X . X X O",
+          ". X O O .",
+          ". . . . .",
+          ". . . . ."},                                            White, 1, 1,  -1, -1,  1, 1, false},
         {"a liberty of its own on the ko point",
-         {". X O .", ". . X O", ". X O .", ". . . ."}, White, 1, 1, -1, -1, 1, 1, false},
-        {"suicide", {". X .", "X . .", ". . ."}, White, -1, -1, -1, -1, 0, 0, true},
-        {"suicide on the ko point", {". X .", "X . .", ". . ."}, White, 0, 0, -1, -1, 0, 0, true},
+         {". X O .",
+          ". . X O",
+          ". X O .",
+          ". . . ."},                                              White, 1, 1,  -1, -1,  1, 1, false},
+        {"suicide",
+         {". X .",
+          "X . .",
+          ". . ."},                                                White, -1, -1, -1, -1, 0, 0, true},
+        {"suicide on the ko point",
+         {". X .",
+          "X . .",
+          ". . ."},                                                White, 0, 0,  -1, -1,  0, 0, true},
     };
+    // clang-format on
     for (const ForbiddenCase& c : cases) {
         GO g(3, 0);
         setPosition(g, c.rows, c.toMove);
@@ -185,7 +259,13 @@ TEST(IsForbidden, SuicideAndKoRetake) {
 // moved elsewhere (Black's move clearing White's ko point), the retake is accepted.
 TEST(PlayAt, KoBanLastsOneTurn) {
     GO g(5, 0);
-    setPosition(g, {". X O . .", "X O . O .", ". X O . .", ". . . . .", ". . . . ."});
+    // clang-format off
+    setPosition(g, {". X O . .",
+                    "X O . O .",
+                    ". X O . .",
+                    ". . . . .",
+                    ". . . . ."});
+    // clang-format on
     ASSERT_TRUE(play(g, 2, 1));
     EXPECT_EQ(g.board[1][1], Empty);
     EXPECT_EQ(g.koWhiteX, 1);
@@ -201,7 +281,13 @@ TEST(PlayAt, KoBanLastsOneTurn) {
     EXPECT_EQ(g.koWhiteX, -1);
     EXPECT_EQ(g.koWhiteY, -1);
     ASSERT_TRUE(play(g, 1, 1));  // White retakes
-    EXPECT_EQ(boardText(g), rowsText({". X O . .", "X O . O .", ". X O . .", ". . . . .", "X . . . O"}));
+    // clang-format off
+    EXPECT_EQ(boardText(g), rowsText({". X O . .",
+                                      "X O . O .",
+                                      ". X O . .",
+                                      ". . . . .",
+                                      "X . . . O"}));
+    // clang-format on
     EXPECT_EQ(g.koBlackX, 2);
     EXPECT_EQ(g.koBlackY, 1);
     EXPECT_EQ(g.blackCaptured, 1);
@@ -249,7 +335,13 @@ TEST(Pass, RecordsNothingAndTwoInARowEndPlay) {
 // adds to libertyCount without resetting it.
 TEST(LibertySearch, EvaluateGroupsAndMeasureGroup) {
     GO g(5, 0);
-    setPosition(g, {"X X . O .", "O X . O O", ". O . . .", "X . . X X", ". . . X ."});
+    // clang-format off
+    setPosition(g, {"X X . O .",
+                    "O X . O O",
+                    ". O . . .",
+                    "X . . X X",
+                    ". . . X ."});
+    // clang-format on
     for (auto& column : g.groupLiberties)
         for (std::int32_t& v : column) v = -7;
     auto liberties = [&g] {
@@ -265,9 +357,21 @@ TEST(LibertySearch, EvaluateGroupsAndMeasureGroup) {
         return out;
     };
     g.EvaluateGroups(Black);
-    EXPECT_EQ(liberties(), rowsText({"2 2 . . .", ". 2 . . .", ". . . . .", "3 . . 5 5", ". . . 5 ."}));
+    // clang-format off
+    EXPECT_EQ(liberties(), rowsText({"2 2 . . .",
+                                     ". 2 . . .",
+                                     ". . . . .",
+                                     "3 . . 5 5",
+                                     ". . . 5 ."}));
+    // clang-format on
     g.EvaluateGroups(White);
-    EXPECT_EQ(liberties(), rowsText({"2 2 . 5 .", "1 2 . 5 5", ". 3 . . .", "3 . . 5 5", ". . . 5 ."}));
+    // clang-format off
+    EXPECT_EQ(liberties(), rowsText({"2 2 . 5 .",
+                                     "1 2 . 5 5",
+                                     ". 3 . . .",
+                                     "3 . . 5 5",
+                                     ". . . 5 ."}));
+    // clang-format on
 
     for (auto& column : g.marks)
         for (std::uint8_t& m : column) m = 1;

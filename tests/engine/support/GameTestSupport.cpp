@@ -1,5 +1,7 @@
 #include "GameTestSupport.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -75,47 +77,65 @@ std::string rowsText(Rows rows) {
     return out;
 }
 
-std::string observableDifference(const GO& a, const GO& b) {
-    std::ostringstream out;
-    auto field = [&](const char* name, long long va, long long vb) {
-        if (va != vb) out << name << ": " << va << " vs " << vb << "; ";
-    };
-    field("playing", a.playing, b.playing);
-    field("size", a.size, b.size);
-    field("step", a.step, b.step);
-    field("lastStep", a.lastStep, b.lastStep);
-    field("passes", a.passes, b.passes);
-    field("koWhiteX", a.koWhiteX, b.koWhiteX);
-    field("koWhiteY", a.koWhiteY, b.koWhiteY);
-    field("koBlackX", a.koBlackX, b.koBlackX);
-    field("koBlackY", a.koBlackY, b.koBlackY);
-    field("whiteCaptured", a.whiteCaptured, b.whiteCaptured);
-    field("blackCaptured", a.blackCaptured, b.blackCaptured);
-    field("whiteArea", a.whiteArea, b.whiteArea);
-    field("blackArea", a.blackArea, b.blackArea);
-    field("lastX", a.lastX, b.lastX);
-    field("lastY", a.lastY, b.lastY);
-    field("toMove", a.toMove, b.toMove);
-    field("opponent", a.opponent, b.opponent);
-    field("clock.running", a.clock.running, b.clock.running);
-    field("clock.blackTenths", a.clock.blackTenths, b.clock.blackTenths);
-    field("clock.whiteTenths", a.clock.whiteTenths, b.clock.whiteTenths);
-    field("clock.side", a.clock.side, b.clock.side);
+namespace {
+
+// clang-format off
+const char* const kScalarNames[] = {
+    "playing", "size", "step", "lastStep", "passes",
+    "koWhiteX", "koWhiteY", "koBlackX", "koBlackY",
+    "whiteCaptured", "blackCaptured", "whiteArea", "blackArea",
+    "lastX", "lastY", "toMove", "opponent",
+    "clock.running", "clock.blackTenths", "clock.whiteTenths", "clock.side"};
+// clang-format on
+constexpr std::size_t kScalars = std::size(kScalarNames);
+constexpr std::size_t kCells = kBoardLines * kBoardLines;
+
+}  // namespace
+
+void ObservableFields::take(const GO& g) {
+    // clang-format off
+    values_.assign({g.playing, g.size, g.step, g.lastStep, g.passes,
+                    g.koWhiteX, g.koWhiteY, g.koBlackX, g.koBlackY,
+                    g.whiteCaptured, g.blackCaptured, g.whiteArea, g.blackArea,
+                    g.lastX, g.lastY, g.toMove, g.opponent,
+                    g.clock.running, g.clock.blackTenths, g.clock.whiteTenths, g.clock.side});
+    // clang-format on
+    for (int x = 0; x < kBoardLines; ++x)
+        for (int y = 0; y < kBoardLines; ++y) values_.push_back(g.board[x][y]);
+    // Each history: a negative marker holding its length, then its events (all >= 2).
     for (int x = 0; x < kBoardLines; ++x)
         for (int y = 0; y < kBoardLines; ++y) {
-            if (a.board[x][y] != b.board[x][y])
-                out << "board[" << x << "][" << y << "]: " << int(a.board[x][y]) << " vs "
-                    << int(b.board[x][y]) << "; ";
-            const std::deque<Action>& ha = a.history[x][y];
-            const std::deque<Action>& hb = b.history[x][y];
-            bool same = ha.size() == hb.size();
-            for (std::size_t i = 0; same && i < ha.size(); ++i)
-                same = ha[i].step == hb[i].step && ha[i].removed == hb[i].removed;
-            if (!same)
-                out << "history[" << x << "][" << y << "]: " << ha.size() << " vs " << hb.size()
-                    << " events; ";
+            values_.push_back(-static_cast<std::int64_t>(g.history[x][y].size()) - 1);
+            for (const Action& a : g.history[x][y]) values_.push_back(a.step * 2 + a.removed);
         }
+}
+
+std::string ObservableFields::difference(const ObservableFields& other) const {
+    const std::size_t n = std::min(values_.size(), other.values_.size());
+    std::size_t i = 0;
+    while (i < n && values_[i] == other.values_[i]) ++i;
+    if (i == n && values_.size() == other.values_.size()) return "";
+    std::ostringstream out;
+    if (i < kScalars) {
+        out << kScalarNames[i] << ": " << values_[i] << " vs " << other.values_[i];
+    } else if (i < kScalars + kCells) {
+        const std::size_t cell = i - kScalars;
+        out << "board[" << cell / kBoardLines << "][" << cell % kBoardLines << "]: " << values_[i]
+            << " vs " << other.values_[i];
+    } else {
+        std::size_t point = 0;
+        for (std::size_t k = kScalars + kCells + 1; k <= i && k < n; ++k)
+            if (values_[k] < 0) ++point;
+        out << "history[" << point / kBoardLines << "][" << point % kBoardLines << "]";
+    }
     return out.str();
+}
+
+std::string observableDifference(const GO& a, const GO& b) {
+    ObservableFields fa, fb;
+    fa.take(a);
+    fb.take(b);
+    return fa.difference(fb);
 }
 
 std::string checkConsistency(const GO& g) {
@@ -135,16 +155,17 @@ std::string checkConsistency(const GO& g) {
                     out << "event step " << a.step << " at " << x << "," << y << "; ";
                     continue;
                 }
-                if (a.step <= previous)
-                    out << "steps not increasing at " << x << "," << y << "; ";
-                if (a.removed > 1) out << "removed " << int(a.removed) << " at " << x << "," << y << "; ";
+                if (a.step <= previous) out << "steps not increasing at " << x << "," << y << "; ";
+                if (a.removed > 1)
+                    out << "removed " << int(a.removed) << " at " << x << "," << y << "; ";
                 previous = a.step;
                 ++(a.removed ? removals : placements)[a.step];
             }
         }
     for (int s = 1; s <= g.lastStep; ++s) {
         if (placements[s] > 1) out << placements[s] << " placements at step " << s << "; ";
-        if (removals[s] > 0 && placements[s] == 0) out << "removals without a move at step " << s << "; ";
+        if (removals[s] > 0 && placements[s] == 0)
+            out << "removals without a move at step " << s << "; ";
     }
     return out.str();
 }
@@ -169,7 +190,8 @@ std::vector<Click> seededGame(std::uint32_t seed, int moves) {
         std::vector<Click> candidates;
         for (int x = 0; x < 19; ++x)
             for (int y = 0; y < 19; ++y)
-                if (g.board[x][y] == Empty && !eyeOf(g, x, y, g.toMove)) candidates.push_back({x, y});
+                if (g.board[x][y] == Empty && !eyeOf(g, x, y, g.toMove))
+                    candidates.push_back({x, y});
         bool moved = false;
         while (!candidates.empty() && !moved) {
             std::size_t i = rng() % candidates.size();

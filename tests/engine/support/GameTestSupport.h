@@ -25,9 +25,22 @@ std::string boardText(const GO& g);
 // The same layout for the rows of a test, so boardText can be compared with it.
 std::string rowsText(Rows rows);
 
-// Names the fields in which two records differ, leaving out the scratch of the liberty
-// search; empty when they agree on every other field, histories included.
+// Names the first field in which two records differ, leaving out the scratch of the
+// liberty search; empty when they agree on every other field, histories included.
 std::string observableDifference(const GO& a, const GO& b);
+
+// Every field of a record but the scratch ones, with the histories flattened, so that a
+// record can be compared with itself before and after an operation without copying its
+// 361 histories. take() reuses its buffer.
+class ObservableFields {
+public:
+    void take(const GO& g);
+    // Empty when equal; otherwise names the first field that differs.
+    std::string difference(const ObservableFields& other) const;
+
+private:
+    std::vector<std::int64_t> values_;
+};
 
 // Checks what the histories and counters keep while only the engine changes the record:
 // 0 <= step <= lastStep, every event inside the board between 1 and lastStep, steps

@@ -49,8 +49,8 @@ bool ReferenceGame::IsForbidden(std::int32_t x, std::int32_t y) {
         board[x][y] = Empty;
         return true;
     }
-    const bool onKo = (toMove == Black) ? (x == koBlackX && y == koBlackY)
-                                          : (x == koWhiteX && y == koWhiteY);
+    const bool onKo =
+        (toMove == Black) ? (x == koBlackX && y == koBlackY) : (x == koWhiteX && y == koWhiteY);
     if (captured == 1 && onKo) {
         board[x][y] = Empty;
         return true;
