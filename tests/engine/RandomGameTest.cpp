@@ -166,6 +166,8 @@ TEST(RandomGame, AgreesWithTheReferenceRules) {
                 const bool a = fast.IsForbidden(x, y);
                 const bool b = reference.IsForbidden(x, y);
                 ASSERT_EQ(a, b) << "IsForbidden at " << x << "," << y << boardText(fast);
+                ASSERT_EQ(observableDifference(fast, reference), "")
+                    << "after IsForbidden at " << x << "," << y;  // the test stone too
                 forbidden += a;
                 allowedAfterTest += !a && fast.board[x][y] != Empty;
                 // The window only calls PlayAt next; take the test stone off again so the
