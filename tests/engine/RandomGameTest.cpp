@@ -40,8 +40,9 @@ Point randomClick(const GO& g, std::mt19937& rng) {
 }
 
 // Steps back to 0 and forward to lastStep, comparing every position with the one recorded
-// when its step was made.
-void stepThroughWholeGame(GO& g, const std::vector<std::string>& boards, const std::string& where) {
+// when its step was made; at step 0 the first player of the game is to move again.
+void stepThroughWholeGame(GO& g, const std::vector<std::string>& boards, Stone firstPlayer,
+                          const std::string& where) {
     while (g.step < g.lastStep) g.StepForward();
     ASSERT_EQ(boards.size(), std::size_t(g.lastStep) + 1) << where;
     const std::int32_t lastStep = g.lastStep;
@@ -50,7 +51,8 @@ void stepThroughWholeGame(GO& g, const std::vector<std::string>& boards, const s
         g.StepBack();
         ASSERT_EQ(boardText(g), boards[g.step]) << where << ", back to step " << g.step;
     }
-    EXPECT_EQ((lastStep % 2 == 0) == (g.toMove == toMoveAtEnd), true) << where;
+    EXPECT_EQ(g.toMove, firstPlayer) << where;
+    EXPECT_EQ(g.clock.side, firstPlayer) << where;
     while (g.step < lastStep) {
         g.StepForward();
         ASSERT_EQ(boardText(g), boards[g.step]) << where << ", forward to step " << g.step;
@@ -112,7 +114,7 @@ TEST(RandomGame, RefusalsChangeNothingAndSteppingRestoresEveryPosition) {
             }
             ASSERT_EQ(checkConsistency(g), "") << where;
         }
-        stepThroughWholeGame(g, boards, where);
+        stepThroughWholeGame(g, boards, GO(size, handicap).toMove, where);
     }
     // The games reach the situations the checks are about.
     EXPECT_GT(clicks, 5000) << refused << " refused, " << captures << " captures";
