@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -18,21 +17,6 @@ using namespace sgftest;
 namespace {
 
 const char* const kGnuGo = "/usr/games/gnugo";
-
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/pebbler-sgf-XXXXXX";
-        if (::mkdtemp(pattern)) path_ = pattern;
-    }
-    ~TempDir() {
-        if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // The GTP responses to `commands`, one string per command ("= ..." or "? ...").
 std::vector<std::string> AskGnuGo(const std::string& dir, const std::vector<std::string>& commands) {
