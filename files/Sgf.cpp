@@ -41,9 +41,9 @@ std::string today() {
 }
 
 std::string resultText(const GO& record) {
-    if (record.blackArea == record.whiteArea) return "0";
-    if (record.blackArea > record.whiteArea) return "B+" + std::to_string(record.blackArea - record.whiteArea);
-    return "W+" + std::to_string(record.whiteArea - record.blackArea);
+    const std::int64_t lead = std::int64_t{record.blackArea} - record.whiteArea;
+    if (lead == 0) return "0";
+    return lead > 0 ? "B+" + std::to_string(lead) : "W+" + std::to_string(-lead);
 }
 
 std::string joined(const std::vector<std::string>& lines) {

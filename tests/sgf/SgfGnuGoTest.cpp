@@ -1,9 +1,11 @@
-// GNU Go, an independent SGF reader, must see exactly Pebbler's stones in Pebbler's files.
+// GNU Go, an independent SGF reader and writer, must see exactly Pebbler's stones in Pebbler's
+// files, and Pebbler exactly GNU Go's in GNU Go's.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -103,6 +105,36 @@ TEST(SgfGnuGo, SeesPebblersStones) {
         const GO g = RandomGame(c.seed, c.size, c.handicap, c.steps);
         ASSERT_GT(g.blackCaptured + g.whiteCaptured, 0) << "seed " << c.seed;
         ExpectGnuGoSeesTheSameStones(g, dir.path(), "random" + std::to_string(c.seed));
+    }
+}
+
+// GNU Go plays a game against itself and records it; Pebbler opens the file, sees the
+// stones GNU Go sees, and steps back to the empty board and forward again.
+TEST(SgfGnuGo, PebblerOpensGamesGnuGoRecorded) {
+    if (::access(kGnuGo, X_OK) != 0) GTEST_SKIP() << kGnuGo << " is not installed";
+    TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    for (int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        const std::string file = dir.path() + "/gnugo" + std::to_string(seed) + ".sgf";
+        const std::string command = std::string(kGnuGo) + " --boardsize 9 --level 0 --seed " + std::to_string(seed) +
+                                    " --benchmark 60 -o '" + file + "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        GO g(19, 0);
+        SgfReadInfo info;
+        const FileResult r = ReadSgf(file, g, info);
+        ASSERT_TRUE(r.ok) << r.message;
+        ASSERT_GT(g.step, 20);
+        const auto responses = AskGnuGo(dir.path(), {"loadsgf " + file, "list_stones black", "list_stones white"});
+        ASSERT_GE(responses.size(), 3u);
+        EXPECT_EQ(Words(responses[1]), StonesOf(g, Black)) << Diagram(g);
+        EXPECT_EQ(Words(responses[2]), StonesOf(g, White)) << Diagram(g);
+
+        const GO end = g;
+        while (g.step > 0) g.StepBack();
+        EXPECT_EQ(Diagram(g), Diagram(GO(9, 0)));
+        while (g.step < g.lastStep) g.StepForward();
+        EXPECT_TRUE(SameGame(g, end));
     }
 }
 
