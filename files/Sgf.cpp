@@ -15,7 +15,9 @@ Stone other(Stone s) { return s == Black ? White : Black; }
 Stone moverOf(std::int32_t s, Stone first) { return s % 2 == 1 ? first : other(first); }
 
 // toMove changes sides on every step, forward or back, so its parity gives step 0's player.
-Stone firstPlayer(const GO& record) { return record.step % 2 == 0 ? record.toMove : record.opponent; }
+Stone firstPlayer(const GO& record) {
+    return record.step % 2 == 0 ? record.toMove : record.opponent;
+}
 
 // ---- Writing
 
@@ -104,7 +106,8 @@ std::string latin1ToUtf8(const std::string& s) {
 
 bool namesLatin1(const std::string& charset) {
     std::string c;
-    for (char ch : trimmed(charset)) c += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+    for (char ch : trimmed(charset))
+        c += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
     return c == "ISO-8859-1" || c == "ISO8859-1" || c == "LATIN1" || c == "LATIN-1";
 }
 
@@ -132,7 +135,9 @@ public:
         }
         const SgfProperty* b = find(n, "B");
         const SgfProperty* w = find(n, "W");
-        if (b && w) return FileResult::failure("a node with both a Black and a White move at line " + std::to_string(n.line));
+        if (b && w)
+            return FileResult::failure("a node with both a Black and a White move at line " +
+                                       std::to_string(n.line));
         if (b) return move(*b, Black);
         if (w) return move(*w, White);
         return FileResult::success();
@@ -152,7 +157,8 @@ private:
 
     FileResult setup(const SgfProperty& p) {
         if (moves_ > 0)
-            return FileResult::failure(p.rawId + where(p) + ": stones set up after the first move are not supported");
+            return FileResult::failure(p.rawId + where(p) +
+                                       ": stones set up after the first move are not supported");
         const Stone colour = p.id == "AB" ? Black : p.id == "AW" ? White : Empty;
         for (const std::string& v : p.values) {
             if (v.empty()) continue;
@@ -162,9 +168,11 @@ private:
             const std::string last = colon == std::string::npos ? first : v.substr(colon + 1);
             int x0, y0, x1, y1;
             if (!onBoard(first, x0, y0) || !onBoard(last, x1, y1))
-                return FileResult::failure(p.rawId + "[" + shown(v) + "]" + where(p) + ": not a point of " + boardName());
+                return FileResult::failure(p.rawId + "[" + shown(v) + "]" + where(p) +
+                                           ": not a point of " + boardName());
             for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
-                for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) game_.board[x][y] = colour;
+                for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
+                    game_.board[x][y] = colour;
         }
         return FileResult::success();
     }
@@ -196,17 +204,21 @@ private:
     FileResult move(const SgfProperty& p, Stone colour) {
         ++moves_;
         const std::string v = p.values.empty() ? std::string() : p.values.front();
-        const std::string named = "move " + std::to_string(moves_) + ", " + p.id + "[" + shown(v) + "]";
-        if (p.values.size() != 1) return FileResult::failure(named + where(p) + ": a move takes exactly one point");
+        const std::string named =
+            "move " + std::to_string(moves_) + ", " + p.id + "[" + shown(v) + "]";
+        if (p.values.size() != 1)
+            return FileResult::failure(named + where(p) + ": a move takes exactly one point");
         // "tt" is the old way of writing a pass, from the days when boards had 19 lines.
         const bool pass = v.empty() || (v == "tt" && game_.size <= 19);
         int x = -1, y = -1;
         if (!pass && !onBoard(v, x, y)) {
             const bool isPoint = v.size() == 2 && isLetter(v[0]) && isLetter(v[1]);
-            return FileResult::failure(named + ": " + (isPoint ? "off " + boardName() : "not a point"));
+            return FileResult::failure(named + ": " +
+                                       (isPoint ? "off " + boardName() : "not a point"));
         }
         if (moves_ == 1) setToMove(chosenFirst_.value_or(colour));
-        if (!game_.playing) return FileResult::failure(named + ": play has already ended with two passes");
+        if (!game_.playing)
+            return FileResult::failure(named + ": play has already ended with two passes");
         if (colour != game_.toMove) {
             // The format allows a player to move twice; Pebbler's players alternate, so
             // the other player passes in between, unless that pass would end play.
@@ -226,7 +238,10 @@ private:
         const bool ko = colour == Black ? (x == game_.koBlackX && y == game_.koBlackY)
                                         : (x == game_.koWhiteX && y == game_.koWhiteY);
         return FileResult::failure(named + ": not a legal move here (" +
-                                   (taken ? "the point is taken" : ko ? "it retakes the ko at once" : "it has no liberty") + ")");
+                                   (taken ? "the point is taken"
+                                    : ko  ? "it retakes the ko at once"
+                                          : "it has no liberty") +
+                                   ")");
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -243,11 +258,14 @@ FileResult boardSize(const SgfNode& root, int& size) {
     const std::string v = trimmed(sz->values.front());
     const std::size_t colon = v.find(':');
     const auto columns = smallNumber(trimmed(v.substr(0, colon)));
-    const auto rows = colon == std::string::npos ? columns : smallNumber(trimmed(v.substr(colon + 1)));
+    const auto rows =
+        colon == std::string::npos ? columns : smallNumber(trimmed(v.substr(colon + 1)));
     const std::string named = "SZ[" + shown(v) + "]";
-    if (!columns || !rows || *columns < 1 || *rows < 1) return FileResult::failure(named + ": not a board size");
+    if (!columns || !rows || *columns < 1 || *rows < 1)
+        return FileResult::failure(named + ": not a board size");
     if (*columns != *rows) return FileResult::failure(named + ": only square boards are supported");
-    if (*columns > kBoardLines) return FileResult::failure(named + ": boards above 19 lines are not supported");
+    if (*columns > kBoardLines)
+        return FileResult::failure(named + ": boards above 19 lines are not supported");
     size = *columns;
     return FileResult::success();
 }
@@ -308,7 +326,8 @@ std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
         if (moves[s] >= 0) out += point(moves[s] / kBoardLines, moves[s] % kBoardLines);
         out += "]";
     }
-    if (info.counted && !info.resultLines.empty()) out += "C[" + escaped(joined(info.resultLines)) + "]";
+    if (info.counted && !info.resultLines.empty())
+        out += "C[" + escaped(joined(info.resultLines)) + "]";
     out += ")\n";
     return out;
 }
@@ -317,7 +336,8 @@ FileResult ParseSgf(const std::string& text, GO& record, SgfReadInfo& info) {
     std::vector<SgfNode> nodes;
     if (FileResult r = ParseSgfMainLine(text, nodes); !r.ok) return r;
     const SgfNode& root = nodes.front();
-    if (const SgfProperty* gm = find(root, "GM"); gm && !gm->values.empty() && trimmed(gm->values.front()) != "1")
+    if (const SgfProperty* gm = find(root, "GM");
+        gm && !gm->values.empty() && trimmed(gm->values.front()) != "1")
         return FileResult::failure("GM[" + shown(gm->values.front()) + "]: not a game of Go");
     int size = 0;
     if (FileResult r = boardSize(root, size); !r.ok) return r;

@@ -31,7 +31,8 @@ FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info) {
 
     struct stat st {};
     if (::fstat(fd, &st) != 0) return fail("cannot read: " + systemError(errno));
-    if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? "is a folder" : "not a regular file");
+    if (!S_ISREG(st.st_mode))
+        return fail(S_ISDIR(st.st_mode) ? "is a folder" : "not a regular file");
 
     try {
         std::string text;

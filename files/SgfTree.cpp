@@ -49,15 +49,16 @@ public:
     TreeParser(std::string_view text, std::vector<SgfNode>& nodes) : in_(text), nodes_(nodes) {}
 
     FileResult run() {
-        if (!findFirstTree()) return FileResult::failure("not an SGF file: no game tree \"(;\" found");
+        if (!findFirstTree())
+            return FileResult::failure("not an SGF file: no game tree \"(;\" found");
         levels_.push_back({in_.line(), false});
         in_.take();  // the '(' whose ';' findFirstTree saw
         in_.skipSpace();
         for (;;) {
             in_.skipSpace();
             if (in_.atEnd())
-                return FileResult::failure("unexpected end of file: the game tree begun" + at(levels_.back().line) +
-                                           " is not closed");
+                return FileResult::failure("unexpected end of file: the game tree begun" +
+                                           at(levels_.back().line) + " is not closed");
             const char c = in_.peek();
             FileResult step;
             if (c == ';')
@@ -112,7 +113,8 @@ private:
 
     FileResult node() {
         // A game tree is its sequence of nodes, then its variations; nothing after them.
-        if (levels_.back().hasVariation) return FileResult::failure("a node after a variation" + at(in_.line()));
+        if (levels_.back().hasVariation)
+            return FileResult::failure("a node after a variation" + at(in_.line()));
         SgfNode n;
         n.line = in_.line();
         in_.take();

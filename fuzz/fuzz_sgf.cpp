@@ -25,16 +25,19 @@ bool sameHistories(const GO& a, const GO& b, int size) {
 }
 
 bool sameRecord(const GO& a, const GO& b) {
-    return std::memcmp(a.board, b.board, sizeof a.board) == 0 && std::memcmp(a.marks, b.marks, sizeof a.marks) == 0 &&
+    return std::memcmp(a.board, b.board, sizeof a.board) == 0 &&
+           std::memcmp(a.marks, b.marks, sizeof a.marks) == 0 &&
            std::memcmp(a.groupLiberties, b.groupLiberties, sizeof a.groupLiberties) == 0 &&
-           a.playing == b.playing && a.libertyCount == b.libertyCount && a.size == b.size && a.step == b.step &&
-           a.lastStep == b.lastStep && a.passes == b.passes && a.koWhiteX == b.koWhiteX &&
-           a.koWhiteY == b.koWhiteY && a.koBlackX == b.koBlackX && a.koBlackY == b.koBlackY &&
-           a.whiteCaptured == b.whiteCaptured && a.blackCaptured == b.blackCaptured &&
-           a.whiteArea == b.whiteArea && a.blackArea == b.blackArea && a.lastX == b.lastX && a.lastY == b.lastY &&
+           a.playing == b.playing && a.libertyCount == b.libertyCount && a.size == b.size &&
+           a.step == b.step && a.lastStep == b.lastStep && a.passes == b.passes &&
+           a.koWhiteX == b.koWhiteX && a.koWhiteY == b.koWhiteY && a.koBlackX == b.koBlackX &&
+           a.koBlackY == b.koBlackY && a.whiteCaptured == b.whiteCaptured &&
+           a.blackCaptured == b.blackCaptured && a.whiteArea == b.whiteArea &&
+           a.blackArea == b.blackArea && a.lastX == b.lastX && a.lastY == b.lastY &&
            a.toMove == b.toMove && a.opponent == b.opponent && a.clock.running == b.clock.running &&
-           a.clock.blackTenths == b.clock.blackTenths && a.clock.whiteTenths == b.clock.whiteTenths &&
-           a.clock.side == b.clock.side && sameHistories(a, b, kBoardLines);
+           a.clock.blackTenths == b.clock.blackTenths &&
+           a.clock.whiteTenths == b.clock.whiteTenths && a.clock.side == b.clock.side &&
+           sameHistories(a, b, kBoardLines);
 }
 
 // The game as stepping sees it, inside the board size (a smaller new game leaves the
@@ -82,8 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = FormatSgf(record, out);
     GO back(19, 0);
     SgfReadInfo backInfo;
-    if (!ParseSgf(written, back, backInfo).ok || !sameGame(back, record) || backInfo.blackName != info.blackName ||
-        backInfo.whiteName != info.whiteName || FormatSgf(back, out) != written)
+    if (!ParseSgf(written, back, backInfo).ok || !sameGame(back, record) ||
+        backInfo.blackName != info.blackName || backInfo.whiteName != info.whiteName ||
+        FormatSgf(back, out) != written)
         std::abort();
     return 0;
 }

@@ -21,7 +21,8 @@ namespace {
 const char* const kGnuGo = "/usr/games/gnugo";
 
 // The GTP responses to `commands`, one string per command ("= ..." or "? ...").
-std::vector<std::string> AskGnuGo(const std::string& dir, const std::vector<std::string>& commands) {
+std::vector<std::string> AskGnuGo(const std::string& dir,
+                                  const std::vector<std::string>& commands) {
     const std::string in = dir + "/commands.gtp";
     {
         std::ofstream out(in);
@@ -73,7 +74,8 @@ void ExpectGnuGoSeesTheSameStones(const GO& g, const std::string& dir, const std
         std::ofstream out(file, std::ios::binary);
         out << FormatSgf(g, info);
     }
-    const auto responses = AskGnuGo(dir, {"loadsgf " + file, "list_stones black", "list_stones white"});
+    const auto responses =
+        AskGnuGo(dir, {"loadsgf " + file, "list_stones black", "list_stones white"});
     ASSERT_GE(responses.size(), 3u) << name;
     ASSERT_EQ(responses[0].substr(0, 1), "=") << name << ": " << responses[0];
     ASSERT_EQ(responses[1].substr(0, 1), "=") << responses[1];
@@ -91,7 +93,8 @@ TEST(SgfGnuGo, SeesPebblersStones) {
 
     // Handicap, a handicap stone captured, a ko, two stones taken at once, passes.
     GO hand(19, 3);
-    ASSERT_TRUE(Play(hand, "ca ba db ab cc bc pd cb bb qc qd cb cd -- ed jk dc jl de ra sa rb sb sc"));
+    ASSERT_TRUE(
+        Play(hand, "ca ba db ab cc bc pd cb bb qc qd cb cd -- ed jk dc jl de ra sa rb sb sc"));
     ASSERT_EQ(hand.blackCaptured, 2);
     ASSERT_EQ(hand.whiteCaptured, 3);
     ExpectGnuGoSeesTheSameStones(hand, dir.path(), "hand");
@@ -100,8 +103,8 @@ TEST(SgfGnuGo, SeesPebblersStones) {
         int size, handicap, steps;
         std::uint32_t seed;
     };
-    for (const Case& c : {Case{9, 0, 300, 1}, Case{9, 0, 300, 2}, Case{13, 0, 400, 3}, Case{19, 4, 500, 4},
-                          Case{19, 9, 700, 5}}) {
+    for (const Case& c : {Case{9, 0, 300, 1}, Case{9, 0, 300, 2}, Case{13, 0, 400, 3},
+                          Case{19, 4, 500, 4}, Case{19, 9, 700, 5}}) {
         const GO g = RandomGame(c.seed, c.size, c.handicap, c.steps);
         ASSERT_GT(g.blackCaptured + g.whiteCaptured, 0) << "seed " << c.seed;
         ExpectGnuGoSeesTheSameStones(g, dir.path(), "random" + std::to_string(c.seed));
@@ -117,15 +120,17 @@ TEST(SgfGnuGo, PebblerOpensGamesGnuGoRecorded) {
     for (int seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);
         const std::string file = dir.path() + "/gnugo" + std::to_string(seed) + ".sgf";
-        const std::string command = std::string(kGnuGo) + " --boardsize 9 --level 0 --seed " + std::to_string(seed) +
-                                    " --benchmark 60 -o '" + file + "' >/dev/null 2>&1";
+        const std::string command = std::string(kGnuGo) + " --boardsize 9 --level 0 --seed " +
+                                    std::to_string(seed) + " --benchmark 60 -o '" + file +
+                                    "' >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0);
         GO g(19, 0);
         SgfReadInfo info;
         const FileResult r = ReadSgf(file, g, info);
         ASSERT_TRUE(r.ok) << r.message;
         ASSERT_GT(g.step, 20);
-        const auto responses = AskGnuGo(dir.path(), {"loadsgf " + file, "list_stones black", "list_stones white"});
+        const auto responses =
+            AskGnuGo(dir.path(), {"loadsgf " + file, "list_stones black", "list_stones white"});
         ASSERT_GE(responses.size(), 3u);
         EXPECT_EQ(Words(responses[1]), StonesOf(g, Black)) << Diagram(g);
         EXPECT_EQ(Words(responses[2]), StonesOf(g, White)) << Diagram(g);

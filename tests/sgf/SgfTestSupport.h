@@ -20,7 +20,8 @@ namespace sgftest {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pebbler-sgf-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pebbler-sgf-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempDir() {
@@ -46,7 +47,8 @@ inline ::testing::AssertionResult Play(GO& g, std::string_view moves) {
             g.Pass();
         else
             g.PlayAt(X(m), Y(m));
-        if (g.step != before + 1) return ::testing::AssertionFailure() << "move " << m << " was refused";
+        if (g.step != before + 1)
+            return ::testing::AssertionFailure() << "move " << m << " was refused";
     }
     return ::testing::AssertionSuccess();
 }
@@ -101,13 +103,19 @@ inline ::testing::AssertionResult SameGame(const GO& a, const GO& b) {
     if (a.playing != b.playing) return differ("playing", a.playing, b.playing);
     if (a.toMove != b.toMove) return differ("toMove", a.toMove, b.toMove);
     if (a.opponent != b.opponent) return differ("opponent", a.opponent, b.opponent);
-    if (a.lastX != b.lastX || a.lastY != b.lastY) return differ("lastX", a.lastX * 100 + a.lastY, b.lastX * 100 + b.lastY);
-    if (a.koBlackX != b.koBlackX || a.koBlackY != b.koBlackY) return differ("koBlackX", a.koBlackX, b.koBlackX);
-    if (a.koWhiteX != b.koWhiteX || a.koWhiteY != b.koWhiteY) return differ("koWhiteX", a.koWhiteX, b.koWhiteX);
+    if (a.lastX != b.lastX || a.lastY != b.lastY)
+        return differ("lastX", a.lastX * 100 + a.lastY, b.lastX * 100 + b.lastY);
+    if (a.koBlackX != b.koBlackX || a.koBlackY != b.koBlackY)
+        return differ("koBlackX", a.koBlackX, b.koBlackX);
+    if (a.koWhiteX != b.koWhiteX || a.koWhiteY != b.koWhiteY)
+        return differ("koWhiteX", a.koWhiteX, b.koWhiteX);
     if (a.clock.side != b.clock.side) return differ("clock.side", a.clock.side, b.clock.side);
-    if (a.clock.running != b.clock.running) return differ("clock.running", a.clock.running, b.clock.running);
+    if (a.clock.running != b.clock.running)
+        return differ("clock.running", a.clock.running, b.clock.running);
     if (Diagram(a) != Diagram(b))
-        return ::testing::AssertionFailure() << "boards differ:\n" << Diagram(a) << "against\n" << Diagram(b);
+        return ::testing::AssertionFailure() << "boards differ:\n"
+                                             << Diagram(a) << "against\n"
+                                             << Diagram(b);
     for (int x = 0; x < a.size; ++x)
         for (int y = 0; y < a.size; ++y) {
             const auto& ha = a.history[x][y];
@@ -115,26 +123,32 @@ inline ::testing::AssertionResult SameGame(const GO& a, const GO& b) {
             bool same = ha.size() == hb.size();
             for (std::size_t i = 0; same && i < ha.size(); ++i)
                 same = ha[i].step == hb[i].step && ha[i].removed == hb[i].removed;
-            if (!same) return ::testing::AssertionFailure() << "histories differ at (" << x << ", " << y << ")";
+            if (!same)
+                return ::testing::AssertionFailure()
+                       << "histories differ at (" << x << ", " << y << ")";
         }
     return ::testing::AssertionSuccess();
 }
 
 // Every field, the scratch and whatever lies outside the board size included.
 inline ::testing::AssertionResult SameRecord(const GO& a, const GO& b) {
-    if (std::memcmp(a.board, b.board, sizeof a.board) != 0) return ::testing::AssertionFailure() << "board";
-    if (std::memcmp(a.marks, b.marks, sizeof a.marks) != 0) return ::testing::AssertionFailure() << "marks";
+    if (std::memcmp(a.board, b.board, sizeof a.board) != 0)
+        return ::testing::AssertionFailure() << "board";
+    if (std::memcmp(a.marks, b.marks, sizeof a.marks) != 0)
+        return ::testing::AssertionFailure() << "marks";
     if (std::memcmp(a.groupLiberties, b.groupLiberties, sizeof a.groupLiberties) != 0)
         return ::testing::AssertionFailure() << "groupLiberties";
-    const bool fields = a.playing == b.playing && a.libertyCount == b.libertyCount && a.size == b.size &&
-                        a.step == b.step && a.lastStep == b.lastStep && a.passes == b.passes &&
-                        a.koWhiteX == b.koWhiteX && a.koWhiteY == b.koWhiteY && a.koBlackX == b.koBlackX &&
+    const bool fields = a.playing == b.playing && a.libertyCount == b.libertyCount &&
+                        a.size == b.size && a.step == b.step && a.lastStep == b.lastStep &&
+                        a.passes == b.passes && a.koWhiteX == b.koWhiteX &&
+                        a.koWhiteY == b.koWhiteY && a.koBlackX == b.koBlackX &&
                         a.koBlackY == b.koBlackY && a.whiteCaptured == b.whiteCaptured &&
                         a.blackCaptured == b.blackCaptured && a.whiteArea == b.whiteArea &&
                         a.blackArea == b.blackArea && a.lastX == b.lastX && a.lastY == b.lastY &&
                         a.toMove == b.toMove && a.opponent == b.opponent;
     if (!fields) return ::testing::AssertionFailure() << "counters or players";
-    const bool clock = a.clock.running == b.clock.running && a.clock.blackTenths == b.clock.blackTenths &&
+    const bool clock = a.clock.running == b.clock.running &&
+                       a.clock.blackTenths == b.clock.blackTenths &&
                        a.clock.whiteTenths == b.clock.whiteTenths && a.clock.side == b.clock.side;
     if (!clock) return ::testing::AssertionFailure() << "clock";
     for (int x = 0; x < kBoardLines; ++x)
@@ -144,7 +158,8 @@ inline ::testing::AssertionResult SameRecord(const GO& a, const GO& b) {
             bool same = ha.size() == hb.size();
             for (std::size_t i = 0; same && i < ha.size(); ++i)
                 same = ha[i].step == hb[i].step && ha[i].removed == hb[i].removed;
-            if (!same) return ::testing::AssertionFailure() << "history at (" << x << ", " << y << ")";
+            if (!same)
+                return ::testing::AssertionFailure() << "history at (" << x << ", " << y << ")";
         }
     return ::testing::AssertionSuccess();
 }

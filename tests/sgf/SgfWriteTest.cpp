@@ -23,7 +23,8 @@ TEST(SgfWrite, CountedGameHasRootMovesResultAndComment) {
     g.whiteArea = 12;
     SgfWriteInfo info = Info();
     info.counted = true;
-    info.resultLines = {"----------Result:---------", "Ann__13", "Bob__12", "--------------------------"};
+    info.resultLines = {"----------Result:---------", "Ann__13", "Bob__12",
+                        "--------------------------"};
     EXPECT_EQ(FormatSgf(g, info),
               "(;FF[4]GM[1]CA[UTF-8]AP[Pebbler:1.0]SZ[5]PB[Ann]PW[Bob]DT[2026-12-22]KM[0]RE[B+1]\n"
               ";B[cc]\n;W[dd]\n;B[]\n;W[]C[----------Result:---------\nAnn__13\nBob__12\n"
@@ -35,7 +36,8 @@ TEST(SgfWrite, ResultFromTheTwoAreas) {
         int black, white;
         const char* re;
     };
-    for (const Case& c : {Case{10, 10, "RE[0]"}, Case{10, 12, "RE[W+2]"}, Case{185, 176, "RE[B+9]"}}) {
+    for (const Case& c :
+         {Case{10, 10, "RE[0]"}, Case{10, 12, "RE[W+2]"}, Case{185, 176, "RE[B+9]"}}) {
         GO g(9, 0);
         g.blackArea = c.black;
         g.whiteArea = c.white;
@@ -62,8 +64,9 @@ TEST(SgfWrite, CommentOnTheRootWhenNoStepWasMade) {
     SgfWriteInfo info = Info();
     info.counted = true;
     info.resultLines = {"r"};
-    EXPECT_EQ(FormatSgf(g, info),
-              "(;FF[4]GM[1]CA[UTF-8]AP[Pebbler:1.0]SZ[9]PB[Ann]PW[Bob]DT[2026-12-22]KM[0]RE[0]C[r])\n");
+    EXPECT_EQ(
+        FormatSgf(g, info),
+        "(;FF[4]GM[1]CA[UTF-8]AP[Pebbler:1.0]SZ[9]PB[Ann]PW[Bob]DT[2026-12-22]KM[0]RE[0]C[r])\n");
 }
 
 TEST(SgfWrite, NamesAndCommentAreEscaped) {
@@ -89,7 +92,8 @@ TEST(SgfWrite, HandicapStonesAndWhiteFirst) {
     GO g(19, 3);
     ASSERT_TRUE(Play(g, "pd qq"));
     const std::string text = FormatSgf(g, Info());
-    EXPECT_NE(text.find("KM[0]HA[3]AB[dd][dp][pp]PL[W]\n;W[pd]\n;B[qq])"), std::string::npos) << text;
+    EXPECT_NE(text.find("KM[0]HA[3]AB[dd][dp][pp]PL[W]\n;W[pd]\n;B[qq])"), std::string::npos)
+        << text;
 }
 
 // Handicap 2 is even, so Black moves first: no PL.
@@ -116,7 +120,8 @@ TEST(SgfWrite, SteppedBackRecordIsSavedToItsLastStep) {
     const std::string whole = FormatSgf(g, Info());
     for (int i = 0; i < 4; ++i) g.StepBack();
     EXPECT_EQ(FormatSgf(g, Info()), whole);
-    EXPECT_NE(whole.find(";B[cc]\n;W[gg]\n;B[cg]\n;W[gc]\n;B[]\n;W[ee])"), std::string::npos) << whole;
+    EXPECT_NE(whole.find(";B[cc]\n;W[gg]\n;B[cg]\n;W[gc]\n;B[]\n;W[ee])"), std::string::npos)
+        << whole;
 }
 
 // The step-0 board is what stepping back to step 0 shows, whatever the histories hold:
