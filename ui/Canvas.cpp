@@ -185,12 +185,15 @@ void Canvas::LineTo(int x, int y) {
     }
 }
 
-const QImage& Canvas::textSprite(const QString& text, const FontEntry& f, int w, int h) {
+const QImage& Canvas::textSprite(const QString& text) {
+    const FontEntry& f = font();
     SpriteKey key{text, f.id, 0, fontColor_, brush_};
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
     if (sprites_.size() >= kMaxSprites) sprites_.clear();
-    QImage img(int(std::ceil(w * ratio_)), int(std::ceil(h * ratio_)), QImage::Format_ARGB32_Premultiplied);
+    const int w = TextWidth(text), h = f.metrics.height();
+    // Opaque like the text box it is, so drawing it is a plain copy.
+    QImage img(int(std::ceil(w * ratio_)), int(std::ceil(h * ratio_)), QImage::Format_RGB32);
     img.setDevicePixelRatio(ratio_);
     img.fill(brushQ_);
     QPainter p(&img);
@@ -205,12 +208,20 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     if (log_)
         record("TextOut(" + std::to_string(x) + ", " + std::to_string(y) + ", " + quoted(text) + ")");
     if (text.isEmpty()) return;
-    const FontEntry& f = font();
-    const int w = f.metrics.horizontalAdvance(text);
-    const int h = f.metrics.height();
-    painter_.drawImage(QPoint(x, y), textSprite(text, f, w, h));
+    painter_.drawImage(QPoint(x, y), textSprite(text));
 }
 
-int Canvas::TextWidth(const QString& text) { return font().metrics.horizontalAdvance(text); }
+int Canvas::TextWidth(const QString& text) {
+    const FontEntry& f = font();
+    // Shaping a text is the dearest thing on the board; the same few texts come back in
+    // every picture.
+    const SpriteKey key{text, f.id, 0, 0, 0};
+    auto it = widths_.find(key);
+    if (it != widths_.end()) return it->second;
+    if (widths_.size() >= kMaxSprites) widths_.clear();
+    const int w = f.metrics.horizontalAdvance(text);
+    widths_.emplace(key, w);
+    return w;
+}
 
 int Canvas::TextHeight(const QString&) { return font().metrics.height(); }

@@ -97,7 +97,7 @@ private:
 
     const FontEntry& font();
     const QImage& ellipseSprite(int w, int h);
-    const QImage& textSprite(const QString& text, const FontEntry& f, int w, int h);
+    const QImage& textSprite(const QString& text);
     void record(std::string call);
     void fillPixels(int x, int y, int w, int h, const QColor& c);
 
@@ -115,5 +115,6 @@ private:
 
     std::unordered_map<std::string, FontEntry> fonts_;
     std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites_;
+    std::unordered_map<SpriteKey, int, SpriteKeyHash> widths_;
     qreal spritesRatio_ = 0;
 };
