@@ -4,7 +4,7 @@
 
 QFont sansFont(int pixels, bool bold) {
     QFont f = QApplication::font();
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), f.family()});
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), f.family()});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixels);
     f.setBold(bold);
