@@ -2,8 +2,15 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 
 #include "Application.h"
+
+// An exception thrown by a handler unwinds through Qt's event delivery, which is built
+// without exception cleanup and so drops the guard it held on the receiver (16 bytes).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
+}
 
 // The window's tests need an application object; they always run without a display.
 int main(int argc, char** argv) {
