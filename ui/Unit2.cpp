@@ -33,7 +33,7 @@ TAboutDialog::TAboutDialog(QWidget* owner) : QDialog(owner) {
     Label1->move(72, 16);
     Label1->adjustSize();
 
-    Label2 = new QLabel(QStringLiteral("Written by the Pebbler developers"), this);
+    Label2 = new QLabel(QStringLiteral("By the Pebbler team"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(73, 37);
     Label2->adjustSize();
