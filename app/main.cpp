@@ -1,5 +1,4 @@
 #include <QString>
-
 #include <exception>
 
 #include "Application.h"

@@ -1,7 +1,6 @@
 #include "Application.h"
 
 #include <QMessageBox>
-
 #include <exception>
 
 namespace {
@@ -36,4 +35,6 @@ void PebblerApplication::showException(const QString& message) {
     QMessageBox::critical(activeWindow(), QStringLiteral("Pebbler"), message);
 }
 
-void PebblerApplication::setExceptionHook(std::function<void(const QString&)> h) { hook() = std::move(h); }
+void PebblerApplication::setExceptionHook(std::function<void(const QString&)> h) {
+    hook() = std::move(h);
+}

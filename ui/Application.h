@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QString>
-
 #include <functional>
 
 // The program's application object. An exception thrown by any event handler is shown in a

@@ -1,7 +1,6 @@
 #include "BoardView.h"
 
 #include <QStringLiteral>
-
 #include <stdexcept>
 
 namespace {
@@ -13,7 +12,8 @@ const QString kCoordinateFont = QStringLiteral("Courier New");
 int StrToInt(const QString& text) {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
-    if (!ok) throw std::invalid_argument("'" + text.toStdString() + "' is not a valid integer value");
+    if (!ok)
+        throw std::invalid_argument("'" + text.toStdString() + "' is not a valid integer value");
     return n;
 }
 
@@ -30,7 +30,11 @@ bool MapPoint(int panelWidth, int lines, int X, int Y, int& x, int& y) {
 
 BoardPainter::BoardPainter(const GO& game, Canvas& canvas, int panelWidth, int panelHeight,
                            int cellSize, int starRadius)
-    : game_(game), canvas_(canvas), width_(panelWidth), height_(panelHeight), c_(cellSize),
+    : game_(game),
+      canvas_(canvas),
+      width_(panelWidth),
+      height_(panelHeight),
+      c_(cellSize),
       r_(starRadius) {}
 
 void BoardPainter::DrawGrid() {

@@ -1,7 +1,6 @@
 #include "Canvas.h"
 
 #include <QHashFunctions>
-
 #include <cmath>
 #include <utility>
 
@@ -141,7 +140,8 @@ const QImage& Canvas::ellipseSprite(int w, int h) {
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
     if (sprites_.size() >= kMaxSprites) sprites_.clear();
-    QImage img(int(std::ceil(w * ratio_)), int(std::ceil(h * ratio_)), QImage::Format_ARGB32_Premultiplied);
+    QImage img(int(std::ceil(w * ratio_)), int(std::ceil(h * ratio_)),
+               QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(ratio_);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -174,11 +174,15 @@ void Canvas::LineTo(int x, int y) {
     const int p = penWidth_;
     // The GDI leaves the end point out; a straight line is a run of whole pixels.
     if (from.y() == y) {
-        if (x > from.x()) fillPixels(from.x(), y - (p - 1) / 2, x - from.x(), p, penQ_);
-        else if (x < from.x()) fillPixels(x + 1, y - (p - 1) / 2, from.x() - x, p, penQ_);
+        if (x > from.x())
+            fillPixels(from.x(), y - (p - 1) / 2, x - from.x(), p, penQ_);
+        else if (x < from.x())
+            fillPixels(x + 1, y - (p - 1) / 2, from.x() - x, p, penQ_);
     } else if (from.x() == x) {
-        if (y > from.y()) fillPixels(x - (p - 1) / 2, from.y(), p, y - from.y(), penQ_);
-        else fillPixels(x - (p - 1) / 2, y + 1, p, from.y() - y, penQ_);
+        if (y > from.y())
+            fillPixels(x - (p - 1) / 2, from.y(), p, y - from.y(), penQ_);
+        else
+            fillPixels(x - (p - 1) / 2, y + 1, p, from.y() - y, penQ_);
     } else {
         painter_.setPen(QPen(penQ_, p));
         painter_.drawLine(from, pos_);
@@ -206,7 +210,8 @@ const QImage& Canvas::textSprite(const QString& text) {
 
 void Canvas::TextOut(int x, int y, const QString& text) {
     if (log_)
-        record("TextOut(" + std::to_string(x) + ", " + std::to_string(y) + ", " + quoted(text) + ")");
+        record("TextOut(" + std::to_string(x) + ", " + std::to_string(y) + ", " + quoted(text) +
+               ")");
     if (text.isEmpty()) return;
     painter_.drawImage(QPoint(x, y), textSprite(text));
 }

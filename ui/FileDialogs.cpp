@@ -16,10 +16,11 @@ QString QtFileDialogs::getOpenFileName(QWidget* parent, const FileDialogSetting&
 }
 
 bool QtFileDialogs::confirmOverwrite(QWidget* parent, const QString& path) {
-    const auto answer = QMessageBox::question(
-        parent, QStringLiteral("Pebbler"),
-        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(parent, QStringLiteral("Pebbler"),
+                              QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QFileInfo(path).fileName()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
 

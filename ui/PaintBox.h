@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QObject>
 #include <QWidget>
-
 #include <functional>
 
 class QMouseEvent;

@@ -62,21 +62,30 @@ struct StatusPanel {
 };
 
 const StatusPanel kStatusPanels[8] = {
-    {"Current Step:", 85, Qt::AlignRight},  {"0", 30, Qt::AlignLeft},
-    {"Current Player:", 100, Qt::AlignRight}, {"Black", 45, Qt::AlignLeft},
-    {"Game Status:", 80, Qt::AlignRight},   {"PLAY", 40, Qt::AlignLeft},
-    {"A1", 25, Qt::AlignHCenter},           {"Press F1 to view help.", 257, Qt::AlignHCenter},
+    {"Current Step:", 85, Qt::AlignRight},
+    {"0", 30, Qt::AlignLeft},
+    {"Current Player:", 100, Qt::AlignRight},
+    {"Black", 45, Qt::AlignLeft},
+    {"Game Status:", 80, Qt::AlignRight},
+    {"PLAY", 40, Qt::AlignLeft},
+    {"A1", 25, Qt::AlignHCenter},
+    {"Press F1 to view help.", 257, Qt::AlignHCenter},
 };
 
 }  // namespace
 
 QString statusWord(GameStatus status) {
     switch (status) {
-    case Play: return QStringLiteral("PLAY");
-    case Pause: return QStringLiteral("PAUSE");
-    case Kill: return QStringLiteral("KILL");
-    case Fill: return QStringLiteral("FILL");
-    case Stop: return QStringLiteral("STOP");
+        case Play:
+            return QStringLiteral("PLAY");
+        case Pause:
+            return QStringLiteral("PAUSE");
+        case Kill:
+            return QStringLiteral("KILL");
+        case Fill:
+            return QStringLiteral("FILL");
+        case Stop:
+            return QStringLiteral("STOP");
     }
     return QString();
 }
@@ -218,21 +227,24 @@ void TForm1::createSidePanel() {
     ComboBox2->setToolTip(QStringLiteral("Set handicap only when board size is 19"));
     ComboBox2->setGeometry(171, 85, 47, ComboBox2->sizeHint().height());
 
-    SpeedButton2 = makeSpeedButton("SpeedButton2", QStringLiteral("New"), QStringLiteral("Start a new game"),
-                                   11, 113, 40, 22, &TForm1::SpeedButton2Click);
-    SpeedButton3 = makeSpeedButton("SpeedButton3", QStringLiteral("Load"),
-                                   QStringLiteral("Load process from  *.go  file"), 55, 113, 40, 22,
-                                   nullptr);
-    SpeedButton4 = makeSpeedButton("SpeedButton4", QStringLiteral("Save"),
-                                   QStringLiteral("Save process as  *.go file"), 99, 113, 36, 22,
-                                   nullptr);
-    SpeedButton8 = makeSpeedButton("SpeedButton8", QStringLiteral("Save &As Text"),
-                                   QStringLiteral("Save the game as text file"), 140, 113, 78, 22,
-                                   nullptr);
-    SpeedButton1 = makeSpeedButton("SpeedButton1", QStringLiteral("Pass"), QStringLiteral("Pass this step"),
-                                   11, 141, 40, 23, &TForm1::SpeedButton1Click);
-    SpeedButton5 = makeSpeedButton("SpeedButton5", QStringLiteral("Undo"), QStringLiteral("Take a step back"),
-                                   56, 141, 40, 22, &TForm1::SpeedButton5Click);
+    SpeedButton2 =
+        makeSpeedButton("SpeedButton2", QStringLiteral("New"), QStringLiteral("Start a new game"),
+                        11, 113, 40, 22, &TForm1::SpeedButton2Click);
+    SpeedButton3 =
+        makeSpeedButton("SpeedButton3", QStringLiteral("Load"),
+                        QStringLiteral("Load process from  *.go  file"), 55, 113, 40, 22, nullptr);
+    SpeedButton4 =
+        makeSpeedButton("SpeedButton4", QStringLiteral("Save"),
+                        QStringLiteral("Save process as  *.go file"), 99, 113, 36, 22, nullptr);
+    SpeedButton8 =
+        makeSpeedButton("SpeedButton8", QStringLiteral("Save &As Text"),
+                        QStringLiteral("Save the game as text file"), 140, 113, 78, 22, nullptr);
+    SpeedButton1 =
+        makeSpeedButton("SpeedButton1", QStringLiteral("Pass"), QStringLiteral("Pass this step"),
+                        11, 141, 40, 23, &TForm1::SpeedButton1Click);
+    SpeedButton5 =
+        makeSpeedButton("SpeedButton5", QStringLiteral("Undo"), QStringLiteral("Take a step back"),
+                        56, 141, 40, 22, &TForm1::SpeedButton5Click);
     SpeedButton6 = makeSpeedButton("SpeedButton6", QStringLiteral("Reset"),
                                    QStringLiteral("take a step forward"), 100, 141, 36, 22,
                                    &TForm1::SpeedButton6Click);
@@ -258,7 +270,8 @@ QToolButton* TForm1::makeSpeedButton(const char* name, const QString& caption, c
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setGeometry(left, top, width, height);
     b->setFocusPolicy(Qt::NoFocus);  // flat speed buttons never take the focus
-    if (handler) connect(b, &QToolButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+    if (handler)
+        connect(b, &QToolButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
     return b;
 }
 
@@ -291,17 +304,23 @@ QAction* TForm1::makeAction(const char* name, const QString& caption, const QKey
 
 void TForm1::createActions() {
     New1 = makeAction("New1", QStringLiteral("&New"), QKeySequence(Qt::Key_F2), &TForm1::New1Click);
-    Save1 = makeAction("Save1", QStringLiteral("&Save Process"), QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
-    Load1 = makeAction("Load1", QStringLiteral("&Load Process"), QKeySequence(Qt::CTRL | Qt::Key_L), nullptr);
+    Save1 = makeAction("Save1", QStringLiteral("&Save Process"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                       nullptr);
+    Load1 = makeAction("Load1", QStringLiteral("&Load Process"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                       nullptr);
     SaveAsTXT1 = makeAction("SaveAsTXT1", QStringLiteral("Save &As Text"), QKeySequence(), nullptr);
-    Pass1 = makeAction("Pass1", QStringLiteral("&Pass"), QKeySequence(Qt::Key_F3), &TForm1::Pass1Click);
-    Undo1 = makeAction("Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::Key_F4), &TForm1::Undo1Click);
-    Reset1 = makeAction("Reset1", QStringLiteral("&Reset"), QKeySequence(Qt::Key_F5), &TForm1::Reset1Click);
+    Pass1 =
+        makeAction("Pass1", QStringLiteral("&Pass"), QKeySequence(Qt::Key_F3), &TForm1::Pass1Click);
+    Undo1 =
+        makeAction("Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::Key_F4), &TForm1::Undo1Click);
+    Reset1 = makeAction("Reset1", QStringLiteral("&Reset"), QKeySequence(Qt::Key_F5),
+                        &TForm1::Reset1Click);
     End1 = makeAction("End1", QStringLiteral("&End"), QKeySequence(Qt::Key_F6), &TForm1::End1Click);
     semitransparent1 = makeAction("semitransparent1", QStringLiteral("&Semitransparent "),
                                   QKeySequence(Qt::Key_F7), nullptr);
     Numbers1 = makeAction("Numbers1", QStringLiteral("Numbers"), QKeySequence(Qt::Key_F8), nullptr);
-    Content1 = makeAction("Content1", QStringLiteral("Content"), QKeySequence(Qt::Key_F1), &TForm1::Content1Click);
+    Content1 = makeAction("Content1", QStringLiteral("Content"), QKeySequence(Qt::Key_F1),
+                          &TForm1::Content1Click);
     About1 = makeAction("About1", QStringLiteral("About..."), QKeySequence(), &TForm1::About1Click);
 
     // The check items' handlers set the check mark themselves (the speed keys and tests
@@ -321,7 +340,8 @@ void TForm1::createMenus() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setFont(QApplication::font());
-    auto menu = [this](const char* name, const QString& caption, std::initializer_list<QAction*> items) {
+    auto menu = [this](const char* name, const QString& caption,
+                       std::initializer_list<QAction*> items) {
         QMenu* m = MainMenu1->addMenu(caption);
         m->setObjectName(QString::fromLatin1(name));
         m->setFont(QApplication::font());
@@ -517,33 +537,34 @@ void TForm1::New1Click(QObject*) {
     RedrawBoard();
 }
 
-void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
+                                 int Y) {
     int x = 0, y = 0;
     if (!mapPoint(X, Y, x, y)) return;
     Stone& cell = game.board[x][y];
     switch (gameStatus) {
-    case Play:
-        if (cell == Empty) {
-            game.PlayAt(x, y);
-            if (cell != Empty)
-                appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(cell) +
-                          QStringLiteral("  ") + ColumnLetter(x) + IntToStr(y + 1));
-        }
-        break;
-    case Kill:
-        cell = Empty;
-        break;
-    case Fill:
-        if (cell == Empty) {
-            if (Button == Qt::LeftButton)
-                cell = Black;
-            else if (Button == Qt::RightButton)
-                cell = White;
-        }
-        break;
-    case Pause:
-    case Stop:
-        break;
+        case Play:
+            if (cell == Empty) {
+                game.PlayAt(x, y);
+                if (cell != Empty)
+                    appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(cell) +
+                              QStringLiteral("  ") + ColumnLetter(x) + IntToStr(y + 1));
+            }
+            break;
+        case Kill:
+            cell = Empty;
+            break;
+        case Fill:
+            if (cell == Empty) {
+                if (Button == Qt::LeftButton)
+                    cell = Black;
+                else if (Button == Qt::RightButton)
+                    cell = White;
+            }
+            break;
+        case Pause:
+        case Stop:
+            break;
     }
     RedrawBoard();
     UpdateStatusBar();
@@ -562,29 +583,30 @@ void TForm1::Pass1Click(QObject*) {
 
 void TForm1::End1Click(QObject*) {
     switch (gameStatus) {
-    case Play:
-        game.playing = 0;  // the clock goes on counting for the player to move
-        gameStatus = Pause;
-        break;
-    case Pause:
-        statusPanels[7]->setText(QStringLiteral("Click on the board to kill dead pieces"));
-        gameStatus = Kill;
-        break;
-    case Kill:
-        statusPanels[7]->setText(QStringLiteral("Left/right Click to fill black/white pieces."));
-        gameStatus = Fill;
-        break;
-    case Fill:
-        game.CountArea();
-        RedrawBoard();
-        appendLog(QStringLiteral("----------Result:---------"));
-        appendLog(BPlayerName->text() + QStringLiteral("__") + IntToStr(game.blackArea));
-        appendLog(WPlayerName->text() + QStringLiteral("__") + IntToStr(game.whiteArea));
-        appendLog(QStringLiteral("--------------------------"));
-        gameStatus = Stop;
-        break;
-    case Stop:
-        break;
+        case Play:
+            game.playing = 0;  // the clock goes on counting for the player to move
+            gameStatus = Pause;
+            break;
+        case Pause:
+            statusPanels[7]->setText(QStringLiteral("Click on the board to kill dead pieces"));
+            gameStatus = Kill;
+            break;
+        case Kill:
+            statusPanels[7]->setText(
+                QStringLiteral("Left/right Click to fill black/white pieces."));
+            gameStatus = Fill;
+            break;
+        case Fill:
+            game.CountArea();
+            RedrawBoard();
+            appendLog(QStringLiteral("----------Result:---------"));
+            appendLog(BPlayerName->text() + QStringLiteral("__") + IntToStr(game.blackArea));
+            appendLog(WPlayerName->text() + QStringLiteral("__") + IntToStr(game.whiteArea));
+            appendLog(QStringLiteral("--------------------------"));
+            gameStatus = Stop;
+            break;
+        case Stop:
+            break;
     }
     UpdateStatusBar();
 }

@@ -15,7 +15,8 @@ std::string localPath(const QString& path) { return QFile::encodeName(path).toSt
 
 // The chosen name with the command's extension, as the file is really written or read.
 QString derivedName(const QString& chosen, const char* extension) {
-    return QFile::decodeName(QByteArray::fromStdString(withExtension(localPath(chosen), extension)));
+    return QFile::decodeName(
+        QByteArray::fromStdString(withExtension(localPath(chosen), extension)));
 }
 
 }  // namespace
@@ -29,7 +30,9 @@ void TForm1::connectFileCommands() {
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(SpeedButton8); });
 }
 
-void TForm1::setFileDialogs(FileDialogs* dialogs) { dialogs_ = dialogs ? dialogs : ownDialogs_.get(); }
+void TForm1::setFileDialogs(FileDialogs* dialogs) {
+    dialogs_ = dialogs ? dialogs : ownDialogs_.get();
+}
 
 bool TForm1::confirmReplace(const QString& path) {
     // The derived name may differ from the one the dialog showed, so the question is ours.

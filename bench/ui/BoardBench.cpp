@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QFrame>
 #include <QTimer>
-
 #include <random>
 
 #include "Application.h"

@@ -8,7 +8,8 @@
 namespace {
 
 const CanvasCall* findCall(const std::vector<CanvasCall>& log, const std::string& call) {
-    auto it = std::find_if(log.begin(), log.end(), [&](const CanvasCall& c) { return c.call == call; });
+    auto it =
+        std::find_if(log.begin(), log.end(), [&](const CanvasCall& c) { return c.call == call; });
     return it == log.end() ? nullptr : &*it;
 }
 
@@ -35,8 +36,8 @@ TEST(Geometry, CellSizeNarrowingAndStarRadius) {
     struct Case {
         int panel, lines, cell, width, star;
     };
-    const Case cases[] = {{700, 19, 35, 700, 5}, {710, 19, 35, 700, 5}, {700, 9, 70, 700, 11},
-                          {480, 13, 34, 476, 5}};
+    const Case cases[] = {
+        {700, 19, 35, 700, 5}, {710, 19, 35, 700, 5}, {700, 9, 70, 700, 11}, {480, 13, 34, 476, 5}};
     for (const Case& c : cases) {
         TForm1 form;
         form.game.NewGame(c.lines, 0);
@@ -73,9 +74,9 @@ TEST(PointMapping, Table) {
         bool on;
         int index;
     };
-    const Case cases[] = {{0, true, 0},    {17, true, 0},   {51, true, 0},  {52, true, 1},
+    const Case cases[] = {{0, true, 0},    {17, true, 0},   {51, true, 0},   {52, true, 1},
                           {86, true, 1},   {87, true, 2},   {647, true, 18}, {681, true, 18},
-                          {682, false, 0}, {700, false, 0}, {-1, false, 0}, {-17, false, 0},
+                          {682, false, 0}, {700, false, 0}, {-1, false, 0},  {-17, false, 0},
                           {-40, false, 0}};
     for (const Case& c : cases) {
         int x = -5, y = -5;
@@ -114,7 +115,8 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
     ASSERT_NE(stone, nullptr);
     EXPECT_EQ(stone->brush, clBlack);
     EXPECT_EQ(stone->pen, clBlack);
-    auto at = std::find_if(log.begin(), log.end(), [](const CanvasCall& c) { return c.call == "Ellipse(18, 18, 51, 51)"; });
+    auto at = std::find_if(log.begin(), log.end(),
+                           [](const CanvasCall& c) { return c.call == "Ellipse(18, 18, 51, 51)"; });
     const std::vector<std::string> marker = {"MoveTo(17, 17)", "LineTo(17, 52)", "LineTo(52, 52)",
                                              "LineTo(52, 17)", "LineTo(17, 17)"};
     ASSERT_GE(log.end() - at, 6);
@@ -127,9 +129,9 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->brush, clBlack);
 
-    for (const char* label : {"TextOut(10, 26, \"1\")", "TextOut(673, 26, \"1\")",
-                              "TextOut(35, 8, \"A\")", "TextOut(35, 672, \"A\")",
-                              "TextOut(665, 8, \"T\")", "TextOut(10, 656, \"19\")"}) {
+    for (const char* label :
+         {"TextOut(10, 26, \"1\")", "TextOut(673, 26, \"1\")", "TextOut(35, 8, \"A\")",
+          "TextOut(35, 672, \"A\")", "TextOut(665, 8, \"T\")", "TextOut(10, 656, \"19\")"}) {
         const CanvasCall* c = findCall(log, label);
         ASSERT_NE(c, nullptr) << label;
         EXPECT_EQ(c->fontColor, clBlue) << label;
@@ -151,8 +153,9 @@ TEST_F(BoardPicture, StarPointsAndFontPerBoardSize) {
         newGame(c.lines);
         const auto log = recordRedraw(*form);
         EXPECT_EQ(countPrefix(log, "Ellipse("), c.stars) << c.lines;
-        const CanvasCall* one = findCall(log, "TextOut(" + std::to_string(int(form->cellSize * 0.3)) + ", " +
-                                                  std::to_string(int(0.75 * form->cellSize)) + ", \"1\")");
+        const CanvasCall* one =
+            findCall(log, "TextOut(" + std::to_string(int(form->cellSize * 0.3)) + ", " +
+                              std::to_string(int(0.75 * form->cellSize)) + ", \"1\")");
         ASSERT_NE(one, nullptr) << c.lines;
         EXPECT_EQ(one->fontSize, c.font) << c.lines;
     }
@@ -193,11 +196,11 @@ TEST_F(BoardPicture, Pixels) {
     for (const QImage& img : {form->BKImage->picture, form->ChessBoard->grab().toImage()}) {
         ASSERT_EQ(img.size(), QSize(700, 700));
         EXPECT_EQ(img.pixelColor(100, 300), kBoard);
-        EXPECT_EQ(img.pixelColor(30, 40), QColor(Qt::black));       // A1, off its lines
-        EXPECT_EQ(img.pixelColor(345, 355), QColor(Qt::white));     // K10's stone
-        EXPECT_EQ(img.pixelColor(332, 340), QColor(Qt::red));       // K10's marker, left side
-        EXPECT_EQ(img.pixelColor(17, 30), kBoard);                  // no marker left on A1
-        EXPECT_EQ(img.pixelColor(70, 100), QColor(Qt::black));      // a grid line
+        EXPECT_EQ(img.pixelColor(30, 40), QColor(Qt::black));    // A1, off its lines
+        EXPECT_EQ(img.pixelColor(345, 355), QColor(Qt::white));  // K10's stone
+        EXPECT_EQ(img.pixelColor(332, 340), QColor(Qt::red));    // K10's marker, left side
+        EXPECT_EQ(img.pixelColor(17, 30), kBoard);               // no marker left on A1
+        EXPECT_EQ(img.pixelColor(70, 100), QColor(Qt::black));   // a grid line
     }
 }
 

@@ -37,13 +37,13 @@ TEST(Canvas, RectangleExcludesRightAndBottomEdges) {
     c.Rectangle(2, 3, 10, 12);
     c.end();
     EXPECT_TRUE(is(img, 2, 3, clBlack));
-    EXPECT_TRUE(is(img, 9, 11, clBlack));   // last pixel of the outline
+    EXPECT_TRUE(is(img, 9, 11, clBlack));  // last pixel of the outline
     EXPECT_TRUE(is(img, 9, 5, clBlack));
-    EXPECT_TRUE(is(img, 10, 5, kPaper));    // the right edge itself is left out
-    EXPECT_TRUE(is(img, 5, 12, kPaper));    // and the bottom one
+    EXPECT_TRUE(is(img, 10, 5, kPaper));  // the right edge itself is left out
+    EXPECT_TRUE(is(img, 5, 12, kPaper));  // and the bottom one
     EXPECT_TRUE(is(img, 1, 5, kPaper));
-    EXPECT_TRUE(is(img, 3, 4, clWhite));    // first inside pixel
-    EXPECT_TRUE(is(img, 8, 10, clWhite));   // last inside pixel
+    EXPECT_TRUE(is(img, 3, 4, clWhite));   // first inside pixel
+    EXPECT_TRUE(is(img, 8, 10, clWhite));  // last inside pixel
 }
 
 // LineTo draws up to, not including, its end point, in any direction.
@@ -53,8 +53,8 @@ TEST(Canvas, LineToExcludesEndPoint) {
     c.begin(&img);
     c.setPenColor(clRed);
     c.MoveTo(2, 5);
-    c.LineTo(8, 5);   // 2..7
-    c.LineTo(8, 1);   // 5..2 going up
+    c.LineTo(8, 5);  // 2..7
+    c.LineTo(8, 1);  // 5..2 going up
     c.end();
     EXPECT_TRUE(is(img, 2, 5, clRed));
     EXPECT_TRUE(is(img, 7, 5, clRed));

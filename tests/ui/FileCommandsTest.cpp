@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
-
 #include <deque>
 
 #include "UiTestSupport.h"
@@ -14,9 +13,9 @@ namespace {
 // Answers the file commands' questions from queues and records what was asked.
 class FakeDialogs : public FileDialogs {
 public:
-    std::deque<QString> names;   // answers to the save and open dialogs, in order
-    bool replace = true;         // answer to "replace it?"
-    QStringList asked;           // "save:*.go", "open:*.go", "replace:<path>"
+    std::deque<QString> names;  // answers to the save and open dialogs, in order
+    bool replace = true;        // answer to "replace it?"
+    QStringList asked;          // "save:*.go", "open:*.go", "replace:<path>"
     QStringList messages;
 
     QString getSaveFileName(QWidget*, const FileDialogSetting& d) override {

@@ -13,7 +13,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
-
 #include <stdexcept>
 
 #include "Application.h"
@@ -53,13 +52,15 @@ struct ExceptionCatcher {
 TEST(Frame, EveryControlCarriesItsName) {
     TForm1 form;
     for (const char* name :
-         {"Panel1", "BKImage", "ChessBoard", "Split", "Panel4", "Panel3", "Panel2", "GroupBox1",
-          "GroupBox2", "BPlayerName", "WPlayerName", "lbBlackTime", "lbWhiteTime", "Label3",
-          "ComboBox1", "Label4", "ComboBox2", "SpeedButton1", "SpeedButton2", "SpeedButton3",
-          "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8", "Memo1",
-          "StatusBar1", "MainMenu1", "Game1", "New1", "Save1", "Load1", "SaveAsTXT1", "Contral1",
-          "Pass1", "Undo1", "Reset1", "End1", "View1", "semitransparent1", "Numbers1", "Help1",
-          "Content1", "About1", "Timer1"})
+         {"Panel1",       "BKImage",      "ChessBoard",   "Split",        "Panel4",
+          "Panel3",       "Panel2",       "GroupBox1",    "GroupBox2",    "BPlayerName",
+          "WPlayerName",  "lbBlackTime",  "lbWhiteTime",  "Label3",       "ComboBox1",
+          "Label4",       "ComboBox2",    "SpeedButton1", "SpeedButton2", "SpeedButton3",
+          "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8",
+          "Memo1",        "StatusBar1",   "MainMenu1",    "Game1",        "New1",
+          "Save1",        "Load1",        "SaveAsTXT1",   "Contral1",     "Pass1",
+          "Undo1",        "Reset1",       "End1",         "View1",        "semitransparent1",
+          "Numbers1",     "Help1",        "Content1",     "About1",       "Timer1"})
         EXPECT_NE(form.findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
@@ -182,10 +183,14 @@ TEST(Frame, StatusBarPanels) {
         Qt::Alignment alignment;
     };
     const Panel panels[8] = {
-        {"Current Step:", 85, Qt::AlignRight},  {"0", 30, Qt::AlignLeft},
-        {"Current Player:", 100, Qt::AlignRight}, {"Black", 45, Qt::AlignLeft},
-        {"Game Status:", 80, Qt::AlignRight},   {"PLAY", 40, Qt::AlignLeft},
-        {"A1", 25, Qt::AlignHCenter},           {"Press F1 to view help.", 257, Qt::AlignHCenter},
+        {"Current Step:", 85, Qt::AlignRight},
+        {"0", 30, Qt::AlignLeft},
+        {"Current Player:", 100, Qt::AlignRight},
+        {"Black", 45, Qt::AlignLeft},
+        {"Game Status:", 80, Qt::AlignRight},
+        {"PLAY", 40, Qt::AlignLeft},
+        {"A1", 25, Qt::AlignHCenter},
+        {"Press F1 to view help.", 257, Qt::AlignHCenter},
     };
     for (int i = 0; i < 8; ++i) {
         QLabel* p = form.statusPanels[i];

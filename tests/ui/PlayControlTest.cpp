@@ -29,9 +29,9 @@ TEST_F(PlayControl, MoveAndPassLines) {
 
 // A suicide is refused: no line, step and mover unchanged; an occupied point is ignored.
 TEST_F(PlayControl, RefusedMoveLogsNothing) {
-    click("B1");  // 1 Black
-    click("Q16"); // 2 White
-    click("A2");  // 3 Black: A1 is now suicide for White
+    click("B1");   // 1 Black
+    click("Q16");  // 2 White
+    click("A2");   // 3 Black: A1 is now suicide for White
     const QStringList before = form->logLines();
     click("A1");
     click("B1");  // occupied
