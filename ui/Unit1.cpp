@@ -474,7 +474,11 @@ void TForm1::ChessBoardPaint(QObject*, QPainter& painter) {
 }
 
 void TForm1::Panel1Resize(QObject*) {
-    ++resizeDepth_;
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(++d) {}
+        ~Depth() { --n; }
+    } depth(resizeDepth_);
     const int w = Panel1->width(), h = Panel1->height();
     if (w > h)
         Panel1->resize(h, h);
@@ -485,8 +489,7 @@ void TForm1::Panel1Resize(QObject*) {
     ChessBoard->setGeometry(Panel1->rect());
     // Resizing the panel above runs this handler again at once; the picture is drawn once,
     // by the outermost call, for the size it ends with.
-    if (resizeDepth_ == 1) RedrawBoard();
-    --resizeDepth_;
+    if (depth.n == 1) RedrawBoard();
 }
 
 void TForm1::FormResize(QObject*) { Panel1Resize(this); }

@@ -53,10 +53,11 @@ QPixmap TAboutDialog::stonePicture(int size, qreal ratio) {
     pm.fill(toQColor(kBoardColor));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / qreal(kPictureSize), size / qreal(kPictureSize));  // drawn on a 30 x 30 grid
     p.setPen(QPen(Qt::black, 1));
-    const qreal mid = size / 2.0;
-    p.drawLine(QPointF(0, mid), QPointF(size, mid));
-    p.drawLine(QPointF(mid, 0), QPointF(mid, size));
+    const qreal mid = kPictureSize / 2.0;
+    p.drawLine(QPointF(0, mid), QPointF(kPictureSize, mid));
+    p.drawLine(QPointF(mid, 0), QPointF(mid, kPictureSize));
     auto stone = [&](QPointF centre, qreal r, QColor light, QColor dark) {
         QRadialGradient g(centre - QPointF(r / 3, r / 3), r * 1.3);
         g.setColorAt(0, light);

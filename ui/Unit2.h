@@ -20,6 +20,7 @@ public:
     // "COOL!": closes the dialog, ending its modal loop.
     void Button1Click(QObject* Sender = nullptr);
 
-    // The dialog's little picture: a black and a white stone on a piece of board.
+    // The dialog's little picture, `size` pixels square: a black and a white stone on a
+    // piece of board. It is also the window icon.
     static QPixmap stonePicture(int size, qreal ratio);
 };
