@@ -10,7 +10,12 @@ namespace {
 // and again must not keep every old size's sprites.
 constexpr std::size_t kMaxSprites = 4096;
 
-std::string quoted(const QString& s) { return "\"" + s.toStdString() + "\""; }
+std::string quoted(const QString& s) {
+    std::string r(1, '"');
+    r += s.toStdString();
+    r += '"';
+    return r;
+}
 
 std::string box(const char* op, int l, int t, int r, int b) {
     return std::string(op) + "(" + std::to_string(l) + ", " + std::to_string(t) + ", " +
