@@ -146,6 +146,7 @@ void TForm1::createControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerInterval);
+    Timer1->setTimerType(Qt::PreciseTimer);  // every tick is a tenth on the game clock
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
     Timer1->start();
 }
