@@ -1,3 +1,5 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 #include <exception>
@@ -8,10 +10,24 @@
 
 int main(int argc, char** argv) {
     PebblerApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
+
+    // --help and --version answer and end here; an unknown option is refused the same way.
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("A board for the game of Go."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A game to open: a Pebbler process file (.go) or an SGF file (.sgf)."),
+        QStringLiteral("[file]"));
+    options.process(app);
+
     try {
         TForm1 form;
         form.show();
+        form.openFromCommandLine(options.positionalArguments());
         app.exec();
     } catch (const std::exception& e) {
         PebblerApplication::showException(QString::fromLocal8Bit(e.what()));

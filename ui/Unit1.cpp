@@ -132,6 +132,7 @@ void TForm1::createControls() {
     };
     BoardArea->installEventFilter(this);
     Panel1->installEventFilter(this);
+    setAcceptDrops(true);  // a game file dropped anywhere on the window opens
 
     Split = new QSplitter(Qt::Horizontal, this);
     Split->setObjectName(QStringLiteral("Split"));
@@ -310,6 +311,10 @@ void TForm1::createActions() {
     Load1 = makeAction("Load1", QStringLiteral("&Load Process"), QKeySequence(Qt::CTRL | Qt::Key_L),
                        nullptr);
     SaveAsTXT1 = makeAction("SaveAsTXT1", QStringLiteral("Save &As Text"), QKeySequence(), nullptr);
+    SaveAsSGF1 = makeAction("SaveAsSGF1", QStringLiteral("Save as S&GF..."), QKeySequence(), nullptr);
+    OpenSGF1 = makeAction("OpenSGF1", QStringLiteral("&Open SGF..."), QKeySequence(), nullptr);
+    SavePicture1 = makeAction("SavePicture1", QStringLiteral("Save Board &Picture..."),
+                              QKeySequence(), nullptr);
     Pass1 =
         makeAction("Pass1", QStringLiteral("&Pass"), QKeySequence(Qt::Key_F3), &TForm1::Pass1Click);
     Undo1 =
@@ -350,6 +355,11 @@ void TForm1::createMenus() {
         return m;
     };
     Game1 = menu("Game1", QStringLiteral("&Game"), {New1, Save1, Load1, SaveAsTXT1});
+    Game1->addSeparator();
+    Game1->addAction(SaveAsSGF1);
+    Game1->addAction(OpenSGF1);
+    Game1->addSeparator();
+    Game1->addAction(SavePicture1);
     Contral1 = menu("Contral1", QStringLiteral("&Control"), {Pass1, Undo1, Reset1, End1});
     View1 = menu("View1", QStringLiteral("View"), {semitransparent1, Numbers1});
     Help1 = menu("Help1", QStringLiteral("&Help"), {Content1, About1});
@@ -514,6 +524,8 @@ void TForm1::ResetView() {
     lbWhiteTime->setText(kNoTime);
     appendLog(kSeparator);
     UpdateStatusBar();
+    // Every new, loaded or opened game comes through here before its first move.
+    startStones = StonesAtStart(game);
 }
 
 void TForm1::UpdateStatusBar() {
@@ -603,10 +615,13 @@ void TForm1::End1Click(QObject*) {
         case Fill:
             game.CountArea();
             RedrawBoard();
-            appendLog(QStringLiteral("----------Result:---------"));
-            appendLog(BPlayerName->text() + QStringLiteral("__") + IntToStr(game.blackArea));
-            appendLog(WPlayerName->text() + QStringLiteral("__") + IntToStr(game.whiteArea));
-            appendLog(QStringLiteral("--------------------------"));
+            resultLines = {
+                QStringLiteral("----------Result:---------"),
+                BPlayerName->text() + QStringLiteral("__") + IntToStr(game.blackArea),
+                WPlayerName->text() + QStringLiteral("__") + IntToStr(game.whiteArea),
+                QStringLiteral("--------------------------"),
+            };
+            for (const QString& line : resultLines) appendLog(line);
             gameStatus = Stop;
             break;
         case Stop:

@@ -8,17 +8,22 @@
 #include "Canvas.h"
 #include "FileDialogs.h"
 #include "Game.h"
+#include "Sgf.h"
 
 class OffscreenImage;
 class PaintBox;
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QMimeData;
 class QPainter;
 class QPlainTextEdit;
 class QSplitter;
@@ -84,6 +89,9 @@ public:
     QAction* Save1 = nullptr;
     QAction* Load1 = nullptr;
     QAction* SaveAsTXT1 = nullptr;
+    QAction* SaveAsSGF1 = nullptr;
+    QAction* OpenSGF1 = nullptr;
+    QAction* SavePicture1 = nullptr;
     QMenu* Contral1 = nullptr;
     QAction* Pass1 = nullptr;
     QAction* Undo1 = nullptr;
@@ -99,6 +107,16 @@ public:
     const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting SaveDialog2{QStringLiteral("SaveDialog2"), QStringLiteral("*.txt")};
+    const FileDialogSetting SaveDialog3{QStringLiteral("SaveDialog3"), QStringLiteral("*.sgf")};
+    const FileDialogSetting OpenDialog2{QStringLiteral("OpenDialog2"), QStringLiteral("*.sgf")};
+    const FileDialogSetting SaveDialog4{QStringLiteral("SaveDialog4"), QStringLiteral("*.png")};
+
+    // The stones that stood before the first move of the game on the board: set whenever a
+    // game begins (start-up, New, a loaded or opened file). The end phase's hand edits
+    // leave no history, so the start cannot be found again once they are made.
+    SgfBoard startStones{};
+    // The result block as the count wrote it to the log; meaningful in status Stop.
+    QStringList resultLines;
 
     // --- board view
     // Draws the whole board into the off-screen picture and asks the paint box to show it.
@@ -154,9 +172,21 @@ public:
     void Save1Click(QObject* Sender = nullptr);
     void Load1Click(QObject* Sender = nullptr);
     void SaveAsTXT1Click(QObject* Sender = nullptr);
-    // Loads the process file `path` and shows it; a file that is refused leaves the game
-    // as it was, is reported to the user, and gives false.
+    void SaveAsSGF1Click(QObject* Sender = nullptr);
+    void OpenSGF1Click(QObject* Sender = nullptr);
+    void SavePicture1Click(QObject* Sender = nullptr);
+    // Opens the game file `path` and shows it: a ".go" name is read as a process file, an
+    // ".sgf" name as SGF (either case), any other as whichever of the two it turns out to
+    // be. A file that is refused leaves the game as it was, is reported to the user, and
+    // gives false.
     bool openGameFile(const QString& path);
+    // Opens the first of the files named on the command line (a path or a file: URL);
+    // none leaves the window as it started. False when a named file was refused.
+    bool openFromCommandLine(const QStringList& files);
+    // The game file a drag carries: the first local file named ".go" or ".sgf", or empty.
+    static QString gameFileIn(const QMimeData* mime);
+    // The board as drawn on screen, at twice Panel1's size in pixels.
+    QImage boardPicture();
     // Replaces the dialogs the file commands ask through; nullptr puts back the desktop's.
     // The window does not own `dialogs`.
     void setFileDialogs(FileDialogs* dialogs);
@@ -172,6 +202,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
@@ -188,6 +221,9 @@ private:
                                  void (TForm1::*handler)(QObject*));
     QString playerName(Stone player) const;
     bool confirmReplace(const QString& path);
+    // The readers behind openGameFile; each leaves the game as it was when it fails.
+    FileResult loadProcessFile(const QString& path);
+    FileResult openSgfFile(const QString& path);
     bool pictureMatchesPanel() const;
     // Draws the board into BKImage at the paint box's pixel ratio.
     void drawPicture();

@@ -1,12 +1,25 @@
-// The window's file commands: Save Process, Load Process and Save As Text.
+// The window's file commands: Save Process, Load Process and Save As Text; games in SGF,
+// the board as a picture, and game files opened from outside the window.
 #include <QAction>
+#include <QBuffer>
+#include <QByteArray>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
+#include <string_view>
 
 #include "FileName.h"
 #include "GameText.h"
 #include "ProcessFile.h"
+#include "SafeWrite.h"
 #include "Unit1.h"
 
 namespace {
@@ -19,12 +32,34 @@ QString derivedName(const QString& chosen, const char* extension) {
         QByteArray::fromStdString(withExtension(localPath(chosen), extension)));
 }
 
+enum class GameFileKind { Process, Sgf, Unknown };
+
+GameFileKind kindOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("go"), Qt::CaseInsensitive) == 0) return GameFileKind::Process;
+    if (suffix.compare(QLatin1String("sgf"), Qt::CaseInsensitive) == 0) return GameFileKind::Sgf;
+    return GameFileKind::Unknown;
+}
+
+QString messageOf(const FileResult& result) { return QString::fromStdString(result.message); }
+
+// A name read from a file goes into a one-line box: line breaks and runs of blanks become
+// single blanks.
+QString boxText(const std::string& name) { return QString::fromStdString(name).simplified(); }
+
+// Twice the screen's 96 dots per inch, so that the picture prints at the board's size on
+// screen.
+constexpr int kPictureDotsPerMeter = 7559;
+
 }  // namespace
 
 void TForm1::connectFileCommands() {
     connect(Save1, &QAction::triggered, this, [this] { Save1Click(Save1); });
     connect(Load1, &QAction::triggered, this, [this] { Load1Click(Load1); });
     connect(SaveAsTXT1, &QAction::triggered, this, [this] { SaveAsTXT1Click(SaveAsTXT1); });
+    connect(SaveAsSGF1, &QAction::triggered, this, [this] { SaveAsSGF1Click(SaveAsSGF1); });
+    connect(OpenSGF1, &QAction::triggered, this, [this] { OpenSGF1Click(OpenSGF1); });
+    connect(SavePicture1, &QAction::triggered, this, [this] { SavePicture1Click(SavePicture1); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(SpeedButton8); });
@@ -54,15 +89,149 @@ void TForm1::Load1Click(QObject*) {
     openGameFile(derivedName(chosen, ".go"));
 }
 
+FileResult TForm1::loadProcessFile(const QString& path) {
+    return LoadProcess(game, localPath(path));
+}
+
+FileResult TForm1::openSgfFile(const QString& path) {
+    SgfReadInfo info;
+    const FileResult result = ReadSgf(localPath(path), game, info);
+    if (!result.ok) return result;
+    // A file that names nobody leaves the names the players typed.
+    if (const QString name = boxText(info.blackName); !name.isEmpty()) BPlayerName->setText(name);
+    if (const QString name = boxText(info.whiteName); !name.isEmpty()) WPlayerName->setText(name);
+    return result;
+}
+
 bool TForm1::openGameFile(const QString& path) {
-    const FileResult result = LoadProcess(game, localPath(path));
+    FileResult result;
+    switch (kindOf(path)) {
+        case GameFileKind::Process:
+            result = loadProcessFile(path);
+            break;
+        case GameFileKind::Sgf:
+            result = openSgfFile(path);
+            break;
+        case GameFileKind::Unknown: {
+            // The process file's fixed image is checked field by field, so a text file is
+            // never taken for one; whatever it refuses is given to the SGF reader.
+            const FileResult asProcess = loadProcessFile(path);
+            if (asProcess.ok) break;
+            const FileResult asSgf = openSgfFile(path);
+            if (asSgf.ok) break;
+            result = FileResult::failure(
+                QStringLiteral("%1 is neither a Pebbler process file (.go) nor an SGF game "
+                               "(.sgf).\n\nAs a process file: %2\nAs SGF: %3")
+                    .arg(QFileInfo(path).fileName(), messageOf(asProcess), messageOf(asSgf))
+                    .toStdString());
+            break;
+        }
+    }
     if (!result.ok) {
-        dialogs_->showMessage(this, QString::fromStdString(result.message));
+        dialogs_->showMessage(this, messageOf(result));
         return false;
     }
     ResetView();
     RedrawBoard();
     return true;
+}
+
+bool TForm1::openFromCommandLine(const QStringList& files) {
+    if (files.isEmpty()) return true;
+    QString path = files.front();
+    // A desktop may hand over a URL in place of a path.
+    if (path.startsWith(QLatin1String("file:"))) path = QUrl(path).toLocalFile();
+    return openGameFile(path);
+}
+
+QString TForm1::gameFileIn(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls()) return QString();
+    for (const QUrl& url : mime->urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (kindOf(path) != GameFileKind::Unknown) return path;
+    }
+    return QString();
+}
+
+// A drop only ever copies: accepting the move a file manager may propose would let it
+// delete the file it dragged.
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (gameFileIn(event->mimeData()).isEmpty() ||
+        !(event->possibleActions() & Qt::CopyAction))
+        return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (gameFileIn(event->mimeData()).isEmpty() ||
+        !(event->possibleActions() & Qt::CopyAction))
+        return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = gameFileIn(event->mimeData());
+    if (path.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Opened once the drop is over, so that a message about the file does not hold up
+    // the program the file came from.
+    QTimer::singleShot(0, this, [this, path] { openGameFile(path); });
+}
+
+void TForm1::SaveAsSGF1Click(QObject*) {
+    const QString chosen = dialogs_->getSaveFileName(this, SaveDialog3);
+    if (chosen.isEmpty()) return;
+    const QString path = derivedName(chosen, ".sgf");
+    if (!confirmReplace(path)) return;
+    SgfWriteInfo info;
+    info.blackName = BPlayerName->text().toStdString();
+    info.whiteName = WPlayerName->text().toStdString();
+    // info.date stays empty: the writer dates the game today.
+    info.counted = gameStatus == Stop;
+    if (info.counted)
+        for (const QString& line : resultLines) info.resultLines.push_back(line.toStdString());
+    info.setup = startStones;
+    const FileResult result = WriteSgf(game, info, localPath(path));
+    if (!result.ok) dialogs_->showMessage(this, messageOf(result));
+}
+
+void TForm1::OpenSGF1Click(QObject*) {
+    const QString chosen = dialogs_->getOpenFileName(this, OpenDialog2);
+    if (chosen.isEmpty()) return;
+    // Files from elsewhere are often named ".SGF": that one is opened as it is chosen.
+    const bool sgfNamed = kindOf(chosen) == GameFileKind::Sgf;
+    openGameFile(sgfNamed ? chosen : derivedName(chosen, ".sgf"));
+}
+
+QImage TForm1::boardPicture() {
+    QImage picture((QSizeF(Panel1->size()) * 2.0).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(2.0);
+    picture.setDotsPerMeterX(kPictureDotsPerMeter);
+    picture.setDotsPerMeterY(kPictureDotsPerMeter);
+    if (!picture.isNull()) renderBoard(picture);
+    return picture;
+}
+
+void TForm1::SavePicture1Click(QObject*) {
+    const QString chosen = dialogs_->getSaveFileName(this, SaveDialog4);
+    if (chosen.isEmpty()) return;
+    const QString path = derivedName(chosen, ".png");
+    if (!confirmReplace(path)) return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const QImage picture = boardPicture();
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+        dialogs_->showMessage(
+            this, QStringLiteral("%1: the board picture could not be made").arg(path));
+        return;
+    }
+    const FileResult result = WriteFileSafely(
+        localPath(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!result.ok) dialogs_->showMessage(this, messageOf(result));
 }
 
 void TForm1::SaveAsTXT1Click(QObject*) {

@@ -1,72 +1,9 @@
 // Save Process, Load Process and Save As Text through the window, with the dialogs
 // answered by the test.
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QToolButton>
-#include <deque>
 
-#include "UiTestSupport.h"
-
-namespace {
-
-// Answers the file commands' questions from queues and records what was asked.
-class FakeDialogs : public FileDialogs {
-public:
-    std::deque<QString> names;  // answers to the save and open dialogs, in order
-    bool replace = true;        // answer to "replace it?"
-    QStringList asked;          // "save:*.go", "open:*.go", "replace:<path>"
-    QStringList messages;
-
-    QString getSaveFileName(QWidget*, const FileDialogSetting& d) override {
-        asked << "save:" + d.filter;
-        return next();
-    }
-    QString getOpenFileName(QWidget*, const FileDialogSetting& d) override {
-        asked << "open:" + d.filter;
-        return next();
-    }
-    bool confirmOverwrite(QWidget*, const QString& path) override {
-        asked << "replace:" + path;
-        return replace;
-    }
-    void showMessage(QWidget*, const QString& text) override { messages << text; }
-
-private:
-    QString next() {
-        if (names.empty()) return QString();
-        QString n = names.front();
-        names.pop_front();
-        return n;
-    }
-};
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-}  // namespace
-
-class FileCommands : public ShownForm {
-protected:
-    void SetUp() override {
-        ShownForm::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        form->setFileDialogs(&dialogs);
-    }
-    void TearDown() override { form->setFileDialogs(nullptr); }
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
-};
+#include "FileTestSupport.h"
 
 // A saved game comes back whole: stones, step, mover, marker, clock, and its history, so
 // Undo works after the load.

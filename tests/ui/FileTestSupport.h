@@ -1,0 +1,80 @@
+#pragma once
+
+// The file commands' tests: dialogs answered by the test, and a window wired to them.
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <string>
+
+#include "BoardView.h"
+#include "UiTestSupport.h"
+
+// Answers the file commands' questions from queues and records what was asked.
+class FakeDialogs : public FileDialogs {
+public:
+    std::deque<QString> names;  // answers to the save and open dialogs, in order
+    bool replace = true;        // answer to "replace it?"
+    QStringList asked;          // "save:*.go", "open:*.go", "replace:<path>"
+    QStringList messages;
+
+    QString getSaveFileName(QWidget*, const FileDialogSetting& d) override {
+        asked << "save:" + d.filter;
+        return next();
+    }
+    QString getOpenFileName(QWidget*, const FileDialogSetting& d) override {
+        asked << "open:" + d.filter;
+        return next();
+    }
+    bool confirmOverwrite(QWidget*, const QString& path) override {
+        asked << "replace:" + path;
+        return replace;
+    }
+    void showMessage(QWidget*, const QString& text) override { messages << text; }
+
+private:
+    QString next() {
+        if (names.empty()) return QString();
+        QString n = names.front();
+        names.pop_front();
+        return n;
+    }
+};
+
+inline QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The points where two records' boards differ, by name ("D4 "), empty when they agree.
+inline std::string differences(const GO& a, const GO& b) {
+    std::string out;
+    if (a.size != b.size) return "size " + std::to_string(a.size) + "/" + std::to_string(b.size);
+    for (int x = 0; x < a.size; ++x)
+        for (int y = 0; y < a.size; ++y)
+            if (a.board[x][y] != b.board[x][y])
+                out += ColumnLetter(x).toStdString() + std::to_string(y + 1) + " ";
+    return out;
+}
+
+// A shown window whose file commands ask `dialogs`, with a fresh folder for files.
+class FileCommands : public ShownForm {
+protected:
+    void SetUp() override {
+        ShownForm::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        form->setFileDialogs(&dialogs);
+    }
+    void TearDown() override { form->setFileDialogs(nullptr); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+};
