@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <string_view>
+#include <utility>
 
 #include "FileName.h"
 #include "GameText.h"
@@ -97,9 +98,15 @@ FileResult TForm1::openSgfFile(const QString& path) {
     SgfReadInfo info;
     const FileResult result = ReadSgf(localPath(path), game, info);
     if (!result.ok) return result;
-    // A file that names nobody leaves the names the players typed.
-    if (const QString name = boxText(info.blackName); !name.isEmpty()) BPlayerName->setText(name);
-    if (const QString name = boxText(info.whiteName); !name.isEmpty()) WPlayerName->setText(name);
+    // A file that names nobody leaves the names the players typed. A name longer than its
+    // box shows from its start.
+    for (auto [box, given] : {std::pair{BPlayerName, &info.blackName},
+                              std::pair{WPlayerName, &info.whiteName}}) {
+        const QString name = boxText(*given);
+        if (name.isEmpty()) continue;
+        box->setText(name);
+        box->setCursorPosition(0);
+    }
     return result;
 }
 

@@ -140,6 +140,13 @@ TEST_F(FileCommands, OpenedSgfFillsTheNamesItGives) {
         EXPECT_EQ(form->BPlayerName->text(), c.black);
         EXPECT_EQ(form->WPlayerName->text(), c.white);
         EXPECT_EQ(panel(3), c.white);  // White is to move
+        // A name from the file shows from its start, however long.
+        if (QString(c.black) != "Ann") {
+            EXPECT_EQ(form->BPlayerName->cursorPosition(), 0);
+        }
+        if (QString(c.white) != "Bob") {
+            EXPECT_EQ(form->WPlayerName->cursorPosition(), 0);
+        }
     }
 }
 
