@@ -311,7 +311,8 @@ void TForm1::createActions() {
     Load1 = makeAction("Load1", QStringLiteral("&Load Process"), QKeySequence(Qt::CTRL | Qt::Key_L),
                        nullptr);
     SaveAsTXT1 = makeAction("SaveAsTXT1", QStringLiteral("Save &As Text"), QKeySequence(), nullptr);
-    SaveAsSGF1 = makeAction("SaveAsSGF1", QStringLiteral("Save as S&GF..."), QKeySequence(), nullptr);
+    SaveAsSGF1 =
+        makeAction("SaveAsSGF1", QStringLiteral("Save as S&GF..."), QKeySequence(), nullptr);
     OpenSGF1 = makeAction("OpenSGF1", QStringLiteral("&Open SGF..."), QKeySequence(), nullptr);
     SavePicture1 = makeAction("SavePicture1", QStringLiteral("Save Board &Picture..."),
                               QKeySequence(), nullptr);

@@ -100,8 +100,8 @@ FileResult TForm1::openSgfFile(const QString& path) {
     if (!result.ok) return result;
     // A file that names nobody leaves the names the players typed. A name longer than its
     // box shows from its start.
-    for (auto [box, given] : {std::pair{BPlayerName, &info.blackName},
-                              std::pair{WPlayerName, &info.whiteName}}) {
+    for (auto [box, given] :
+         {std::pair{BPlayerName, &info.blackName}, std::pair{WPlayerName, &info.whiteName}}) {
         const QString name = boxText(*given);
         if (name.isEmpty()) continue;
         box->setText(name);
@@ -164,16 +164,14 @@ QString TForm1::gameFileIn(const QMimeData* mime) {
 // A drop only ever copies: accepting the move a file manager may propose would let it
 // delete the file it dragged.
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (gameFileIn(event->mimeData()).isEmpty() ||
-        !(event->possibleActions() & Qt::CopyAction))
+    if (gameFileIn(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction))
         return event->ignore();
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-    if (gameFileIn(event->mimeData()).isEmpty() ||
-        !(event->possibleActions() & Qt::CopyAction))
+    if (gameFileIn(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction))
         return event->ignore();
     event->setDropAction(Qt::CopyAction);
     event->accept();
@@ -232,12 +230,13 @@ void TForm1::SavePicture1Click(QObject*) {
     QBuffer buffer(&bytes);
     const QImage picture = boardPicture();
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-        dialogs_->showMessage(
-            this, QStringLiteral("%1: the board picture could not be made").arg(path));
+        dialogs_->showMessage(this,
+                              QStringLiteral("%1: the board picture could not be made").arg(path));
         return;
     }
     const FileResult result = WriteFileSafely(
-        localPath(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        localPath(path),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!result.ok) dialogs_->showMessage(this, messageOf(result));
 }
 

@@ -83,8 +83,8 @@ TEST_F(Desktop, CommandLineOpensTheGame) {
         int size;
     };
     const Case cases[] = {
-        {"game.sgf", kSgfGame, 9},   {"GAME.SGF", kSgfGame, 9}, {"game", kSgfGame, 9},
-        {"game.go", process, 19},    {"game.dat", process, 19},
+        {"game.sgf", kSgfGame, 9}, {"GAME.SGF", kSgfGame, 9}, {"game", kSgfGame, 9},
+        {"game.go", process, 19},  {"game.dat", process, 19},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -99,8 +99,8 @@ TEST_F(Desktop, CommandLineOpensTheGame) {
     }
     // A desktop may pass a URL.
     StartedWindow started(dialogs);
-    EXPECT_TRUE(started.form.openFromCommandLine(
-        {QUrl::fromLocalFile(path("game.sgf")).toString()}));
+    EXPECT_TRUE(
+        started.form.openFromCommandLine({QUrl::fromLocalFile(path("game.sgf")).toString()}));
     EXPECT_EQ(started.form.game.size, 9);
 }
 
@@ -120,10 +120,8 @@ TEST_F(Desktop, CommandLineRefusesWhatItCannotRead) {
     writeFile(path("notes.txt"), "Bring the board on Friday.");
     QDir(dir.path()).mkdir("folder.sgf");
     const char* const cases[][2] = {
-        {"broken.sgf", "W[cc]"},
-        {"short.go", "short.go"},
-        {"missing.sgf", "missing.sgf"},
-        {"notes.txt", "neither a Pebbler process file"},
+        {"broken.sgf", "W[cc]"},        {"short.go", "short.go"},
+        {"missing.sgf", "missing.sgf"}, {"notes.txt", "neither a Pebbler process file"},
         {"folder.sgf", "folder"},
     };
     for (const auto& [file, named] : cases) {

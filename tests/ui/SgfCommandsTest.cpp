@@ -23,8 +23,7 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
         if (!a->isSeparator()) items << a->objectName() + "=" + a->text();
     EXPECT_EQ(items, QStringList({"New1=&New", "Save1=&Save Process", "Load1=&Load Process",
                                   "SaveAsTXT1=Save &As Text", "SaveAsSGF1=Save as S&GF...",
-                                  "OpenSGF1=&Open SGF...",
-                                  "SavePicture1=Save Board &Picture..."}));
+                                  "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture..."}));
     for (QAction* a : {form->SaveAsSGF1, form->OpenSGF1, form->SavePicture1})
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
     // The menu items reach the commands, each through its own dialog.
@@ -159,7 +158,7 @@ TEST_F(FileCommands, CountedSgfCarriesTheResult) {
     click("C3");
     click("B2");
     for (int i = 0; i < 3; ++i) form->End1Click(form->End1);  // Pause, Kill, Fill
-    click("E5", Qt::RightButton);  // a White stone set by hand
+    click("E5", Qt::RightButton);                             // a White stone set by hand
     ASSERT_EQ(form->game.board[4][4], White);
     form->End1Click(form->End1);  // the count
     ASSERT_EQ(form->gameStatus, Stop);
