@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -189,6 +191,7 @@ void TForm1::createSidePanel() {
         edit->setFont(courierFont(16, true));
         setBackground(edit, clLime);
         setTextColour(edit, colour);
+        edit->installEventFilter(this);  // a game file dropped on a name opens, see below
         return edit;
     };
     BPlayerName = makeName(GroupBox1, "BPlayerName", QStringLiteral("Black"), QRect(14, 13, 66, 21),
@@ -416,6 +419,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             Panel1->setGeometry(BoardArea->rect());  // client-aligned
         else if (watched == Panel1)
             Panel1Resize(Panel1);
+    }
+    // The name boxes take dropped text, and file managers offer a file's path as text as
+    // well: a game file dropped on them is the window's.
+    if ((watched == BPlayerName || watched == WPlayerName) &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+         event->type() == QEvent::Drop)) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (!gameFileIn(drag->mimeData()).isEmpty()) {
+            if (event->type() == QEvent::Drop)
+                dropEvent(drag);
+            else
+                dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

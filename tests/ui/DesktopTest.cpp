@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 
@@ -52,18 +53,19 @@ protected:
         return contents(path("source.go"));
     }
 
-    // Sends a drag over the board and then, when `drop`, the drop; true when the window
-    // took the drag as a copy.
+    // Sends a drag over `target` (the board when null) and then, when `drop`, the drop;
+    // true when the window took the drag as a copy.
     bool drag(QMimeData* mime, Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction,
-              bool drop = false) {
+              bool drop = false, QWidget* target = nullptr) {
+        if (!target) target = form->ChessBoard;
         const std::unique_ptr<QMimeData> owned(mime);
         const QPoint at(100, 100);
         QDragEnterEvent enter(at, actions, mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(form->ChessBoard, &enter);
+        QCoreApplication::sendEvent(target, &enter);
         const bool taken = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
         if (drop && taken) {
             QDropEvent event(QPointF(at), actions, mime, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(form->ChessBoard, &event);
+            QCoreApplication::sendEvent(target, &event);
             EXPECT_TRUE(event.isAccepted());
             EXPECT_EQ(event.dropAction(), Qt::CopyAction);
             QCoreApplication::processEvents();
@@ -161,6 +163,15 @@ TEST_F(Desktop, DroppedGameFileOpens) {
     EXPECT_EQ(form->game.board[2][2], Black);
     EXPECT_EQ(panel(1), "2");
     EXPECT_TRUE(QFile::exists(path("drop.sgf")));
+
+    // Dropped on a name box, the file opens too and the name is left alone, also when the
+    // drag offers the path as text, as file managers do.
+    newGame(19);
+    QMimeData* both = urls({sgf});
+    both->setText(sgf.toString());
+    EXPECT_TRUE(drag(both, Qt::CopyAction, true, form->WPlayerName));
+    EXPECT_EQ(form->game.size, 9);
+    EXPECT_EQ(form->WPlayerName->text(), "White");
 }
 
 // A dropped file that cannot be read is reported and the game stays as it was.
