@@ -7,7 +7,7 @@ if(NOT magic STREQUAL "49545346")
     message(FATAL_ERROR "${CHM} is not a CHM file: it starts with the bytes ${magic}, not ITSF")
 endif()
 # The archive's directory keeps the entry names as plain text.
-file(STRINGS "${CHM}" names REGEX "\\.(htm|hhc|hhk)")
+file(STRINGS "${CHM}" names REGEX "\\.(html|hhc|hhk)")
 string(REPLACE "," ";" pages "${PAGES}")
 foreach(page IN LISTS pages ITEMS toc.hhc index.hhk)
     if(NOT names MATCHES "/${page}")
