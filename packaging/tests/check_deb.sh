@@ -46,6 +46,8 @@ echo "$listing" | grep -q ' ./usr/bin/pebbler -> \.\./lib/pebbler/pebbler$' ||
 mkdir "$out/root"
 dpkg-deb -x "$deb" "$out/root"
 check_tree "$out/root/usr" "$id" "$sizes"
+# The metadata as installed: its desktop entry and icon must be found beside it.
+appstreamcli validate-tree --no-net "$out/root" || fail "appstreamcli validate-tree failed"
 [ -z "$(ls -A "$out/root" | grep -vx usr)" ] || fail "the package holds files outside /usr"
 
 if [ "$failures" -eq 0 ]; then
