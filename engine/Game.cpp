@@ -31,6 +31,92 @@ const HandicapPoint kHandicapPoints[] = {
     {12, 6, [](std::int32_t h) { return h >= 17; }},
 };
 
+// The liberty evaluation works on a copy of the board framed by a border of off-board
+// cells, so that neighbours are found by fixed offsets without edge tests. Points are
+// indexed (x + 1) * kFrame + (y + 1).
+constexpr int kFrame = kBoardLines + 2;
+constexpr int kFrameCells = kFrame * kFrame;
+constexpr std::uint8_t kOffBoard = 3;
+constexpr int kNeighbourOffsets[4] = {-kFrame, kFrame, -1, 1};
+
+struct FramedBoard {
+    std::uint8_t cell[kFrameCells];
+
+    FramedBoard(const Stone (&board)[kBoardLines][kBoardLines], int size) {
+        std::memset(cell, kOffBoard, sizeof cell);
+        for (int x = 0; x < size; ++x) std::memcpy(&cell[(x + 1) * kFrame + 1], board[x], size);
+    }
+};
+
+constexpr int framed(int x, int y) { return (x + 1) * kFrame + (y + 1); }
+
+// Gives every stone of colour c the liberty count of its group in groupLiberties, one
+// flood per group rather than one per stone, and returns the number of stones of c whose
+// group has no liberty. `stamp` holds, per point, the number of the group that visited
+// it, so each stone is visited once and each empty point counted once per group.
+int evaluateGroups(GO& g, Stone c) {
+    const FramedBoard b(g.board, g.size);
+    std::uint16_t stamp[kFrameCells] = {};
+    std::int16_t stones[kBoardLines * kBoardLines];
+    std::uint16_t group = 0;
+    int dead = 0;
+    for (int x = 0; x < g.size; ++x)
+        for (int y = 0; y < g.size; ++y) {
+            const int start = framed(x, y);
+            if (b.cell[start] != c || stamp[start] != 0) continue;
+            ++group;
+            int count = 0;
+            std::int32_t liberties = 0;
+            stones[count++] = static_cast<std::int16_t>(start);
+            stamp[start] = group;
+            for (int i = 0; i < count; ++i)
+                for (int offset : kNeighbourOffsets) {
+                    const int n = stones[i] + offset;
+                    if (stamp[n] == group) continue;
+                    if (b.cell[n] == Empty) {
+                        stamp[n] = group;
+                        ++liberties;
+                    } else if (b.cell[n] == c) {
+                        stamp[n] = group;
+                        stones[count++] = static_cast<std::int16_t>(n);
+                    }
+                }
+            for (int i = 0; i < count; ++i)
+                g.groupLiberties[stones[i] / kFrame - 1][stones[i] % kFrame - 1] = liberties;
+            if (liberties == 0) dead += count;
+            g.libertyCount = liberties;
+        }
+    return dead;
+}
+
+// Whether a stone of colour c on the empty point (x, y) would form a group with at least
+// one liberty: an empty neighbour, or a liberty other than (x, y) of a neighbouring group
+// of c. The same answer as measuring the group from the empty point.
+bool wouldHaveLiberty(const GO& g, int x, int y, Stone c) {
+    // Most moves have an empty neighbour: answer without copying the board.
+    if ((x != 0 && g.board[x - 1][y] == Empty) || (x != g.size - 1 && g.board[x + 1][y] == Empty) ||
+        (y != 0 && g.board[x][y - 1] == Empty) || (y != g.size - 1 && g.board[x][y + 1] == Empty))
+        return true;
+    const FramedBoard b(g.board, g.size);
+    const int start = framed(x, y);
+    bool seen[kFrameCells] = {};
+    std::int16_t stones[kBoardLines * kBoardLines + 1];
+    int count = 0;
+    stones[count++] = static_cast<std::int16_t>(start);
+    seen[start] = true;
+    for (int i = 0; i < count; ++i)
+        for (int offset : kNeighbourOffsets) {
+            const int n = stones[i] + offset;
+            if (seen[n]) continue;
+            if (b.cell[n] == Empty) return true;
+            if (b.cell[n] == c) {
+                seen[n] = true;
+                stones[count++] = static_cast<std::int16_t>(n);
+            }
+        }
+    return false;
+}
+
 }  // namespace
 
 GO::GO(std::int32_t size, std::int32_t handicap) {
@@ -106,33 +192,19 @@ void GO::MeasureGroup(std::int32_t x, std::int32_t y, Stone c) {
     FloodLiberties(x, y, c);
 }
 
-void GO::EvaluateGroups(Stone c) {
-    for (int x = 0; x < size; ++x)
-        for (int y = 0; y < size; ++y)
-            if (board[x][y] == c) {
-                libertyCount = 0;
-                MeasureGroup(x, y, c);
-                groupLiberties[x][y] = libertyCount;
-            }
-}
+void GO::EvaluateGroups(Stone c) { evaluateGroups(*this, c); }
 
 bool GO::IsForbidden(std::int32_t x, std::int32_t y) {
-    libertyCount = 0;
-    MeasureGroup(x, y, toMove);
-    if (libertyCount != 0) return false;
+    if (wouldHaveLiberty(*this, x, y, toMove)) return false;
 
     board[x][y] = toMove;
-    EvaluateGroups(opponent);
-    int captured = 0;
-    for (int i = 0; i < size; ++i)
-        for (int j = 0; j < size; ++j)
-            if (board[i][j] == opponent && groupLiberties[i][j] == 0) ++captured;
+    const int captured = evaluateGroups(*this, opponent);
     if (captured == 0) {
         board[x][y] = Empty;
         return true;
     }
-    const bool onKo = (toMove == Black) ? (x == koBlackX && y == koBlackY)
-                                        : (x == koWhiteX && y == koWhiteY);
+    const bool onKo =
+        (toMove == Black) ? (x == koBlackX && y == koBlackY) : (x == koWhiteX && y == koWhiteY);
     if (captured == 1 && onKo) {
         board[x][y] = Empty;
         return true;
@@ -141,11 +213,13 @@ bool GO::IsForbidden(std::int32_t x, std::int32_t y) {
 }
 
 void GO::CaptureDead(Stone c) {
-    EvaluateGroups(c);
+    // All groups are evaluated before any stone comes off, so every dead group of c goes.
+    const int dead = evaluateGroups(*this, c);
     std::int32_t& koX = (c == Black) ? koBlackX : koWhiteX;
     std::int32_t& koY = (c == Black) ? koBlackY : koWhiteY;
     std::int32_t& captures = (c == Black) ? blackCaptured : whiteCaptured;
     koX = koY = -1;
+    if (dead == 0) return;
     int taken = 0;
     for (int x = 0; x < size; ++x)
         for (int y = 0; y < size; ++y)
@@ -250,13 +324,25 @@ Stone GO::TerritoryOwner(std::int32_t x, std::int32_t y) const {
     if (board[x][y] != Empty) return board[x][y];
     Stone looks[4] = {Empty, Empty, Empty, Empty};
     for (int i = x - 1; i >= 0; --i)
-        if (board[i][y] != Empty) { looks[0] = board[i][y]; break; }
+        if (board[i][y] != Empty) {
+            looks[0] = board[i][y];
+            break;
+        }
     for (int i = x + 1; i < size; ++i)
-        if (board[i][y] != Empty) { looks[1] = board[i][y]; break; }
+        if (board[i][y] != Empty) {
+            looks[1] = board[i][y];
+            break;
+        }
     for (int j = y - 1; j >= 0; --j)
-        if (board[x][j] != Empty) { looks[2] = board[x][j]; break; }
+        if (board[x][j] != Empty) {
+            looks[2] = board[x][j];
+            break;
+        }
     for (int j = y + 1; j < size; ++j)
-        if (board[x][j] != Empty) { looks[3] = board[x][j]; break; }
+        if (board[x][j] != Empty) {
+            looks[3] = board[x][j];
+            break;
+        }
     Stone candidate = Empty;
     for (Stone s : looks) {
         if (s == Empty) continue;
@@ -276,7 +362,9 @@ void GO::CountArea() {
     whiteArea = 0;
     for (int x = 0; x < size; ++x)
         for (int y = 0; y < size; ++y) {
-            if (board[x][y] == Black) ++blackArea;
-            else if (board[x][y] == White) ++whiteArea;
+            if (board[x][y] == Black)
+                ++blackArea;
+            else if (board[x][y] == White)
+                ++whiteArea;
         }
 }

@@ -1,0 +1,197 @@
+#include "HistoryBlock.h"
+
+#include <array>
+#include <cstring>
+
+namespace history_block {
+
+namespace {
+
+constexpr unsigned char kTag[8] = {'P', 'E', 'B', 'B', 'L', 'H', 'S', 'T'};
+constexpr int kPoints = kBoardLines * kBoardLines;
+
+constexpr std::array<std::uint32_t, 256> makeCrcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    return table;
+}
+constexpr std::array<std::uint32_t, 256> kCrcTable = makeCrcTable();
+
+void put32(unsigned char* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+std::uint32_t get32(const unsigned char* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+
+void putVarint(std::vector<unsigned char>& out, std::uint64_t v) {
+    while (v >= 0x80) {
+        out.push_back(static_cast<unsigned char>(v | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<unsigned char>(v));
+}
+
+// Reads the payload, which may be split between the region and the bytes after the image.
+class PayloadReader {
+public:
+    PayloadReader(std::span<const unsigned char> first, std::span<const unsigned char> second)
+        : first_(first), second_(second) {}
+
+    bool atEnd() const { return pos_ == first_.size() + second_.size(); }
+
+    // A varint of at most five bytes (values below 2^35); false at the end or when longer.
+    bool varint(std::uint64_t& v) {
+        v = 0;
+        for (int shift = 0; shift < 35; shift += 7) {
+            if (atEnd()) return false;
+            const unsigned char b = next();
+            v |= std::uint64_t(b & 0x7F) << shift;
+            if ((b & 0x80) == 0) return true;
+        }
+        return false;
+    }
+
+private:
+    unsigned char next() {
+        const std::size_t p = pos_++;
+        return p < first_.size() ? first_[p] : second_[p - first_.size()];
+    }
+
+    std::span<const unsigned char> first_;
+    std::span<const unsigned char> second_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::uint32_t crc32(std::span<const unsigned char> bytes, std::uint32_t crc) {
+    crc = ~crc;
+    for (unsigned char b : bytes) crc = kCrcTable[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+std::vector<unsigned char> encode(const Histories& histories, std::int32_t size,
+                                  std::span<unsigned char> region) {
+    std::vector<unsigned char> payload;
+    std::uint32_t events = 0;
+    for (int x = 0; x < size && x < kBoardLines; ++x)
+        for (int y = 0; y < size && y < kBoardLines; ++y) {
+            const std::deque<Action>& h = histories[x][y];
+            if (h.empty()) continue;
+            putVarint(payload, std::uint64_t(kBoardLines * x + y));
+            putVarint(payload, h.size());
+            std::int64_t previous = 0;
+            for (const Action& a : h) {
+                const std::int64_t delta = std::int64_t(a.step) - previous;
+                putVarint(payload, std::uint64_t(delta) << 1 | (a.removed != 0 ? 1u : 0u));
+                previous = a.step;
+                ++events;
+            }
+        }
+
+    const std::size_t inlineLength = payload.size() < kInlineCapacity ? payload.size()
+                                                                      : kInlineCapacity;
+    const std::size_t overflow = payload.size() - inlineLength;
+    unsigned char* h = region.data();
+    std::memcpy(h, kTag, sizeof kTag);
+    put32(h + 8, kVersion);
+    put32(h + 12, static_cast<std::uint32_t>(payload.size()));
+    put32(h + 16, static_cast<std::uint32_t>(overflow));
+    put32(h + 20, events);
+    std::uint32_t crc = crc32(region.first(24));
+    crc = crc32(payload, crc);
+    put32(h + 24, crc);
+    if (inlineLength > 0) std::memcpy(h + kHeaderSize, payload.data(), inlineLength);
+    return std::vector<unsigned char>(payload.begin() + static_cast<std::ptrdiff_t>(inlineLength),
+                                      payload.end());
+}
+
+bool present(std::span<const unsigned char> region) {
+    return region.size() >= sizeof kTag && std::memcmp(region.data(), kTag, sizeof kTag) == 0;
+}
+
+std::uint32_t overflowLength(std::span<const unsigned char> region) {
+    return region.size() >= kHeaderSize ? get32(region.data() + 16) : 0;
+}
+
+std::string decode(std::span<const unsigned char> region, std::span<const unsigned char> after,
+                   std::int32_t size, std::int32_t lastStep, Histories& out) {
+    if (region.size() < kRegionSize) return "history block is cut short";
+    const unsigned char* h = region.data();
+    const std::uint32_t version = get32(h + 8);
+    if (version != kVersion)
+        return "history block version " + std::to_string(version) +
+               " is not one this program reads (" + std::to_string(kVersion) + ")";
+    const std::uint32_t length = get32(h + 12);
+    const std::uint32_t overflow = get32(h + 16);
+    const std::uint32_t events = get32(h + 20);
+    const std::uint32_t storedCrc = get32(h + 24);
+
+    const std::uint64_t inlineLength = std::uint64_t(length) - overflow;
+    if (overflow > length ||
+        (overflow == 0 ? inlineLength > kInlineCapacity : inlineLength != kInlineCapacity))
+        return "history block length " + std::to_string(length) + " does not match its " +
+               std::to_string(overflow) + " bytes after the fixed part";
+    if (after.size() < overflow)
+        return "history block is cut short: " + std::to_string(after.size()) +
+               " bytes after the fixed part, expected " + std::to_string(overflow);
+
+    const std::span<const unsigned char> first = region.subspan(kHeaderSize, inlineLength);
+    const std::span<const unsigned char> second = after.first(overflow);
+    std::uint32_t crc = crc32(region.first(24));
+    crc = crc32(first, crc);
+    crc = crc32(second, crc);
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // Under the fuzzer the sum is left unchecked so that mutations reach the events.
+    if (crc != storedCrc) return "history block checksum mismatch";
+#else
+    (void)storedCrc;
+#endif
+
+    PayloadReader in(first, second);
+    std::uint64_t seenEvents = 0;
+    std::int64_t previousIndex = -1;
+    while (!in.atEnd()) {
+        std::uint64_t index = 0, count = 0;
+        if (!in.varint(index) || !in.varint(count)) return "history block is malformed";
+        if (std::int64_t(index) <= previousIndex || index >= std::uint64_t(kPoints))
+            return "history block lists point " + std::to_string(index) + " out of order";
+        previousIndex = std::int64_t(index);
+        const int x = int(index) / kBoardLines;
+        const int y = int(index) % kBoardLines;
+        if (x >= size || y >= size)
+            return "history block has events at (" + std::to_string(x) + ", " +
+                   std::to_string(y) + "), outside the " + std::to_string(size) + "-line board";
+        if (count == 0) return "history block has an empty history";
+        std::int64_t previousStep = 0;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            std::uint64_t code = 0;
+            if (!in.varint(code)) return "history block is malformed";
+            const std::uint64_t delta = code >> 1;
+            if (delta == 0)
+                return "history block: steps of (" + std::to_string(x) + ", " +
+                       std::to_string(y) + ") do not increase";
+            const std::int64_t stepOfEvent = previousStep + std::int64_t(delta);
+            if (stepOfEvent > lastStep)
+                return "history block: event at step " + std::to_string(stepOfEvent) +
+                       " is past the last step " + std::to_string(lastStep);
+            out[x][y].push_back(Action{static_cast<std::int32_t>(stepOfEvent),
+                                       static_cast<std::uint8_t>(code & 1)});
+            previousStep = stepOfEvent;
+            ++seenEvents;
+        }
+    }
+    if (seenEvents != events)
+        return "history block holds " + std::to_string(seenEvents) + " events, its header says " +
+               std::to_string(events);
+    return {};
+}
+
+}  // namespace history_block

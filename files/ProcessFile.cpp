@@ -1,0 +1,269 @@
+#include "ProcessFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "HistoryBlock.h"
+#include "SafeWrite.h"
+
+namespace {
+
+// Offsets of the fixed image.
+constexpr std::size_t kBoard = 0;
+constexpr std::size_t kPlaying = 2168;
+constexpr std::size_t kSize = 2184;
+constexpr std::size_t kStep = 2188;
+constexpr std::size_t kLastStep = 2192;
+constexpr std::size_t kPasses = 2196;
+constexpr std::size_t kKoWhiteX = 2200;
+constexpr std::size_t kKoWhiteY = 2204;
+constexpr std::size_t kKoBlackX = 2208;
+constexpr std::size_t kKoBlackY = 2212;
+constexpr std::size_t kWhiteCaptured = 2216;
+constexpr std::size_t kBlackCaptured = 2220;
+constexpr std::size_t kWhiteArea = 2224;
+constexpr std::size_t kBlackArea = 2228;
+constexpr std::size_t kLastX = 2232;
+constexpr std::size_t kLastY = 2236;
+constexpr std::size_t kToMove = 2240;
+constexpr std::size_t kOpponent = 2241;
+constexpr std::size_t kRunning = 2248;
+constexpr std::size_t kBlackTenths = 2252;
+constexpr std::size_t kWhiteTenths = 2256;
+constexpr std::size_t kSide = 2260;
+constexpr std::size_t kHistoryRegion = 2264;
+static_assert(kHistoryRegion + history_block::kRegionSize == kImageSize);
+
+void put32(unsigned char* image, std::size_t offset, std::int32_t value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) image[offset + i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+std::int32_t get32(const unsigned char* image, std::size_t offset) {
+    const unsigned char* p = image + offset;
+    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                     std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+}
+
+std::string number(std::int64_t v) { return std::to_string(v); }
+
+// The first limit of the fixed image that the bytes break, or an empty string.
+std::string checkLimits(const unsigned char* image) {
+    const std::int32_t size = get32(image, kSize);
+    if (size < 1 || size > kBoardLines)
+        return "board size " + number(size) + " is out of range 1..19";
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            const unsigned cell = image[kBoard + kBoardLines * x + y];
+            if (cell > 2)
+                return "board point (" + number(x) + ", " + number(y) + ") holds " +
+                       number(cell) + ", expected 0, 1 or 2";
+        }
+    const unsigned toMove = image[kToMove], opponent = image[kOpponent];
+    if ((toMove != White && toMove != Black) || (opponent != White && opponent != Black) ||
+        toMove == opponent)
+        return "players to move and waiting are " + number(toMove) + " and " + number(opponent) +
+               ", expected 1 and 2 in either order";
+    const std::int32_t side = get32(image, kSide);
+    if (side != White && side != Black)
+        return "clock side " + number(side) + " is neither 1 nor 2";
+    if (image[kPlaying] > 1) return "playing flag " + number(image[kPlaying]) + " is neither 0 nor 1";
+    if (image[kRunning] > 1)
+        return "clock running flag " + number(image[kRunning]) + " is neither 0 nor 1";
+    const struct {
+        const char* name;
+        std::size_t offset;
+    } points[] = {{"koWhiteX", kKoWhiteX}, {"koWhiteY", kKoWhiteY}, {"koBlackX", kKoBlackX},
+                  {"koBlackY", kKoBlackY}, {"lastX", kLastX},       {"lastY", kLastY}};
+    for (const auto& p : points) {
+        const std::int32_t v = get32(image, p.offset);
+        if (v < -1 || v >= size)
+            return std::string(p.name) + " " + number(v) + " is neither -1 nor on the " +
+                   number(size) + "-line board";
+    }
+    const std::int32_t step = get32(image, kStep), lastStep = get32(image, kLastStep);
+    if (step < 0 || step > lastStep)
+        return "step " + number(step) + " is outside 0..last step " + number(lastStep);
+    return {};
+}
+
+std::string tooShort(std::size_t length) {
+    return "too short: " + number(static_cast<std::int64_t>(length)) + " bytes, expected " +
+           number(static_cast<std::int64_t>(kImageSize));
+}
+
+}  // namespace
+
+std::vector<unsigned char> ProcessBytes(const GO& record) {
+    std::vector<unsigned char> bytes(kImageSize, 0);
+    unsigned char* image = bytes.data();
+    const std::int32_t size = record.size;
+    for (int x = 0; x < size && x < kBoardLines; ++x)
+        for (int y = 0; y < size && y < kBoardLines; ++y)
+            image[kBoard + kBoardLines * x + y] = record.board[x][y];
+    // marks, groupLiberties and libertyCount are scratch and stay 0.
+    image[kPlaying] = record.playing;
+    put32(image, kSize, record.size);
+    put32(image, kStep, record.step);
+    put32(image, kLastStep, record.lastStep);
+    put32(image, kPasses, record.passes);
+    put32(image, kKoWhiteX, record.koWhiteX);
+    put32(image, kKoWhiteY, record.koWhiteY);
+    put32(image, kKoBlackX, record.koBlackX);
+    put32(image, kKoBlackY, record.koBlackY);
+    put32(image, kWhiteCaptured, record.whiteCaptured);
+    put32(image, kBlackCaptured, record.blackCaptured);
+    put32(image, kWhiteArea, record.whiteArea);
+    put32(image, kBlackArea, record.blackArea);
+    put32(image, kLastX, record.lastX);
+    put32(image, kLastY, record.lastY);
+    image[kToMove] = record.toMove;
+    image[kOpponent] = record.opponent;
+    image[kRunning] = record.clock.running;
+    put32(image, kBlackTenths, record.clock.blackTenths);
+    put32(image, kWhiteTenths, record.clock.whiteTenths);
+    put32(image, kSide, record.clock.side);
+
+    const std::vector<unsigned char> overflow = history_block::encode(
+        record.history, size,
+        std::span<unsigned char>(image + kHistoryRegion, history_block::kRegionSize));
+    bytes.insert(bytes.end(), overflow.begin(), overflow.end());
+    return bytes;
+}
+
+FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes) {
+    if (bytes.size() < kImageSize) return FileResult::failure(tooShort(bytes.size()));
+    const unsigned char* image = bytes.data();
+    if (std::string why = checkLimits(image); !why.empty()) return FileResult::failure(why);
+
+    try {
+        // Everything is built aside; the live record is replaced only once all is checked.
+        auto loaded = std::make_unique<GO>(kBoardLines, 0);
+        GO& g = *loaded;
+        const std::int32_t size = get32(image, kSize);
+        for (int x = 0; x < kBoardLines; ++x)
+            for (int y = 0; y < kBoardLines; ++y) {
+                const bool onBoard = x < size && y < size;
+                g.board[x][y] = onBoard ? Stone(image[kBoard + kBoardLines * x + y]) : Empty;
+                g.marks[x][y] = 0;
+                g.groupLiberties[x][y] = 0;
+                g.history[x][y].clear();
+            }
+        g.playing = image[kPlaying];
+        g.libertyCount = 0;
+        g.size = size;
+        g.step = get32(image, kStep);
+        g.lastStep = get32(image, kLastStep);
+        g.passes = get32(image, kPasses);
+        g.koWhiteX = get32(image, kKoWhiteX);
+        g.koWhiteY = get32(image, kKoWhiteY);
+        g.koBlackX = get32(image, kKoBlackX);
+        g.koBlackY = get32(image, kKoBlackY);
+        g.whiteCaptured = get32(image, kWhiteCaptured);
+        g.blackCaptured = get32(image, kBlackCaptured);
+        g.whiteArea = get32(image, kWhiteArea);
+        g.blackArea = get32(image, kBlackArea);
+        g.lastX = get32(image, kLastX);
+        g.lastY = get32(image, kLastY);
+        g.toMove = Stone(image[kToMove]);
+        g.opponent = Stone(image[kOpponent]);
+        g.clock.running = image[kRunning];
+        g.clock.blackTenths = get32(image, kBlackTenths);
+        g.clock.whiteTenths = get32(image, kWhiteTenths);
+        g.clock.side = get32(image, kSide);
+
+        const auto region = bytes.subspan(kHistoryRegion, history_block::kRegionSize);
+        if (history_block::present(region)) {
+            const std::string why = history_block::decode(region, bytes.subspan(kImageSize),
+                                                          size, g.lastStep, g.history);
+            if (!why.empty()) return FileResult::failure(why);
+        } else {
+            // A fixed-layout file from elsewhere carries no histories: its position becomes
+            // the start of the record, like handicap stones, so stepping stays consistent.
+            g.step = 0;
+            g.lastStep = 0;
+        }
+        record = std::move(g);
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("not enough memory to read the game");
+    }
+    return FileResult::success();
+}
+
+FileResult SaveProcess(const GO& record, const std::string& path) {
+    try {
+        return WriteFileSafely(path, std::span<const unsigned char>(ProcessBytes(record)));
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("could not save " + path + ": not enough memory");
+    }
+}
+
+namespace {
+
+// Reads up to `length` bytes at the file's current position; false on a read error.
+bool readUpTo(int fd, std::vector<unsigned char>& into, std::size_t length, int& error) {
+    const std::size_t start = into.size();
+    into.resize(start + length);
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = read(fd, into.data() + start + got, length - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    into.resize(start + got);
+    return true;
+}
+
+}  // namespace
+
+FileResult LoadProcess(GO& record, const std::string& path) {
+    auto fail = [&](const std::string& why) { return FileResult::failure(path + ": " + why); };
+    // Not blocking, so that a named pipe chosen by mistake is refused rather than waited on.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(std::string("cannot open: ") + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return fail(std::string("cannot read: ") + std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+
+    try {
+        std::vector<unsigned char> bytes;
+        int error = 0;
+        if (!readUpTo(fd, bytes, kImageSize, error))
+            return fail(std::string("cannot read: ") + std::strerror(error));
+        if (bytes.size() == kImageSize) {
+            const auto region = std::span<const unsigned char>(bytes).subspan(
+                kHistoryRegion, history_block::kRegionSize);
+            // Only the overflow the block announces is read, and only if the file has it,
+            // so a damaged length cannot make us read or allocate without bound.
+            if (history_block::present(region)) {
+                const std::uint64_t overflow = history_block::overflowLength(region);
+                const std::uint64_t available =
+                    st.st_size > off_t(kImageSize) ? std::uint64_t(st.st_size) - kImageSize : 0;
+                if (overflow > 0 && overflow <= available &&
+                    !readUpTo(fd, bytes, static_cast<std::size_t>(overflow), error))
+                    return fail(std::string("cannot read: ") + std::strerror(error));
+            }
+        }
+        const FileResult result = LoadProcessBytes(record, bytes);
+        return result.ok ? result : fail(result.message);
+    } catch (const std::bad_alloc&) {
+        return fail("not enough memory to read the game");
+    }
+}

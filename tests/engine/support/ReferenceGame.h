@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Game.h"
+
+// The straightforward rules of play, one liberty search per stone, kept as the yardstick
+// for GO's faster evaluation. It is a GO whose rule operations are replaced by the plain
+// algorithm (hiding, not overriding: GO has no virtual operations), so a reference and a
+// GO that saw the same clicks can be compared field by field. Stepping, the new game and
+// the count are GO's own.
+class ReferenceGame : public GO {
+public:
+    using GO::GO;
+
+    void PlayAt(std::int32_t x, std::int32_t y);
+    void Pass();
+    bool IsForbidden(std::int32_t x, std::int32_t y);
+    void CaptureDead(Stone c);
+    void EvaluateGroups(Stone c);
+    void MeasureGroup(std::int32_t x, std::int32_t y, Stone c);
+    void FloodLiberties(std::int32_t x, std::int32_t y, Stone c);
+    void TruncateHistory();
+};

@@ -1,0 +1,397 @@
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstring>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "FileTestSupport.h"
+#include "HistoryBlock.h"
+#include "ProcessFile.h"
+
+using record_compare::gameDifference;
+using record_compare::recordDifference;
+
+namespace {
+
+constexpr std::size_t kRegion = 2264;
+
+// A 9-line game with a ko fight and two closing passes:
+//   y\x 0 1 2 3
+//   0   . B W .      White B2 takes C2 (a ko); Black may not retake at once,
+//   1   B . B W      plays J9, White H8, then Black retakes C2 and both pass.
+//   2   . B W .
+GO koGame() {
+    GO g(9, 0);
+    play(g, {"B1", "C1", "A2", "D2", "B3", "C3", "C2", "B2"});
+    const std::int32_t before = g.step;
+    g.PlayAt(2, 1);  // the immediate retake is refused
+    EXPECT_EQ(g.step, before);
+    play(g, {"J9", "H8", "C2", "pass", "pass"});
+    for (int i = 0; i < 37; ++i) g.clock.Tick();
+    return g;
+}
+
+std::vector<unsigned char> saved(const GO& g) { return ProcessBytes(g); }
+
+// Loads `bytes` into a record that holds another game and expects success.
+GO loaded(const std::vector<unsigned char>& bytes) {
+    GO g(19, 3);
+    play(g, {"K10", "Q4"});
+    const FileResult r = LoadProcessBytes(g, bytes);
+    EXPECT_TRUE(r.ok) << r.message;
+    return g;
+}
+
+// Writes our history block with the given payload into the region, with a correct sum.
+void writeBlock(std::vector<unsigned char>& bytes, const std::vector<unsigned char>& payload,
+                std::uint32_t events, std::uint32_t version = history_block::kVersion) {
+    std::fill(bytes.begin() + kRegion, bytes.begin() + kImageSize, 0);
+    bytes.resize(kImageSize);
+    unsigned char* h = bytes.data() + kRegion;
+    std::memcpy(h, "PEBBLHST", 8);
+    const std::size_t inl = std::min(payload.size(), history_block::kInlineCapacity);
+    putLe32(bytes, kRegion + 8, static_cast<std::int32_t>(version));
+    putLe32(bytes, kRegion + 12, static_cast<std::int32_t>(payload.size()));
+    putLe32(bytes, kRegion + 16, static_cast<std::int32_t>(payload.size() - inl));
+    putLe32(bytes, kRegion + 20, static_cast<std::int32_t>(events));
+    std::uint32_t crc = history_block::crc32({h, 24});
+    crc = history_block::crc32(payload, crc);
+    putLe32(bytes, kRegion + 24, static_cast<std::int32_t>(crc));
+    std::copy(payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(inl), h + 28);
+    bytes.insert(bytes.end(), payload.begin() + static_cast<std::ptrdiff_t>(inl), payload.end());
+}
+
+// Steps both records to 0 and back to the end, comparing at every step.
+void expectSameSteps(GO a, GO b) {
+    while (a.step > 0) {
+        a.StepBack();
+        b.StepBack();
+        ASSERT_EQ(gameDifference(a, b), "") << "after stepping back to " << a.step;
+    }
+    while (a.step < a.lastStep) {
+        a.StepForward();
+        b.StepForward();
+        ASSERT_EQ(gameDifference(a, b), "") << "after stepping forward to " << a.step;
+    }
+}
+
+}  // namespace
+
+TEST(Crc32, MatchesTheStandardCheckValue) {
+    const char* check = "123456789";
+    EXPECT_EQ(history_block::crc32({reinterpret_cast<const unsigned char*>(check), 9}),
+              0xCBF43926u);
+}
+
+// Fields at the offsets of the fixed layout, little-endian; bytes without meaning are 0
+// whatever the record's scratch holds, so one game always gives the same bytes.
+TEST(ProcessLayout, FieldsAtTheirOffsetsAndMeaninglessBytesZero) {
+    GO g(13, 0);
+    play(g, {"A1", "B2", "C3"});  // Black A1, C3; White B2
+    g.StepBack();                 // step 2 of 3, Black to move again
+    g.koWhiteX = 4;
+    g.koWhiteY = 12;
+    g.passes = -2;
+    g.whiteCaptured = 70000;
+    g.blackCaptured = 3;
+    g.whiteArea = 81;
+    g.blackArea = 88;
+    g.clock.running = 1;
+    g.clock.blackTenths = 0x01020304;
+    g.clock.whiteTenths = -5;
+    g.board[15][17] = Black;   // outside the 13 lines: no meaning
+    g.marks[1][1] = 1;         // scratch
+    g.groupLiberties[2][2] = 9;
+    g.libertyCount = 12345;
+
+    const auto b = saved(g);
+    ASSERT_EQ(b.size(), kImageSize);
+    EXPECT_EQ(b[0], Black);                  // A1 = (0, 0)
+    EXPECT_EQ(b[19 * 1 + 1], White);         // B2
+    EXPECT_EQ(b[19 * 2 + 2], Empty);         // C3, undone
+    EXPECT_EQ(b[19 * 15 + 17], 0);
+    EXPECT_EQ(b[2168], 1);                   // playing
+    EXPECT_EQ(le32(b, 2184), 13);            // size
+    EXPECT_EQ(le32(b, 2188), 2);             // step
+    EXPECT_EQ(le32(b, 2192), 3);             // lastStep
+    EXPECT_EQ(le32(b, 2196), -2);            // passes
+    EXPECT_EQ(le32(b, 2200), 4);             // koWhiteX
+    EXPECT_EQ(le32(b, 2204), 12);            // koWhiteY
+    EXPECT_EQ(le32(b, 2208), -1);            // koBlackX
+    EXPECT_EQ(le32(b, 2212), -1);            // koBlackY
+    EXPECT_EQ(le32(b, 2216), 70000);
+    EXPECT_EQ(le32(b, 2220), 3);
+    EXPECT_EQ(le32(b, 2224), 81);
+    EXPECT_EQ(le32(b, 2228), 88);
+    EXPECT_EQ(le32(b, 2232), 2);             // lastX of C3
+    EXPECT_EQ(le32(b, 2236), 2);
+    EXPECT_EQ(b[2240], Black);               // toMove
+    EXPECT_EQ(b[2241], White);               // opponent
+    EXPECT_EQ(b[2248], 1);                   // running
+    EXPECT_EQ(b[2252], 0x04);                // blackTenths, low byte first
+    EXPECT_EQ(b[2255], 0x01);
+    EXPECT_EQ(le32(b, 2252), 0x01020304);
+    EXPECT_EQ(le32(b, 2256), -5);            // whiteTenths
+    EXPECT_EQ(le32(b, 2260), Black);         // side
+    EXPECT_EQ(std::string(b.begin() + 2264, b.begin() + 2272), "PEBBLHST");
+
+    auto zero = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) ASSERT_EQ(b[i], 0) << "offset " << i;
+    };
+    zero(361, 2168);   // marks, gap, groupLiberties
+    zero(2169, 2184);  // gap, libertyCount
+    zero(2242, 2248);  // gap, first word of the clock block
+    zero(2249, 2252);
+
+    GO same = g;  // the same game with other scratch gives the same bytes
+    same.marks[1][1] = 0;
+    same.libertyCount = 0;
+    same.board[15][17] = Empty;
+    EXPECT_EQ(saved(same), b);
+}
+
+// A 3-line game of one move: its block is the tag, version 1, a payload of 3 bytes
+// (point 0, one event, step 1 placement), no overflow, one event.
+TEST(ProcessLayout, HistoryBlockOfOneMove) {
+    GO g(3, 0);
+    play(g, {"A1"});
+    const auto b = saved(g);
+    EXPECT_EQ(le32(b, kRegion + 8), 1);
+    EXPECT_EQ(le32(b, kRegion + 12), 3);
+    EXPECT_EQ(le32(b, kRegion + 16), 0);
+    EXPECT_EQ(le32(b, kRegion + 20), 1);
+    EXPECT_EQ(b[kRegion + 28], 0);
+    EXPECT_EQ(b[kRegion + 29], 1);
+    EXPECT_EQ(b[kRegion + 30], 2);
+    for (std::size_t i = kRegion + 31; i < kImageSize; ++i) ASSERT_EQ(b[i], 0) << i;
+}
+
+TEST(ProcessRoundTrip, KoGameThroughAFileStepsAsBefore) {
+    const GO g = koGame();
+    ASSERT_EQ(g.playing, 0);
+    ASSERT_GT(g.whiteCaptured + g.blackCaptured, 1);
+    TempFolder folder;
+    const std::string path = folder / "game.go";
+    ASSERT_TRUE(SaveProcess(g, path).ok);
+    EXPECT_EQ(readBytes(path).size(), kImageSize);
+
+    GO back(19, 0);
+    const FileResult r = LoadProcess(back, path);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(gameDifference(g, back), "");
+    expectSameSteps(g, back);
+}
+
+// Saved while stepped back: the undone steps can still be redone after the load, and a
+// move there drops them as it would have before.
+TEST(ProcessRoundTrip, SteppedBackGameKeepsItsUndoneSteps) {
+    GO g = koGame();
+    g.playing = 1;  // reopened, so that a move can be made after the load
+    for (int i = 0; i < 4; ++i) g.StepBack();
+    GO back = loaded(saved(g));
+    ASSERT_EQ(gameDifference(g, back), "");
+    expectSameSteps(g, back);
+    g.PlayAt(5, 5);
+    back.PlayAt(5, 5);
+    EXPECT_EQ(gameDifference(g, back), "");
+}
+
+TEST(ProcessRoundTrip, SeededRandomGames) {
+    struct Case {
+        int size, handicap, moves;
+        unsigned seed;
+    } cases[] = {{19, 0, 600, 1}, {19, 9, 300, 2}, {13, 0, 250, 3}, {9, 1, 200, 4},
+                 {5, 0, 80, 5},   {3, 0, 20, 6},   {1, 0, 4, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("size " + std::to_string(c.size) + " seed " + std::to_string(c.seed));
+        GO g(c.size, c.handicap);
+        playRandomGame(g, c.seed, c.moves);
+        const auto bytes = saved(g);
+        EXPECT_EQ(bytes.size(), kImageSize);
+        const GO back = loaded(bytes);
+        EXPECT_EQ(gameDifference(g, back), "");
+        EXPECT_EQ(saved(back), bytes);
+        expectSameSteps(g, back);
+    }
+}
+
+// 600 steps, 600 placements and 300 removals, spread over all points with the step
+// numbers as far apart as they come: still within the fixed 25,368 bytes.
+TEST(ProcessRoundTrip, SixHundredMovesWithThreeHundredCapturesFitTheFixedImage) {
+    GO g(19, 0);
+    for (int i = 0; i < 900; ++i) {
+        const int p = i % 361;
+        g.history[p / 19][p % 19].push_back(Action{1 + i * 600 / 900, std::uint8_t(i % 3 == 2)});
+    }
+    g.step = g.lastStep = 600;
+    const auto bytes = saved(g);
+    EXPECT_EQ(bytes.size(), kImageSize);
+    EXPECT_EQ(le32(bytes, kRegion + 16), 0);  // no overflow
+    EXPECT_EQ(gameDifference(g, loaded(bytes)), "");
+}
+
+// Histories too long for the region continue after the fixed image; the fixed part still
+// holds the whole position, and a file cut inside the continuation is refused.
+TEST(ProcessRoundTrip, HistoriesBeyondTheRegionOverflowAfterTheImage) {
+    GO g(19, 0);
+    for (int x = 0; x < 19; ++x)
+        for (int y = 0; y < 19; ++y)
+            for (int k = 0; k < 30; ++k)
+                g.history[x][y].push_back(
+                    Action{INT32_MAX - 1 - (29 - k) * 50000000 - (19 * x + y), std::uint8_t(k % 2)});
+    g.lastStep = g.step = INT32_MAX - 1;
+    g.board[4][7] = White;
+    const auto bytes = saved(g);
+    ASSERT_GT(bytes.size(), kImageSize);
+    EXPECT_EQ(static_cast<std::size_t>(le32(bytes, kRegion + 16)), bytes.size() - kImageSize);
+    EXPECT_EQ(bytes[19 * 4 + 7], White);
+    EXPECT_EQ(gameDifference(g, loaded(bytes)), "");
+
+    TempFolder folder;
+    ASSERT_TRUE(SaveProcess(g, folder / "long.go").ok);
+    GO fromFile(9, 0);
+    ASSERT_TRUE(LoadProcess(fromFile, folder / "long.go").ok);
+    EXPECT_EQ(gameDifference(g, fromFile), "");
+
+    auto cut = bytes;
+    cut.pop_back();
+    GO other = koGame();
+    const GO before = other;
+    const FileResult r = LoadProcessBytes(other, cut);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("cut short"), std::string::npos) << r.message;
+    EXPECT_EQ(recordDifference(before, other), "");
+}
+
+// A fixed-layout file written elsewhere: no block of ours in the history region.
+TEST(ProcessLoad, FileWithoutOurBlockStartsTheRecordAtItsPosition) {
+    GO g = koGame();
+    auto bytes = saved(g);
+    for (std::size_t i = kRegion; i < kImageSize; ++i) bytes[i] = static_cast<unsigned char>(i * 37);
+    for (std::size_t i = 361; i < 2168; ++i) bytes[i] = 0xAB;  // scratch left by the writer
+    bytes[19 * 12 + 15] = 9;                                     // off the 9-line board
+    bytes.insert(bytes.end(), 500, 0x5A);                       // trailing bytes are not read
+
+    GO back(19, 2);
+    const FileResult r = LoadProcessBytes(back, bytes);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(back.step, 0);
+    EXPECT_EQ(back.lastStep, 0);
+    EXPECT_EQ(back.passes, g.passes);
+    EXPECT_EQ(back.whiteCaptured, g.whiteCaptured);
+    EXPECT_EQ(back.board[12][15], Empty);
+    GO expected = g;
+    expected.step = expected.lastStep = 0;
+    for (auto& column : expected.history)
+        for (auto& h : column) h.clear();
+    EXPECT_EQ(gameDifference(expected, back), "");
+    const GO loadedState = back;
+    back.StepBack();
+    back.StepForward();
+    EXPECT_EQ(recordDifference(loadedState, back), "");
+}
+
+// Every kind of refused file leaves every field and history of the live record as it was.
+TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
+    const GO source = koGame();  // 9 lines, lastStep 13
+    const auto good = saved(source);
+    using Bytes = std::vector<unsigned char>;
+    auto set32 = [](std::size_t offset, std::int32_t v) {
+        return [=](Bytes& b) { putLe32(b, offset, v); };
+    };
+    auto setByte = [](std::size_t offset, unsigned char v) {
+        return [=](Bytes& b) { b[offset] = v; };
+    };
+    auto block = [](Bytes payload, std::uint32_t events, std::uint32_t version = 1) {
+        return [=](Bytes& b) { writeBlock(b, payload, events, version); };
+    };
+    struct Case {
+        std::function<void(Bytes&)> spoil;
+        const char* message;
+    } cases[] = {
+        {[](Bytes& b) { b.resize(812); }, "too short: 812 bytes, expected 25368"},
+        {[](Bytes& b) { b.clear(); }, "too short: 0 bytes, expected 25368"},
+        {[](Bytes& b) { b.resize(kImageSize - 1); }, "too short: 25367 bytes"},
+        {set32(2184, 23), "board size 23 is out of range 1..19"},
+        {set32(2184, 0), "board size 0 is out of range 1..19"},
+        {set32(2184, -19), "board size -19 is out of range"},
+        {setByte(19 * 8 + 8, 3), "board point (8, 8) holds 3"},
+        {setByte(2240, 0), "expected 1 and 2"},
+        {setByte(2241, 3), "expected 1 and 2"},
+        {[](Bytes& b) { b[2240] = b[2241] = 2; }, "are 2 and 2"},
+        {set32(2260, 0), "clock side 0"},
+        {set32(2260, 3), "clock side 3"},
+        {setByte(2168, 2), "playing flag 2"},
+        {setByte(2248, 255), "clock running flag 255"},
+        {set32(2200, 9), "koWhiteX 9 is neither -1 nor on the 9-line board"},
+        {set32(2204, -2), "koWhiteY -2"},
+        {set32(2208, 100), "koBlackX 100"},
+        {set32(2212, INT32_MIN), "koBlackY"},
+        {set32(2232, 9), "lastX 9"},
+        {set32(2236, -7), "lastY -7"},
+        {set32(2188, -1), "step -1 is outside 0..last step 13"},
+        {set32(2188, 14), "step 14 is outside 0..last step 13"},
+        {[](Bytes& b) {  // the retake C2 at step 11 is the newest event
+             putLe32(b, 2188, 10);
+             putLe32(b, 2192, 10);
+         },
+         "history block: event at step 11 is past the last step 10"},
+        {setByte(kRegion + 40, good[kRegion + 40] ^ 0x10), "history block checksum mismatch"},
+        {setByte(kRegion + 20, 99), "history block checksum mismatch"},
+        {block({0, 1, 2}, 1, 2), "history block version 2"},
+        {block({0xAB, 0x01, 1, 2}, 1), "(9, 0), outside the 9-line board"},  // index 171
+        {block({9, 1, 2}, 1), "(0, 9), outside the 9-line board"},
+        {block({0, 2, 4, 0}, 2), "do not increase"},                     // steps 2, 2
+        {block({0, 1, 28}, 1), "past the last step 13"},                 // step 14
+        {block({0, 1, 2}, 2), "holds 1 events, its header says 2"},
+        {block({0, 1, 0x82}, 1), "malformed"},                           // varint cut off
+        {block({0, 1, 0x82, 0x80, 0x80, 0x80, 0x80, 0x01}, 1), "malformed"},  // six bytes
+        {block({5, 1, 2, 3, 1, 2}, 2), "out of order"},
+        {block({0, 0}, 0), "empty history"},
+        {[](Bytes& b) {  // claims bytes after the image that are not there
+             writeBlock(b, Bytes(history_block::kInlineCapacity + 10, 0), 0);
+             b.resize(kImageSize + 4);
+         },
+         "cut short: 4 bytes after the fixed part, expected 10"},
+        {[](Bytes& b) { putLe32(b, kRegion + 16, 5); }, "does not match"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Bytes bytes = good;
+        c.spoil(bytes);
+        GO record(19, 0);
+        playRandomGame(record, 11, 120);
+        record.libertyCount = 77;
+        const GO before = record;
+        const FileResult r = LoadProcessBytes(record, bytes);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+        EXPECT_EQ(recordDifference(before, record), "");
+    }
+}
+
+TEST(ProcessLoad, FileProblemsNameTheFileAndChangeNothing) {
+    TempFolder folder;
+    writeBytes(folder / "short.go", std::vector<unsigned char>(812, 0));
+    ASSERT_EQ(mkfifo((folder / "pipe.go").c_str(), 0644), 0);
+    struct Case {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {folder / "short.go", "short.go: too short: 812 bytes, expected 25368"},
+        {folder / "absent.go", "absent.go: cannot open: No such file or directory"},
+        {folder.path(), ": not a regular file"},
+        {folder / "pipe.go", "pipe.go: not a regular file"},  // refused, not waited on
+    };
+    for (const Case& c : cases) {
+        GO record = koGame();
+        const GO before = record;
+        const FileResult r = LoadProcess(record, c.path);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+        EXPECT_EQ(recordDifference(before, record), "");
+    }
+}
