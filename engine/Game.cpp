@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -115,6 +116,17 @@ bool wouldHaveLiberty(const GO& g, int x, int y, Stone c) {
             }
         }
     return false;
+}
+
+// A loaded record may carry counters at the ends of their range; a step past the last
+// one cannot be numbered, so such a move or pass is refused, and passes stops at its ends.
+constexpr std::int32_t kLastNumberableStep = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t saturatingAdd(std::int32_t value, std::int32_t delta) {
+    const std::int64_t sum = std::int64_t{value} + delta;
+    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(sum);
 }
 
 }  // namespace
@@ -244,6 +256,7 @@ void GO::TruncateHistory() {
 
 void GO::PlayAt(std::int32_t x, std::int32_t y) {
     if (playing == 0) return;
+    if (step == kLastNumberableStep) return;
     if (board[x][y] != Empty) return;
     if (IsForbidden(x, y)) return;
     passes = 0;
@@ -260,10 +273,11 @@ void GO::PlayAt(std::int32_t x, std::int32_t y) {
 }
 
 void GO::Pass() {
+    if (step == kLastNumberableStep) return;
     ++step;
     if (lastStep >= step) TruncateHistory();
     lastStep = step;
-    ++passes;
+    passes = saturatingAdd(passes, 1);
     std::swap(toMove, opponent);
     clock.Switch();
     lastX = lastY = -1;
@@ -299,7 +313,7 @@ void GO::StepBack() {
             found = true;
             board[x][y] = a->removed == 0 ? Empty : opponent;
         }
-    if (!found) --passes;
+    if (!found) passes = saturatingAdd(passes, -1);
 }
 
 void GO::StepForward() {
@@ -317,7 +331,7 @@ void GO::StepForward() {
             found = true;
             board[x][y] = a->removed == 0 ? opponent : Empty;
         }
-    if (!found) ++passes;
+    if (!found) passes = saturatingAdd(passes, 1);
 }
 
 Stone GO::TerritoryOwner(std::int32_t x, std::int32_t y) const {

@@ -49,11 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ProcessBytes(again) != bytes) fail("second save gave other bytes", "");
 
     // The engine works on what was loaded: a few steps each way, then a move and a pass.
-    // It counts steps and passes in int32 with no guard at the ends, so this is only tried
-    // where both counters have room.
-    if (record.lastStep > INT32_MAX - 8 || record.passes > INT32_MAX - 16 ||
-        record.passes < INT32_MIN + 16)
-        return 0;
     for (int i = 0; i < 3; ++i) record.StepBack();
     for (int i = 0; i < 5; ++i) record.StepForward();
     if (size > 0) record.PlayAt(data[0] % record.size, data[size - 1] % record.size);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -393,3 +394,24 @@ TEST(LibertySearch, EvaluateGroupsAndMeasureGroup) {
 }
 
 }  // namespace
+
+// A loaded record can hold its counters at the ends of int32: the step after the last
+// numberable one is refused like any refused move, and passes stops at its bounds instead
+// of overflowing.
+TEST(Counters, StayInRangeAtTheEndsOfInt32) {
+    GO g(9, 0);
+    g.step = g.lastStep = std::numeric_limits<std::int32_t>::max();
+    const GO before = g;
+    g.PlayAt(4, 4);
+    g.Pass();
+    EXPECT_EQ(observableDifference(before, g), "");
+
+    GO p(9, 0);
+    p.Pass();
+    p.passes = std::numeric_limits<std::int32_t>::min();
+    p.StepBack();
+    EXPECT_EQ(p.passes, std::numeric_limits<std::int32_t>::min());
+    p.passes = std::numeric_limits<std::int32_t>::max();
+    p.StepForward();
+    EXPECT_EQ(p.passes, std::numeric_limits<std::int32_t>::max());
+}

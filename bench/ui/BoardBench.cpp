@@ -1,0 +1,84 @@
+// How long the board takes to draw, and a click to play a move and have the picture ready.
+// Run headless: QT_QPA_PLATFORM=offscreen build/bin/ui_bench
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QTimer>
+#include <random>
+
+#include "Application.h"
+#include "PaintBox.h"
+#include "Unit1.h"
+
+namespace {
+
+// A board panel `side` pixels square on a window that is never shown.
+void sizeBoard(TForm1& form, int side) {
+    form.Panel1->resize(side, side);
+    form.Panel1Resize(form.Panel1);
+}
+
+// Every point holds a stone with a step number, so every number is drawn too.
+void fillBoard(GO& game) {
+    int step = 0;
+    for (int x = 0; x < 19; ++x)
+        for (int y = 0; y < 19; ++y) {
+            game.board[x][y] = ((x / 2 + y) % 2) ? Black : White;
+            game.history[x][y].push_back(Action{++step, 0});
+        }
+    game.lastX = 9;
+    game.lastY = 9;
+}
+
+void BM_RedrawBoardFullWithNumbers(benchmark::State& state) {
+    TForm1 form;
+    form.Timer1->stop();
+    sizeBoard(form, int(state.range(0)));
+    fillBoard(form.game);
+    form.Numbers1->setChecked(true);
+    for (auto _ : state) {
+        form.RedrawBoard();
+        benchmark::DoNotOptimize(form.BKImage->picture.constBits());
+    }
+}
+BENCHMARK(BM_RedrawBoardFullWithNumbers)->Arg(700)->Arg(1400)->Unit(benchmark::kMicrosecond);
+
+// A mid-game position of about 200 moves, Numbers on; each iteration plays one move by a
+// click and (untimed) takes it back.
+void BM_ClickPlaysMove(benchmark::State& state) {
+    TForm1 form;
+    form.Timer1->stop();
+    sizeBoard(form, int(state.range(0)));
+    form.Numbers1->setChecked(true);
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> coord(0, 18);
+    while (form.game.step < 200) form.game.PlayAt(coord(rng), coord(rng));
+    int x = 0, y = 0;
+    for (;; x = coord(rng), y = coord(rng)) {
+        if (form.game.board[x][y] != Empty) continue;
+        GO probe = form.game;
+        probe.PlayAt(x, y);
+        if (probe.board[x][y] != Empty) break;
+    }
+    const int c = form.cellSize;
+    for (auto _ : state) {
+        form.ChessBoardMouseDown(form.ChessBoard, Qt::LeftButton, {}, (x + 1) * c, (y + 1) * c);
+        benchmark::DoNotOptimize(form.BKImage->picture.constBits());
+        state.PauseTiming();
+        form.game.StepBack();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClickPlaysMove)->Arg(700)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PebblerApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,93 @@
+// Fuzzes the SGF reader. A refused input must leave the record and the names exactly as
+// they were and say why; an accepted one must be a game that Pebbler writes and reads
+// back to the same game, and whose text then no longer changes.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Game.h"
+#include "Sgf.h"
+
+namespace {
+
+bool sameHistories(const GO& a, const GO& b, int size) {
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            const auto& ha = a.history[x][y];
+            const auto& hb = b.history[x][y];
+            if (ha.size() != hb.size()) return false;
+            for (std::size_t i = 0; i < ha.size(); ++i)
+                if (ha[i].step != hb[i].step || ha[i].removed != hb[i].removed) return false;
+        }
+    return true;
+}
+
+bool sameRecord(const GO& a, const GO& b) {
+    return std::memcmp(a.board, b.board, sizeof a.board) == 0 &&
+           std::memcmp(a.marks, b.marks, sizeof a.marks) == 0 &&
+           std::memcmp(a.groupLiberties, b.groupLiberties, sizeof a.groupLiberties) == 0 &&
+           a.playing == b.playing && a.libertyCount == b.libertyCount && a.size == b.size &&
+           a.step == b.step && a.lastStep == b.lastStep && a.passes == b.passes &&
+           a.koWhiteX == b.koWhiteX && a.koWhiteY == b.koWhiteY && a.koBlackX == b.koBlackX &&
+           a.koBlackY == b.koBlackY && a.whiteCaptured == b.whiteCaptured &&
+           a.blackCaptured == b.blackCaptured && a.whiteArea == b.whiteArea &&
+           a.blackArea == b.blackArea && a.lastX == b.lastX && a.lastY == b.lastY &&
+           a.toMove == b.toMove && a.opponent == b.opponent && a.clock.running == b.clock.running &&
+           a.clock.blackTenths == b.clock.blackTenths &&
+           a.clock.whiteTenths == b.clock.whiteTenths && a.clock.side == b.clock.side &&
+           sameHistories(a, b, kBoardLines);
+}
+
+// The game as stepping sees it, inside the board size (a smaller new game leaves the
+// points outside it as they were).
+bool sameGame(const GO& a, const GO& b) {
+    if (a.size != b.size || a.step != b.step || a.lastStep != b.lastStep || a.passes != b.passes ||
+        a.playing != b.playing || a.toMove != b.toMove || a.clock.side != b.clock.side)
+        return false;
+    for (int x = 0; x < a.size; ++x)
+        for (int y = 0; y < a.size; ++y)
+            if (a.board[x][y] != b.board[x][y]) return false;
+    return sameHistories(a, b, a.size);
+}
+
+// A game in progress, with a capture, a pass and time on the clock, to be overwritten.
+GO startingRecord() {
+    GO g(9, 0);
+    const int moves[][2] = {{1, 0}, {0, 0}, {0, 1}, {4, 4}, {5, 5}};
+    for (const auto& m : moves) g.PlayAt(m[0], m[1]);
+    g.Pass();
+    for (int i = 0; i < 25; ++i) g.clock.Tick();
+    return g;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const GO kBefore = startingRecord();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    GO record = kBefore;
+    SgfReadInfo info{"Black before", "White before"};
+    const FileResult r = ParseSgf(text, record, info);
+    if (!r.ok) {
+        if (r.message.empty() || !sameRecord(record, kBefore) || info.blackName != "Black before" ||
+            info.whiteName != "White before")
+            std::abort();
+        return 0;
+    }
+
+    SgfWriteInfo out;
+    out.blackName = info.blackName;
+    out.whiteName = info.whiteName;
+    out.date = "2000-01-01";
+    const std::string written = FormatSgf(record, out);
+    GO back(19, 0);
+    SgfReadInfo backInfo;
+    if (!ParseSgf(written, back, backInfo).ok || !sameGame(back, record) ||
+        backInfo.blackName != info.blackName || backInfo.whiteName != info.whiteName ||
+        FormatSgf(back, out) != written)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,229 @@
+// The board picture through the canvas: geometry, calls, colours and a few pixels.
+#include <algorithm>
+#include <vector>
+
+#include "BoardView.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+const CanvasCall* findCall(const std::vector<CanvasCall>& log, const std::string& call) {
+    auto it =
+        std::find_if(log.begin(), log.end(), [&](const CanvasCall& c) { return c.call == call; });
+    return it == log.end() ? nullptr : &*it;
+}
+
+int countPrefix(const std::vector<CanvasCall>& log, const std::string& prefix) {
+    return int(std::count_if(log.begin(), log.end(),
+                             [&](const CanvasCall& c) { return c.call.rfind(prefix, 0) == 0; }));
+}
+
+std::vector<CanvasCall> recordRedraw(TForm1& form) {
+    std::vector<CanvasCall> log;
+    form.boardCanvas().setLog(&log);
+    form.RedrawBoard();
+    form.boardCanvas().setLog(nullptr);
+    return log;
+}
+
+const QColor kBoard(206, 234, 255);
+
+}  // namespace
+
+// The geometry rule on a hidden window: the panel's width gives the cell, the panel keeps a
+// whole number of cells.
+TEST(Geometry, CellSizeNarrowingAndStarRadius) {
+    struct Case {
+        int panel, lines, cell, width, star;
+    };
+    const Case cases[] = {
+        {700, 19, 35, 700, 5}, {710, 19, 35, 700, 5}, {700, 9, 70, 700, 11}, {480, 13, 34, 476, 5}};
+    for (const Case& c : cases) {
+        TForm1 form;
+        form.game.NewGame(c.lines, 0);
+        form.Panel1->resize(c.panel, c.panel);
+        form.Panel1Resize(form.Panel1);
+        EXPECT_EQ(form.cellSize, c.cell) << c.panel << "/" << c.lines;
+        EXPECT_EQ(form.Panel1->width(), c.width) << c.panel << "/" << c.lines;
+        EXPECT_EQ(form.starRadius, c.star) << c.panel << "/" << c.lines;
+    }
+}
+
+// A panel wider than high is squared to its height before the rule runs.
+TEST(Geometry, PanelIsSquaredToItsShorterSide) {
+    TForm1 form;
+    form.Panel1->resize(900, 710);
+    form.Panel1Resize(form.Panel1);
+    EXPECT_EQ(form.Panel1->height(), 710);
+    EXPECT_EQ(form.Panel1->width(), 700);
+    EXPECT_EQ(form.ChessBoard->size(), form.Panel1->size());
+}
+
+TEST(ColumnLetters, SkipI) {
+    EXPECT_EQ(ColumnLetter(0), "A");
+    EXPECT_EQ(ColumnLetter(7), "H");
+    EXPECT_EQ(ColumnLetter(8), "J");
+    EXPECT_EQ(ColumnLetter(18), "T");
+}
+
+// Each point owns the cell-sized square from half a cell before its line; positions off
+// the board, negative ones included, give no point.
+TEST(PointMapping, Table) {
+    struct Case {
+        int X;
+        bool on;
+        int index;
+    };
+    const Case cases[] = {{0, true, 0},    {17, true, 0},   {51, true, 0},   {52, true, 1},
+                          {86, true, 1},   {87, true, 2},   {647, true, 18}, {681, true, 18},
+                          {682, false, 0}, {700, false, 0}, {-1, false, 0},  {-17, false, 0},
+                          {-40, false, 0}};
+    for (const Case& c : cases) {
+        int x = -5, y = -5;
+        EXPECT_EQ(MapPoint(700, 19, c.X, 100, x, y), c.on) << c.X;
+        if (c.on) {
+            EXPECT_EQ(x, c.index) << c.X;
+        }
+        EXPECT_EQ(MapPoint(700, 19, 100, c.X, x, y), c.on) << "Y " << c.X;
+        if (c.on) {
+            EXPECT_EQ(y, c.index) << "Y " << c.X;
+        }
+    }
+    int x, y;
+    EXPECT_FALSE(MapPoint(10, 19, 5, 5, x, y));  // a panel too small for one cell
+}
+
+class BoardPicture : public ShownForm {};
+
+TEST_F(BoardPicture, ShownBoardIsSevenHundredSquare) {
+    EXPECT_EQ(form->Panel1->width(), 700);
+    EXPECT_EQ(form->Panel1->height(), 700);
+    EXPECT_EQ(form->cellSize, 35);
+    EXPECT_EQ(form->starRadius, 5);
+    EXPECT_EQ(form->ChessBoard->size(), QSize(700, 700));
+}
+
+// The calls of an A1 stone that is the last move, D4's star point and the label positions.
+TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
+    click("A1");
+    const auto log = recordRedraw(*form);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front().call, "Rectangle(0, 0, 700, 700)");
+    EXPECT_EQ(log.front().brush, kBoardColor);
+
+    const CanvasCall* stone = findCall(log, "Ellipse(18, 18, 51, 51)");
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->brush, clBlack);
+    EXPECT_EQ(stone->pen, clBlack);
+    auto at = std::find_if(log.begin(), log.end(),
+                           [](const CanvasCall& c) { return c.call == "Ellipse(18, 18, 51, 51)"; });
+    const std::vector<std::string> marker = {"MoveTo(17, 17)", "LineTo(17, 52)", "LineTo(52, 52)",
+                                             "LineTo(52, 17)", "LineTo(17, 17)"};
+    ASSERT_GE(log.end() - at, 6);
+    for (size_t i = 0; i < marker.size(); ++i) {
+        EXPECT_EQ(at[1 + i].call, marker[i]);
+        EXPECT_EQ(at[1 + i].pen, clRed);
+    }
+
+    const CanvasCall* star = findCall(log, "Ellipse(135, 135, 145, 145)");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->brush, clBlack);
+
+    for (const char* label :
+         {"TextOut(10, 26, \"1\")", "TextOut(673, 26, \"1\")", "TextOut(35, 8, \"A\")",
+          "TextOut(35, 672, \"A\")", "TextOut(665, 8, \"T\")", "TextOut(10, 656, \"19\")"}) {
+        const CanvasCall* c = findCall(log, label);
+        ASSERT_NE(c, nullptr) << label;
+        EXPECT_EQ(c->fontColor, clBlue) << label;
+        EXPECT_EQ(c->brush, kBoardColor) << label;
+        EXPECT_EQ(c->fontName, "Courier New");
+        EXPECT_EQ(c->fontSize, 10) << label;
+    }
+    EXPECT_EQ(findCall(log, "TextOut(665, 8, \"I\")"), nullptr);
+    EXPECT_EQ(countPrefix(log, "TextOut("), 76);
+    EXPECT_EQ(countPrefix(log, "MoveTo("), 38 + 1);
+}
+
+// Star points only on 19 lines; the coordinate font is 29 - size points.
+TEST_F(BoardPicture, StarPointsAndFontPerBoardSize) {
+    struct Case {
+        int lines, stars, font;
+    };
+    for (const Case& c : {Case{19, 9, 10}, Case{13, 0, 16}, Case{9, 0, 20}, Case{3, 0, 26}}) {
+        newGame(c.lines);
+        const auto log = recordRedraw(*form);
+        EXPECT_EQ(countPrefix(log, "Ellipse("), c.stars) << c.lines;
+        const CanvasCall* one =
+            findCall(log, "TextOut(" + std::to_string(int(form->cellSize * 0.3)) + ", " +
+                              std::to_string(int(0.75 * form->cellSize)) + ", \"1\")");
+        ASSERT_NE(one, nullptr) << c.lines;
+        EXPECT_EQ(one->fontSize, c.font) << c.lines;
+    }
+}
+
+// Numbers: white on black for a Black stone, black on white elsewhere (a White stone or a
+// point whose stone was captured); handicap stones have none.
+TEST_F(BoardPicture, NumbersColoursAndPlacements) {
+    newGame(19, 2);  // D4 and Q16 by handicap, Black to move
+    click("A2");     // 1 Black
+    click("A1");     // 2 White
+    click("B1");     // 3 Black takes A1
+    form->Numbers1Click(form->Numbers1);
+    const auto log = recordRedraw(*form);
+    std::vector<const CanvasCall*> numbers;
+    for (const auto& c : log)
+        if (c.fontHeight == 17 && c.call.rfind("TextOut(", 0) == 0) numbers.push_back(&c);
+    ASSERT_EQ(numbers.size(), 3u);  // none on D4, Q16
+    auto number = [&](const std::string& text) -> const CanvasCall* {
+        for (auto* c : numbers)
+            if (c->call.find("\"" + text + "\"") != std::string::npos) return c;
+        return nullptr;
+    };
+    ASSERT_NE(number("1"), nullptr);
+    EXPECT_EQ(number("1")->brush, clBlack);
+    EXPECT_EQ(number("1")->fontColor, clWhite);
+    ASSERT_NE(number("2"), nullptr);  // captured, still numbered
+    EXPECT_EQ(number("2")->brush, clWhite);
+    EXPECT_EQ(number("2")->fontColor, clBlack);
+    ASSERT_NE(number("3"), nullptr);
+    EXPECT_EQ(number("3")->brush, clBlack);
+}
+
+// A few pixels of the picture and of the grabbed paint box.
+TEST_F(BoardPicture, Pixels) {
+    click("A1");
+    click("K10");  // White; the marker moves there
+    for (const QImage& img : {form->BKImage->picture, form->ChessBoard->grab().toImage()}) {
+        ASSERT_EQ(img.size(), QSize(700, 700));
+        EXPECT_EQ(img.pixelColor(100, 300), kBoard);
+        EXPECT_EQ(img.pixelColor(30, 40), QColor(Qt::black));    // A1, off its lines
+        EXPECT_EQ(img.pixelColor(345, 355), QColor(Qt::white));  // K10's stone
+        EXPECT_EQ(img.pixelColor(332, 340), QColor(Qt::red));    // K10's marker, left side
+        EXPECT_EQ(img.pixelColor(17, 30), kBoard);               // no marker left on A1
+        EXPECT_EQ(img.pixelColor(70, 100), QColor(Qt::black));   // a grid line
+    }
+}
+
+// Moving the mouse names the point in panel 6; off the board the panel keeps its text.
+TEST_F(BoardPicture, MouseMoveNamesPoint) {
+    QTest::mouseMove(form->ChessBoard, QPoint(140, 140));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel(6), "D4");
+    form->ChessBoardMouseMove(form->ChessBoard, {}, 681, 36);
+    EXPECT_EQ(panel(6), "T1");
+    form->ChessBoardMouseMove(form->ChessBoard, {}, 682, 36);
+    EXPECT_EQ(panel(6), "T1");
+    form->ChessBoardMouseMove(form->ChessBoard, {}, -3, 36);
+    EXPECT_EQ(panel(6), "T1");
+}
+
+// The same board renders into any image; at ratio 2 it is twice the size, every pixel.
+TEST_F(BoardPicture, RendersAtTwiceTheSize) {
+    click("A1");
+    QImage big(1400, 1400, QImage::Format_RGB32);
+    big.setDevicePixelRatio(2.0);
+    form->renderBoard(big);
+    EXPECT_EQ(big.pixelColor(60, 80), QColor(Qt::black));
+    EXPECT_EQ(big.pixelColor(34, 60), QColor(Qt::red));
+    EXPECT_EQ(big.pixelColor(200, 600), kBoard);
+}

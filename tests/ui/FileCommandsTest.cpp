@@ -1,0 +1,200 @@
+// Save Process, Load Process and Save As Text through the window, with the dialogs
+// answered by the test.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <deque>
+
+#include "UiTestSupport.h"
+
+namespace {
+
+// Answers the file commands' questions from queues and records what was asked.
+class FakeDialogs : public FileDialogs {
+public:
+    std::deque<QString> names;  // answers to the save and open dialogs, in order
+    bool replace = true;        // answer to "replace it?"
+    QStringList asked;          // "save:*.go", "open:*.go", "replace:<path>"
+    QStringList messages;
+
+    QString getSaveFileName(QWidget*, const FileDialogSetting& d) override {
+        asked << "save:" + d.filter;
+        return next();
+    }
+    QString getOpenFileName(QWidget*, const FileDialogSetting& d) override {
+        asked << "open:" + d.filter;
+        return next();
+    }
+    bool confirmOverwrite(QWidget*, const QString& path) override {
+        asked << "replace:" + path;
+        return replace;
+    }
+    void showMessage(QWidget*, const QString& text) override { messages << text; }
+
+private:
+    QString next() {
+        if (names.empty()) return QString();
+        QString n = names.front();
+        names.pop_front();
+        return n;
+    }
+};
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+}  // namespace
+
+class FileCommands : public ShownForm {
+protected:
+    void SetUp() override {
+        ShownForm::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        form->setFileDialogs(&dialogs);
+    }
+    void TearDown() override { form->setFileDialogs(nullptr); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+};
+
+// A saved game comes back whole: stones, step, mover, marker, clock, and its history, so
+// Undo works after the load.
+TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
+    click("D4");
+    click("Q16");
+    click("K10");
+    form->game.clock.whiteTenths = 1234;
+    dialogs.names = {path("game")};
+    form->Save1Click(form->Save1);
+    EXPECT_EQ(contents(path("game.go")).size(), 25368);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    form->End1Click(form->End1);
+    form->lbWhiteTime->setText(QStringLiteral("00:02:03"));
+    newGame(9);
+    dialogs.names = {path("game.txt")};  // the extension is always .go
+    form->Load1Click(form->Load1);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "open:*.go"}));
+    EXPECT_EQ(form->game.size, 19);
+    EXPECT_EQ(form->cellSize, 35);
+    EXPECT_EQ(form->game.board[3][3], Black);
+    EXPECT_EQ(form->game.board[15][15], White);
+    EXPECT_EQ(form->game.board[9][9], Black);
+    EXPECT_EQ(form->game.lastX, 9);
+    EXPECT_EQ(form->game.clock.whiteTenths, 1234);
+    EXPECT_EQ(panel(1), "3");
+    EXPECT_EQ(panel(3), "White");
+    EXPECT_EQ(panel(5), "PLAY");
+    EXPECT_EQ(lastLines(1), QStringList({QString(23, '-')}));
+    EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
+    EXPECT_EQ(form->BKImage->picture.pixelColor(332, 340), QColor(Qt::red));  // K10's marker
+    form->Undo1Click(form->Undo1);
+    EXPECT_EQ(form->game.board[9][9], Empty);
+    EXPECT_EQ(panel(1), "2");
+    click("K10");
+    EXPECT_EQ(lastLines(1), QStringList({"3  Black  K10"}));
+}
+
+// A file that is refused, or missing under its derived name, says why and changes nothing.
+TEST_F(FileCommands, RefusedLoadShowsReasonAndKeepsGame) {
+    click("D4");
+    writeFile(path("short.go"), QByteArray(812, '\0'));
+    writeFile(path("other.txt"), QByteArray("not a game"));
+    const QStringList log = form->logLines();
+    for (const QString& chosen : {path("short.go"), path("other.txt"), path("missing.go")}) {
+        dialogs.messages.clear();
+        dialogs.names = {chosen};
+        form->Load1Click(form->Load1);
+        ASSERT_EQ(dialogs.messages.size(), 1) << chosen.toStdString();
+        EXPECT_FALSE(dialogs.messages.front().isEmpty());
+        EXPECT_EQ(form->game.step, 1);
+        EXPECT_EQ(form->game.board[3][3], Black);
+        EXPECT_EQ(form->logLines(), log);
+        EXPECT_EQ(panel(1), "1");
+    }
+    EXPECT_FALSE(form->openGameFile(path("short.go")));
+}
+
+// Saving over an existing file asks first, also when only the derived name exists; a "no"
+// leaves the old file as it was.
+TEST_F(FileCommands, OverwriteIsAskedAboutTheDerivedName) {
+    writeFile(path("kept.go"), QByteArray("old bytes"));
+    dialogs.replace = false;
+    dialogs.names = {path("kept.txt")};
+    form->Save1Click(form->Save1);
+    EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "replace:" + path("kept.go")}));
+    EXPECT_EQ(contents(path("kept.go")), QByteArray("old bytes"));
+
+    dialogs.asked.clear();
+    dialogs.replace = true;
+    dialogs.names = {path("kept")};
+    form->Save1Click(form->Save1);
+    EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "replace:" + path("kept.go")}));
+    EXPECT_EQ(contents(path("kept.go")).size(), 25368);
+
+    dialogs.asked.clear();
+    dialogs.names = {path("fresh")};
+    form->Save1Click(form->Save1);
+    EXPECT_EQ(dialogs.asked, QStringList({"save:*.go"}));  // nothing to replace, nothing asked
+}
+
+// A save that cannot be completed says so.
+TEST_F(FileCommands, FailedSaveShowsReason) {
+    dialogs.names = {path("no-such-folder/game")};
+    form->Save1Click(form->Save1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_FALSE(dialogs.messages.front().isEmpty());
+    dialogs.names = {path("no-such-folder/moves")};
+    form->SaveAsTXT1Click(form->SaveAsTXT1);
+    EXPECT_EQ(dialogs.messages.size(), 2);
+}
+
+// Save As Text writes the grid of steps under the .txt name.
+//   3 lines: Black's 1 at A1 (x 0, y 0), White's 2 at B3 (x 1, y 2).
+TEST_F(FileCommands, GameTextWritten) {
+    newGame(3);
+    click("A1");
+    click("B3");
+    dialogs.names = {path("moves.go")};
+    form->SaveAsTXT1Click(form->SaveAsTXT1);
+    EXPECT_EQ(dialogs.asked, QStringList({"save:*.txt"}));
+    EXPECT_EQ(contents(path("moves.txt")), QByteArray("1\t\t\t\n\t\t2\t\n\t\t\t\n"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A cancelled dialog ends the command: nothing written, nothing changed.
+TEST_F(FileCommands, CancelledDialogsDoNothing) {
+    click("D4");
+    form->Save1Click(form->Save1);
+    form->Load1Click(form->Load1);
+    form->SaveAsTXT1Click(form->SaveAsTXT1);
+    EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "open:*.go", "save:*.txt"}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// Ctrl+S, Ctrl+L and the three file speed buttons reach the same commands.
+TEST_F(FileCommands, ShortcutsAndSpeedButtons) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+    EXPECT_EQ(dialogs.asked,
+              QStringList({"save:*.go", "open:*.go", "save:*.go", "open:*.go", "save:*.txt"}));
+}

@@ -1,0 +1,390 @@
+// The window's frame: controls and their names, menu, speed buttons, status bar, the clock
+// display, the view options, help, About and the exception guard.
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+#include <stdexcept>
+
+#include "Application.h"
+#include "UiTestSupport.h"
+#include "Unit2.h"
+
+namespace {
+
+// Receives the URLs the window asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+// Throws from its event handler, as a faulty command would.
+class Thrower : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw std::runtime_error("handler failed");
+        return QObject::event(e);
+    }
+};
+
+struct ExceptionCatcher {
+    QStringList messages;
+    ExceptionCatcher() {
+        PebblerApplication::setExceptionHook([this](const QString& m) { messages << m; });
+    }
+    ~ExceptionCatcher() { PebblerApplication::setExceptionHook({}); }
+};
+
+}  // namespace
+
+TEST(Frame, EveryControlCarriesItsName) {
+    TForm1 form;
+    for (const char* name :
+         {"Panel1",       "BKImage",      "ChessBoard",   "Split",        "Panel4",
+          "Panel3",       "Panel2",       "GroupBox1",    "GroupBox2",    "BPlayerName",
+          "WPlayerName",  "lbBlackTime",  "lbWhiteTime",  "Label3",       "ComboBox1",
+          "Label4",       "ComboBox2",    "SpeedButton1", "SpeedButton2", "SpeedButton3",
+          "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8",
+          "Memo1",        "StatusBar1",   "MainMenu1",    "Game1",        "New1",
+          "Save1",        "Load1",        "SaveAsTXT1",   "Contral1",     "Pass1",
+          "Undo1",        "Reset1",       "End1",         "View1",        "semitransparent1",
+          "Numbers1",     "Help1",        "Content1",     "About1",       "Timer1"})
+        EXPECT_NE(form.findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(Frame, WindowSettingsAndStartingState) {
+    TForm1 form;
+    EXPECT_EQ(form.windowTitle(), "Pebbler");
+    EXPECT_EQ(form.pos(), QPoint(204, 114));
+    EXPECT_EQ(form.size(), QSize(727, 548));
+    EXPECT_EQ(form.Timer1->interval(), 100);
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(form.Split->handleWidth(), 4);
+    EXPECT_EQ(form.Panel4->minimumWidth(), 727 / 4);
+    EXPECT_EQ(form.BoardArea->minimumWidth(), 727 / 4);
+    EXPECT_EQ(form.logLines(), QStringList({"Message", QString(26, '-'), QString(23, '-')}));
+    EXPECT_TRUE(form.Memo1->isReadOnly());
+    EXPECT_EQ(form.BPlayerName->text(), "Black");
+    EXPECT_EQ(form.WPlayerName->text(), "White");
+    EXPECT_EQ(form.lbBlackTime->text(), "00:00:00");
+    EXPECT_EQ(form.lbWhiteTime->text(), "00:00:00");
+    EXPECT_EQ(form.GroupBox2->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(form.Label3->text(), "Board Size:");
+    EXPECT_EQ(form.Label4->text(), "Handicap:");
+    QStringList sizes, handicaps;
+    for (int i = 0; i < form.ComboBox1->count(); ++i) sizes << form.ComboBox1->itemText(i);
+    for (int i = 0; i < form.ComboBox2->count(); ++i) handicaps << form.ComboBox2->itemText(i);
+    EXPECT_EQ(sizes, QStringList({"19", "17", "15", "14", "13", "11", "9", "7", "5", "3"}));
+    EXPECT_EQ(handicaps.size(), 20);
+    EXPECT_EQ(handicaps.front(), "0");
+    EXPECT_EQ(handicaps.back(), "19");
+    EXPECT_EQ(form.ComboBox1->currentText(), "19");
+    EXPECT_EQ(form.ComboBox2->currentText(), "0");
+    EXPECT_FALSE(form.ComboBox1->isEditable());
+    EXPECT_EQ(form.ComboBox2->toolTip(), "Set handicap only when board size is 19");
+    EXPECT_EQ(form.gameStatus, Play);
+}
+
+TEST(Frame, SidePanelKeepsItsWidthWhenShown) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.Panel4->width(), 233);
+    EXPECT_EQ(form.Panel3->height(), 173);
+    EXPECT_EQ(form.Panel1->width(), form.Panel1->height());
+    EXPECT_EQ(form.Panel1->width(), (form.game.size + 1) * form.cellSize);
+}
+
+TEST(Frame, MainMenuAsTabled) {
+    TForm1 form;
+    struct Item {
+        const char* menu;
+        const char* menuCaption;
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+    };
+    const Item items[] = {
+        {"Game1", "&Game", "New1", "&New", QKeySequence(Qt::Key_F2)},
+        {"Game1", "&Game", "Save1", "&Save Process", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Game1", "&Game", "Load1", "&Load Process", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"Game1", "&Game", "SaveAsTXT1", "Save &As Text", QKeySequence()},
+        {"Contral1", "&Control", "Pass1", "&Pass", QKeySequence(Qt::Key_F3)},
+        {"Contral1", "&Control", "Undo1", "&Undo", QKeySequence(Qt::Key_F4)},
+        {"Contral1", "&Control", "Reset1", "&Reset", QKeySequence(Qt::Key_F5)},
+        {"Contral1", "&Control", "End1", "&End", QKeySequence(Qt::Key_F6)},
+        {"View1", "View", "semitransparent1", "&Semitransparent ", QKeySequence(Qt::Key_F7)},
+        {"View1", "View", "Numbers1", "Numbers", QKeySequence(Qt::Key_F8)},
+        {"Help1", "&Help", "Content1", "Content", QKeySequence(Qt::Key_F1)},
+        {"Help1", "&Help", "About1", "About...", QKeySequence()},
+    };
+    QStringList menus;
+    for (QAction* a : form.MainMenu1->actions()) menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&Game", "&Control", "View", "&Help"}));
+    for (const Item& it : items) {
+        auto* menu = form.findChild<QMenu*>(QString::fromLatin1(it.menu));
+        auto* action = form.findChild<QAction*>(QString::fromLatin1(it.name));
+        ASSERT_NE(menu, nullptr) << it.menu;
+        ASSERT_NE(action, nullptr) << it.name;
+        EXPECT_EQ(menu->title(), it.menuCaption);
+        EXPECT_TRUE(menu->actions().contains(action)) << it.name;
+        EXPECT_EQ(action->text(), it.caption) << it.name;
+        EXPECT_EQ(action->shortcut(), it.shortcut) << it.name;
+        const bool check = std::string(it.menu) == "View1";
+        EXPECT_EQ(action->isCheckable(), check) << it.name;
+        EXPECT_FALSE(action->isChecked()) << it.name;
+    }
+}
+
+TEST(Frame, SpeedButtonsAsTabled) {
+    TForm1 form;
+    struct Button {
+        QToolButton* button;
+        const char* caption;
+        const char* hint;
+        QRect geometry;
+    };
+    const Button buttons[] = {
+        {form.SpeedButton2, "New", "Start a new game", QRect(11, 113, 40, 22)},
+        {form.SpeedButton3, "Load", "Load process from  *.go  file", QRect(55, 113, 40, 22)},
+        {form.SpeedButton4, "Save", "Save process as  *.go file", QRect(99, 113, 36, 22)},
+        {form.SpeedButton8, "Save &As Text", "Save the game as text file", QRect(140, 113, 78, 22)},
+        {form.SpeedButton1, "Pass", "Pass this step", QRect(11, 141, 40, 23)},
+        {form.SpeedButton5, "Undo", "Take a step back", QRect(56, 141, 40, 22)},
+        {form.SpeedButton6, "Reset", "take a step forward", QRect(100, 141, 36, 22)},
+        {form.SpeedButton7, "End Game", "Change game status ", QRect(141, 141, 78, 22)},
+    };
+    for (const Button& b : buttons) {
+        EXPECT_EQ(b.button->text(), b.caption);
+        EXPECT_EQ(b.button->toolTip(), b.hint) << b.caption;
+        EXPECT_EQ(b.button->geometry(), b.geometry) << b.caption;
+        EXPECT_TRUE(b.button->autoRaise()) << b.caption;
+        EXPECT_EQ(b.button->parentWidget(), form.Panel3);
+    }
+}
+
+TEST(Frame, StatusBarPanels) {
+    TForm1 form;
+    struct Panel {
+        const char* text;
+        int width;
+        Qt::Alignment alignment;
+    };
+    const Panel panels[8] = {
+        {"Current Step:", 85, Qt::AlignRight},
+        {"0", 30, Qt::AlignLeft},
+        {"Current Player:", 100, Qt::AlignRight},
+        {"Black", 45, Qt::AlignLeft},
+        {"Game Status:", 80, Qt::AlignRight},
+        {"PLAY", 40, Qt::AlignLeft},
+        {"A1", 25, Qt::AlignHCenter},
+        {"Press F1 to view help.", 257, Qt::AlignHCenter},
+    };
+    for (int i = 0; i < 8; ++i) {
+        QLabel* p = form.statusPanels[i];
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->parentWidget(), form.StatusBar1);
+        EXPECT_EQ(p->text(), panels[i].text) << i;
+        EXPECT_EQ(p->width(), panels[i].width) << i;
+        EXPECT_EQ(p->alignment() & Qt::AlignHorizontal_Mask, panels[i].alignment) << i;
+    }
+    EXPECT_EQ(form.StatusBar1->height(), 19);
+}
+
+// h:mm:ss from tenths, hours growing to three digits at 100.
+TEST(Frame, ClockLabelTexts) {
+    TForm1 form;
+    struct Case {
+        int tenths;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "00:00:00"}, Case{9, "00:00:00"}, Case{35999, "00:59:59"},
+                          Case{36000, "01:00:00"}, Case{3600000, "100:00:00"}}) {
+        form.game.clock.blackTenths = c.tenths;
+        form.game.clock.whiteTenths = c.tenths;
+        form.game.toMove = Black;
+        form.UpdateClockLabel();
+        EXPECT_EQ(form.lbBlackTime->text(), c.text) << c.tenths;
+        form.game.toMove = White;
+        form.UpdateClockLabel();
+        EXPECT_EQ(form.lbWhiteTime->text(), c.text) << c.tenths;
+    }
+}
+
+class FrameShown : public ShownForm {};
+
+// The labels are refreshed on every tenth tick, and only the mover's.
+TEST_F(FrameShown, ClockRefreshOnTenthTickMoverOnly) {
+    for (int i = 0; i < 9; ++i) form->Timer1Timer(form->Timer1);
+    EXPECT_EQ(form->game.clock.blackTenths, 9);
+    EXPECT_EQ(form->lbBlackTime->text(), "00:00:00");
+    form->Timer1Timer(form->Timer1);
+    EXPECT_EQ(form->lbBlackTime->text(), "00:00:01");
+    click("D4");
+    for (int i = 0; i < 20; ++i) form->Timer1Timer(form->Timer1);
+    EXPECT_EQ(form->lbWhiteTime->text(), "00:00:02");
+    EXPECT_EQ(form->lbBlackTime->text(), "00:00:01");
+    form->New1Click(form->New1);
+    EXPECT_EQ(form->lbBlackTime->text(), "00:00:00");
+    EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
+}
+
+// Semitransparent toggles opacity 100/255 and back; the window rounds what it reads back.
+TEST_F(FrameShown, SemitransparentToggles) {
+    const double translucent = 100 / 255.0;
+    form->semitransparent1Click(form->semitransparent1);
+    EXPECT_TRUE(form->semitransparent1->isChecked());
+    EXPECT_NEAR(form->windowOpacity(), translucent, 0.01);
+    form->semitransparent1Click(form->semitransparent1);
+    EXPECT_FALSE(form->semitransparent1->isChecked());
+    EXPECT_NEAR(form->windowOpacity(), 1.0, 0.01);
+    form->semitransparent1->trigger();  // the menu's way in
+    EXPECT_TRUE(form->semitransparent1->isChecked());
+    EXPECT_NEAR(form->windowOpacity(), translucent, 0.01);
+}
+
+// Every shortcut reaches its command.
+TEST_F(FrameShown, ShortcutsReachCommands) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    click("D4");
+    click("Q16");
+    auto key = [&](Qt::Key k) { QTest::keyClick(form.get(), k); };
+    key(Qt::Key_F4);
+    EXPECT_EQ(form->game.step, 1);
+    key(Qt::Key_F5);
+    EXPECT_EQ(form->game.step, 2);
+    key(Qt::Key_F3);
+    EXPECT_EQ(lastLines(1), QStringList({"3  Black  Pass"}));
+    key(Qt::Key_F2);
+    EXPECT_EQ(form->game.step, 0);
+    EXPECT_EQ(lastLines(1), QStringList({QString(23, '-')}));
+    key(Qt::Key_F6);
+    EXPECT_EQ(panel(5), "PAUSE");
+    key(Qt::Key_F7);
+    EXPECT_TRUE(form->semitransparent1->isChecked());
+    key(Qt::Key_F8);
+    EXPECT_TRUE(form->Numbers1->isChecked());
+    key(Qt::Key_F1);
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(TForm1::helpFilePath()));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+// Each play speed button does what its menu item does.
+TEST_F(FrameShown, SpeedButtonsForwardToMenuCommands) {
+    auto press = [](QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    click("D4");
+    click("Q16");
+    press(form->SpeedButton5);  // Undo
+    EXPECT_EQ(form->game.step, 1);
+    press(form->SpeedButton6);  // Reset
+    EXPECT_EQ(form->game.step, 2);
+    press(form->SpeedButton1);  // Pass
+    EXPECT_EQ(lastLines(1), QStringList({"3  Black  Pass"}));
+    press(form->SpeedButton2);  // New
+    EXPECT_EQ(form->game.step, 0);
+    EXPECT_EQ(lastLines(1), QStringList({QString(23, '-')}));
+    press(form->SpeedButton7);  // End
+    EXPECT_EQ(panel(5), "PAUSE");
+}
+
+// Numbers redraws the board with the step numbers, and without them again.
+TEST_F(FrameShown, NumbersRedraws) {
+    click("D4");  // a Black stone at (140, 140)
+    auto hasWhiteNumber = [&] {
+        const QImage& img = form->BKImage->picture;
+        for (int x = 132; x < 148; ++x)
+            for (int y = 132; y < 148; ++y)
+                if (img.pixelColor(x, y).lightness() > 200) return true;
+        return false;
+    };
+    EXPECT_FALSE(hasWhiteNumber());
+    form->Numbers1Click(form->Numbers1);
+    EXPECT_TRUE(form->Numbers1->isChecked());
+    EXPECT_TRUE(hasWhiteNumber());
+    form->Numbers1Click(form->Numbers1);
+    EXPECT_FALSE(hasWhiteNumber());
+}
+
+// The help file lies beside the executable and goes to the desktop's opener.
+TEST_F(FrameShown, ContentOpensHelpBesideExecutable) {
+    EXPECT_EQ(TForm1::helpFilePath(), QCoreApplication::applicationDirPath() + "/PebblerHelp.chm");
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    form->Content1Click(form->Content1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front().toLocalFile(), TForm1::helpFilePath());
+}
+
+// About opens 100 pixels right of and below the window, and COOL! closes it.
+TEST_F(FrameShown, AboutDialog) {
+    form->move(300, 200);
+    QString title, version, credit;
+    QSize size;
+    QPoint pos, expected = form->pos() + QPoint(100, 100);
+    bool hasPicture = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TAboutDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        title = dialog->windowTitle();
+        size = dialog->size();
+        pos = dialog->pos();
+        version = dialog->Label1->text();
+        credit = dialog->Label2->text();
+        hasPicture = !dialog->Image1->pixmap().isNull();
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    });
+    // Should the dialog not close, do not hang the run.
+    QTimer::singleShot(5000, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    form->About1Click(form->About1);
+    EXPECT_EQ(title, "About Pebbler");
+    EXPECT_EQ(size, QSize(295, 102));
+    EXPECT_EQ(pos, expected);
+    EXPECT_EQ(version, "Pebbler Version 1.0 ");
+    EXPECT_FALSE(credit.isEmpty());
+    EXPECT_TRUE(hasPicture);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(form->findChildren<TAboutDialog*>().isEmpty());  // each command makes a fresh one
+}
+
+// An exception from any handler is shown, and the program goes on.
+TEST_F(FrameShown, ExceptionInHandlerIsShownNotFatal) {
+    ExceptionCatcher shown;
+    Thrower thrower;
+    QEvent user(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &user));
+    ASSERT_EQ(shown.messages, QStringList({"handler failed"}));
+
+    // A list offering a text that is no number makes New fail inside its shortcut.
+    form->ComboBox2->addItem(QStringLiteral("x"));
+    form->ComboBox2->setCurrentText(QStringLiteral("x"));
+    click("D4");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    ASSERT_EQ(shown.messages.size(), 2);
+    EXPECT_TRUE(shown.messages[1].contains("'x'"));
+    EXPECT_EQ(form->game.step, 1);  // the game was left as it was
+    click("Q16");
+    EXPECT_EQ(lastLines(1), QStringList({"2  White  Q16"}));
+}
+
+#include "FrameTest.moc"

@@ -1,0 +1,206 @@
+// Whole games played through mouse events on the paint box and the five commands.
+#include <QLineEdit>
+
+#include "UiTestSupport.h"
+
+namespace {
+
+const QString kKillHint = QStringLiteral("Click on the board to kill dead pieces");
+const QString kFillHint = QStringLiteral("Left/right Click to fill black/white pieces.");
+
+}  // namespace
+
+class PlayControl : public ShownForm {};
+
+// Moves and a pass give their log lines; the status bar follows the step and the mover.
+TEST_F(PlayControl, MoveAndPassLines) {
+    EXPECT_EQ(panel(1), "0");
+    EXPECT_EQ(panel(3), "Black");
+    EXPECT_EQ(panel(5), "PLAY");
+    click("D4");
+    click("Q16", Qt::RightButton);  // any button plays
+    form->Pass1Click(form->Pass1);
+    EXPECT_EQ(lastLines(3), QStringList({"1  Black  D4", "2  White  Q16", "3  Black  Pass"}));
+    EXPECT_EQ(panel(1), "3");
+    EXPECT_EQ(panel(3), "White");
+    EXPECT_EQ(form->game.board[3][3], Black);
+    EXPECT_EQ(form->game.board[15][15], White);
+}
+
+// A suicide is refused: no line, step and mover unchanged; an occupied point is ignored.
+TEST_F(PlayControl, RefusedMoveLogsNothing) {
+    click("B1");   // 1 Black
+    click("Q16");  // 2 White
+    click("A2");   // 3 Black: A1 is now suicide for White
+    const QStringList before = form->logLines();
+    click("A1");
+    click("B1");  // occupied
+    EXPECT_EQ(form->logLines(), before);
+    EXPECT_EQ(form->game.board[0][0], Empty);
+    EXPECT_EQ(panel(1), "3");
+    EXPECT_EQ(panel(3), "White");
+}
+
+// A click off the board changes nothing and draws nothing.
+TEST_F(PlayControl, ClickOffBoardIsIgnored) {
+    std::vector<CanvasCall> log;
+    form->boardCanvas().setLog(&log);
+    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, QPoint(682, 100));
+    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, QPoint(100, 690));
+    form->boardCanvas().setLog(nullptr);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(form->game.step, 0);
+}
+
+// Two passes end play with "PAUSE"; a third pass does nothing at all.
+TEST_F(PlayControl, TwoPassesPause) {
+    click("D4");
+    form->Pass1Click(form->Pass1);
+    form->Pass1Click(form->Pass1);
+    EXPECT_EQ(lastLines(2), QStringList({"2  White  Pass", "3  Black  Pass"}));
+    EXPECT_EQ(panel(5), "PAUSE");
+    const QStringList before = form->logLines();
+    form->Pass1Click(form->Pass1);
+    EXPECT_EQ(form->logLines(), before);
+    EXPECT_EQ(panel(1), "3");
+    click("E5");  // Pause takes no clicks
+    EXPECT_EQ(form->game.board[4][4], Empty);
+}
+
+// A pass keeps the old picture with its marker until the next redraw, which has none.
+TEST_F(PlayControl, PassLeavesMarkerUntilRedraw) {
+    click("A1");
+    form->Pass1Click(form->Pass1);
+    EXPECT_EQ(form->BKImage->picture.pixelColor(17, 30), QColor(Qt::red));
+    form->ChessBoard->repaint();
+    EXPECT_NE(form->BKImage->picture.pixelColor(17, 30), QColor(Qt::red));
+}
+
+// The end of a 5-line game: End through Pause, Kill, Fill and Stop with the result block.
+//   x=0 1 2 3 4        Black wall on B, White wall on D, a dead Black stone on E3.
+//     . X . O .
+//     . X . O .
+//     . X . O X   <- E3, taken off in Kill
+//     . X . O .
+//     . X . O .
+TEST_F(PlayControl, EndSequenceThroughCount) {
+    newGame(5);
+    for (int row = 1; row <= 5; ++row) {
+        click("B" + std::to_string(row));
+        click("D" + std::to_string(row));
+    }
+    click("E3");
+    ASSERT_EQ(form->game.step, 11);
+
+    const QStringList beforeEnd = form->logLines();
+    form->End1Click(form->End1);
+    EXPECT_EQ(panel(5), "PAUSE");
+    EXPECT_EQ(form->logLines(), beforeEnd);
+    EXPECT_EQ(form->game.playing, 0);
+    EXPECT_EQ(form->game.clock.running, 1);  // End leaves the clock running
+    click("C3");
+    EXPECT_EQ(form->game.board[2][2], Empty);
+
+    form->End1Click(form->End1);
+    EXPECT_EQ(panel(5), "KILL");
+    EXPECT_EQ(panel(7), kKillHint);
+    click("E3", Qt::MiddleButton);
+    EXPECT_EQ(form->game.board[4][2], Empty);
+    EXPECT_EQ(form->logLines(), beforeEnd);
+
+    form->End1Click(form->End1);
+    EXPECT_EQ(panel(5), "FILL");
+    EXPECT_EQ(panel(7), kFillHint);
+    click("C3", Qt::LeftButton);
+    click("C4", Qt::LeftButton);
+    click("C1", Qt::RightButton);
+    click("C5", Qt::MiddleButton);  // nothing
+    click("B1", Qt::RightButton);   // a stone: nothing
+    EXPECT_EQ(form->game.board[2][2], Black);
+    EXPECT_EQ(form->game.board[2][3], Black);
+    EXPECT_EQ(form->game.board[2][0], White);
+    EXPECT_EQ(form->game.board[2][4], Empty);
+    EXPECT_EQ(form->game.board[1][0], Black);
+    EXPECT_EQ(form->game.step, 11);  // hand edits are not steps
+
+    form->End1Click(form->End1);
+    EXPECT_EQ(panel(5), "STOP");
+    EXPECT_EQ(lastLines(4), QStringList({"----------Result:---------", "Black__12", "White__11",
+                                         "--------------------------"}));
+    const QStringList afterCount = form->logLines();
+    form->End1Click(form->End1);
+    EXPECT_EQ(panel(5), "STOP");
+    EXPECT_EQ(form->logLines(), afterCount);
+    click("C5");
+    EXPECT_EQ(form->game.board[2][4], Empty);
+}
+
+// Undo and Reset step the position in the end phase and leave the status as it was.
+TEST_F(PlayControl, UndoInKillFillAndStop) {
+    click("D4");
+    click("Q16");
+    click("K10");
+    form->End1Click(form->End1);
+    form->End1Click(form->End1);  // Kill
+    form->Undo1Click(form->Undo1);
+    EXPECT_EQ(panel(5), "KILL");
+    EXPECT_EQ(panel(1), "2");
+    EXPECT_EQ(form->game.board[9][9], Empty);
+    form->End1Click(form->End1);  // Fill
+    form->Undo1Click(form->Undo1);
+    EXPECT_EQ(panel(5), "FILL");
+    EXPECT_EQ(panel(1), "1");
+    EXPECT_EQ(form->game.board[15][15], Empty);
+    form->Reset1Click(form->Reset1);
+    EXPECT_EQ(panel(1), "2");
+    EXPECT_EQ(form->game.board[15][15], White);
+    form->End1Click(form->End1);  // Stop
+    form->Undo1Click(form->Undo1);
+    EXPECT_EQ(panel(5), "STOP");
+    EXPECT_EQ(panel(1), "1");
+}
+
+// Names are read when a line or panel is built; an empty name leaves four spaces.
+TEST_F(PlayControl, RenamedPlayers) {
+    form->BPlayerName->setText(QStringLiteral("Ann"));
+    click("D4");
+    form->WPlayerName->setText(QStringLiteral("Bo"));
+    click("Q16");
+    EXPECT_EQ(lastLines(2), QStringList({"1  Ann  D4", "2  Bo  Q16"}));
+    EXPECT_EQ(panel(3), "Ann");
+    form->BPlayerName->setText(QString());
+    click("K10");
+    EXPECT_EQ(lastLines(1), QStringList({"3    K10"}));
+    click("C3");
+    EXPECT_EQ(panel(3), "");
+}
+
+// New: separator, clocks at zero, step 0, mover and PLAY; an odd handicap gives White the
+// move; the end-phase hint of the earlier game stays in panel 7.
+TEST_F(PlayControl, NewGameAfterEndPhase) {
+    click("D4");
+    form->End1Click(form->End1);
+    form->End1Click(form->End1);
+    form->lbBlackTime->setText(QStringLiteral("00:00:05"));
+    newGame(19, 3);
+    EXPECT_EQ(lastLines(1), QStringList({"-----------------------"}));
+    EXPECT_EQ(panel(1), "0");
+    EXPECT_EQ(panel(3), "White");
+    EXPECT_EQ(panel(5), "PLAY");
+    EXPECT_EQ(panel(7), kKillHint);
+    EXPECT_EQ(form->lbBlackTime->text(), "00:00:00");
+    EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
+    EXPECT_EQ(form->game.board[3][15], Black);  // D16, the third handicap stone
+    EXPECT_EQ(form->BKImage->picture.pixelColor(135, 565), QColor(Qt::black));
+    click("K10");
+    EXPECT_EQ(lastLines(1), QStringList({"1  White  K10"}));
+}
+
+// New falls back to a 19-line game without handicap when a list shows no text.
+TEST_F(PlayControl, NewWithEmptyListIsNineteenLines) {
+    newGame(9);
+    form->ComboBox1->setCurrentIndex(-1);
+    form->New1Click(form->New1);
+    EXPECT_EQ(form->game.size, 19);
+    EXPECT_EQ(form->cellSize, 35);
+}

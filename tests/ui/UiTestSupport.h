@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "PaintBox.h"
+#include "Unit1.h"
+
+// The point named like "D4" on a board: column letter (no I), row number from the top.
+inline QPoint pointOf(const std::string& name) {
+    const char letter = name[0];
+    const int x = letter - 'A' - (letter > 'I' ? 1 : 0);
+    const int y = std::stoi(name.substr(1)) - 1;
+    return QPoint(x, y);
+}
+
+// A shown main window whose board panel is `board` pixels square, the clock's timer
+// stopped so that nothing changes between the test's steps.
+class ShownForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>();
+        form->Timer1->stop();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        fitBoard(700);
+    }
+
+    // Grows or shrinks the window until the room for the board is `side` high and at
+    // least as wide, so the board panel squares itself to `side`.
+    void fitBoard(int side) {
+        for (int i = 0; i < 5; ++i) {
+            QWidget* area = form->BoardArea;
+            const int dw = std::max(0, side + 20 - area->width());
+            const int dh = side - area->height();
+            if (dw == 0 && dh == 0) break;
+            form->resize(form->width() + dw, form->height() + dh);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(form->BoardArea->height(), side);
+    }
+
+    // Clicks `button` on the pixel of the point named `name`.
+    void click(const std::string& name, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint p = pointOf(name);
+        const int c = form->cellSize;
+        QTest::mouseClick(form->ChessBoard, button, {}, QPoint((p.x() + 1) * c, (p.y() + 1) * c));
+    }
+
+    // The last `n` lines of the message log.
+    QStringList lastLines(int n) const {
+        const QStringList lines = form->logLines();
+        return lines.mid(std::max<qsizetype>(0, lines.size() - n));
+    }
+
+    QString panel(int i) const { return form->statusPanels[i]->text(); }
+
+    // Starts a new game of `size` lines with `handicap` through the two lists.
+    void newGame(int size, int handicap = 0) {
+        form->ComboBox1->setCurrentText(QString::number(size));
+        form->ComboBox2->setCurrentText(QString::number(handicap));
+        form->New1Click(form->New1);
+    }
+
+    std::unique_ptr<TForm1> form;
+};

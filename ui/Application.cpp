@@ -1,0 +1,40 @@
+#include "Application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+namespace {
+
+std::function<void(const QString&)>& hook() {
+    static std::function<void(const QString&)> h;
+    return h;
+}
+
+}  // namespace
+
+PebblerApplication::PebblerApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Pebbler"));
+}
+
+bool PebblerApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        showException(QString());
+    }
+    return false;
+}
+
+void PebblerApplication::showException(const QString& message) {
+    if (hook()) {
+        hook()(message);
+        return;
+    }
+    QMessageBox::critical(activeWindow(), QStringLiteral("Pebbler"), message);
+}
+
+void PebblerApplication::setExceptionHook(std::function<void(const QString&)> h) {
+    hook() = std::move(h);
+}

@@ -1,0 +1,123 @@
+#include "BoardView.h"
+
+#include <QStringLiteral>
+#include <stdexcept>
+
+namespace {
+
+const QString kCoordinateFont = QStringLiteral("Courier New");
+
+}  // namespace
+
+int StrToInt(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::invalid_argument("'" + text.toStdString() + "' is not a valid integer value");
+    return n;
+}
+
+QString ColumnLetter(int x) { return QString(QChar(char16_t(u'A' + (x < 8 ? x : x + 1)))); }
+
+bool MapPoint(int panelWidth, int lines, int X, int Y, int& x, int& y) {
+    const int d = cellSizeFor(panelWidth, lines);
+    if (d <= 0 || X < 0 || Y < 0) return false;
+    const int h = d / 2;
+    x = (X - h) / d;
+    y = (Y - h) / d;
+    return x >= 0 && x < lines && y >= 0 && y < lines;
+}
+
+BoardPainter::BoardPainter(const GO& game, Canvas& canvas, int panelWidth, int panelHeight,
+                           int cellSize, int starRadius)
+    : game_(game),
+      canvas_(canvas),
+      width_(panelWidth),
+      height_(panelHeight),
+      c_(cellSize),
+      r_(starRadius) {}
+
+void BoardPainter::DrawGrid() {
+    const int n = game_.size;
+    const int c = c_;
+    canvas_.setPenColor(clBlack);
+    canvas_.setBrushColor(kBoardColor);
+    canvas_.Rectangle(0, 0, width_, height_);
+    canvas_.setPenWidth(1);
+    for (int i = 1; i <= n; ++i) {
+        canvas_.setFontName(kCoordinateFont);
+        canvas_.setFontColor(clBlue);
+        canvas_.setFontSize(29 - n);
+        const QString number = IntToStr(i);
+        const int rowY = int((i - 0.25) * c);
+        canvas_.TextOut(int(c * 0.3), rowY, number);
+        canvas_.TextOut(int((n + 0.25) * c), rowY, number);
+        const QString letter = ColumnLetter(i - 1);
+        canvas_.TextOut(i * c, int(c * 0.25), letter);
+        canvas_.TextOut(i * c, int((n + 0.2) * c), letter);
+        canvas_.MoveTo(i * c, c);
+        canvas_.LineTo(i * c, n * c);
+        canvas_.MoveTo(c, i * c);
+        canvas_.LineTo(n * c, i * c);
+    }
+    if (n == 19) {
+        static constexpr int kStarLines[] = {4, 10, 16};
+        for (int b : kStarLines)
+            for (int a : kStarLines) DrawStarPoint(a, b);
+    }
+}
+
+void BoardPainter::DrawStarPoint(int a, int b) {
+    canvas_.setPenColor(clBlack);
+    canvas_.setBrushColor(clBlack);
+    canvas_.Ellipse(a * c_ - r_, b * c_ - r_, a * c_ + r_, b * c_ + r_);
+}
+
+void BoardPainter::DrawStone(int x, int y) {
+    const Stone s = game_.board[x][y];
+    if (s == Empty) return;
+    const int d = width_ / (game_.size + 1);
+    canvas_.setPenColor(clBlack);
+    canvas_.setBrushColor(s == Black ? clBlack : clWhite);
+    canvas_.Ellipse(int((x + 0.5) * d + 1), int((y + 0.5) * d + 1), int((x + 1.5) * d - 1),
+                    int((y + 1.5) * d - 1));
+    if (x == game_.lastX && y == game_.lastY) {
+        canvas_.setPenColor(clRed);
+        canvas_.setBrushColor(clRed);
+        const int x0 = int((x + 0.5) * d), x1 = int((x + 1.5) * d);
+        const int y0 = int((y + 0.5) * d), y1 = int((y + 1.5) * d);
+        canvas_.MoveTo(x0, y0);
+        canvas_.LineTo(x0, y1);
+        canvas_.LineTo(x1, y1);
+        canvas_.LineTo(x1, y0);
+        canvas_.LineTo(x0, y0);
+    }
+}
+
+void BoardPainter::DrawNumbers() {
+    const int n = game_.size;
+    const int c = c_;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const auto& events = game_.history[x][y];
+            auto placed = events.rbegin();
+            while (placed != events.rend() && placed->removed != 0) ++placed;
+            if (placed == events.rend()) continue;
+            const bool black = game_.board[x][y] == Black;
+            canvas_.setBrushColor(black ? clBlack : clWhite);
+            canvas_.setFontName(kCoordinateFont);
+            canvas_.setFontColor(black ? clWhite : clBlack);
+            canvas_.setFontHeight(int(c * 0.5));
+            const QString s = IntToStr(placed->step);
+            const int h = canvas_.TextHeight(s);
+            const int w = canvas_.TextWidth(s);
+            canvas_.TextOut(int((x + 1) * c - w * 0.5), int((y + 1) * c - h * 0.5), s);
+        }
+}
+
+void BoardPainter::drawBoard(bool numbers) {
+    DrawGrid();
+    for (int x = 0; x < game_.size; ++x)
+        for (int y = 0; y < game_.size; ++y) DrawStone(x, y);
+    if (numbers) DrawNumbers();
+}

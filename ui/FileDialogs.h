@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// One of the window's file dialogs: its name and its filter ("*.go").
+struct FileDialogSetting {
+    QString name;
+    QString filter;
+};
+
+// The questions the file commands ask the user. The window asks through this seam so that
+// tests can answer without a modal dialog.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The name chosen in a save dialog, or an empty text when it was cancelled.
+    virtual QString getSaveFileName(QWidget* parent, const FileDialogSetting& dialog) = 0;
+    // The name chosen in an open dialog, or an empty text when it was cancelled.
+    virtual QString getOpenFileName(QWidget* parent, const FileDialogSetting& dialog) = 0;
+    // True when the user agrees to replace the existing file `path`.
+    virtual bool confirmOverwrite(QWidget* parent, const QString& path) = 0;
+    // Tells the user why a file command did not complete.
+    virtual void showMessage(QWidget* parent, const QString& text) = 0;
+};
+
+// The desktop's file dialogs and message boxes.
+class QtFileDialogs : public FileDialogs {
+public:
+    QString getSaveFileName(QWidget* parent, const FileDialogSetting& dialog) override;
+    QString getOpenFileName(QWidget* parent, const FileDialogSetting& dialog) override;
+    bool confirmOverwrite(QWidget* parent, const QString& path) override;
+    void showMessage(QWidget* parent, const QString& text) override;
+};

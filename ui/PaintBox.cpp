@@ -1,0 +1,25 @@
+#include "PaintBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    // The whole box is painted from the picture every time.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (onPaint) onPaint(p);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (onMouseDown) onMouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (onMouseMove) onMouseMove(event->modifiers(), pos.x(), pos.y());
+}

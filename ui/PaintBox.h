@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QWidget>
+#include <functional>
+
+class QMouseEvent;
+
+// The off-screen picture of the board: never shown, it only holds the image all drawing
+// goes to.
+class OffscreenImage : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QImage picture;
+};
+
+// A widget that hands its paint and mouse events to the window's handlers.
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    std::function<void(QPainter&)> onPaint;
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
+    std::function<void(Qt::KeyboardModifiers, int, int)> onMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};

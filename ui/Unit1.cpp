@@ -1,0 +1,685 @@
+#include "Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "BoardView.h"
+#include "Fonts.h"
+#include "PaintBox.h"
+#include "Unit2.h"
+
+namespace {
+
+constexpr int kFormLeft = 204, kFormTop = 114, kFormWidth = 727, kFormHeight = 548;
+constexpr int kSidePanelWidth = 233;
+constexpr int kControlAreaHeight = 173;
+constexpr int kPlayerBoxesHeight = 77;
+constexpr int kStatusBarHeight = 19;
+constexpr int kTimerInterval = 100;  // ms, one tenth of the clock
+const QString kNoTime = QStringLiteral("00:00:00");
+const QString kSeparator = QStringLiteral("-----------------------");
+const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
+
+void setBackground(QWidget* w, TColor colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, toQColor(colour));
+    p.setColor(QPalette::Base, toQColor(colour));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    w->setPalette(p);
+}
+
+struct StatusPanel {
+    const char* text;
+    int width;
+    Qt::Alignment alignment;
+};
+
+const StatusPanel kStatusPanels[8] = {
+    {"Current Step:", 85, Qt::AlignRight},
+    {"0", 30, Qt::AlignLeft},
+    {"Current Player:", 100, Qt::AlignRight},
+    {"Black", 45, Qt::AlignLeft},
+    {"Game Status:", 80, Qt::AlignRight},
+    {"PLAY", 40, Qt::AlignLeft},
+    {"A1", 25, Qt::AlignHCenter},
+    {"Press F1 to view help.", 257, Qt::AlignHCenter},
+};
+
+}  // namespace
+
+QString statusWord(GameStatus status) {
+    switch (status) {
+        case Play:
+            return QStringLiteral("PLAY");
+        case Pause:
+            return QStringLiteral("PAUSE");
+        case Kill:
+            return QStringLiteral("KILL");
+        case Fill:
+            return QStringLiteral("FILL");
+        case Stop:
+            return QStringLiteral("STOP");
+    }
+    return QString();
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    ownDialogs_ = std::make_unique<QtFileDialogs>();
+    dialogs_ = ownDialogs_.get();
+    createControls();
+    createActions();
+    createMenus();
+    connectFileCommands();
+    FormCreate(this);
+}
+
+TForm1::~TForm1() = default;
+
+// ---------------------------------------------------------------- building the window
+
+void TForm1::createControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Pebbler"));
+    setFont(sansFont(11));
+    move(kFormLeft, kFormTop);
+    resize(kFormWidth, kFormHeight);
+
+    BoardArea = new QWidget(this);
+    BoardArea->setObjectName(QStringLiteral("BoardArea"));
+    Panel1 = new QFrame(BoardArea);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    // No frame of its own: the board's black outline is its edge, and the paint box must
+    // start at the panel's corner so that picture and mouse share coordinates.
+    Panel1->setFrameShape(QFrame::NoFrame);
+    BKImage = new OffscreenImage(Panel1);
+    BKImage->setObjectName(QStringLiteral("BKImage"));
+    ChessBoard = new PaintBox(Panel1);
+    ChessBoard->setObjectName(QStringLiteral("ChessBoard"));
+    ChessBoard->setFont(courierFont(13));
+    ChessBoard->onPaint = [this](QPainter& p) { ChessBoardPaint(ChessBoard, p); };
+    ChessBoard->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        ChessBoardMouseDown(ChessBoard, b, s, x, y);
+    };
+    ChessBoard->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
+        ChessBoardMouseMove(ChessBoard, s, x, y);
+    };
+    BoardArea->installEventFilter(this);
+    Panel1->installEventFilter(this);
+
+    Split = new QSplitter(Qt::Horizontal, this);
+    Split->setObjectName(QStringLiteral("Split"));
+    Split->setHandleWidth(4);
+    Split->setChildrenCollapsible(false);
+
+    Panel4 = new QFrame(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    createSidePanel();
+    createStatusBar();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTimerInterval);
+    Timer1->setTimerType(Qt::PreciseTimer);  // every tick is a tenth on the game clock
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    Timer1->start();
+}
+
+void TForm1::createSidePanel() {
+    Panel3 = new QFrame(Panel4);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel3->setFixedHeight(kControlAreaHeight);
+
+    Panel2 = new QFrame(Panel3);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::NoFrame);
+    Panel2->setFixedHeight(kPlayerBoxesHeight);
+    auto* top = new QVBoxLayout(Panel3);
+    top->setContentsMargins(1, 1, 1, 1);
+    top->setSpacing(0);
+    top->addWidget(Panel2);
+    top->addStretch(1);
+
+    auto makeBox = [this](const char* name, QRect geometry) {
+        auto* box = new QGroupBox(Panel2);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setFlat(true);
+        box->setGeometry(geometry);
+        setBackground(box, clLime);
+        return box;
+    };
+    GroupBox1 = makeBox("GroupBox1", QRect(8, 1, 95, 72));
+    GroupBox2 = makeBox("GroupBox2", QRect(124, 2, 93, 69));
+    GroupBox2->setLayoutDirection(Qt::RightToLeft);
+
+    auto makeName = [this](QGroupBox* box, const char* name, const QString& text, QRect geometry,
+                           const QColor& colour) {
+        auto* edit = new QLineEdit(text, box);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setFrame(false);
+        edit->setGeometry(geometry);
+        edit->setFont(courierFont(16, true));
+        setBackground(edit, clLime);
+        setTextColour(edit, colour);
+        return edit;
+    };
+    BPlayerName = makeName(GroupBox1, "BPlayerName", QStringLiteral("Black"), QRect(14, 13, 66, 21),
+                           palette().color(QPalette::WindowText));
+    WPlayerName = makeName(GroupBox2, "WPlayerName", QStringLiteral("White"), QRect(10, 12, 71, 21),
+                           Qt::white);
+
+    lbBlackTime = new QLabel(kNoTime, GroupBox1);
+    lbBlackTime->setObjectName(QStringLiteral("lbBlackTime"));
+    lbBlackTime->setGeometry(12, 39, 71, 22);
+    lbBlackTime->setFont(sansFont(16, true));
+    lbWhiteTime = new QLabel(kNoTime, GroupBox2);
+    lbWhiteTime->setObjectName(QStringLiteral("lbWhiteTime"));
+    lbWhiteTime->setGeometry(12, 39, 71, 19);
+    lbWhiteTime->setFont(sansFont(16, true));
+    setBackground(lbWhiteTime, clLime);
+    setTextColour(lbWhiteTime, Qt::white);
+
+    Label3 = new QLabel(QStringLiteral("Board Size:"), Panel3);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->move(8, 88);
+    Label3->adjustSize();
+    ComboBox1 = new QComboBox(Panel3);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (const char* s : {"19", "17", "15", "14", "13", "11", "9", "7", "5", "3"})
+        ComboBox1->addItem(QString::fromLatin1(s));
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setGeometry(66, 85, 46, ComboBox1->sizeHint().height());
+
+    Label4 = new QLabel(QStringLiteral("Handicap:"), Panel3);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->move(119, 89);
+    Label4->adjustSize();
+    ComboBox2 = new QComboBox(Panel3);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    for (int i = 0; i <= 19; ++i) ComboBox2->addItem(IntToStr(i));
+    ComboBox2->setCurrentIndex(0);
+    ComboBox2->setToolTip(QStringLiteral("Set handicap only when board size is 19"));
+    ComboBox2->setGeometry(171, 85, 47, ComboBox2->sizeHint().height());
+
+    SpeedButton2 =
+        makeSpeedButton("SpeedButton2", QStringLiteral("New"), QStringLiteral("Start a new game"),
+                        11, 113, 40, 22, &TForm1::SpeedButton2Click);
+    SpeedButton3 =
+        makeSpeedButton("SpeedButton3", QStringLiteral("Load"),
+                        QStringLiteral("Load process from  *.go  file"), 55, 113, 40, 22, nullptr);
+    SpeedButton4 =
+        makeSpeedButton("SpeedButton4", QStringLiteral("Save"),
+                        QStringLiteral("Save process as  *.go file"), 99, 113, 36, 22, nullptr);
+    SpeedButton8 =
+        makeSpeedButton("SpeedButton8", QStringLiteral("Save &As Text"),
+                        QStringLiteral("Save the game as text file"), 140, 113, 78, 22, nullptr);
+    SpeedButton1 =
+        makeSpeedButton("SpeedButton1", QStringLiteral("Pass"), QStringLiteral("Pass this step"),
+                        11, 141, 40, 23, &TForm1::SpeedButton1Click);
+    SpeedButton5 =
+        makeSpeedButton("SpeedButton5", QStringLiteral("Undo"), QStringLiteral("Take a step back"),
+                        56, 141, 40, 22, &TForm1::SpeedButton5Click);
+    SpeedButton6 = makeSpeedButton("SpeedButton6", QStringLiteral("Reset"),
+                                   QStringLiteral("take a step forward"), 100, 141, 36, 22,
+                                   &TForm1::SpeedButton6Click);
+    SpeedButton7 = makeSpeedButton("SpeedButton7", QStringLiteral("End Game"),
+                                   QStringLiteral("Change game status "), 141, 141, 78, 22,
+                                   &TForm1::SpeedButton7Click);
+
+    Memo1 = new QPlainTextEdit(Panel4);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFont(courierFont(13));
+    Memo1->setPlainText(QStringLiteral("Message\n--------------------------"));
+}
+
+QToolButton* TForm1::makeSpeedButton(const char* name, const QString& caption, const QString& hint,
+                                     int left, int top, int width, int height,
+                                     void (TForm1::*handler)(QObject*)) {
+    auto* b = new QToolButton(Panel3);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setGeometry(left, top, width, height);
+    b->setFocusPolicy(Qt::NoFocus);  // flat speed buttons never take the focus
+    if (handler)
+        connect(b, &QToolButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+    return b;
+}
+
+void TForm1::createStatusBar() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(kStatusBarHeight);
+    for (int i = 0; i < 8; ++i) {
+        auto* panel = new QLabel(QString::fromLatin1(kStatusPanels[i].text), StatusBar1);
+        panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
+        panel->setFixedWidth(kStatusPanels[i].width);
+        panel->setAlignment(kStatusPanels[i].alignment | Qt::AlignVCenter);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar1->addWidget(panel);
+        statusPanels[i] = panel;
+    }
+    setStatusBar(StatusBar1);
+}
+
+QAction* TForm1::makeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
+                            void (TForm1::*handler)(QObject*)) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(shortcut);
+    // The window carries every command too, so its shortcut works wherever the focus is.
+    addAction(a);
+    if (handler) connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+    return a;
+}
+
+void TForm1::createActions() {
+    New1 = makeAction("New1", QStringLiteral("&New"), QKeySequence(Qt::Key_F2), &TForm1::New1Click);
+    Save1 = makeAction("Save1", QStringLiteral("&Save Process"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                       nullptr);
+    Load1 = makeAction("Load1", QStringLiteral("&Load Process"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                       nullptr);
+    SaveAsTXT1 = makeAction("SaveAsTXT1", QStringLiteral("Save &As Text"), QKeySequence(), nullptr);
+    Pass1 =
+        makeAction("Pass1", QStringLiteral("&Pass"), QKeySequence(Qt::Key_F3), &TForm1::Pass1Click);
+    Undo1 =
+        makeAction("Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::Key_F4), &TForm1::Undo1Click);
+    Reset1 = makeAction("Reset1", QStringLiteral("&Reset"), QKeySequence(Qt::Key_F5),
+                        &TForm1::Reset1Click);
+    End1 = makeAction("End1", QStringLiteral("&End"), QKeySequence(Qt::Key_F6), &TForm1::End1Click);
+    semitransparent1 = makeAction("semitransparent1", QStringLiteral("&Semitransparent "),
+                                  QKeySequence(Qt::Key_F7), nullptr);
+    Numbers1 = makeAction("Numbers1", QStringLiteral("Numbers"), QKeySequence(Qt::Key_F8), nullptr);
+    Content1 = makeAction("Content1", QStringLiteral("Content"), QKeySequence(Qt::Key_F1),
+                          &TForm1::Content1Click);
+    About1 = makeAction("About1", QStringLiteral("About..."), QKeySequence(), &TForm1::About1Click);
+
+    // The check items' handlers set the check mark themselves (the speed keys and tests
+    // call them directly), so the mark Qt toggles on triggering is put back first.
+    for (auto [item, handler] : {std::pair{semitransparent1, &TForm1::semitransparent1Click},
+                                 std::pair{Numbers1, &TForm1::Numbers1Click}}) {
+        item->setCheckable(true);
+        item->setChecked(false);
+        connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
+            item->setChecked(!checked);
+            (this->*handler)(item);
+        });
+    }
+}
+
+void TForm1::createMenus() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setFont(QApplication::font());
+    auto menu = [this](const char* name, const QString& caption,
+                       std::initializer_list<QAction*> items) {
+        QMenu* m = MainMenu1->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->setFont(QApplication::font());
+        for (QAction* a : items) m->addAction(a);
+        return m;
+    };
+    Game1 = menu("Game1", QStringLiteral("&Game"), {New1, Save1, Load1, SaveAsTXT1});
+    Contral1 = menu("Contral1", QStringLiteral("&Control"), {Pass1, Undo1, Reset1, End1});
+    View1 = menu("View1", QStringLiteral("View"), {semitransparent1, Numbers1});
+    Help1 = menu("Help1", QStringLiteral("&Help"), {Content1, About1});
+    setMenuBar(MainMenu1);
+}
+
+void TForm1::FormCreate(QObject*) {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto* row = new QHBoxLayout(client);
+    row->setContentsMargins(1, 1, 1, 1);  // the form's border width
+    row->setSpacing(0);
+    row->addWidget(Split);
+    setCentralWidget(client);
+
+    // 1-2: the side panel on the right, the splitter directly left of it; neither pane may
+    // shrink below a quarter of the client width.
+    const int minPane = width() / 4;
+    Panel4->setMinimumWidth(minPane);
+    BoardArea->setMinimumWidth(minPane);
+    // 3: the board takes the rest.
+    Split->addWidget(BoardArea);
+    Split->addWidget(Panel4);
+    Split->setStretchFactor(0, 1);
+    Split->setStretchFactor(1, 0);
+    Split->setSizes({width() - kSidePanelWidth - Split->handleWidth(), kSidePanelWidth});
+    // 4-5: the control area on top of the side panel, the log below it.
+    auto* side = new QVBoxLayout(Panel4);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->setSpacing(0);
+    side->addWidget(Panel3);
+    side->addWidget(Memo1, 1);
+    // 6-7: picture and paint box fill the board panel (Panel1Resize keeps them so).
+    ChessBoard->setGeometry(Panel1->rect());
+    // 8.
+    ResetView();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (frameFitted_) return;
+    frameFitted_ = true;
+    // The initial bounds are the outer ones: where a window manager adds a frame, the
+    // client shrinks by it.
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isEmpty() && (frame.width() > 0 || frame.height() > 0))
+        resize(kFormWidth - frame.width(), kFormHeight - frame.height());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == BoardArea)
+            Panel1->setGeometry(BoardArea->rect());  // client-aligned
+        else if (watched == Panel1)
+            Panel1Resize(Panel1);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize(this);
+}
+
+QStringList TForm1::logLines() const { return Memo1->toPlainText().split(QLatin1Char('\n')); }
+
+void TForm1::appendLog(const QString& line) { Memo1->appendPlainText(line); }
+
+// ---------------------------------------------------------------- board view
+
+void TForm1::applyGeometryRule() {
+    cellSize = cellSizeFor(Panel1->width(), game.size);
+    Panel1->resize((game.size + 1) * cellSize, Panel1->height());
+    starRadius = cellSize / 6;
+}
+
+bool TForm1::mapPoint(int X, int Y, int& x, int& y) const {
+    return MapPoint(Panel1->width(), game.size, X, Y, x, y);
+}
+
+void TForm1::renderBoard(QImage& target) {
+    if (&target == &BKImage->picture) {
+        canvas_.begin(&target);
+        BoardPainter(game, canvas_, Panel1->width(), Panel1->height(), cellSize, starRadius)
+            .drawBoard(Numbers1->isChecked());
+        canvas_.end();
+        return;
+    }
+    Canvas canvas;
+    canvas.begin(&target);
+    BoardPainter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius)
+        .drawBoard(Numbers1->isChecked());
+    canvas.end();
+}
+
+bool TForm1::pictureMatchesPanel() const {
+    const QImage& picture = BKImage->picture;
+    const qreal ratio = ChessBoard->devicePixelRatioF();
+    return !picture.isNull() && picture.devicePixelRatio() == ratio &&
+           picture.size() == (QSizeF(Panel1->size()) * ratio).toSize();
+}
+
+void TForm1::drawPicture() {
+    QImage& picture = BKImage->picture;
+    if (!pictureMatchesPanel()) {
+        const qreal ratio = ChessBoard->devicePixelRatioF();
+        const QSize pixels = (QSizeF(Panel1->size()) * ratio).toSize();
+        picture = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+    }
+    renderBoard(picture);
+    pictureStale_ = false;
+}
+
+void TForm1::RedrawBoard() {
+    drawPicture();
+    ChessBoard->update();
+}
+
+void TForm1::ChessBoardPaint(QObject*, QPainter& painter) {
+    if (pictureStale_ || !pictureMatchesPanel()) drawPicture();
+    painter.drawImage(QPoint(0, 0), BKImage->picture);
+}
+
+void TForm1::Panel1Resize(QObject*) {
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(++d) {}
+        ~Depth() { --n; }
+    } depth(resizeDepth_);
+    const int w = Panel1->width(), h = Panel1->height();
+    if (w > h)
+        Panel1->resize(h, h);
+    else if (h > w)
+        Panel1->resize(w, w);
+    ChessBoard->setGeometry(Panel1->rect());
+    applyGeometryRule();
+    ChessBoard->setGeometry(Panel1->rect());
+    // Resizing the panel above runs this handler again at once; the picture is drawn once,
+    // by the outermost call, for the size it ends with.
+    if (depth.n == 1) RedrawBoard();
+}
+
+void TForm1::FormResize(QObject*) { Panel1Resize(this); }
+
+void TForm1::ChessBoardMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
+    int x = 0, y = 0;
+    if (!mapPoint(X, Y, x, y)) return;
+    statusPanels[6]->setText(ColumnLetter(x) + IntToStr(y + 1));
+}
+
+// ---------------------------------------------------------------- play control
+
+QString TForm1::playerName(Stone player) const {
+    return player == White ? WPlayerName->text() : BPlayerName->text();
+}
+
+void TForm1::ResetView() {
+    applyGeometryRule();
+    gameStatus = Play;
+    lbBlackTime->setText(kNoTime);
+    lbWhiteTime->setText(kNoTime);
+    appendLog(kSeparator);
+    UpdateStatusBar();
+}
+
+void TForm1::UpdateStatusBar() {
+    statusPanels[1]->setText(IntToStr(game.step));
+    QString mover = QStringLiteral("None");
+    if (game.toMove == White)
+        mover = WPlayerName->text();
+    else if (game.toMove == Black)
+        mover = BPlayerName->text();
+    statusPanels[3]->setText(mover);
+    statusPanels[5]->setText(statusWord(gameStatus));
+}
+
+void TForm1::New1Click(QObject*) {
+    const QString sizeText = ComboBox1->currentText();
+    const QString handicapText = ComboBox2->currentText();
+    if (sizeText.isEmpty() || handicapText.isEmpty()) {
+        game.NewGame(19, 0);
+    } else {
+        const int handicap = StrToInt(handicapText);
+        const int size = StrToInt(sizeText);
+        game.NewGame(size, handicap);
+    }
+    ResetView();
+    RedrawBoard();
+}
+
+void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
+                                 int Y) {
+    int x = 0, y = 0;
+    if (!mapPoint(X, Y, x, y)) return;
+    Stone& cell = game.board[x][y];
+    switch (gameStatus) {
+        case Play:
+            if (cell == Empty) {
+                game.PlayAt(x, y);
+                if (cell != Empty)
+                    appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(cell) +
+                              QStringLiteral("  ") + ColumnLetter(x) + IntToStr(y + 1));
+            }
+            break;
+        case Kill:
+            cell = Empty;
+            break;
+        case Fill:
+            if (cell == Empty) {
+                if (Button == Qt::LeftButton)
+                    cell = Black;
+                else if (Button == Qt::RightButton)
+                    cell = White;
+            }
+            break;
+        case Pause:
+        case Stop:
+            break;
+    }
+    RedrawBoard();
+    UpdateStatusBar();
+}
+
+void TForm1::Pass1Click(QObject*) {
+    if (game.playing == 0) return;
+    appendLog(IntToStr(game.step + 1) + QStringLiteral("  ") + playerName(game.toMove) +
+              QStringLiteral("  Pass"));
+    game.Pass();
+    if (game.playing == 0) gameStatus = Pause;
+    // The picture keeps the old marker until something redraws it.
+    pictureStale_ = true;
+    UpdateStatusBar();
+}
+
+void TForm1::End1Click(QObject*) {
+    switch (gameStatus) {
+        case Play:
+            game.playing = 0;  // the clock goes on counting for the player to move
+            gameStatus = Pause;
+            break;
+        case Pause:
+            statusPanels[7]->setText(QStringLiteral("Click on the board to kill dead pieces"));
+            gameStatus = Kill;
+            break;
+        case Kill:
+            statusPanels[7]->setText(
+                QStringLiteral("Left/right Click to fill black/white pieces."));
+            gameStatus = Fill;
+            break;
+        case Fill:
+            game.CountArea();
+            RedrawBoard();
+            appendLog(QStringLiteral("----------Result:---------"));
+            appendLog(BPlayerName->text() + QStringLiteral("__") + IntToStr(game.blackArea));
+            appendLog(WPlayerName->text() + QStringLiteral("__") + IntToStr(game.whiteArea));
+            appendLog(QStringLiteral("--------------------------"));
+            gameStatus = Stop;
+            break;
+        case Stop:
+            break;
+    }
+    UpdateStatusBar();
+}
+
+void TForm1::Undo1Click(QObject*) {
+    game.StepBack();
+    RedrawBoard();
+    UpdateStatusBar();
+}
+
+void TForm1::Reset1Click(QObject*) {
+    game.StepForward();
+    RedrawBoard();
+    UpdateStatusBar();
+}
+
+// ---------------------------------------------------------------- frame
+
+void TForm1::Timer1Timer(QObject*) {
+    ++tickCount;
+    game.clock.Tick();
+    if (tickCount % 10 == 0) UpdateClockLabel();
+}
+
+void TForm1::UpdateClockLabel() {
+    int t = 0;
+    QLabel* target = nullptr;
+    if (game.toMove == Black) {
+        t = game.clock.blackTenths;
+        target = lbBlackTime;
+    } else if (game.toMove == White) {
+        t = game.clock.whiteTenths;
+        target = lbWhiteTime;
+    } else {
+        return;
+    }
+    const int s = t / 10, h = s / 3600, m = (s / 60) % 60, c = s % 60;
+    target->setText(IntToStr(h / 10) + IntToStr(h % 10) + QStringLiteral(":") + IntToStr(m / 10) +
+                    IntToStr(m % 10) + QStringLiteral(":") + IntToStr(c / 10) + IntToStr(c % 10));
+}
+
+void TForm1::semitransparent1Click(QObject*) {
+    if (!semitransparent1->isChecked()) {
+        setWindowOpacity(100 / 255.0);
+        semitransparent1->setChecked(true);
+    } else {
+        setWindowOpacity(1.0);
+        semitransparent1->setChecked(false);
+    }
+}
+
+void TForm1::Numbers1Click(QObject*) {
+    Numbers1->setChecked(!Numbers1->isChecked());
+    RedrawBoard();
+}
+
+QString TForm1::helpFilePath() {
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder + kHelpFileName;
+}
+
+void TForm1::Content1Click(QObject*) {
+    // Whatever goes wrong is the desktop's to say.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
+}
+
+void TForm1::About1Click(QObject*) {
+    TAboutDialog dialog(this);
+    dialog.move(pos() + QPoint(100, 100));
+    dialog.exec();
+}

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "Canvas.h"
+#include "FileDialogs.h"
+#include "Game.h"
+
+class OffscreenImage;
+class PaintBox;
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QPlainTextEdit;
+class QSplitter;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+
+// The window's game status, one byte.
+enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
+
+// The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
+QString statusWord(GameStatus status);
+
+// The main window: the board, the side panel with names, clocks, lists, speed buttons and
+// the message log, the menu, the status bar and the clock's timer. It owns the program's
+// only game record. Controls are public and carry their names as object names.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- the record and the view's state
+    GO game{19, 0};
+    int cellSize = 0;
+    int starRadius = 0;
+    GameStatus gameStatus = Play;
+    std::int32_t tickCount = 0;
+
+    // --- controls
+    QWidget* BoardArea = nullptr;  // the room Panel1 fills before it squares itself
+    QFrame* Panel1 = nullptr;
+    OffscreenImage* BKImage = nullptr;
+    PaintBox* ChessBoard = nullptr;
+    QSplitter* Split = nullptr;
+    QFrame* Panel4 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLineEdit* BPlayerName = nullptr;
+    QLineEdit* WPlayerName = nullptr;
+    QLabel* lbBlackTime = nullptr;
+    QLabel* lbWhiteTime = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
+    QToolButton* SpeedButton8 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* statusPanels[8] = {};
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Game1 = nullptr;
+    QAction* New1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* Load1 = nullptr;
+    QAction* SaveAsTXT1 = nullptr;
+    QMenu* Contral1 = nullptr;
+    QAction* Pass1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Reset1 = nullptr;
+    QAction* End1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* semitransparent1 = nullptr;
+    QAction* Numbers1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Content1 = nullptr;
+    QAction* About1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
+    const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
+    const FileDialogSetting SaveDialog2{QStringLiteral("SaveDialog2"), QStringLiteral("*.txt")};
+
+    // --- board view
+    // Draws the whole board into the off-screen picture and asks the paint box to show it.
+    void RedrawBoard();
+    // Draws the board of `game` as it stands into `target`, whose logical size (pixels
+    // divided by its device pixel ratio) should be Panel1's size: a picture export draws
+    // the same board at twice the size by giving an image with ratio 2.
+    void renderBoard(QImage& target);
+    // cellSize from Panel1's width, Panel1 narrowed to a whole number of cells, starRadius.
+    void applyGeometryRule();
+    // (X, Y) in paint-box pixels to a point; false when off the board.
+    bool mapPoint(int X, int Y, int& x, int& y) const;
+    void Panel1Resize(QObject* Sender = nullptr);
+    void FormResize(QObject* Sender = nullptr);
+    void ChessBoardPaint(QObject* Sender, QPainter& painter);
+    void ChessBoardMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // --- play control
+    // Geometry, status Play, both clocks "00:00:00", a separator line, the status bar.
+    void ResetView();
+    // Panels 1, 3 and 5: step, player to move, status word.
+    void UpdateStatusBar();
+    void New1Click(QObject* Sender = nullptr);
+    void Pass1Click(QObject* Sender = nullptr);
+    void End1Click(QObject* Sender = nullptr);
+    void Undo1Click(QObject* Sender = nullptr);
+    void Reset1Click(QObject* Sender = nullptr);
+    void ChessBoardMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                             int X, int Y);
+
+    // --- frame
+    void FormCreate(QObject* Sender = nullptr);
+    void Timer1Timer(QObject* Sender = nullptr);
+    // The label of the player to move shows that player's clock as h:mm:ss with two digits
+    // at least for hours.
+    void UpdateClockLabel();
+    void semitransparent1Click(QObject* Sender = nullptr);
+    void Numbers1Click(QObject* Sender = nullptr);
+    void Content1Click(QObject* Sender = nullptr);
+    void About1Click(QObject* Sender = nullptr);
+    // The help file beside the executable.
+    static QString helpFilePath();
+    void SpeedButton1Click(QObject* Sender = nullptr) { Pass1Click(Sender); }
+    void SpeedButton2Click(QObject* Sender = nullptr) { New1Click(Sender); }
+    void SpeedButton3Click(QObject* Sender = nullptr) { Load1Click(Sender); }
+    void SpeedButton4Click(QObject* Sender = nullptr) { Save1Click(Sender); }
+    void SpeedButton5Click(QObject* Sender = nullptr) { Undo1Click(Sender); }
+    void SpeedButton6Click(QObject* Sender = nullptr) { Reset1Click(Sender); }
+    void SpeedButton7Click(QObject* Sender = nullptr) { End1Click(Sender); }
+    void SpeedButton8Click(QObject* Sender = nullptr) { SaveAsTXT1Click(Sender); }
+
+    // --- files
+    void Save1Click(QObject* Sender = nullptr);
+    void Load1Click(QObject* Sender = nullptr);
+    void SaveAsTXT1Click(QObject* Sender = nullptr);
+    // Loads the process file `path` and shows it; a file that is refused leaves the game
+    // as it was, is reported to the user, and gives false.
+    bool openGameFile(const QString& path);
+    // Replaces the dialogs the file commands ask through; nullptr puts back the desktop's.
+    // The window does not own `dialogs`.
+    void setFileDialogs(FileDialogs* dialogs);
+
+    // The message log's lines, oldest first.
+    QStringList logLines() const;
+    // Appends one line to the message log.
+    void appendLog(const QString& line);
+    // The canvas that draws the on-screen board (tests record its calls).
+    Canvas& boardCanvas() { return canvas_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void createSidePanel();
+    void createStatusBar();
+    void createActions();
+    void createMenus();
+    // The file commands' menu items and speed buttons.
+    void connectFileCommands();
+    QAction* makeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
+                        void (TForm1::*handler)(QObject*));
+    QToolButton* makeSpeedButton(const char* name, const QString& caption, const QString& hint,
+                                 int left, int top, int width, int height,
+                                 void (TForm1::*handler)(QObject*));
+    QString playerName(Stone player) const;
+    bool confirmReplace(const QString& path);
+    bool pictureMatchesPanel() const;
+    // Draws the board into BKImage at the paint box's pixel ratio.
+    void drawPicture();
+
+    Canvas canvas_;
+    bool pictureStale_ = true;  // the record changed without a redraw (a pass)
+    bool frameFitted_ = false;
+    int resizeDepth_ = 0;
+    std::unique_ptr<FileDialogs> ownDialogs_;
+    FileDialogs* dialogs_ = nullptr;
+};
