@@ -301,10 +301,10 @@ std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
     for (int x = 0; x < record.size; ++x)
         for (int y = 0; y < record.size; ++y) {
             if (start[x][y] == Black) {
-                black += "[" + point(x, y) + "]";
+                black.append(1, '[').append(point(x, y)).append(1, ']');
                 ++blackCount;
             } else if (start[x][y] == White) {
-                white += "[" + point(x, y) + "]";
+                white.append(1, '[').append(point(x, y)).append(1, ']');
             }
         }
 

@@ -2,17 +2,20 @@
 # Installs the Debian 12 packages Pebbler needs, only those that are missing.
 #   scripts/setup.sh test   what building and testing need
 #   scripts/setup.sh run    what building and running the window need
+#   scripts/setup.sh package what building the Debian package needs
 set -euo pipefail
 
 build_pkgs=(g++ make cmake qt6-base-dev libxkbcommon-dev fonts-liberation2 fp-utils-3.2.2)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev gnugo
            desktop-file-utils appstream dpkg-dev file)
 run_pkgs=(xdg-utils xchm)
+package_pkgs=(dpkg-dev file)
 
 case "${1:-test}" in
     test) wanted=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
     run)  wanted=("${build_pkgs[@]}" "${run_pkgs[@]}") ;;
-    *) echo "usage: $0 [test|run]" >&2; exit 2 ;;
+    package) wanted=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
+    *) echo "usage: $0 [test|run|package]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,0 +1,17 @@
+# The help file must be a real CHM (an ITSF archive) and hold every page of the help.
+if(NOT EXISTS "${CHM}")
+    message(FATAL_ERROR "no help file at ${CHM}")
+endif()
+file(READ "${CHM}" magic LIMIT 4 HEX)
+if(NOT magic STREQUAL "49545346")
+    message(FATAL_ERROR "${CHM} is not a CHM file: it starts with the bytes ${magic}, not ITSF")
+endif()
+# The archive's directory keeps the entry names as plain text.
+file(STRINGS "${CHM}" names REGEX "\\.(html|hhc|hhk)")
+string(REPLACE "," ";" pages "${PAGES}")
+foreach(page IN LISTS pages ITEMS toc.hhc index.hhk)
+    if(NOT names MATCHES "/${page}")
+        message(FATAL_ERROR "${CHM} does not contain ${page}")
+    endif()
+endforeach()
+message(STATUS "${CHM}: a CHM file with all ${PAGES}")

@@ -1,0 +1,70 @@
+# Checks shared by the install and package tests. Each failure is printed; the caller
+# exits with the count of failures.
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# expected_files ICON_SIZES: the files and links an install puts under the prefix.
+expected_files() {
+    local id=$1 sizes=$2
+    echo bin/pebbler
+    echo lib/pebbler/pebbler
+    echo lib/pebbler/PebblerHelp.chm
+    echo "share/applications/$id.desktop"
+    echo "share/metainfo/$id.metainfo.xml"
+    echo share/icons/hicolor/scalable/apps/pebbler.svg
+    for n in $sizes; do echo "share/icons/hicolor/${n}x${n}/apps/pebbler.png"; done
+}
+
+# check_tree ROOT ID SIZES: ROOT is the installed prefix (e.g. DESTDIR/usr/local).
+check_tree() {
+    local root=$1 id=$2 sizes=$3
+
+    local want have
+    want=$(expected_files "$id" "$sizes" | sort)
+    have=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
+    if [ "$want" != "$have" ]; then
+        fail "installed files differ from the expected list:"
+        diff <(echo "$want") <(echo "$have") | sed 's/^/    /'
+    fi
+
+    local prog=$root/lib/pebbler/pebbler
+    [ -f "$prog" ] && [ ! -L "$prog" ] && [ -x "$prog" ] || fail "$prog is not an executable file"
+    [ "$(head -c 4 "$prog" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "$prog is not an ELF program"
+
+    local help=$root/lib/pebbler/PebblerHelp.chm
+    [ "$(head -c 4 "$help" 2>/dev/null)" = ITSF ] || fail "$help is not a CHM file (no ITSF header)"
+
+    local link=$root/bin/pebbler
+    if [ ! -L "$link" ]; then
+        fail "$link is not a symbolic link"
+    else
+        [ "$(readlink "$link")" = ../lib/pebbler/pebbler ] ||
+            fail "$link points to '$(readlink "$link")', not ../lib/pebbler/pebbler"
+        [ "$(readlink -f "$link")" = "$(readlink -f "$prog")" ] || fail "$link does not reach $prog"
+    fi
+
+    local desktop=$root/share/applications/$id.desktop
+    if [ -f "$desktop" ]; then
+        grep -qx 'Exec=pebbler %f' "$desktop" || fail "$desktop does not start 'pebbler %f'"
+        local icon
+        icon=$(sed -n 's/^Icon=//p' "$desktop")
+        [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+            fail "the desktop entry's icon '$icon' is not installed"
+    fi
+
+    local metainfo=$root/share/metainfo/$id.metainfo.xml
+    if [ -f "$metainfo" ]; then
+        grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+            fail "$metainfo does not launch $id.desktop"
+        grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo does not carry the id $id"
+    fi
+
+    # A PNG keeps its width and height as big-endian words at bytes 16 and 20.
+    for n in $sizes; do
+        local png=$root/share/icons/hicolor/${n}x${n}/apps/pebbler.png
+        [ -f "$png" ] || continue
+        local wh
+        wh=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+        [ "$wh" = "${n}x${n}" ] || fail "$png is $wh, not ${n}x${n}"
+    done
+}
