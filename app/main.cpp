@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QString>
 #include <exception>
@@ -11,6 +12,8 @@
 int main(int argc, char** argv) {
     PebblerApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    // Lets the desktop match the running window to the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pebbler.Pebbler"));
     app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
 
     // --help and --version answer and end here; an unknown option is refused the same way.
