@@ -416,7 +416,7 @@ void TForm1::showEvent(QShowEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         if (watched == BoardArea)
-            Panel1->setGeometry(BoardArea->rect());  // client-aligned
+            fillBoardRoom();
         else if (watched == Panel1)
             Panel1Resize(Panel1);
     }
@@ -535,7 +535,13 @@ QString TForm1::playerName(Stone player) const {
     return player == White ? WPlayerName->text() : BPlayerName->text();
 }
 
+void TForm1::fillBoardRoom() { Panel1->setGeometry(BoardArea->rect()); }
+
 void TForm1::ResetView() {
+    // The board panel takes its whole room again first: the last rule narrowed it for the
+    // old size, and a new size measured from that width would shrink the board every time.
+    // A hidden window has no room yet; showing it fits the panel.
+    if (BoardArea->isVisible()) fillBoardRoom();
     applyGeometryRule();
     gameStatus = Play;
     lbBlackTime->setText(kNoTime);

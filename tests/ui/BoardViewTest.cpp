@@ -103,6 +103,22 @@ TEST_F(BoardPicture, ShownBoardIsSevenHundredSquare) {
     EXPECT_EQ(form->ChessBoard->size(), QSize(700, 700));
 }
 
+// Each new game measures the board from the whole room, not from the width the rule left
+// for the previous size: going 17 -> 19 -> 17 -> 19 once shrank the board every time.
+TEST_F(BoardPicture, BoardSizeChangesKeepTheRoom) {
+    struct Case {
+        int lines, cell, width;
+    };
+    for (const Case& c : {Case{17, 38, 684}, Case{19, 35, 700}, Case{17, 38, 684},
+                          Case{13, 50, 700}, Case{19, 35, 700}}) {
+        newGame(c.lines);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->cellSize, c.cell) << c.lines;
+        EXPECT_EQ(form->Panel1->size(), QSize(c.width, c.width)) << c.lines;
+        EXPECT_EQ(form->ChessBoard->size(), form->Panel1->size()) << c.lines;
+    }
+}
+
 // The calls of an A1 stone that is the last move, D4's star point and the label positions.
 TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
     click("A1");
