@@ -284,6 +284,9 @@ void TForm1::createStatusBar() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(kStatusBarHeight);
+    // The panels keep their widths but do not hold the window wide: Qt's gaps between them
+    // and the size grip would make it wider than its bounds; a narrow window clips them.
+    StatusBar1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     for (int i = 0; i < 8; ++i) {
         auto* panel = new QLabel(QString::fromLatin1(kStatusPanels[i].text), StatusBar1);
         panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));

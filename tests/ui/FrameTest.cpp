@@ -101,6 +101,9 @@ TEST(Frame, SidePanelKeepsItsWidthWhenShown) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // The outer bounds stay as given once shown: the status bar's panels once held the
+    // window 3 pixels wider than that.
+    EXPECT_EQ(form.frameGeometry(), QRect(204, 114, 727, 548));
     EXPECT_EQ(form.Panel4->width(), 233);
     EXPECT_EQ(form.Panel3->height(), 173);
     EXPECT_EQ(form.Panel1->width(), form.Panel1->height());
