@@ -1,5 +1,8 @@
 // The board picture through the canvas: geometry, calls, colours and a few pixels.
+#include <QFont>
+#include <QFontMetrics>
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "BoardView.h"
@@ -160,6 +163,31 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
     EXPECT_EQ(countPrefix(log, "MoveTo("), 38 + 1);
 }
 
+// The grid's steps in their order: background, then per line its two numbers, its two
+// letters, its vertical and its horizontal line; the star points last, D4 K4 Q4 D10 ...
+TEST_F(BoardPicture, GridDrawnInOrder) {
+    const auto log = recordRedraw(*form);  // an empty board: the grid alone
+    ASSERT_EQ(log.size(), 1u + 19 * 8 + 9);
+    const std::vector<std::string> first = {"Rectangle(0, 0, 700, 700)", "TextOut(10, 26, \"1\")",
+                                            "TextOut(673, 26, \"1\")",   "TextOut(35, 8, \"A\")",
+                                            "TextOut(35, 672, \"A\")",   "MoveTo(35, 35)",
+                                            "LineTo(35, 665)",           "MoveTo(35, 35)",
+                                            "LineTo(665, 35)",           "TextOut(10, 61, \"2\")"};
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(log[i].call, first[i]) << i;
+    EXPECT_EQ(log[1 + 18 * 8 + 7].call, "LineTo(665, 665)");
+    const std::vector<std::string> stars = {
+        "Ellipse(135, 135, 145, 145)", "Ellipse(345, 135, 355, 145)",
+        "Ellipse(555, 135, 565, 145)", "Ellipse(135, 345, 145, 355)",
+        "Ellipse(345, 345, 355, 355)", "Ellipse(555, 345, 565, 355)",
+        "Ellipse(135, 555, 145, 565)", "Ellipse(345, 555, 355, 565)",
+        "Ellipse(555, 555, 565, 565)"};
+    for (size_t i = 0; i < stars.size(); ++i) {
+        EXPECT_EQ(log[1 + 19 * 8 + i].call, stars[i]) << i;
+        EXPECT_EQ(log[1 + 19 * 8 + i].pen, clBlack) << i;
+        EXPECT_EQ(log[1 + 19 * 8 + i].brush, clBlack) << i;
+    }
+}
+
 // Star points only on 19 lines; the coordinate font is 29 - size points.
 TEST_F(BoardPicture, StarPointsAndFontPerBoardSize) {
     struct Case {
@@ -203,6 +231,18 @@ TEST_F(BoardPicture, NumbersColoursAndPlacements) {
     EXPECT_EQ(number("2")->fontColor, clBlack);
     ASSERT_NE(number("3"), nullptr);
     EXPECT_EQ(number("3")->brush, clBlack);
+
+    // Drawn over the stones, each centred on its point: "1" on A2, at (35, 70).
+    std::ptrdiff_t lastEllipse = -1;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i].call.rfind("Ellipse(", 0) == 0) lastEllipse = std::ptrdiff_t(i);
+    EXPECT_LT(lastEllipse, numbers.front() - log.data());
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(17);
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(QStringLiteral("1")), h = metrics.height();
+    EXPECT_EQ(number("1")->call, "TextOut(" + std::to_string(int(35 - w * 0.5)) + ", " +
+                                     std::to_string(int(70 - h * 0.5)) + ", \"1\")");
 }
 
 // A few pixels of the picture and of the grabbed paint box.

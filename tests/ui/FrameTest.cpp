@@ -338,7 +338,7 @@ TEST_F(FrameShown, ContentOpensHelpBesideExecutable) {
 // About opens 100 pixels right of and below the window, and COOL! closes it.
 TEST_F(FrameShown, AboutDialog) {
     form->move(300, 200);
-    QString title, version, credit;
+    QString title, version, credit, button;
     QSize size;
     QPoint pos, expected = form->pos() + QPoint(100, 100);
     bool hasPicture = false;
@@ -350,6 +350,7 @@ TEST_F(FrameShown, AboutDialog) {
         pos = dialog->pos();
         version = dialog->Label1->text();
         credit = dialog->Label2->text();
+        button = dialog->Button1->text();
         hasPicture = !dialog->Image1->pixmap().isNull();
         QTest::mouseClick(dialog->Button1, Qt::LeftButton);
     });
@@ -363,6 +364,7 @@ TEST_F(FrameShown, AboutDialog) {
     EXPECT_EQ(pos, expected);
     EXPECT_EQ(version, "Pebbler Version 1.0 ");
     EXPECT_FALSE(credit.isEmpty());
+    EXPECT_EQ(button, "COOL!");
     EXPECT_TRUE(hasPicture);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(form->findChildren<TAboutDialog*>().isEmpty());  // each command makes a fresh one
@@ -388,6 +390,14 @@ TEST_F(FrameShown, ExceptionInHandlerIsShownNotFatal) {
     EXPECT_EQ(form->game.step, 1);  // the game was left as it was
     click("Q16");
     EXPECT_EQ(lastLines(1), QStringList({"2  White  Q16"}));
+
+    // The handicap's text is converted before the size's, so its fault is the one named.
+    form->ComboBox1->addItem(QStringLiteral("y"));
+    form->ComboBox1->setCurrentText(QStringLiteral("y"));
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    ASSERT_EQ(shown.messages.size(), 3);
+    EXPECT_TRUE(shown.messages[2].contains("'x'")) << shown.messages[2].toStdString();
+    EXPECT_EQ(form->game.step, 2);
 }
 
 #include "FrameTest.moc"
