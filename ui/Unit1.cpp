@@ -518,6 +518,10 @@ void TForm1::Panel1Resize(QObject*) {
         Panel1->resize(w, w);
     ChessBoard->setGeometry(Panel1->rect());
     applyGeometryRule();
+    // The rule's narrowing makes the panel higher than wide. On screen that resize runs
+    // this handler again at once, which squares it; a panel not shown yet gets no event
+    // for it (the window's first layout is one), so it is squared here.
+    if (Panel1->height() > Panel1->width()) Panel1->resize(Panel1->width(), Panel1->width());
     ChessBoard->setGeometry(Panel1->rect());
     // Resizing the panel above runs this handler again at once; the picture is drawn once,
     // by the outermost call, for the size it ends with.

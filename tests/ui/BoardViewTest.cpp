@@ -52,14 +52,17 @@ TEST(Geometry, CellSizeNarrowingAndStarRadius) {
     }
 }
 
-// A panel wider than high is squared to its height before the rule runs.
+// A panel is squared to its shorter side, narrowed to whole cells, and squared again, also
+// while hidden, where the narrowing brings no resize event: the window's first layout is
+// made so, and it once left a shown board 480 x 488.
 TEST(Geometry, PanelIsSquaredToItsShorterSide) {
-    TForm1 form;
-    form.Panel1->resize(900, 710);
-    form.Panel1Resize(form.Panel1);
-    EXPECT_EQ(form.Panel1->height(), 710);
-    EXPECT_EQ(form.Panel1->width(), 700);
-    EXPECT_EQ(form.ChessBoard->size(), form.Panel1->size());
+    for (QSize given : {QSize(900, 710), QSize(710, 900), QSize(710, 710)}) {
+        TForm1 form;
+        form.Panel1->resize(given);
+        form.Panel1Resize(form.Panel1);
+        EXPECT_EQ(form.Panel1->size(), QSize(700, 700)) << given.width() << "x" << given.height();
+        EXPECT_EQ(form.ChessBoard->size(), form.Panel1->size());
+    }
 }
 
 TEST(ColumnLetters, SkipI) {
