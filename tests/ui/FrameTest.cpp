@@ -394,7 +394,7 @@ TEST_F(FrameShown, ExceptionInHandlerIsShownNotFatal) {
     // The handicap's text is converted before the size's, so its fault is the one named.
     form->ComboBox1->addItem(QStringLiteral("y"));
     form->ComboBox1->setCurrentText(QStringLiteral("y"));
-    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    QTest::keyClick(form.get(), Qt::Key_F2);
     ASSERT_EQ(shown.messages.size(), 3);
     EXPECT_TRUE(shown.messages[2].contains("'x'")) << shown.messages[2].toStdString();
     EXPECT_EQ(form->game.step, 2);
