@@ -412,7 +412,8 @@ void TForm1::showEvent(QShowEvent* event) {
     // The initial bounds are the outer ones: where a window manager adds a frame, the
     // client shrinks by it.
     const QSize frame = frameGeometry().size() - size();
-    if (!frame.isEmpty() && (frame.width() > 0 || frame.height() > 0))
+    // A frame may have a title bar and no side borders: either extent counts.
+    if (frame.width() > 0 || frame.height() > 0)
         resize(kFormWidth - frame.width(), kFormHeight - frame.height());
 }
 
