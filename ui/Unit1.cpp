@@ -284,6 +284,9 @@ void TForm1::createStatusBar() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(kStatusBarHeight);
+    // The panels keep their widths but do not hold the window wide: Qt's gaps between them
+    // and the size grip would make it wider than its bounds; a narrow window clips them.
+    StatusBar1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     for (int i = 0; i < 8; ++i) {
         auto* panel = new QLabel(QString::fromLatin1(kStatusPanels[i].text), StatusBar1);
         panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
@@ -409,14 +412,15 @@ void TForm1::showEvent(QShowEvent* event) {
     // The initial bounds are the outer ones: where a window manager adds a frame, the
     // client shrinks by it.
     const QSize frame = frameGeometry().size() - size();
-    if (!frame.isEmpty() && (frame.width() > 0 || frame.height() > 0))
+    // A frame may have a title bar and no side borders: either extent counts.
+    if (frame.width() > 0 || frame.height() > 0)
         resize(kFormWidth - frame.width(), kFormHeight - frame.height());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         if (watched == BoardArea)
-            Panel1->setGeometry(BoardArea->rect());  // client-aligned
+            fillBoardRoom();
         else if (watched == Panel1)
             Panel1Resize(Panel1);
     }
@@ -515,6 +519,10 @@ void TForm1::Panel1Resize(QObject*) {
         Panel1->resize(w, w);
     ChessBoard->setGeometry(Panel1->rect());
     applyGeometryRule();
+    // The rule's narrowing makes the panel higher than wide. On screen that resize runs
+    // this handler again at once, which squares it; a panel not shown yet gets no event
+    // for it (the window's first layout is one), so it is squared here.
+    if (Panel1->height() > Panel1->width()) Panel1->resize(Panel1->width(), Panel1->width());
     ChessBoard->setGeometry(Panel1->rect());
     // Resizing the panel above runs this handler again at once; the picture is drawn once,
     // by the outermost call, for the size it ends with.
@@ -535,7 +543,13 @@ QString TForm1::playerName(Stone player) const {
     return player == White ? WPlayerName->text() : BPlayerName->text();
 }
 
+void TForm1::fillBoardRoom() { Panel1->setGeometry(BoardArea->rect()); }
+
 void TForm1::ResetView() {
+    // The board panel takes its whole room again first: the last rule narrowed it for the
+    // old size, and a new size measured from that width would shrink the board every time.
+    // A hidden window has no room yet; showing it fits the panel.
+    if (BoardArea->isVisible()) fillBoardRoom();
     applyGeometryRule();
     gameStatus = Play;
     lbBlackTime->setText(kNoTime);

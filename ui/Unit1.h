@@ -127,6 +127,8 @@ public:
     void renderBoard(QImage& target);
     // cellSize from Panel1's width, Panel1 narrowed to a whole number of cells, starRadius.
     void applyGeometryRule();
+    // Panel1 fills BoardArea, as a client-aligned panel does; its resize squares it.
+    void fillBoardRoom();
     // (X, Y) in paint-box pixels to a point; false when off the board.
     bool mapPoint(int X, int Y, int& x, int& y) const;
     void Panel1Resize(QObject* Sender = nullptr);

@@ -1,5 +1,8 @@
 // The board picture through the canvas: geometry, calls, colours and a few pixels.
+#include <QFont>
+#include <QFontMetrics>
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "BoardView.h"
@@ -49,14 +52,17 @@ TEST(Geometry, CellSizeNarrowingAndStarRadius) {
     }
 }
 
-// A panel wider than high is squared to its height before the rule runs.
+// A panel is squared to its shorter side, narrowed to whole cells, and squared again, also
+// while hidden, where the narrowing brings no resize event: the window's first layout is
+// made so, and it once left a shown board 480 x 488.
 TEST(Geometry, PanelIsSquaredToItsShorterSide) {
-    TForm1 form;
-    form.Panel1->resize(900, 710);
-    form.Panel1Resize(form.Panel1);
-    EXPECT_EQ(form.Panel1->height(), 710);
-    EXPECT_EQ(form.Panel1->width(), 700);
-    EXPECT_EQ(form.ChessBoard->size(), form.Panel1->size());
+    for (QSize given : {QSize(900, 710), QSize(710, 900), QSize(710, 710)}) {
+        TForm1 form;
+        form.Panel1->resize(given);
+        form.Panel1Resize(form.Panel1);
+        EXPECT_EQ(form.Panel1->size(), QSize(700, 700)) << given.width() << "x" << given.height();
+        EXPECT_EQ(form.ChessBoard->size(), form.Panel1->size());
+    }
 }
 
 TEST(ColumnLetters, SkipI) {
@@ -103,6 +109,22 @@ TEST_F(BoardPicture, ShownBoardIsSevenHundredSquare) {
     EXPECT_EQ(form->ChessBoard->size(), QSize(700, 700));
 }
 
+// Each new game measures the board from the whole room, not from the width the rule left
+// for the previous size: going 17 -> 19 -> 17 -> 19 once shrank the board every time.
+TEST_F(BoardPicture, BoardSizeChangesKeepTheRoom) {
+    struct Case {
+        int lines, cell, width;
+    };
+    for (const Case& c : {Case{17, 38, 684}, Case{19, 35, 700}, Case{17, 38, 684},
+                          Case{13, 50, 700}, Case{19, 35, 700}}) {
+        newGame(c.lines);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->cellSize, c.cell) << c.lines;
+        EXPECT_EQ(form->Panel1->size(), QSize(c.width, c.width)) << c.lines;
+        EXPECT_EQ(form->ChessBoard->size(), form->Panel1->size()) << c.lines;
+    }
+}
+
 // The calls of an A1 stone that is the last move, D4's star point and the label positions.
 TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
     click("A1");
@@ -142,6 +164,31 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
     EXPECT_EQ(findCall(log, "TextOut(665, 8, \"I\")"), nullptr);
     EXPECT_EQ(countPrefix(log, "TextOut("), 76);
     EXPECT_EQ(countPrefix(log, "MoveTo("), 38 + 1);
+}
+
+// The grid's steps in their order: background, then per line its two numbers, its two
+// letters, its vertical and its horizontal line; the star points last, D4 K4 Q4 D10 ...
+TEST_F(BoardPicture, GridDrawnInOrder) {
+    const auto log = recordRedraw(*form);  // an empty board: the grid alone
+    ASSERT_EQ(log.size(), 1u + 19 * 8 + 9);
+    const std::vector<std::string> first = {"Rectangle(0, 0, 700, 700)", "TextOut(10, 26, \"1\")",
+                                            "TextOut(673, 26, \"1\")",   "TextOut(35, 8, \"A\")",
+                                            "TextOut(35, 672, \"A\")",   "MoveTo(35, 35)",
+                                            "LineTo(35, 665)",           "MoveTo(35, 35)",
+                                            "LineTo(665, 35)",           "TextOut(10, 61, \"2\")"};
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(log[i].call, first[i]) << i;
+    EXPECT_EQ(log[1 + 18 * 8 + 7].call, "LineTo(665, 665)");
+    const std::vector<std::string> stars = {
+        "Ellipse(135, 135, 145, 145)", "Ellipse(345, 135, 355, 145)",
+        "Ellipse(555, 135, 565, 145)", "Ellipse(135, 345, 145, 355)",
+        "Ellipse(345, 345, 355, 355)", "Ellipse(555, 345, 565, 355)",
+        "Ellipse(135, 555, 145, 565)", "Ellipse(345, 555, 355, 565)",
+        "Ellipse(555, 555, 565, 565)"};
+    for (size_t i = 0; i < stars.size(); ++i) {
+        EXPECT_EQ(log[1 + 19 * 8 + i].call, stars[i]) << i;
+        EXPECT_EQ(log[1 + 19 * 8 + i].pen, clBlack) << i;
+        EXPECT_EQ(log[1 + 19 * 8 + i].brush, clBlack) << i;
+    }
 }
 
 // Star points only on 19 lines; the coordinate font is 29 - size points.
@@ -187,6 +234,18 @@ TEST_F(BoardPicture, NumbersColoursAndPlacements) {
     EXPECT_EQ(number("2")->fontColor, clBlack);
     ASSERT_NE(number("3"), nullptr);
     EXPECT_EQ(number("3")->brush, clBlack);
+
+    // Drawn over the stones, each centred on its point: "1" on A2, at (35, 70).
+    std::ptrdiff_t lastEllipse = -1;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i].call.rfind("Ellipse(", 0) == 0) lastEllipse = std::ptrdiff_t(i);
+    EXPECT_LT(lastEllipse, numbers.front() - log.data());
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(17);
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(QStringLiteral("1")), h = metrics.height();
+    EXPECT_EQ(number("1")->call, "TextOut(" + std::to_string(int(35 - w * 0.5)) + ", " +
+                                     std::to_string(int(70 - h * 0.5)) + ", \"1\")");
 }
 
 // A few pixels of the picture and of the grabbed paint box.

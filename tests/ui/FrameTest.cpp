@@ -101,6 +101,9 @@ TEST(Frame, SidePanelKeepsItsWidthWhenShown) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // The outer bounds stay as given once shown: the status bar's panels once held the
+    // window 3 pixels wider than that.
+    EXPECT_EQ(form.frameGeometry(), QRect(204, 114, 727, 548));
     EXPECT_EQ(form.Panel4->width(), 233);
     EXPECT_EQ(form.Panel3->height(), 173);
     EXPECT_EQ(form.Panel1->width(), form.Panel1->height());
@@ -335,7 +338,7 @@ TEST_F(FrameShown, ContentOpensHelpBesideExecutable) {
 // About opens 100 pixels right of and below the window, and COOL! closes it.
 TEST_F(FrameShown, AboutDialog) {
     form->move(300, 200);
-    QString title, version, credit;
+    QString title, version, credit, button;
     QSize size;
     QPoint pos, expected = form->pos() + QPoint(100, 100);
     bool hasPicture = false;
@@ -347,6 +350,7 @@ TEST_F(FrameShown, AboutDialog) {
         pos = dialog->pos();
         version = dialog->Label1->text();
         credit = dialog->Label2->text();
+        button = dialog->Button1->text();
         hasPicture = !dialog->Image1->pixmap().isNull();
         QTest::mouseClick(dialog->Button1, Qt::LeftButton);
     });
@@ -360,6 +364,7 @@ TEST_F(FrameShown, AboutDialog) {
     EXPECT_EQ(pos, expected);
     EXPECT_EQ(version, "Pebbler Version 1.0 ");
     EXPECT_FALSE(credit.isEmpty());
+    EXPECT_EQ(button, "COOL!");
     EXPECT_TRUE(hasPicture);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(form->findChildren<TAboutDialog*>().isEmpty());  // each command makes a fresh one
@@ -385,6 +390,14 @@ TEST_F(FrameShown, ExceptionInHandlerIsShownNotFatal) {
     EXPECT_EQ(form->game.step, 1);  // the game was left as it was
     click("Q16");
     EXPECT_EQ(lastLines(1), QStringList({"2  White  Q16"}));
+
+    // The handicap's text is converted before the size's, so its fault is the one named.
+    form->ComboBox1->addItem(QStringLiteral("y"));
+    form->ComboBox1->setCurrentText(QStringLiteral("y"));
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    ASSERT_EQ(shown.messages.size(), 3);
+    EXPECT_TRUE(shown.messages[2].contains("'x'")) << shown.messages[2].toStdString();
+    EXPECT_EQ(form->game.step, 2);
 }
 
 #include "FrameTest.moc"

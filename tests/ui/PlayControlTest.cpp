@@ -67,6 +67,28 @@ TEST_F(PlayControl, TwoPassesPause) {
     EXPECT_EQ(form->game.board[4][4], Empty);
 }
 
+// Pass looks at whether play goes on, not at the status: a game whose play had ended shows
+// PLAY once loaded, and passing there does nothing, not even a status refresh.
+TEST_F(PlayControl, PassFollowsPlayingNotStatus) {
+    click("D4");
+    form->game.playing = 0;  // as a loaded game whose play had ended
+    form->statusPanels[1]->setText(QStringLiteral("?"));
+    const QStringList before = form->logLines();
+    form->Pass1Click(form->Pass1);
+    EXPECT_EQ(form->logLines(), before);
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_EQ(panel(1), "?");
+    EXPECT_EQ(form->gameStatus, Play);
+
+    // End in Play ends play for good; Undo does not bring it back.
+    form->game.playing = 1;
+    form->End1Click(form->End1);
+    form->Undo1Click(form->Undo1);
+    form->Pass1Click(form->Pass1);
+    EXPECT_EQ(form->logLines(), before);
+    EXPECT_EQ(panel(5), "PAUSE");
+}
+
 // A pass keeps the old picture with its marker until the next redraw, which has none.
 TEST_F(PlayControl, PassLeavesMarkerUntilRedraw) {
     click("A1");
@@ -196,11 +218,14 @@ TEST_F(PlayControl, NewGameAfterEndPhase) {
     EXPECT_EQ(lastLines(1), QStringList({"1  White  K10"}));
 }
 
-// New falls back to a 19-line game without handicap when a list shows no text.
+// New falls back to a 19-line game without handicap when either list shows no text.
 TEST_F(PlayControl, NewWithEmptyListIsNineteenLines) {
-    newGame(9);
-    form->ComboBox1->setCurrentIndex(-1);
-    form->New1Click(form->New1);
-    EXPECT_EQ(form->game.size, 19);
-    EXPECT_EQ(form->cellSize, 35);
+    for (QComboBox* emptied : {form->ComboBox1, form->ComboBox2}) {
+        newGame(9, 3);
+        emptied->setCurrentIndex(-1);
+        form->New1Click(form->New1);
+        EXPECT_EQ(form->game.size, 19) << emptied->objectName().toStdString();
+        EXPECT_EQ(form->game.toMove, Black) << emptied->objectName().toStdString();  // no handicap
+        EXPECT_EQ(form->cellSize, 35);
+    }
 }
