@@ -40,7 +40,9 @@ int createTemporary(const std::string& target, std::string& name, int& error) {
     std::random_device seed;
     const std::size_t slash = target.rfind('/');
     const std::string prefix = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string base = target.substr(prefix.size());
+    // The temporary name must stay a legal name even when the target's is close to the
+    // longest a folder allows, so only the start of the target's name goes into it.
+    const std::string base = target.substr(prefix.size(), 64);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = prefix + "." + base + "." + std::to_string(getpid()) + "-" +
                std::to_string(counter++) + "-" + std::to_string(seed() % 1000000) + ".tmp";

@@ -114,6 +114,21 @@ TEST(SafeWrite, FailuresSayWhyAndLeaveWhatWasThere) {
     EXPECT_EQ(readBytes(folder / "taken.go/inside"), someBytes(5, 0));
 }
 
+// The temporary file beside the target must be a legal name too: a name of the longest
+// length a folder allows is saved and replaced like any other.
+TEST(SafeWrite, LongestFileNameIsSavedAndReplaced) {
+    TempFolder folder;
+    const std::string name = std::string(255 - 3, 'g') + ".go";
+    const std::string path = folder / name;
+    for (unsigned char seed : {1, 2}) {
+        const auto bytes = someBytes(300, seed);
+        const FileResult r = WriteFileSafely(path, std::span<const unsigned char>(bytes));
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(readBytes(path), bytes);
+    }
+    EXPECT_EQ(folder.names(), std::vector<std::string>{name});
+}
+
 TEST(SafeWrite, GameTextGoesThroughTheSameWrite) {
     TempFolder folder;
     const std::string path = folder / "moves.txt";
