@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -250,14 +251,15 @@ FileResult LoadProcess(GO& record, const std::string& path) {
         if (bytes.size() == kImageSize) {
             const auto region = std::span<const unsigned char>(bytes).subspan(
                 kHistoryRegion, history_block::kRegionSize);
-            // Only the overflow the block announces is read, and only if the file has it,
-            // so a damaged length cannot make us read or allocate without bound.
+            // Only the overflow the block announces is read, and no more than the file
+            // has, so a damaged length cannot make us read or allocate without bound; a
+            // file cut short is then refused saying how much of it is there.
             if (history_block::present(region)) {
                 const std::uint64_t overflow = history_block::overflowLength(region);
                 const std::uint64_t available =
                     st.st_size > off_t(kImageSize) ? std::uint64_t(st.st_size) - kImageSize : 0;
-                if (overflow > 0 && overflow <= available &&
-                    !readUpTo(fd, bytes, static_cast<std::size_t>(overflow), error))
+                const std::uint64_t wanted = std::min(overflow, available);
+                if (wanted > 0 && !readUpTo(fd, bytes, static_cast<std::size_t>(wanted), error))
                     return fail(std::string("cannot read: ") + std::strerror(error));
             }
         }

@@ -376,6 +376,11 @@ TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
 TEST(ProcessLoad, FileProblemsNameTheFileAndChangeNothing) {
     TempFolder folder;
     writeBytes(folder / "short.go", std::vector<unsigned char>(812, 0));
+    // Its block goes on for 10 bytes after the image, of which the file holds 4.
+    std::vector<unsigned char> cut = saved(koGame());
+    writeBlock(cut, std::vector<unsigned char>(history_block::kInlineCapacity + 10, 0), 0);
+    cut.resize(kImageSize + 4);
+    writeBytes(folder / "cut.go", cut);
     ASSERT_EQ(mkfifo((folder / "pipe.go").c_str(), 0644), 0);
     struct Case {
         std::string path;
@@ -385,6 +390,8 @@ TEST(ProcessLoad, FileProblemsNameTheFileAndChangeNothing) {
         {folder / "absent.go", "absent.go: cannot open: No such file or directory"},
         {folder.path(), ": not a regular file"},
         {folder / "pipe.go", "pipe.go: not a regular file"},  // refused, not waited on
+        {folder / "cut.go", "cut.go: history block is cut short: 4 bytes after the fixed part, "
+                            "expected 10"},
     };
     for (const Case& c : cases) {
         GO record = koGame();
