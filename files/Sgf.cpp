@@ -217,8 +217,15 @@ private:
                                        (isPoint ? "off " + boardName() : "not a point"));
         }
         if (moves_ == 1) setToMove(chosenFirst_.value_or(colour));
-        if (!game_.playing)
-            return FileResult::failure(named + ": play has already ended with two passes");
+        if (!game_.playing) {
+            // Two passes in a row, and yet the game goes on: those passes did not end it.
+            // Pebbler records this itself (stepping back over a move leaves the pass count
+            // lower than the passes standing before it), as do players who resume play.
+            // The next pass ends play again.
+            game_.playing = 1;
+            game_.passes = 1;
+            game_.clock.Start();
+        }
         if (colour != game_.toMove) {
             // The format allows a player to move twice; Pebbler's players alternate, so
             // the other player passes in between, unless that pass would end play.

@@ -57,6 +57,8 @@ TEST(SgfRead, LenientCases) {
         {"no moves, White to play", "(;SZ[3]PL[W])", 3, 0, White, ". . .\n. . .\n. . .\n"},
         {"captures while replaying", "(;SZ[3];B[ba];W[aa];B[ab])", 3, 3, White,
          ". X .\nX . .\n. . .\n"},
+        {"play going on after two passes", "(;SZ[3];B[];W[];B[bb];W[aa])", 3, 4, Black,
+         "O . .\n. X .\n. . .\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,7 +158,6 @@ TEST(SgfRead, RefusedFilesChangeNothing) {
         {"(;SZ[5]AB[ba][ab];W[aa])", "move 1, W[aa]: not a legal move here (it has no liberty)"},
         {"(;SZ[5]AB[ba][ab][bc][cb]AW[ca][db][cc]PL[W];W[bb];B[cb])",
          "move 2, B[cb]: not a legal move here (it retakes the ko at once)"},
-        {"(;SZ[5];B[];W[];B[cc])", "move 3, B[cc]: play has already ended with two passes"},
         {"(;SZ[5];B[aa];W[];W[bb])",
          "move 3, W[bb]: White moves twice in a row right after a pass"},
         {"(;SZ[5];B[aa][bb])", "move 1, B[aa] at line 1: a move takes exactly one point"},

@@ -77,6 +77,31 @@ TEST(SgfRoundTrip, SteppedBackGameComesBackAtItsLastStep) {
     EXPECT_TRUE(SameGame(back, HandGame()));
 }
 
+// Black passes, White plays, the move is stepped back over and White passes instead: the
+// pass count stays below the two passes now standing in the record, so play goes on. The
+// file must open as the same game, which then plays on as the record does.
+TEST(SgfRoundTrip, PlayGoingOnAfterTwoRecordedPassesComesBack) {
+    for (const char* after : {"ee dd", "--", "ee -- --"}) {
+        SCOPED_TRACE(after);
+        GO g(9, 0);
+        ASSERT_TRUE(Play(g, "-- cc"));
+        g.StepBack();
+        ASSERT_TRUE(Play(g, "--"));
+        ASSERT_EQ(g.playing, 1);
+        ASSERT_TRUE(Play(g, after));
+        SgfReadInfo info;
+        const std::string text = FormatSgf(g, Info());
+        GO back = ReadBack(text, info);
+        EXPECT_TRUE(SameGame(back, g)) << text;
+        if (g.playing) {
+            ASSERT_TRUE(Play(g, "gg -- --"));
+            ASSERT_TRUE(Play(back, "gg -- --"));
+            EXPECT_EQ(back.playing, 0);
+            EXPECT_TRUE(SameGame(back, g));
+        }
+    }
+}
+
 TEST(SgfRoundTrip, RandomGames) {
     struct Case {
         int size, handicap, steps;
