@@ -120,7 +120,8 @@ const SgfProperty* find(const SgfNode& node, const char* id) {
 // Plays the main line of a game into a record that already holds the new, empty board.
 class Replay {
 public:
-    explicit Replay(GO& game) : game_(game) {}
+    // `ownRecord`: the file was written by Pebbler (see move()).
+    Replay(GO& game, bool ownRecord) : game_(game), ownRecord_(ownRecord) {}
 
     FileResult node(const SgfNode& n) {
         for (const SgfProperty& p : n.properties) {
@@ -244,6 +245,15 @@ private:
         if (game_.step != before) return FileResult::success();
         const bool ko = colour == Black ? (x == game_.koBlackX && y == game_.koBlackY)
                                         : (x == game_.koWhiteX && y == game_.koWhiteY);
+        if (ko && ownRecord_) {
+            // Stepping back leaves the ko points as the last move actually played left
+            // them, so Pebbler's own records hold retakes that were allowed there and that
+            // a replay from the start sees as immediate: the record is what was played.
+            (colour == Black ? game_.koBlackX : game_.koWhiteX) = -1;
+            (colour == Black ? game_.koBlackY : game_.koWhiteY) = -1;
+            game_.PlayAt(x, y);
+            if (game_.step != before) return FileResult::success();
+        }
         return FileResult::failure(named + ": not a legal move here (" +
                                    (taken ? "the point is taken"
                                     : ko  ? "it retakes the ko at once"
@@ -254,6 +264,7 @@ private:
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
     GO& game_;
+    bool ownRecord_;
     int moves_ = 0;
     std::optional<Stone> chosenFirst_;
 };
@@ -352,7 +363,10 @@ FileResult ParseSgf(const std::string& text, GO& record, SgfReadInfo& info) {
     // Play into a copy so that a refused file leaves the record as it was.
     GO game = record;
     game.NewGame(size, 0);
-    Replay replay(game);
+    const SgfProperty* ap = find(root, "AP");
+    const bool ownRecord =
+        ap && !ap->values.empty() && trimmed(ap->values.front()).rfind("Pebbler:", 0) == 0;
+    Replay replay(game, ownRecord);
     for (const SgfNode& n : nodes)
         if (FileResult r = replay.node(n); !r.ok) return r;
     replay.finish();

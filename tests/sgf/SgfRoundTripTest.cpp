@@ -102,6 +102,34 @@ TEST(SgfRoundTrip, PlayGoingOnAfterTwoRecordedPassesComesBack) {
     }
 }
 
+// Stepping back leaves the ko points as the last move actually played left them, so a
+// Pebbler game can hold a retake that a replay from the start finds immediate. Pebbler's
+// own file opens as the game played; the same moves from another program are refused.
+TEST(SgfRoundTrip, RetakeAllowedAfterSteppingBackComesBack) {
+    GO g(5, 0);
+    SetStones(g, {". X O . .",  //
+                  "X . X O .",  //
+                  ". X O . ."});
+    ASSERT_TRUE(Play(g, "ee bb dd ed"));  // White takes the ko at cb; both play elsewhere
+    ASSERT_EQ(g.board[2][1], Empty);
+    g.StepBack();
+    g.StepBack();
+    ASSERT_TRUE(Play(g, "cb"));  // allowed: White's move at ed cleared the ko point
+    SgfReadInfo info;
+    const std::string text = FormatSgf(g, Info());
+    const GO back = ReadBack(text, info);
+    EXPECT_TRUE(SameGame(back, g)) << text;
+
+    std::string foreign = text;
+    foreign.replace(foreign.find("AP[Pebbler:1.0]"), 15, "AP[Other:2]");
+    GO other(19, 0);
+    const FileResult r = ParseSgf(foreign, other, info);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("move 3, B[cb]: not a legal move here (it retakes the ko at once)"),
+              std::string::npos)
+        << r.message;
+}
+
 TEST(SgfRoundTrip, RandomGames) {
     struct Case {
         int size, handicap, steps;
