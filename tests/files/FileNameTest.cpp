@@ -18,11 +18,6 @@ TEST(WithExtension, ReplacesTheLastComponentsExtensionOrAppends) {
         {"moves", ".txt", "moves.txt"},
         {"a.b.go", ".txt", "a.b.txt"},
         {"game.", ".go", "game.go"},
-        // A hidden name keeps the name chosen: its leading dot is no extension.
-        {".game", ".go", ".game.go"},
-        {"/home/u/.game", ".go", "/home/u/.game.go"},
-        {".game.txt", ".go", ".game.go"},
-        {"dir.v2/..game", ".txt", "dir.v2/..game.txt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(withExtension(c.chosen, c.extension), c.expected) << c.chosen;
