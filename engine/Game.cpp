@@ -296,42 +296,45 @@ const Action* eventAt(const std::deque<Action>& h, std::int32_t s) {
     return nullptr;
 }
 
+// Sets every point with an event at step s to `placed` or `removed` by the event's kind;
+// false when no point has one, that step being a pass.
+bool replayStep(GO& g, std::int32_t s, Stone placed, Stone removed) {
+    bool found = false;
+    for (int x = 0; x < g.size; ++x)
+        for (int y = 0; y < g.size; ++y) {
+            if (g.history[x][y].empty()) continue;
+            const Action* a = eventAt(g.history[x][y], s);
+            if (!a) continue;
+            found = true;
+            g.board[x][y] = a->removed == 0 ? placed : removed;
+        }
+    return found;
+}
+
 }  // namespace
+
+const Action* NewestPlacement(const std::deque<Action>& history) {
+    for (auto it = history.rbegin(); it != history.rend(); ++it)
+        if (it->removed == 0) return &*it;
+    return nullptr;
+}
 
 void GO::StepBack() {
     if (step < 1) return;
     --step;
-    const std::int32_t undone = step + 1;
     std::swap(toMove, opponent);
     clock.Switch();
-    bool found = false;
-    for (int x = 0; x < size; ++x)
-        for (int y = 0; y < size; ++y) {
-            if (history[x][y].empty()) continue;
-            const Action* a = eventAt(history[x][y], undone);
-            if (!a) continue;
-            found = true;
-            board[x][y] = a->removed == 0 ? Empty : opponent;
-        }
-    if (!found) passes = saturatingAdd(passes, -1);
+    // Undoing step + 1: its placements are emptied, its captures come back as opponent's.
+    if (!replayStep(*this, step + 1, Empty, opponent)) passes = saturatingAdd(passes, -1);
 }
 
 void GO::StepForward() {
     if (step >= lastStep) return;
     ++step;
-    const std::int32_t redone = step;
     std::swap(toMove, opponent);
     clock.Switch();
-    bool found = false;
-    for (int x = 0; x < size; ++x)
-        for (int y = 0; y < size; ++y) {
-            if (history[x][y].empty()) continue;
-            const Action* a = eventAt(history[x][y], redone);
-            if (!a) continue;
-            found = true;
-            board[x][y] = a->removed == 0 ? opponent : Empty;
-        }
-    if (!found) passes = saturatingAdd(passes, 1);
+    // Redoing step: opponent made it, so its placements are opponent's again.
+    if (!replayStep(*this, step, opponent, Empty)) passes = saturatingAdd(passes, 1);
 }
 
 Stone GO::TerritoryOwner(std::int32_t x, std::int32_t y) const {

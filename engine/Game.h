@@ -77,3 +77,7 @@ public:
     // Fills every empty point with its owner in scan order, then counts both areas.
     void CountArea();
 };
+
+// The newest placement event of a point's history (removals passed over), or nullptr when
+// no stone was ever played there. The step numbers on the board and in the game text.
+const Action* NewestPlacement(const std::deque<Action>& history);

@@ -1,17 +1,12 @@
 #include "ProcessFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <new>
 
 #include "HistoryBlock.h"
+#include "InputFile.h"
 #include "SafeWrite.h"
 
 namespace {
@@ -206,48 +201,14 @@ FileResult SaveProcess(const GO& record, const std::string& path) {
     }
 }
 
-namespace {
-
-// Reads up to `length` bytes at the file's current position; false on a read error.
-bool readUpTo(int fd, std::vector<unsigned char>& into, std::size_t length, int& error) {
-    const std::size_t start = into.size();
-    into.resize(start + length);
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t n = read(fd, into.data() + start + got, length - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            return false;
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    into.resize(start + got);
-    return true;
-}
-
-}  // namespace
-
 FileResult LoadProcess(GO& record, const std::string& path) {
     auto fail = [&](const std::string& why) { return FileResult::failure(path + ": " + why); };
-    // Not blocking, so that a named pipe chosen by mistake is refused rather than waited on.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return fail(std::string("cannot open: ") + std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { close(fd); }
-    } closer{fd};
-
-    struct stat st {};
-    if (fstat(fd, &st) != 0) return fail(std::string("cannot read: ") + std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+    InputFile file(path);
+    if (!file.problem().empty()) return fail(file.problem());
 
     try {
         std::vector<unsigned char> bytes;
-        int error = 0;
-        if (!readUpTo(fd, bytes, kImageSize, error))
-            return fail(std::string("cannot read: ") + std::strerror(error));
+        if (std::string why = file.readUpTo(bytes, kImageSize); !why.empty()) return fail(why);
         if (bytes.size() == kImageSize) {
             const auto region = std::span<const unsigned char>(bytes).subspan(
                 kHistoryRegion, history_block::kRegionSize);
@@ -257,10 +218,13 @@ FileResult LoadProcess(GO& record, const std::string& path) {
             if (history_block::present(region)) {
                 const std::uint64_t overflow = history_block::overflowLength(region);
                 const std::uint64_t available =
-                    st.st_size > off_t(kImageSize) ? std::uint64_t(st.st_size) - kImageSize : 0;
+                    file.size() > kImageSize ? file.size() - kImageSize : 0;
                 const std::uint64_t wanted = std::min(overflow, available);
-                if (wanted > 0 && !readUpTo(fd, bytes, static_cast<std::size_t>(wanted), error))
-                    return fail(std::string("cannot read: ") + std::strerror(error));
+                if (wanted > 0) {
+                    if (std::string why = file.readUpTo(bytes, static_cast<std::size_t>(wanted));
+                        !why.empty())
+                        return fail(why);
+                }
             }
         }
         const FileResult result = LoadProcessBytes(record, bytes);

@@ -99,10 +99,8 @@ void BoardPainter::DrawNumbers() {
     const int c = c_;
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
-            const auto& events = game_.history[x][y];
-            auto placed = events.rbegin();
-            while (placed != events.rend() && placed->removed != 0) ++placed;
-            if (placed == events.rend()) continue;
+            const Action* placed = NewestPlacement(game_.history[x][y]);
+            if (!placed) continue;
             const bool black = game_.board[x][y] == Black;
             canvas_.setBrushColor(black ? clBlack : clWhite);
             canvas_.setFontName(kCoordinateFont);

@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "BoardView.h"
 #include "Fonts.h"
@@ -463,14 +464,10 @@ bool TForm1::mapPoint(int X, int Y, int& x, int& y) const {
 }
 
 void TForm1::renderBoard(QImage& target) {
-    if (&target == &BKImage->picture) {
-        canvas_.begin(&target);
-        BoardPainter(game, canvas_, Panel1->width(), Panel1->height(), cellSize, starRadius)
-            .drawBoard(Numbers1->isChecked());
-        canvas_.end();
-        return;
-    }
-    Canvas canvas;
+    // The on-screen picture is drawn by the window's own canvas (its caches, its call log
+    // in tests); any other picture by a canvas of its own.
+    std::optional<Canvas> own;
+    Canvas& canvas = &target == &BKImage->picture ? canvas_ : own.emplace();
     canvas.begin(&target);
     BoardPainter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius)
         .drawBoard(Numbers1->isChecked());
@@ -517,7 +514,6 @@ void TForm1::Panel1Resize(QObject*) {
         Panel1->resize(h, h);
     else if (h > w)
         Panel1->resize(w, w);
-    ChessBoard->setGeometry(Panel1->rect());
     applyGeometryRule();
     // The rule's narrowing makes the panel higher than wide. On screen that resize runs
     // this handler again at once, which squares it; a panel not shown yet gets no event

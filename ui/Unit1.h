@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Canvas.h"
@@ -222,7 +223,13 @@ private:
                                  int left, int top, int width, int height,
                                  void (TForm1::*handler)(QObject*));
     QString playerName(Stone player) const;
-    bool confirmReplace(const QString& path);
+    // A save command: the dialog, the name with `extension`, the question before replacing
+    // a file, then `write` to that path; a failure is shown with its reason.
+    void saveThrough(const FileDialogSetting& dialog, const char* extension,
+                     const std::function<FileResult(const std::string& path)>& write);
+    // Accepts the drag or drop as a copy when it carries a game file, and names that file;
+    // ignores it and answers an empty name otherwise.
+    QString acceptGameFileDrop(QDropEvent* event);
     // The readers behind openGameFile; each leaves the game as it was when it fails.
     FileResult loadProcessFile(const QString& path);
     FileResult openSgfFile(const QString& path);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -70,18 +71,20 @@ void TForm1::setFileDialogs(FileDialogs* dialogs) {
     dialogs_ = dialogs ? dialogs : ownDialogs_.get();
 }
 
-bool TForm1::confirmReplace(const QString& path) {
+void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
+                         const std::function<FileResult(const std::string& path)>& write) {
+    const QString chosen = dialogs_->getSaveFileName(this, dialog);
+    if (chosen.isEmpty()) return;
+    const QString path = derivedName(chosen, extension);
     // The derived name may differ from the one the dialog showed, so the question is ours.
-    return !QFileInfo::exists(path) || dialogs_->confirmOverwrite(this, path);
+    if (QFileInfo::exists(path) && !dialogs_->confirmOverwrite(this, path)) return;
+    const FileResult result = write(localPath(path));
+    if (!result.ok) dialogs_->showMessage(this, messageOf(result));
 }
 
 void TForm1::Save1Click(QObject*) {
-    const QString chosen = dialogs_->getSaveFileName(this, SaveDialog1);
-    if (chosen.isEmpty()) return;
-    const QString path = derivedName(chosen, ".go");
-    if (!confirmReplace(path)) return;
-    const FileResult result = SaveProcess(game, localPath(path));
-    if (!result.ok) dialogs_->showMessage(this, QString::fromStdString(result.message));
+    saveThrough(SaveDialog1, ".go",
+                [this](const std::string& path) { return SaveProcess(game, path); });
 }
 
 void TForm1::Load1Click(QObject*) {
@@ -163,35 +166,30 @@ QString TForm1::gameFileIn(const QMimeData* mime) {
 
 // A drop only ever copies: accepting the move a file manager may propose would let it
 // delete the file it dragged.
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (gameFileIn(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction))
-        return event->ignore();
+QString TForm1::acceptGameFileDrop(QDropEvent* event) {
+    const QString path = gameFileIn(event->mimeData());
+    if (path.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return QString();
+    }
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    return path;
 }
 
-void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-    if (gameFileIn(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction))
-        return event->ignore();
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { acceptGameFileDrop(event); }
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) { acceptGameFileDrop(event); }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    const QString path = gameFileIn(event->mimeData());
-    if (path.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return event->ignore();
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    const QString path = acceptGameFileDrop(event);
+    if (path.isEmpty()) return;
     // Opened once the drop is over, so that a message about the file does not hold up
     // the program the file came from.
     QTimer::singleShot(0, this, [this, path] { openGameFile(path); });
 }
 
 void TForm1::SaveAsSGF1Click(QObject*) {
-    const QString chosen = dialogs_->getSaveFileName(this, SaveDialog3);
-    if (chosen.isEmpty()) return;
-    const QString path = derivedName(chosen, ".sgf");
-    if (!confirmReplace(path)) return;
     SgfWriteInfo info;
     info.blackName = BPlayerName->text().toStdString();
     info.whiteName = WPlayerName->text().toStdString();
@@ -200,8 +198,8 @@ void TForm1::SaveAsSGF1Click(QObject*) {
     if (info.counted)
         for (const QString& line : resultLines) info.resultLines.push_back(line.toStdString());
     info.setup = startStones;
-    const FileResult result = WriteSgf(game, info, localPath(path));
-    if (!result.ok) dialogs_->showMessage(this, messageOf(result));
+    saveThrough(SaveDialog3, ".sgf",
+                [&](const std::string& path) { return WriteSgf(game, info, path); });
 }
 
 void TForm1::OpenSGF1Click(QObject*) {
@@ -222,29 +220,19 @@ QImage TForm1::boardPicture() {
 }
 
 void TForm1::SavePicture1Click(QObject*) {
-    const QString chosen = dialogs_->getSaveFileName(this, SaveDialog4);
-    if (chosen.isEmpty()) return;
-    const QString path = derivedName(chosen, ".png");
-    if (!confirmReplace(path)) return;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    const QImage picture = boardPicture();
-    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-        dialogs_->showMessage(this,
-                              QStringLiteral("%1: the board picture could not be made").arg(path));
-        return;
-    }
-    const FileResult result = WriteFileSafely(
-        localPath(path),
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!result.ok) dialogs_->showMessage(this, messageOf(result));
+    saveThrough(SaveDialog4, ".png", [this](const std::string& path) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        const QImage picture = boardPicture();
+        if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) ||
+            !picture.save(&buffer, "PNG"))
+            return FileResult::failure(path + ": the board picture could not be made");
+        return WriteFileSafely(
+            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    });
 }
 
 void TForm1::SaveAsTXT1Click(QObject*) {
-    const QString chosen = dialogs_->getSaveFileName(this, SaveDialog2);
-    if (chosen.isEmpty()) return;
-    const QString path = derivedName(chosen, ".txt");
-    if (!confirmReplace(path)) return;
-    const FileResult result = WriteGameText(game, localPath(path));
-    if (!result.ok) dialogs_->showMessage(this, QString::fromStdString(result.message));
+    saveThrough(SaveDialog2, ".txt",
+                [this](const std::string& path) { return WriteGameText(game, path); });
 }

@@ -1,0 +1,64 @@
+#include "InputFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+std::string because(const char* what, int error) { return std::string(what) + std::strerror(error); }
+
+}  // namespace
+
+InputFile::InputFile(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+        problem_ = because("cannot open: ", errno);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) {
+        problem_ = because("cannot read: ", errno);
+        return;
+    }
+    folder_ = S_ISDIR(st.st_mode);
+    if (!S_ISREG(st.st_mode)) {
+        problem_ = "not a regular file";
+        return;
+    }
+    size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::string InputFile::readUpTo(std::vector<unsigned char>& into, std::size_t length) {
+    const std::size_t start = into.size();
+    into.resize(start + length);
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::read(fd_, into.data() + start + got, length - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            into.resize(start + got);
+            return because("cannot read: ", errno);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    into.resize(start + got);
+    return {};
+}
+
+std::string InputFile::readToEnd(std::vector<unsigned char>& into) {
+    constexpr std::size_t kChunk = 1 << 16;
+    for (;;) {
+        const std::size_t before = into.size();
+        if (std::string why = readUpTo(into, kChunk); !why.empty()) return why;
+        if (into.size() - before < kChunk) return {};
+    }
+}
