@@ -14,6 +14,8 @@ std::function<void(const QString&)>& hook() {
 
 PebblerApplication::PebblerApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Pebbler"));
+    // QSettings keeps its file at ~/.config/pebbler/Pebbler.conf.
+    setOrganizationName(QStringLiteral("pebbler"));
 }
 
 bool PebblerApplication::notify(QObject* receiver, QEvent* event) {

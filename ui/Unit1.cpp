@@ -579,6 +579,7 @@ void TForm1::New1Click(QObject*) {
     }
     ResetView();
     RedrawBoard();
+    emit gameChanged(GameChange::Started);
 }
 
 void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
@@ -586,6 +587,7 @@ void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardM
     int x = 0, y = 0;
     if (!mapPoint(X, Y, x, y)) return;
     Stone& cell = game.board[x][y];
+    const Stone before = cell;
     switch (gameStatus) {
         case Play:
             if (cell == Empty) {
@@ -612,6 +614,7 @@ void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardM
     }
     RedrawBoard();
     UpdateStatusBar();
+    if (cell != before) emit gameChanged(gameStatus == Play ? GameChange::Moved : GameChange::Edited);
 }
 
 void TForm1::Pass1Click(QObject*) {
@@ -623,6 +626,7 @@ void TForm1::Pass1Click(QObject*) {
     // The picture keeps the old marker until something redraws it.
     pictureStale_ = true;
     UpdateStatusBar();
+    emit gameChanged(GameChange::Passed);
 }
 
 void TForm1::End1Click(QObject*) {
@@ -653,21 +657,27 @@ void TForm1::End1Click(QObject*) {
             gameStatus = Stop;
             break;
         case Stop:
-            break;
+            UpdateStatusBar();
+            return;
     }
     UpdateStatusBar();
+    emit gameChanged(gameStatus == Stop ? GameChange::Counted : GameChange::StatusChanged);
 }
 
 void TForm1::Undo1Click(QObject*) {
+    const std::int32_t before = game.step;
     game.StepBack();
     RedrawBoard();
     UpdateStatusBar();
+    if (game.step != before) emit gameChanged(GameChange::Stepped);
 }
 
 void TForm1::Reset1Click(QObject*) {
+    const std::int32_t before = game.step;
     game.StepForward();
     RedrawBoard();
     UpdateStatusBar();
+    if (game.step != before) emit gameChanged(GameChange::Stepped);
 }
 
 // ---------------------------------------------------------------- frame

@@ -35,6 +35,19 @@ class QToolButton;
 // The window's game status, one byte.
 enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
 
+// What a command did to the game, told to the parts that follow it (autosave, sound,
+// the game tree, an engine) after the window has redrawn.
+enum class GameChange : std::uint8_t {
+    Moved,          // a stone was played by a click; game.lastX/lastY name it
+    Passed,         // a pass was made
+    Stepped,        // the shown step changed (Undo, Reset and the like)
+    Edited,         // a Kill or Fill click changed a point by hand
+    StatusChanged,  // End moved the status on without counting
+    Counted,        // the count was made; status Stop
+    Started,        // a new game began (New)
+    Opened,         // a game was loaded or opened from a file
+};
+
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
 QString statusWord(GameStatus status);
 
@@ -200,6 +213,10 @@ public:
     void appendLog(const QString& line);
     // The canvas that draws the on-screen board (tests record its calls).
     Canvas& boardCanvas() { return canvas_; }
+
+signals:
+    // After every command that changed the game or its status.
+    void gameChanged(GameChange what);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -143,6 +143,7 @@ bool TForm1::openGameFile(const QString& path) {
     }
     ResetView();
     RedrawBoard();
+    emit gameChanged(GameChange::Opened);
     return true;
 }
 

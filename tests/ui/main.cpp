@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "Application.h"
 
@@ -21,6 +22,16 @@ int main(int argc, char** argv) {
         QFile::setPermissions(QString::fromLocal8Bit(dir),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir);
+    }
+    // Settings and saved state go to folders of this run's own, never the user's.
+    QTemporaryDir home;
+    if (!home.isValid()) return 1;
+    const QByteArray root = home.path().toLocal8Bit();
+    qputenv("HOME", root);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const QByteArray dir = root + "/" + QByteArray(name).toLower();
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        qputenv(name, dir);
     }
     PebblerApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
