@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "Sgf.h"
 
+class GameClock;
 class OffscreenImage;
 class PaintBox;
 class QAction;
@@ -30,6 +31,7 @@ class QPlainTextEdit;
 class QSplitter;
 class QStatusBar;
 class QTimer;
+class Sound;
 class QToolButton;
 
 // The window's game status, one byte.
@@ -46,6 +48,7 @@ enum class GameChange : std::uint8_t {
     Counted,        // the count was made; status Stop
     Started,        // a new game began (New)
     Opened,         // a game was loaded or opened from a file
+    TimedOut,       // the side to move ran out of time: play ended, status Stop
 };
 
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
@@ -106,18 +109,24 @@ public:
     QAction* SaveAsSGF1 = nullptr;
     QAction* OpenSGF1 = nullptr;
     QAction* SavePicture1 = nullptr;
+    QAction* TimeControl1 = nullptr;
     QMenu* Contral1 = nullptr;
     QAction* Pass1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Reset1 = nullptr;
     QAction* End1 = nullptr;
+    QAction* PauseClock1 = nullptr;
     QMenu* View1 = nullptr;
     QAction* semitransparent1 = nullptr;
     QAction* Numbers1 = nullptr;
+    QAction* Sound1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Content1 = nullptr;
     QAction* About1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The board's sounds and the clock's limits, pause and real time; children of the window.
+    Sound* sound = nullptr;
+    GameClock* gameClock = nullptr;
     const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting SaveDialog2{QStringLiteral("SaveDialog2"), QStringLiteral("*.txt")};
@@ -234,6 +243,8 @@ private:
     void createMenus();
     // The file commands' menu items and speed buttons.
     void connectFileCommands();
+    // The game clock and the sounds, following the game's changes.
+    void connectClockAndSound();
     QAction* makeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
                         void (TForm1::*handler)(QObject*));
     QToolButton* makeSpeedButton(const char* name, const QString& caption, const QString& hint,

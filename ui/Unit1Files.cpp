@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "FileName.h"
+#include "GameClock.h"
 #include "GameText.h"
 #include "ProcessFile.h"
 #include "SafeWrite.h"
@@ -195,7 +196,7 @@ void TForm1::SaveAsSGF1Click(QObject*) {
     info.blackName = BPlayerName->text().toStdString();
     info.whiteName = WPlayerName->text().toStdString();
     // info.date stays empty: the writer dates the game today.
-    info.counted = gameStatus == Stop;
+    info.counted = gameStatus == Stop && !gameClock->timedOut();
     if (info.counted)
         for (const QString& line : resultLines) info.resultLines.push_back(line.toStdString());
     info.setup = startStones;

@@ -1,0 +1,248 @@
+#include "GameClock.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "Sound.h"
+#include "TimeControlDialog.h"
+#include "Unit1.h"
+
+namespace {
+
+constexpr qint64 kTenthMs = 100;
+constexpr int kBeepSeconds = 5;
+
+// The next game's limit in the settings, every length in tenths.
+const QString kGroup = QStringLiteral("timeControl");
+
+TimeControl readControl() {
+    QSettings s;
+    s.beginGroup(kGroup);
+    TimeControl c;
+    const int system = s.value(QStringLiteral("system"), 0).toInt();
+    if (system < 0 || system > static_cast<int>(TimeSystem::Fischer)) return TimeControl{};
+    c.system = static_cast<TimeSystem>(system);
+    c.mainTenths = s.value(QStringLiteral("mainTenths"), 0).toInt();
+    c.periods = s.value(QStringLiteral("periods"), 0).toInt();
+    c.periodTenths = s.value(QStringLiteral("periodTenths"), 0).toInt();
+    c.periodMoves = s.value(QStringLiteral("periodMoves"), 0).toInt();
+    c.incrementTenths = s.value(QStringLiteral("incrementTenths"), 0).toInt();
+    c.capTenths = s.value(QStringLiteral("capTenths"), 0).toInt();
+    return c.valid() ? c : TimeControl{};
+}
+
+void writeControl(const TimeControl& c) {
+    QSettings s;
+    s.beginGroup(kGroup);
+    s.setValue(QStringLiteral("system"), static_cast<int>(c.system));
+    s.setValue(QStringLiteral("mainTenths"), c.mainTenths);
+    s.setValue(QStringLiteral("periods"), c.periods);
+    s.setValue(QStringLiteral("periodTenths"), c.periodTenths);
+    s.setValue(QStringLiteral("periodMoves"), c.periodMoves);
+    s.setValue(QStringLiteral("incrementTenths"), c.incrementTenths);
+    s.setValue(QStringLiteral("capTenths"), c.capTenths);
+}
+
+Stone other(Stone side) { return side == Black ? White : Black; }
+
+GameClock::Monotonic steadyClock() {
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return [timer] { return timer->elapsed(); };
+}
+
+}  // namespace
+
+GameClock::GameClock(TForm1& form, Sound& sound)
+    : QObject(&form),
+      form_(form),
+      sound_(sound),
+      next_(readControl()),
+      now_(steadyClock()),
+      asker_(&TimeControlDialog::ask),
+      black_(form.lbBlackTime),
+      white_(form.lbWhiteTime) {
+    pausedPanel_ = new QLabel(QStringLiteral("Clock paused"), form.StatusBar1);
+    pausedPanel_->setObjectName(QStringLiteral("ClockPausedPanel"));
+    pausedPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pausedPanel_->setAlignment(Qt::AlignCenter);
+    form.StatusBar1->addWidget(pausedPanel_);
+    pausedPanel_->hide();
+    connect(form.TimeControl1, &QAction::triggered, this, [this] { chooseControl(); });
+    form.PauseClock1->setCheckable(true);
+    connect(form.PauseClock1, &QAction::triggered, this, [this] { togglePause(); });
+    wanted_ = form.Timer1->isActive();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+GameClock::~GameClock() = default;
+
+void GameClock::setNextControl(const TimeControl& control) {
+    next_ = control.valid() ? control : TimeControl{};
+    writeControl(next_);
+}
+
+void GameClock::setGameControl(const TimeControl& control) {
+    control_ = control.valid() ? control : TimeControl{};
+    black_.restore();
+    white_.restore();
+    showClocks();
+}
+
+void GameClock::setTimeSource(Monotonic now) {
+    now_ = std::move(now);
+    anchor();
+}
+
+std::int32_t GameClock::countOf(Stone side) const {
+    return side == Black ? form_.game.clock.blackTenths : form_.game.clock.whiteTenths;
+}
+
+SideTime GameClock::timeOf(Stone side) const {
+    return sideTime(control_, times_.endsOf(side, form_.game.step), countOf(side));
+}
+
+void GameClock::anchor() {
+    anchor_ = now_();
+    charged_ = 0;
+}
+
+// The timer runs exactly while a clock runs: with none running the program sleeps.
+void GameClock::follow() {
+    if (paused_ && form_.game.clock.running != 1) {
+        paused_ = false;
+        form_.PauseClock1->setChecked(false);
+        pausedPanel_->hide();
+    }
+    const bool want = form_.game.clock.running == 1 && !paused_;
+    if (want == wanted_) return;
+    wanted_ = want;
+    if (want) {
+        anchor();
+        form_.Timer1->start();
+    } else {
+        form_.Timer1->stop();
+    }
+}
+
+void GameClock::chargeElapsed() {
+    if (wanted_) {
+        const qint64 due = (now_() - anchor_) / kTenthMs;
+        for (; charged_ < due; ++charged_) form_.game.clock.Tick();
+    }
+    if (!limited()) return;
+    showClocks();
+    const Stone mover = form_.game.toMove;
+    if (timedOut_ || form_.game.playing != 1 || form_.game.clock.running != 1) return;
+    if (mover != Black && mover != White) return;
+    const SideTime time = timeOf(mover);
+    if (time.outOfTime)
+        endOnTime(mover);
+    else if (wanted_)
+        beepIfDue(mover, time);
+}
+
+void GameClock::showClocks() {
+    if (!limited()) return;
+    for (const Stone side : {Black, White}) {
+        const SideTime time = timeOf(side);
+        (side == Black ? black_ : white_).show(limitedClockText(control_, time), clockWarns(time));
+    }
+}
+
+// One beep as each of the last five seconds begins, for the side whose clock runs.
+void GameClock::beepIfDue(Stone side, const SideTime& time) {
+    const int second = static_cast<int>((time.leftTenths + 9) / 10);
+    if (side != beepedSide_ || second > kBeepSeconds) {
+        beepedSide_ = side;
+        beepedSecond_ = 0;
+    }
+    if (second > kBeepSeconds || second == beepedSecond_) return;
+    beepedSecond_ = second;
+    sound_.beep();
+}
+
+void GameClock::endOnTime(Stone side) {
+    GO& game = form_.game;
+    const QString name = side == White ? form_.WPlayerName->text() : form_.BPlayerName->text();
+    form_.appendLog(QString::number(game.step + 1) + QStringLiteral("  ") + name +
+                    QStringLiteral("  Time"));
+    form_.appendLog(side == White ? QStringLiteral("Black wins on time")
+                                  : QStringLiteral("White wins on time"));
+    game.playing = 0;
+    game.clock.Stop();
+    form_.gameStatus = Stop;
+    form_.resultLines.clear();  // no count was made
+    timedOut_ = true;
+    form_.UpdateStatusBar();
+    follow();
+    showClocks();
+    emit form_.gameChanged(GameChange::TimedOut);
+}
+
+void GameClock::togglePause() {
+    if (!paused_ && form_.game.clock.running != 1) {
+        form_.PauseClock1->setChecked(false);
+        return;
+    }
+    chargeElapsed();
+    paused_ = !paused_;
+    form_.PauseClock1->setChecked(paused_);
+    pausedPanel_->setVisible(paused_);
+    follow();
+}
+
+void GameClock::chooseControl() {
+    if (const std::optional<TimeControl> chosen = asker_(&form_, next_)) setNextControl(*chosen);
+}
+
+void GameClock::gameChanged(GameChange what) {
+    GO& game = form_.game;
+    switch (what) {
+        case GameChange::Started:
+        case GameChange::Opened:
+            // A new game takes the next limit; a file's game is not limited unless the
+            // file names its limit.
+            control_ = what == GameChange::Started ? next_ : TimeControl{};
+            times_.clear();
+            timedOut_ = false;
+            paused_ = false;
+            form_.PauseClock1->setChecked(false);
+            pausedPanel_->hide();
+            beepedSecond_ = 0;
+            black_.restore();
+            white_.restore();
+            anchor();
+            break;
+        case GameChange::Moved:
+        case GameChange::Passed: {
+            const Stone mover = other(game.toMove);
+            times_.record(game.step, mover, countOf(mover));
+            break;
+        }
+        default:
+            break;
+    }
+    follow();
+    showClocks();
+}
+
+bool GameClock::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::Shortcut:
+            if (wanted_) chargeElapsed();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
