@@ -24,7 +24,7 @@ QString limitedClockText(const TimeControl& control, const SideTime& time) {
     if (control.system == TimeSystem::ByoYomi)
         return QString::number(time.periodsLeft) + QStringLiteral(" \u00d7 ") + left;
     if (control.system == TimeSystem::Canadian)
-        return QString::number(time.movesLeft) + QStringLiteral(" / ") + left;
+        return QString::number(time.movesLeft) + QLatin1Char('/') + left;
     return left;
 }
 

@@ -12,7 +12,7 @@ class QLabel;
 QString countdownText(std::int32_t tenths);
 
 // A clock label's text under a limit: the time left, and in overtime the periods left
-// ("3 × 0:30") or the moves still due in the Canadian block ("5 / 4:31").
+// ("3 × 0:30") or the moves still due in the Canadian block ("5/4:31").
 QString limitedClockText(const TimeControl& control, const SideTime& time);
 
 // True in the last 10 seconds of whatever is counting down, and once out of time.

@@ -1,0 +1,88 @@
+// Which sound the window asks for at which event, through the sound seam; the View menu's
+// Sound switch, remembered between runs.
+#include <QAction>
+#include <QMenu>
+#include <vector>
+
+#include "Sound.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+class SoundWindow : public ShownForm {
+protected:
+    void SetUp() override {
+        ShownForm::SetUp();
+        form->sound->setOutput([this](SoundEvent e) { heard.push_back(e); });
+    }
+    void TearDown() override { form->sound->setEnabled(true); }
+
+    std::vector<SoundEvent> heard;
+};
+
+using Heard = std::vector<SoundEvent>;
+
+// A stone played by a click sounds, a capture has its own sound, and nothing else in the
+// game makes one: passes, stepping by Undo and Reset, End, the end phase's edits.
+TEST_F(SoundWindow, EachStonePlayedSoundsAndCapturesTheirOwn) {
+    EXPECT_EQ(form->View1->actions().back(), form->Sound1);
+    EXPECT_TRUE(form->Sound1->isCheckable());
+    EXPECT_TRUE(form->Sound1->isChecked());
+    newGame(5);
+    click("B1");
+    click("A1");
+    EXPECT_EQ(heard, (Heard{SoundEvent::Stone, SoundEvent::Stone}));
+    click("A2");  // takes A1
+    ASSERT_EQ(form->game.board[0][0], Empty);
+    EXPECT_EQ(heard.back(), SoundEvent::Capture);
+    click("A2");  // occupied: no move, no sound
+    EXPECT_EQ(heard.size(), 3u);
+    heard.clear();
+    form->Pass1Click(form->Pass1);
+    form->Undo1Click(form->Undo1);
+    form->Undo1Click(form->Undo1);
+    form->Reset1Click(form->Reset1);
+    form->End1Click(form->End1);
+    form->End1Click(form->End1);
+    click("B1");  // Kill
+    EXPECT_TRUE(heard.empty());
+}
+
+// The review keys' one step forward sounds as the step did when it was played: a capture,
+// a stone, and nothing for a pass or at step 0.
+TEST_F(SoundWindow, SteppingForwardSoundsAsTheStepWasPlayed) {
+    newGame(5);
+    for (const char* p : {"B1", "A1", "A2"}) click(p);
+    form->Pass1Click(form->Pass1);
+    while (form->game.step > 0) form->Undo1Click(form->Undo1);
+    heard.clear();
+    form->sound->steppedForward(form->game);  // step 0: nothing was played
+    for (int i = 0; i < 4; ++i) {
+        form->Reset1Click(form->Reset1);
+        form->sound->steppedForward(form->game);
+    }
+    EXPECT_EQ(heard, (Heard{SoundEvent::Stone, SoundEvent::Stone, SoundEvent::Capture}));
+}
+
+// Unchecking Sound silences every sound and is remembered; checking it again brings them
+// back.
+TEST_F(SoundWindow, SoundSwitchSilencesAndIsRemembered) {
+    form->Sound1->trigger();
+    EXPECT_FALSE(form->Sound1->isChecked());
+    EXPECT_FALSE(form->sound->enabled());
+    click("D4");
+    form->sound->beep();
+    EXPECT_TRUE(heard.empty());
+    {
+        TForm1 later;  // the next run
+        later.Timer1->stop();
+        EXPECT_FALSE(later.Sound1->isChecked());
+        EXPECT_FALSE(later.sound->enabled());
+    }
+    form->Sound1->trigger();
+    click("Q16");
+    form->sound->beep();
+    EXPECT_EQ(heard, (Heard{SoundEvent::Stone, SoundEvent::Beep}));
+}
+
+}  // namespace
