@@ -1,7 +1,9 @@
 // Which sound the window asks for at which event, through the sound seam; the View menu's
 // Sound switch, remembered between runs.
 #include <QAction>
+#include <QFile>
 #include <QMenu>
+#include <QtEndian>
 #include <vector>
 
 #include "Sound.h"
@@ -83,6 +85,27 @@ TEST_F(SoundWindow, SoundSwitchSilencesAndIsRemembered) {
     click("Q16");
     form->sound->beep();
     EXPECT_EQ(heard, (Heard{SoundEvent::Stone, SoundEvent::Beep}));
+}
+
+}  // namespace
+
+namespace {
+
+// The three sounds are built into the program as short WAV files: RIFF, PCM, well under a
+// second each.
+TEST(Sound, SoundsAreBuiltIn) {
+    for (const char* name : {":/sounds/stone.wav", ":/sounds/capture.wav", ":/sounds/beep.wav"}) {
+        QFile f(QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = f.readAll();
+        ASSERT_GT(bytes.size(), 44) << name;
+        EXPECT_EQ(bytes.left(4), "RIFF") << name;
+        EXPECT_EQ(bytes.mid(8, 8), "WAVEfmt ") << name;
+        const auto rate = qFromLittleEndian<quint32>(bytes.constData() + 24);
+        const auto bytesPerSecond = qFromLittleEndian<quint32>(bytes.constData() + 28);
+        EXPECT_EQ(rate, 22050u) << name;
+        EXPECT_LT(bytes.size() - 44, static_cast<qsizetype>(bytesPerSecond) / 4) << name;
+    }
 }
 
 }  // namespace
