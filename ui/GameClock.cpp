@@ -17,6 +17,7 @@
 namespace {
 
 constexpr qint64 kTenthMs = 100;
+const QString kPausedHint = QStringLiteral("Clock paused: Ctrl+P goes on");
 constexpr int kBeepSeconds = 5;
 
 // The next game's limit in the settings, every length in tenths.
@@ -69,12 +70,6 @@ GameClock::GameClock(TForm1& form, Sound& sound)
       asker_(&TimeControlDialog::ask),
       black_(form.lbBlackTime),
       white_(form.lbWhiteTime) {
-    pausedPanel_ = new QLabel(QStringLiteral("Clock paused"), form.StatusBar1);
-    pausedPanel_->setObjectName(QStringLiteral("ClockPausedPanel"));
-    pausedPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pausedPanel_->setAlignment(Qt::AlignCenter);
-    form.StatusBar1->addWidget(pausedPanel_);
-    pausedPanel_->hide();
     connect(form.TimeControl1, &QAction::triggered, this, [this] { chooseControl(); });
     form.PauseClock1->setCheckable(true);
     connect(form.PauseClock1, &QAction::triggered, this, [this] { togglePause(); });
@@ -116,11 +111,7 @@ void GameClock::anchor() {
 
 // The timer runs exactly while a clock runs: with none running the program sleeps.
 void GameClock::follow() {
-    if (paused_ && form_.game.clock.running != 1) {
-        paused_ = false;
-        form_.PauseClock1->setChecked(false);
-        pausedPanel_->hide();
-    }
+    if (paused_ && form_.game.clock.running != 1) setPaused(false);
     const bool want = form_.game.clock.running == 1 && !paused_;
     if (want == wanted_) return;
     wanted_ = want;
@@ -193,10 +184,22 @@ void GameClock::togglePause() {
         return;
     }
     chargeElapsed();
-    paused_ = !paused_;
-    form_.PauseClock1->setChecked(paused_);
-    pausedPanel_->setVisible(paused_);
+    setPaused(!paused_);
     follow();
+}
+
+// The hint line says so while the clock is paused, and gets its text back after, unless
+// something wrote there meanwhile.
+void GameClock::setPaused(bool on) {
+    QLabel* hint = form_.statusPanels[7];
+    if (on && !paused_) {
+        hintBeforePause_ = hint->text();
+        hint->setText(kPausedHint);
+    } else if (!on && paused_ && hint->text() == kPausedHint) {
+        hint->setText(hintBeforePause_);
+    }
+    paused_ = on;
+    form_.PauseClock1->setChecked(on);
 }
 
 void GameClock::chooseControl() {
@@ -213,9 +216,7 @@ void GameClock::gameChanged(GameChange what) {
             control_ = what == GameChange::Started ? next_ : TimeControl{};
             times_.clear();
             timedOut_ = false;
-            paused_ = false;
-            form_.PauseClock1->setChecked(false);
-            pausedPanel_->hide();
+            setPaused(false);
             beepedSecond_ = 0;
             black_.restore();
             white_.restore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -8,7 +9,6 @@
 #include "ClockDisplay.h"
 #include "TimeControl.h"
 
-class QLabel;
 class QWidget;
 class Sound;
 class TForm1;
@@ -70,6 +70,7 @@ protected:
 
 private:
     void follow();
+    void setPaused(bool on);
     void anchor();
     void showClocks();
     void beepIfDue(Stone side, const SideTime& time);
@@ -85,7 +86,7 @@ private:
     Asker asker_;
     ClockDisplay black_;
     ClockDisplay white_;
-    QLabel* pausedPanel_ = nullptr;
+    QString hintBeforePause_;
     qint64 anchor_ = 0;     // when the charging started
     qint64 charged_ = 0;    // tenths charged since the anchor
     bool wanted_ = false;   // the timer should run

@@ -160,22 +160,20 @@ TEST_F(ClockWindow, BlockedSecondChargedToTheMover) {
     EXPECT_EQ(form->game.clock.whiteTenths, 5);
 }
 
-// Ctrl+P stops the running side's clock and its timer and says so in the status bar; time
-// that passes meanwhile is nobody's; Ctrl+P again goes on from there.
+// Ctrl+P stops the running side's clock and its timer and says so in the status bar's hint
+// line; time that passes meanwhile is nobody's; Ctrl+P again goes on from there and gives
+// the hint line its text back.
 TEST_F(ClockWindow, PauseClockStopsAndStartsTheRunningSide) {
     start(TimeControl::absolute(6000));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QLabel* pausedPanel = form->findChild<QLabel*>("ClockPausedPanel");
-    ASSERT_NE(pausedPanel, nullptr);
-    EXPECT_TRUE(pausedPanel->isHidden());
+    EXPECT_EQ(panel(7), "Press F1 to view help.");
     tick(5);
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(form->gameClock->paused());
     EXPECT_TRUE(form->PauseClock1->isChecked());
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_FALSE(pausedPanel->isHidden());
-    EXPECT_EQ(pausedPanel->text(), "Clock paused");
+    EXPECT_EQ(panel(7), "Clock paused: Ctrl+P goes on");
     nowMs += 60000;
     tick();
     EXPECT_EQ(form->game.clock.blackTenths, 5);
@@ -185,9 +183,17 @@ TEST_F(ClockWindow, PauseClockStopsAndStartsTheRunningSide) {
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_FALSE(form->gameClock->paused());
     EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_TRUE(pausedPanel->isHidden());
+    EXPECT_EQ(panel(7), "Press F1 to view help.");
     tick(3);
     EXPECT_EQ(form->game.clock.blackTenths, 8);
+    // An instruction written while paused stays when the clock goes on.
+    form->PauseClock1->trigger();
+    form->End1Click(form->End1);
+    form->End1Click(form->End1);
+    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
+    form->PauseClock1->trigger();
+    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
+    newGame(19);
     // With the clock stopped by two passes there is nothing to pause.
     form->Pass1Click(form->Pass1);
     form->Pass1Click(form->Pass1);
