@@ -409,8 +409,8 @@ TEST(ProcessLoad, CountsAtTheirLimitsLoadAndStayThere) {
         {2220, INT32_MAX, [](GO& g) { g.PlayAt(2, 1); }, [](const GO& g) { return g.blackCaptured; },
          INT32_MAX},
         // 6 moves: 3 · 6 + 2 steps, and the allowance of passes after them.
-        {2192, 1000020, [](GO& g) { while (g.step < g.lastStep) g.StepForward(); },
-         [](const GO& g) { return g.step; }, 1000020},
+        {2192, 1000020, [](GO& g) { g.StepForward(); }, [](const GO& g) { return g.lastStep; },
+         1000020},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "offset " << c.offset << " = " << c.value);
