@@ -49,7 +49,8 @@ bool followLinks(const std::string& path, std::string& target) {
 // The name that a temporary file for `target` starts with, with the folder in front.
 std::string temporaryPrefix(const std::string& target) {
     const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     // The temporary name must stay a legal name even when the target's is close to the
     // longest a folder allows, so only the start of the target's name goes into it.
     return folder + "." + target.substr(folder.size(), 64) + ".";
@@ -79,7 +80,8 @@ void removeStaleTemporaries(const std::string& target) {
                 ++dashes;
                 digits = 0;
             } else if (c >= '0' && c <= '9') {
-                if (dashes == 0 && pid < 10000000) pid = pid * 10 + static_cast<unsigned long>(c - '0');
+                if (dashes == 0 && pid < 10000000)
+                    pid = pid * 10 + static_cast<unsigned long>(c - '0');
                 ++digits;
             } else {
                 wellFormed = false;
@@ -152,7 +154,8 @@ FileResult writeInPlace(const std::string& path, const std::string& target,
     if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         return fail("writing in place failed, the file may be damaged", errno);
     if (fsync(fd) != 0) return fail("flushing to disk failed", errno);
-    if (close(fd) != 0) return FileResult::failure(describe(path, "closing the file failed", errno));
+    if (close(fd) != 0)
+        return FileResult::failure(describe(path, "closing the file failed", errno));
     return FileResult::success();
 }
 
@@ -166,9 +169,13 @@ FileResult WriteFileSafely(const std::string& path, std::span<const unsigned cha
 
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
+    // Said the way the readers say it, before anything is written.
+    if (exists && S_ISDIR(old.st_mode))
+        return FileResult::failure("could not save " + path + ": is a folder");
     // As editors do: a file the user may not write is not replaced behind its back, even
     // though the folder would allow it.
-    if (exists && S_ISREG(old.st_mode) && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+    if (exists && S_ISREG(old.st_mode) &&
+        faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
         (errno == EACCES || errno == EPERM || errno == EROFS))
         return FileResult::failure(path + " is read-only");
 

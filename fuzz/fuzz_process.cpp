@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // move and a pass.
     const ChessTimer clock = record.clock;
     for (int i = 0; i < 3; ++i) record.clock.Tick();
-    if (record.clock.blackTenths < clock.blackTenths || record.clock.whiteTenths < clock.whiteTenths)
+    if (record.clock.blackTenths < clock.blackTenths ||
+        record.clock.whiteTenths < clock.whiteTenths)
         fail("a tick made a count smaller", "");
     playCapture(record);
     for (int i = 0; i < 3; ++i) record.StepBack();

@@ -136,7 +136,8 @@ FileResult TForm1::openSgfFile(const QString& path) {
 }
 
 bool TForm1::openGameFile(const QString& path) {
-    const FileResult result = withinMemory(path, "open the game", [&] { return readGameFile(path); });
+    const FileResult result =
+        withinMemory(path, "open the game", [&] { return readGameFile(path); });
     if (!result.ok) {
         dialogs_->showMessage(this, messageOf(result));
         return false;

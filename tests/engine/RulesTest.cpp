@@ -423,7 +423,8 @@ TEST(Counters, ClockAndCapturesSaturateAtTheTop) {
     struct Case {
         std::int32_t start, afterOne, afterTwo;
     };
-    const Case cases[] = {{0, 1, 2}, {kMax - 2, kMax - 1, kMax}, {kMax - 1, kMax, kMax}, {kMax, kMax, kMax}};
+    const Case cases[] = {
+        {0, 1, 2}, {kMax - 2, kMax - 1, kMax}, {kMax - 1, kMax, kMax}, {kMax, kMax, kMax}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         for (Stone side : {Black, White}) {
@@ -444,9 +445,11 @@ TEST(Counters, ClockAndCapturesSaturateAtTheTop) {
             const Stone victim = mover == Black ? White : Black;
             GO g(5, 0);
             if (mover == Black)
-                setPosition(g, {". X X . .", "X O O X .", ". X . . .", ". . . . .", ". . . . ."}, Black);
+                setPosition(g, {". X X . .", "X O O X .", ". X . . .", ". . . . .", ". . . . ."},
+                            Black);
             else
-                setPosition(g, {". O O . .", "O X X O .", ". O . . .", ". . . . .", ". . . . ."}, White);
+                setPosition(g, {". O O . .", "O X X O .", ". O . . .", ". . . . .", ". . . . ."},
+                            White);
             std::int32_t& count = victim == White ? g.whiteCaptured : g.blackCaptured;
             const std::int32_t& other = victim == White ? g.blackCaptured : g.whiteCaptured;
             count = c.start;

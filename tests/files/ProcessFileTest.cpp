@@ -340,8 +340,9 @@ TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
         {set32(2252, -59652), "blackTenths -59652 is below 0"},
         {set32(2256, -1), "whiteTenths -1 is below 0"},
         // 11 moves account for at most 35 steps and the allowance for runs of passes.
-        {set32(2192, 1000036), "last step 1000036 is beyond 1000035, the most that 11 "
-                               "recorded moves allow"},
+        {set32(2192, 1000036),
+         "last step 1000036 is beyond 1000035, the most that 11 "
+         "recorded moves allow"},
         {set32(2192, INT32_MAX), "last step 2147483647 is beyond 1000035"},
         {set32(2188, -1), "step -1 is outside 0..last step 13"},
         {set32(2188, 14), "step 14 is outside 0..last step 13"},
@@ -355,10 +356,10 @@ TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
         {block({0, 1, 2}, 1, 2), "history block version 2"},
         {block({0xAB, 0x01, 1, 2}, 1), "(9, 0), outside the 9-line board"},  // index 171
         {block({9, 1, 2}, 1), "(0, 9), outside the 9-line board"},
-        {block({0, 2, 4, 0}, 2), "do not increase"},                     // steps 2, 2
-        {block({0, 1, 28}, 1), "past the last step 13"},                 // step 14
+        {block({0, 2, 4, 0}, 2), "do not increase"},      // steps 2, 2
+        {block({0, 1, 28}, 1), "past the last step 13"},  // step 14
         {block({0, 1, 2}, 2), "holds 1 events, its header says 2"},
-        {block({0, 1, 0x82}, 1), "malformed"},                           // varint cut off
+        {block({0, 1, 0x82}, 1), "malformed"},                                // varint cut off
         {block({0, 1, 0x82, 0x80, 0x80, 0x80, 0x80, 0x01}, 1), "malformed"},  // six bytes
         {block({5, 1, 2, 3, 1, 2}, 2), "out of order"},
         {block({0, 0}, 0), "empty history"},
@@ -398,16 +399,24 @@ TEST(ProcessLoad, CountsAtTheirLimitsLoadAndStayThere) {
         std::function<std::int32_t(const GO&)> after;
         std::int32_t expected;
     } cases[] = {
-        {2252, INT32_MAX, [](GO& g) { g.clock.Tick(); }, [](const GO& g) { return g.clock.blackTenths; },
-         INT32_MAX},
-        {2252, INT32_MAX - 1, [](GO& g) { g.clock.Tick(); g.clock.Tick(); },
+        {2252, INT32_MAX, [](GO& g) { g.clock.Tick(); },
          [](const GO& g) { return g.clock.blackTenths; }, INT32_MAX},
-        {2256, INT32_MAX, [](GO& g) { g.PlayAt(2, 1); g.clock.Tick(); },
+        {2252, INT32_MAX - 1,
+         [](GO& g) {
+             g.clock.Tick();
+             g.clock.Tick();
+         },
+         [](const GO& g) { return g.clock.blackTenths; }, INT32_MAX},
+        {2256, INT32_MAX,
+         [](GO& g) {
+             g.PlayAt(2, 1);
+             g.clock.Tick();
+         },
          [](const GO& g) { return g.clock.whiteTenths; }, INT32_MAX},
-        {2216, INT32_MAX, [](GO& g) { g.PlayAt(2, 1); }, [](const GO& g) { return g.whiteCaptured; },
-         INT32_MAX},
-        {2220, INT32_MAX, [](GO& g) { g.PlayAt(2, 1); }, [](const GO& g) { return g.blackCaptured; },
-         INT32_MAX},
+        {2216, INT32_MAX, [](GO& g) { g.PlayAt(2, 1); },
+         [](const GO& g) { return g.whiteCaptured; }, INT32_MAX},
+        {2220, INT32_MAX, [](GO& g) { g.PlayAt(2, 1); },
+         [](const GO& g) { return g.blackCaptured; }, INT32_MAX},
         // 6 moves: 3 · 6 + 2 steps, and the allowance of passes after them.
         {2192, 1000020, [](GO& g) { g.StepForward(); }, [](const GO& g) { return g.lastStep; },
          1000020},
@@ -453,8 +462,9 @@ TEST(ProcessLoad, FileProblemsNameTheFileAndChangeNothing) {
         {folder / "absent.go", "absent.go: cannot open: No such file or directory"},
         {folder.path(), ": is a folder"},
         {folder / "pipe.go", "pipe.go: not a regular file"},  // refused, not waited on
-        {folder / "cut.go", "cut.go: history block is cut short: 4 bytes after the fixed part, "
-                            "expected 10"},
+        {folder / "cut.go",
+         "cut.go: history block is cut short: 4 bytes after the fixed part, "
+         "expected 10"},
     };
     for (const Case& c : cases) {
         GO record = koGame();

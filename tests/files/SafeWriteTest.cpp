@@ -1,4 +1,5 @@
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -6,8 +7,6 @@
 #include <sys/wait.h>
 
 #include <functional>
-
-#include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
 #include "GameText.h"
@@ -78,7 +77,8 @@ FileResult asUnprivileged(const std::function<FileResult()>& save) {
         close(fds[0]);
         const Unprivileged u = unprivilegedUser();
         std::string answer;
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(u.gid) != 0 || setuid(u.uid) != 0)) {
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(u.gid) != 0 || setuid(u.uid) != 0)) {
             answer = "Ftest: cannot become the unprivileged user";
         } else {
             const FileResult r = save();
@@ -156,10 +156,10 @@ TEST(SafeWrite, DanglingLinksCreateTheirTargetAndLoopsAreRefused) {
     TempFolder folder;
     ASSERT_EQ(mkdir((folder / "games").c_str(), 0755), 0);
     const std::pair<std::string, std::string> links[] = {
-        {"dangling.go", "new.go"},         {"into.go", "games/inside.go"},
-        {"chain.go", "dangling2.go"},      {"dangling2.go", folder / "far.go"},
-        {"self.go", "self.go"},            {"ping.go", "pong.go"},
-        {"pong.go", "ping.go"},            {"nowhere.go", "no-such-folder/x.go"},
+        {"dangling.go", "new.go"},    {"into.go", "games/inside.go"},
+        {"chain.go", "dangling2.go"}, {"dangling2.go", folder / "far.go"},
+        {"self.go", "self.go"},       {"ping.go", "pong.go"},
+        {"pong.go", "ping.go"},       {"nowhere.go", "no-such-folder/x.go"},
     };
     for (const auto& [name, pointsTo] : links)
         ASSERT_EQ(symlink(pointsTo.c_str(), (folder / name).c_str()), 0) << name;
@@ -226,7 +226,8 @@ TEST(SafeWrite, ReadOnlyFileIsRefusedAndReadOnlyFolderIsWrittenInPlace) {
     const ino_t inode = inodeOf(shut + "/game.go");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const FileResult r = asUnprivileged([&] { return WriteFileSafely(c.path, std::string_view("short")); });
+        const FileResult r =
+            asUnprivileged([&] { return WriteFileSafely(c.path, std::string_view("short")); });
         EXPECT_EQ(r.ok, c.message.empty()) << r.message;
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
     }
@@ -242,7 +243,8 @@ TEST(SafeWrite, ReadOnlyFileIsRefusedAndReadOnlyFolderIsWrittenInPlace) {
     EXPECT_EQ(namesIn(shut), (std::vector<std::string>{"game.go", "kept.go"}));
 
     // Where a temporary file can be made, the file is replaced as always, not written over.
-    const FileResult r = asUnprivileged([&] { return WriteFileSafely(shut + "/game.go", std::string_view("again")); });
+    const FileResult r = asUnprivileged(
+        [&] { return WriteFileSafely(shut + "/game.go", std::string_view("again")); });
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(text(shut + "/game.go"), "again");
     EXPECT_NE(inodeOf(shut + "/game.go"), inode);
@@ -324,7 +326,7 @@ TEST(SafeWrite, FailuresSayWhyAndLeaveWhatWasThere) {
     } cases[] = {
         {folder / "missing/game.go", "cannot create a temporary file in " + folder.path() +
                                          "/missing: No such file or directory"},
-        {folder / "taken.go", "cannot replace the file: Is a directory"},
+        {folder / "taken.go", "could not save " + folder / "taken.go: is a folder"},
         {"/proc/pebbler-game.go", "cannot create a temporary file in /proc"},
         {"", "no file name given"},
     };

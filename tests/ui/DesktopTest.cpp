@@ -123,9 +123,12 @@ TEST_F(Desktop, CommandLineRefusesWhatItCannotRead) {
     QDir(dir.path()).mkdir("folder.sgf");
     QDir(dir.path()).mkdir("folder.go");
     const char* const cases[][2] = {
-        {"broken.sgf", "W[cc]"},        {"short.go", "short.go"},
-        {"missing.sgf", "missing.sgf"}, {"notes.txt", "neither a Pebbler process file"},
-        {"folder.sgf", "folder.sgf: is a folder"}, {"folder.go", "folder.go: is a folder"},
+        {"broken.sgf", "W[cc]"},
+        {"short.go", "short.go"},
+        {"missing.sgf", "missing.sgf"},
+        {"notes.txt", "neither a Pebbler process file"},
+        {"folder.sgf", "folder.sgf: is a folder"},
+        {"folder.go", "folder.go: is a folder"},
     };
     for (const auto& [file, named] : cases) {
         SCOPED_TRACE(file);

@@ -71,9 +71,11 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
         std::size_t limit;
         const char* message;
     } cases[] = {
-        {"old.go", &TForm1::Save1Click, 16384, "could not save " },
-        {"old.sgf", &TForm1::SaveAsSGF1Click, 65536, "old.sgf: not enough memory to save the game as SGF"},
-        {"old.txt", &TForm1::SaveAsTXT1Click, 2048, "old.txt: not enough memory to save the game as text"},
+        {"old.go", &TForm1::Save1Click, 16384, "could not save "},
+        {"old.sgf", &TForm1::SaveAsSGF1Click, 65536,
+         "old.sgf: not enough memory to save the game as SGF"},
+        {"old.txt", &TForm1::SaveAsTXT1Click, 2048,
+         "old.txt: not enough memory to save the game as text"},
         {"other.go", &TForm1::Load1Click, 16384, "other.go: not enough memory"},
         {"other.sgf", &TForm1::OpenSGF1Click, 16384, "other.sgf: not enough memory"},
     };
@@ -93,7 +95,8 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
         EXPECT_EQ(form->logLines(), log);
         EXPECT_EQ(form->BPlayerName->text(), "Kept");
     }
-    for (const char* name : {"old.go", "old.sgf", "old.txt"}) EXPECT_EQ(contents(path(name)), "old bytes") << name;
+    for (const char* name : {"old.go", "old.sgf", "old.txt"})
+        EXPECT_EQ(contents(path(name)), "old bytes") << name;
 
     // With memory enough, the same commands go through.
     dialogs.messages.clear();
