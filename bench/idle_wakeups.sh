@@ -5,16 +5,18 @@
 # Wake-ups are the context switches of all the program's threads over the window; CPU is
 # its user and system time over the same window.
 #
-#   bash bench/idle_wakeups.sh [seconds] [path to pebbler]
+#   bash bench/idle_wakeups.sh [seconds] [settle seconds] [path to pebbler]
+# Qt's thread pool lets its idle threads go 30 s after their last work: with less than
+# that to settle, their ending falls into the window (one switch each).
 # Runs offscreen, and also on a virtual X display when Xvfb is installed. Settings go to a
 # temporary folder, so a remembered time limit or sound switch plays no part.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
-program=${2:-build/bin/pebbler}
+settle=${2:-3}  # start-up work is not idling
+program=${3:-build/bin/pebbler}
 stopped_game=fuzz/corpus/fuzz_process/ko9-passed.go  # 9 lines, two passes: clock stopped
-settle=3  # start-up work is not idling
 hz=$(getconf CLK_TCK)
 
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 2; }
@@ -30,13 +32,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-switches() {  # context switches of every thread of process $1
-    local total=0 n
+switches() {  # "thread-id context-switches" for every thread of process $1
+    local f
     for f in /proc/"$1"/task/*/status; do
-        n=$(awk '/ctxt_switches/ {s += $2} END {print s + 0}' "$f" 2>/dev/null || echo 0)
-        total=$((total + n))
+        awk -v t="$(basename "$(dirname "$f")")" '/ctxt_switches/ {s += $2} END {print t, s + 0}' \
+            "$f" 2>/dev/null || true
     done
-    echo "$total"
+}
+
+# Switches between two samples: what each thread did since the first (all of it for a
+# thread started since), and one for each thread that ended, whose last count is gone.
+switches_between() {
+    awk 'NR == FNR {before[$1] = $2; next}
+         {seen[$1] = 1; total += $2 - ($1 in before ? before[$1] : 0)}
+         END {for (t in before) if (!(t in seen)) {total++; ended++}
+              print total + 0, ended + 0}' "$1" "$2"
 }
 
 cpu_ticks() {  # user + system time of process $1, in clock ticks
@@ -55,18 +65,21 @@ measure() {  # platform, state, arguments...
         cat "$work/out.txt" >&2
         exit 1
     fi
-    local s0 c0 s1 c1
-    s0=$(switches "$pid")
+    local c0 c1 counted s ended
+    switches "$pid" >"$work/before"
     c0=$(cpu_ticks "$pid")
     sleep "$seconds"
-    s1=$(switches "$pid")
+    switches "$pid" >"$work/after"
     c1=$(cpu_ticks "$pid")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    awk -v p="$platform" -v st="$state" -v s=$((s1 - s0)) -v c=$((c1 - c0)) -v t="$seconds" \
-        -v hz="$hz" 'BEGIN {
-            printf "%-9s %-14s %8.2f wake-ups/s %8.3f%% CPU  (%d switches, %d ticks in %d s)\n",
-                   p, st, s / t, 100 * c / hz / t, s, c, t }'
+    counted=$(switches_between "$work/before" "$work/after")
+    s=${counted% *}
+    ended=${counted#* }
+    awk -v p="$platform" -v st="$state" -v s="$s" -v e="$ended" -v c=$((c1 - c0)) \
+        -v t="$seconds" -v hz="$hz" 'BEGIN {
+            printf "%-9s %-14s %8.2f wake-ups/s %8.3f%% CPU  (%d switches, %d threads ended, %d ticks in %d s)\n",
+                   p, st, s / t, 100 * c / hz / t, s, e, c, t }'
 }
 
 echo "Pebbler idling, ${seconds} s per state, after ${settle} s to settle"
