@@ -45,7 +45,9 @@ TimeControlDialog::TimeControlDialog(const TimeControl& current, QWidget* parent
     mainRow->addWidget(mainSeconds);
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("&System:"), systemList);
-    form->addRow(QStringLiteral("&Main time:"), mainRow);
+    auto* mainLabel = new QLabel(QStringLiteral("&Main time:"), this);
+    mainLabel->setBuddy(mainMinutes);
+    form->addRow(mainLabel, mainRow);
     form->addRow(QStringLiteral("&Periods:"), periods);
     periodLabel_ = new QLabel(QStringLiteral("Period:"), this);
     form->addRow(periodLabel_, periodSeconds);
