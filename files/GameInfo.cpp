@@ -235,8 +235,10 @@ GameInfo GameInfoFromProperties(const std::vector<RootProperty>& properties) {
         if (known->text) {
             info.*known->text = value;
         } else if (p.id == "KM") {
-            info.komiAsRead = value;
-            info.komi = Komi::parse(value).value_or(Komi{});
+            const std::optional<Komi> komi = Komi::parse(value);
+            info.komi = komi.value_or(Komi{});
+            // Only a komi written otherwise than Komi::text would write it needs keeping.
+            if (!komi || komi->text() != value) info.komiAsRead = value;
         } else {
             info.result = GameResult::fromSgf(value);
         }

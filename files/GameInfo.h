@@ -85,7 +85,9 @@ struct GameInfo {
     GameResult result;      // RE
     // Every other root property a file gave, in its order, to be written back.
     std::vector<RootProperty> others;
-    // KM as a file wrote it ("6.50"), written back as long as the komi keeps its value.
+    // KM as a file wrote it when Komi::text would write it otherwise ("6.50", "?"),
+    // written back as long as the komi keeps its value (one that cannot be read counts
+    // as 0).
     std::string komiAsRead;
 
     friend bool operator==(const GameInfo&, const GameInfo&) = default;
