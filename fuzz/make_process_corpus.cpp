@@ -80,6 +80,16 @@ int main(int argc, char** argv) {
     longer.step = longer.lastStep = INT32_MAX - 1;
     put("overflow.go", ProcessBytes(longer));
 
+    GameInfo info;
+    info.blackName = "柯洁";
+    info.whiteName = "이세돌";
+    info.komi = Komi{13};
+    info.event = "Cup";
+    info.result = GameResult::byResignation(White);
+    info.others = {{"TM", {"600"}}, {"XX", {"a", "b"}}};
+    put("info.go", ProcessBytes(ko, &info));
+    put("info-after-overflow.go", ProcessBytes(longer, &info));
+
     auto fixed = ProcessBytes(ko);
     for (std::size_t i = 2264; i < kImageSize; ++i) fixed[i] = static_cast<unsigned char>(i * 13);
     put("fixed-layout.go", fixed);
