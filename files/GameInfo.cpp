@@ -222,7 +222,9 @@ GameInfo GameInfoFromProperties(const std::vector<RootProperty>& properties) {
     GameInfo info;
     std::vector<std::string_view> seen;
     for (const RootProperty& p : properties) {
-        if (IsRecordProperty(p.id)) continue;
+        // An identifier of small letters only ("komi[6.5]" in old files) has no name left,
+        // and could not be written again.
+        if (p.id.empty() || p.values.empty() || IsRecordProperty(p.id)) continue;
         const auto known = std::find_if(kKnown.begin(), kKnown.end(),
                                         [&](const Known& k) { return p.id == k.id; });
         if (known == kKnown.end()) {

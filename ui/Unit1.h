@@ -183,6 +183,10 @@ public:
     void setGameInfoEditor(GameInfoEditor* editor);
     // The komi a new game starts with, as the settings remember it (0 when never set).
     static Komi newGameKomi();
+    // Records `result` as the game's (gameInfo.result, which SGF RE is written from) and
+    // tells its winner line in the log and in panel 7. A command that ends a game calls it
+    // once play and the status are settled; clearing gameInfo.result undoes the record.
+    void announceResult(const GameResult& result);
 
     // --- frame
     void FormCreate(QObject* Sender = nullptr);
@@ -274,8 +278,6 @@ private:
     // Takes `info` as the game's and puts its names into the boxes; with
     // `emptyNamesKeepBoxes`, a name left empty takes the box's instead.
     void adoptGameInfo(const GameInfo& info, bool emptyNamesKeepBoxes);
-    // Records `result` as the game's and tells it in the log and in panel 7.
-    void announceResult(const GameResult& result);
     // The readers behind openGameFile; each leaves the game as it was when it fails.
     FileResult loadProcessFile(const QString& path);
     FileResult openSgfFile(const QString& path);

@@ -116,7 +116,7 @@ TEST(GameInfoProperties, ReadAndWrittenBack) {
         {"KM", {"6.50"}},     {"DT", {"2026-12-22"}}, {"EV", {"Cup"}},     {"RO", {"3"}},
         {"PC", {"Kyoto"}},    {"RU", {"Japanese"}},  {"GC", {"a\nb"}},     {"RE", {"W+Resign"}},
         {"AB", {"dd", "pp"}}, {"TM", {"600"}},       {"C", {"comment"}},   {"PB", {"Other"}},
-        {"XX", {"a", "b"}},   {"HA", {"2"}},         {"PL", {"W"}},
+        {"XX", {"a", "b"}},   {"HA", {"2"}},         {"PL", {"W"}},       {"", {"lower"}},
     };
     GameInfo info = GameInfoFromProperties(root);
     EXPECT_EQ(info.blackName, "Ann");  // the first of two
