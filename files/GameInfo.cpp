@@ -85,10 +85,10 @@ const std::array<Known, 12> kKnown = {{
 
 // Written from the record (size, setup, first player, the file's own format), or held by
 // the node they stand in (moves, comments, annotations, markup).
-constexpr std::array<std::string_view, 41> kRecordProperties = {
-    "FF", "GM", "CA", "AP", "SZ", "HA", "AB", "AW", "AE", "PL", "B",  "W",  "KO", "MN",
-    "C",  "N",  "DM", "GB", "GW", "HO", "UC", "V",  "BM", "DO", "IT", "TE", "AR", "CR",
-    "DD", "LB", "LN", "MA", "SL", "SQ", "TR", "VW", "TB", "TW", "BL", "WL", "OB",
+constexpr std::array<std::string_view, 43> kRecordProperties = {
+    "FF", "GM", "CA", "AP", "SZ", "HA", "AB", "AW", "AE", "PL", "B",  "W",  "KO", "MN", "C",
+    "N",  "DM", "GB", "GW", "HO", "UC", "V",  "BM", "DO", "IT", "TE", "AR", "CR", "DD", "LB",
+    "LN", "MA", "SL", "SQ", "TR", "VW", "FG", "TB", "TW", "BL", "WL", "OB", "OW",
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 constexpr double kCommonKomi[] = {0, 0.5, 5.5, 6.5, 7.5};
 
 QString qt(const std::string& s) { return QString::fromStdString(s); }
-std::string std8(const QString& s) { return s.toStdString(); }
+std::string utf8(const QString& s) { return s.toStdString(); }
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, const std::string& text) {
     auto* edit = new QLineEdit(qt(text), parent);
@@ -117,19 +117,19 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
 
 GameInfo GameInfoDialog::info() const {
     GameInfo out = original_;
-    out.blackName = std8(blackName->text());
-    out.blackRank = std8(blackRank->text());
-    out.whiteName = std8(whiteName->text());
-    out.whiteRank = std8(whiteRank->text());
+    out.blackName = utf8(blackName->text());
+    out.blackRank = utf8(blackRank->text());
+    out.whiteName = utf8(whiteName->text());
+    out.whiteRank = utf8(whiteRank->text());
     out.komi = Komi{static_cast<std::int32_t>(std::lround(komi->value() * 2))};
-    const std::string resultText = std8(result->text());
+    const std::string resultText = utf8(result->text());
     if (resultText != original_.result.text) out.result = GameResult::fromSgf(resultText);
-    out.date = std8(date->text());
-    out.event = std8(event->text());
-    out.round = std8(round->text());
-    out.place = std8(place->text());
-    out.rules = std8(rules->text());
-    out.comment = std8(comment->toPlainText());
+    out.date = utf8(date->text());
+    out.event = utf8(event->text());
+    out.round = utf8(round->text());
+    out.place = utf8(place->text());
+    out.rules = utf8(rules->text());
+    out.comment = utf8(comment->toPlainText());
     return out;
 }
 
