@@ -278,7 +278,9 @@ private:
     // Takes `info` as the game's and puts its names into the boxes; with
     // `emptyNamesKeepBoxes`, a name left empty takes the box's instead.
     void adoptGameInfo(const GameInfo& info, bool emptyNamesKeepBoxes);
-    // The readers behind openGameFile; each leaves the game as it was when it fails.
+    // The readers behind openGameFile, the first choosing by the file's kind; each leaves
+    // the game as it was when it fails.
+    FileResult readGameFile(const QString& path);
     FileResult loadProcessFile(const QString& path);
     FileResult openSgfFile(const QString& path);
     bool pictureMatchesPanel() const;

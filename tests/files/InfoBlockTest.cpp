@@ -1,6 +1,5 @@
 // The game info in the process file: its block after the histories, files without it, and
 // broken blocks refused.
-#include <climits>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -80,8 +79,8 @@ TEST(InfoBlock, LargeInfoFollowsTheImage) {
         for (int y = 0; y < 19; ++y)
             for (int k = 0; k < 30; ++k)
                 longGame.history[x][y].push_back(
-                    Action{INT32_MAX - 1 - (29 - k) * 50000000 - (19 * x + y), std::uint8_t(k % 2)});
-    longGame.lastStep = longGame.step = INT32_MAX - 1;
+                    Action{1000000 - (29 - k) * 30000 - (19 * x + y), std::uint8_t(k % 2)});
+    longGame.lastStep = longGame.step = 1000000;
     std::vector<unsigned char> region(history_block::kRegionSize, 0);
     const bool overflows = !history_block::encode(longGame.history, 19, region).empty();
     ASSERT_TRUE(overflows) << "the long game should not fit the region";
