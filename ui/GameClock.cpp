@@ -165,12 +165,11 @@ void GameClock::endOnTime(Stone side) {
     const QString name = side == White ? form_.WPlayerName->text() : form_.BPlayerName->text();
     form_.appendLog(QString::number(game.step + 1) + QStringLiteral("  ") + name +
                     QStringLiteral("  Time"));
-    form_.appendLog(side == White ? QStringLiteral("Black wins on time")
-                                  : QStringLiteral("White wins on time"));
     game.playing = 0;
     game.clock.Stop();
     form_.gameStatus = Stop;
     form_.resultLines.clear();  // no count was made
+    form_.announceResult(GameResult::onTime(other(side)));
     timedOut_ = true;
     form_.UpdateStatusBar();
     follow();

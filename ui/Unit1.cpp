@@ -29,6 +29,7 @@
 #include "BoardView.h"
 #include "Fonts.h"
 #include "GameClock.h"
+#include "GameInfoDialog.h"
 #include "PaintBox.h"
 #include "Sound.h"
 #include "Unit2.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     connectFileCommands();
     connectClockAndSound();
+    connectInfoCommands();
     FormCreate(this);
     gameClock->gameChanged(GameChange::Started);  // the game built with the window
 }
@@ -603,6 +605,7 @@ void TForm1::New1Click(QObject*) {
         const int size = StrToInt(sizeText);
         game.NewGame(size, handicap);
     }
+    startGameInfo();
     ResetView();
     RedrawBoard();
     emit gameChanged(GameChange::Started);
@@ -683,6 +686,7 @@ void TForm1::End1Click(QObject*) {
                 QStringLiteral("--------------------------"),
             };
             for (const QString& line : resultLines) appendLog(line);
+            announceResult(GameResult::byScore(game.blackArea, game.whiteArea, gameInfo.komi));
             gameStatus = Stop;
             break;
         case Stop:

@@ -89,6 +89,7 @@ TEST_F(ClockWindow, TimeOutEndsPlayInEachControl) {
         changes.clear();
         EXPECT_EQ(tickUntilEnded(1000), c.ticks) << c.what;
         EXPECT_EQ(lastLines(2), c.lines) << c.what;
+        EXPECT_EQ(panel(7), c.lines[1]) << c.what;
         EXPECT_EQ(form->gameStatus, Stop) << c.what;
         EXPECT_EQ(panel(5), "STOP") << c.what;
         EXPECT_EQ(form->game.clock.running, 0) << c.what;
@@ -134,6 +135,9 @@ TEST_F(ClockWindow, ByoYomiGameShowsTimeAndPeriods) {
     EXPECT_EQ(lastLines(2), QStringList({"3  Black  Time", "White wins on time"}));
     EXPECT_EQ(form->lbBlackTime->text(), "0:00");
     EXPECT_TRUE(isRed(form->lbBlackTime));
+    dialogs.names = {path("timed.sgf")};
+    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    EXPECT_TRUE(contents(path("timed.sgf")).contains("RE[W+T]"));
     // The texts fit the designed boxes in the designed font.
     for (const char* text : {"99 \u00d7 0:30", "25/10:00", "5 \u00d7 10:00", "5:00:00"})
         EXPECT_LE(QFontMetrics(form->lbBlackTime->font()).horizontalAdvance(QString::fromUtf8(text)),
@@ -219,6 +223,7 @@ TEST_F(ClockWindow, TimerRunsOnlyWhileAClockRuns) {
          false},
         {"time out", [&] { tickUntilEnded(100); }, false},
         {"pause", [&] { form->PauseClock1->trigger(); }, false},
+        {"resignation", [&] { form->Resign1Click(form->Resign1); }, false},
         {"End in Play", [&] { form->End1Click(form->End1); }, true},
         {"a process file with a stopped clock",
          [&] {
@@ -282,8 +287,10 @@ TEST_F(ClockWindow, BeepsInTheLastFiveSeconds) {
 // Time Control... sets the limit of the next new game only, remembered between runs; a
 // cancelled dialog changes nothing. Without a limit the labels count up as ever.
 TEST_F(ClockWindow, TimeControlItemSetsTheNextGame) {
-    EXPECT_EQ(form->Game1->actions().back(), form->TimeControl1);
-    EXPECT_EQ(form->Contral1->actions().back(), form->PauseClock1);
+    // Both come after the design's items of their menus.
+    const QList<QAction*> game = form->Game1->actions(), control = form->Contral1->actions();
+    EXPECT_GT(game.indexOf(form->TimeControl1), game.indexOf(form->SaveAsTXT1));
+    EXPECT_GT(control.indexOf(form->PauseClock1), control.indexOf(form->End1));
     EXPECT_EQ(form->PauseClock1->text(), "Pause Cloc&k");
     EXPECT_EQ(form->PauseClock1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     const TimeControl byoYomi = TimeControl::byoYomi(3000, 3, 300);

@@ -27,7 +27,8 @@ using Heard = std::vector<SoundEvent>;
 // A stone played by a click sounds, a capture has its own sound, and nothing else in the
 // game makes one: passes, stepping by Undo and Reset, End, the end phase's edits.
 TEST_F(SoundWindow, EachStonePlayedSoundsAndCapturesTheirOwn) {
-    EXPECT_EQ(form->View1->actions().back(), form->Sound1);
+    const QList<QAction*> view = form->View1->actions();
+    EXPECT_GT(view.indexOf(form->Sound1), view.indexOf(form->Numbers1));
     EXPECT_TRUE(form->Sound1->isCheckable());
     EXPECT_TRUE(form->Sound1->isChecked());
     newGame(5);
