@@ -138,3 +138,24 @@ SgfTimeLeft SgfTimeLeftOf(const TimeControl& control, const SideTime& time) {
         t.count = std::to_string(time.movesLeft);
     return t;
 }
+
+namespace {
+
+std::string_view firstValue(const GameInfo& info, std::string_view id) {
+    for (const RootProperty& p : info.others)
+        if (p.id == id && !p.values.empty()) return p.values.front();
+    return {};
+}
+
+}  // namespace
+
+TimeControl TimeControlOfInfo(const GameInfo& info) {
+    return TimeControlFromSgf(firstValue(info, "TM"), firstValue(info, "OT"));
+}
+
+void SetTimeControlOfInfo(GameInfo& info, const TimeControl& control) {
+    std::erase_if(info.others, [](const RootProperty& p) { return p.id == "TM" || p.id == "OT"; });
+    const SgfTimeProperties p = SgfTimeOf(control);
+    if (!p.tm.empty()) info.others.push_back({"TM", {p.tm}});
+    if (!p.ot.empty()) info.others.push_back({"OT", {p.ot}});
+}

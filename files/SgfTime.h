@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "GameInfo.h"
 #include "TimeControl.h"
 
 // A time limit as SGF writes it: TM, the main time in seconds, and OT, the overtime
@@ -36,3 +37,9 @@ std::string SgfSeconds(std::int64_t tenths);
 // An SGF real in seconds as tenths, rounded to the nearest; none when it is no number or
 // lies beyond a day of tenths' range.
 std::optional<std::int32_t> SgfTenths(std::string_view seconds);
+
+// The limit named by TM and OT among the other root properties of `info`.
+TimeControl TimeControlOfInfo(const GameInfo& info);
+// `info` with TM and OT for `control` among its other root properties, in place of any it
+// had; none under None.
+void SetTimeControlOfInfo(GameInfo& info, const TimeControl& control);

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "SgfTime.h"
 #include "Sound.h"
 #include "TimeControlDialog.h"
 #include "Unit1.h"
@@ -210,9 +211,17 @@ void GameClock::gameChanged(GameChange what) {
     switch (what) {
         case GameChange::Started:
         case GameChange::Opened:
-            // A new game takes the next limit; a file's game is not limited unless the
-            // file names its limit.
-            control_ = what == GameChange::Started ? next_ : TimeControl{};
+            // A new game takes the next limit, and its file will name it. A file's game
+            // takes the limit the file names when its clocks start from nothing, as an SGF
+            // game's do; the counts of a process file say nothing of when each move ended,
+            // which byo-yomi, Canadian and Fischer time need, so its game counts up.
+            if (what == GameChange::Started) {
+                control_ = next_;
+                SetTimeControlOfInfo(form_.gameInfo, control_);
+            } else {
+                const bool fresh = game.clock.blackTenths == 0 && game.clock.whiteTenths == 0;
+                control_ = fresh ? TimeControlOfInfo(form_.gameInfo) : TimeControl{};
+            }
             times_.clear();
             timedOut_ = false;
             setPaused(false);

@@ -79,4 +79,19 @@ TEST(SgfTime, TimeLeftAfterAMove) {
     EXPECT_EQ(SgfTenths("1e3"), std::nullopt);
 }
 
+// The limit rides among the game info's other root properties: set, replaced and taken
+// away without touching the rest.
+TEST(SgfTime, LimitAmongTheOtherRootProperties) {
+    GameInfo info;
+    info.others = {{"AP", {"Elsewhere:1"}}, {"TM", {"60"}}};
+    EXPECT_EQ(TimeControlOfInfo(info), TimeControl::absolute(600));
+    SetTimeControlOfInfo(info, TimeControl::byoYomi(3000, 3, 300));
+    EXPECT_EQ(info.others, (std::vector<RootProperty>{
+                               {"AP", {"Elsewhere:1"}}, {"TM", {"300"}}, {"OT", {"3x30 byo-yomi"}}}));
+    EXPECT_EQ(TimeControlOfInfo(info), TimeControl::byoYomi(3000, 3, 300));
+    SetTimeControlOfInfo(info, TimeControl{});
+    EXPECT_EQ(info.others, (std::vector<RootProperty>{{"AP", {"Elsewhere:1"}}}));
+    EXPECT_EQ(TimeControlOfInfo(info), TimeControl{});
+}
+
 }  // namespace

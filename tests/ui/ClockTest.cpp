@@ -334,17 +334,33 @@ TEST_F(ClockWindow, TimeControlItemSetsTheNextGame) {
     EXPECT_EQ(form->lbBlackTime->text(), "00:00:01");
 }
 
-// A process file carries no limit: a game loaded from one counts up, whatever the next
-// game's limit.
-TEST_F(ClockWindow, LoadedProcessFileHasNoLimit) {
-    start(TimeControl::absolute(600));
+// An SGF file names the game's limit in TM and OT, and a game opened from one takes it,
+// whatever the next game's. A process file's counts say nothing of when each move ended:
+// a game loaded from one with time used counts up.
+TEST_F(ClockWindow, FilesAndTheirLimits) {
+    start(TimeControl::byoYomi(3000, 3, 300));
+    tick(5);
     click("D4");
-    dialogs.names = {path("game.go"), path("game.go")};
+    dialogs.names = {path("game.sgf"), path("game.go")};
+    form->SaveAsSGF1Click(form->SaveAsSGF1);
     form->Save1Click(form->Save1);
-    form->Load1Click(form->Load1);
+    const QByteArray sgf = contents(path("game.sgf"));
+    EXPECT_TRUE(sgf.contains("TM[300]")) << sgf.toStdString();
+    EXPECT_TRUE(sgf.contains("OT[3x30 byo-yomi]")) << sgf.toStdString();
+
+    form->gameClock->setNextControl(TimeControl::absolute(600));
+    ASSERT_TRUE(form->openGameFile(path("game.sgf")));
+    EXPECT_EQ(form->gameClock->control(), TimeControl::byoYomi(3000, 3, 300));
+    EXPECT_EQ(form->lbWhiteTime->text(), "5:00");
+    ASSERT_TRUE(form->openGameFile(path("game.go")));
     EXPECT_FALSE(form->gameClock->limited());
     EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
     EXPECT_EQ(form->gameClock->nextControl(), TimeControl::absolute(600));
+    newGame(19);  // a new game names its own limit, not the file's
+    dialogs.names = {path("new.sgf")};
+    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    EXPECT_TRUE(contents(path("new.sgf")).contains("TM[60]"));
+    EXPECT_FALSE(contents(path("new.sgf")).contains("OT["));
 }
 
 // The dialog shows a limit and gives it back, for every system; OK is off while the
