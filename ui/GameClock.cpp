@@ -85,13 +85,6 @@ void GameClock::setNextControl(const TimeControl& control) {
     writeControl(next_);
 }
 
-void GameClock::setGameControl(const TimeControl& control) {
-    control_ = control.valid() ? control : TimeControl{};
-    black_.restore();
-    white_.restore();
-    showClocks();
-}
-
 void GameClock::setTimeSource(Monotonic now) {
     now_ = std::move(now);
     anchor();

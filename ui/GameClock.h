@@ -38,9 +38,6 @@ public:
     // The limit of the game on the board.
     const TimeControl& control() const { return control_; }
     bool limited() const { return control_.limited(); }
-    // Gives the game on the board `control` from its current counts on (a file that names
-    // its limit); both clock labels show it.
-    void setGameControl(const TimeControl& control);
     bool paused() const { return paused_; }
     // True once this game ended on time.
     bool timedOut() const { return timedOut_; }
