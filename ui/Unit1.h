@@ -11,6 +11,8 @@
 #include "Game.h"
 #include "Sgf.h"
 
+class LogView;
+class Navigation;
 class OffscreenImage;
 class PaintBox;
 class QAction;
@@ -31,6 +33,7 @@ class QSplitter;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class RowNumbering;
 
 // The window's game status, one byte.
 enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
@@ -46,6 +49,7 @@ enum class GameChange : std::uint8_t {
     Counted,        // the count was made; status Stop
     Started,        // a new game began (New)
     Opened,         // a game was loaded or opened from a file
+    Continued,      // play was opened again at the shown step of an ended game
 };
 
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
@@ -118,6 +122,11 @@ public:
     QAction* Content1 = nullptr;
     QAction* About1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // --- walking through the game, the log as its index, the rows' numbering
+    Navigation* navigation = nullptr;
+    LogView* logView = nullptr;
+    RowNumbering* rowNumbering = nullptr;
+
     const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting SaveDialog2{QStringLiteral("SaveDialog2"), QStringLiteral("*.txt")};
