@@ -124,8 +124,10 @@ constexpr std::int32_t kLastNumberableStep = std::numeric_limits<std::int32_t>::
 
 std::int32_t saturatingAdd(std::int32_t value, std::int32_t delta) {
     const std::int64_t sum = std::int64_t{value} + delta;
-    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (sum > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (sum < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(sum);
 }
 

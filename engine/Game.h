@@ -16,10 +16,10 @@ public:
     GO(std::int32_t size, std::int32_t handicap);
 
     Stone board[kBoardLines][kBoardLines];
-    std::uint8_t marks[kBoardLines][kBoardLines];            // scratch of the liberty search
-    std::int32_t groupLiberties[kBoardLines][kBoardLines];   // scratch of the liberty search
+    std::uint8_t marks[kBoardLines][kBoardLines];           // scratch of the liberty search
+    std::int32_t groupLiberties[kBoardLines][kBoardLines];  // scratch of the liberty search
     std::uint8_t playing;
-    std::int32_t libertyCount;                               // scratch of the liberty search
+    std::int32_t libertyCount;  // scratch of the liberty search
     std::int32_t size;
     std::int32_t step;
     std::int32_t lastStep;

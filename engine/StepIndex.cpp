@@ -37,8 +37,8 @@ void StepIndex::extend(const Histories& history, std::int32_t lastStep) {
             for (; i < h.size(); ++i)
                 if (h[i].step <= lastStep)
                     added.push_back(Event{h[i].step, static_cast<std::uint32_t>(i),
-                                          static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                          h[i].removed});
+                                          static_cast<std::uint8_t>(x),
+                                          static_cast<std::uint8_t>(y), h[i].removed});
         }
     // Within a step the events keep their order along each history, so where a written
     // history holds two events of one step the newer is applied last, as a search from
@@ -92,8 +92,8 @@ std::span<const StepIndex::Event> StepIndex::find(std::int32_t s) {
         while (b > 0 && events_[b - 1].step == s) --b;
     } else {
         const auto byStep = [](const Event& a, std::int32_t step) { return a.step < step; };
-        b = static_cast<std::size_t>(
-            std::lower_bound(events_.begin(), events_.end(), s, byStep) - events_.begin());
+        b = static_cast<std::size_t>(std::lower_bound(events_.begin(), events_.end(), s, byStep) -
+                                     events_.begin());
         e = b;
         while (e < n && events_[e].step == s) ++e;
     }

@@ -93,7 +93,8 @@ bool LogView::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            pressed_ = mouse->button() == Qt::LeftButton ? blockAt(mouse->position().toPoint()) : -1;
+            pressed_ =
+                mouse->button() == Qt::LeftButton ? blockAt(mouse->position().toPoint()) : -1;
             break;
         }
         case QEvent::MouseButtonRelease: {

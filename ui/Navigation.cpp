@@ -45,9 +45,7 @@ void Navigation::addKey(const char* name, const QKeySequence& key, void (Navigat
     connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
 }
 
-void Navigation::setStepDialog(StepDialog* dialog) {
-    dialog_ = dialog ? dialog : ownDialog_.get();
-}
+void Navigation::setStepDialog(StepDialog* dialog) { dialog_ = dialog ? dialog : ownDialog_.get(); }
 
 void Navigation::goToStep(std::int64_t target) {
     GO& game = form_.game;

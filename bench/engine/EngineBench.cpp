@@ -191,9 +191,9 @@ void BM_StepBackForward(benchmark::State& state) {
         benchmark::DoNotOptimize(g.board);
     }
     state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["ns_per_step"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["ns_per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Walking every step of a game of state.range(0) steps back to 0 (Home), then forward to
