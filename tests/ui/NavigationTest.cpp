@@ -166,7 +166,9 @@ TEST_F(Navigate, GoToStepBounds) {
         form->navigation->GoToStep1->trigger();
         form->boardCanvas().setLog(nullptr);
         EXPECT_EQ(form->game.step, c.expected) << c.answer.value_or(-999);
-        if (!c.answer) EXPECT_TRUE(log.empty());
+        if (!c.answer) {
+            EXPECT_TRUE(log.empty());
+        }
     }
     QInputDialog dialog;
     configureStepDialog(dialog, 12, 9);
@@ -200,7 +202,9 @@ TEST_F(Navigate, WheelOverTheBoard) {
         turn(c.delta);
         form->boardCanvas().setLog(nullptr);
         EXPECT_EQ(form->game.step, c.expected) << c.delta;
-        if (c.delta == 240) EXPECT_EQ(redraws(log), 1);
+        if (c.delta == 240) {
+            EXPECT_EQ(redraws(log), 1);
+        }
     }
 }
 
