@@ -28,17 +28,24 @@ void StepIndex::extend(const Histories& history, std::int32_t lastStep) {
     found_ = -1;
     if (lastStep <= indexedThrough_) return;
     std::vector<Event> added;
+    if (indexedThrough_ == 0) {
+        std::size_t events = 0;
+        for (int x = 0; x < size_; ++x)
+            for (int y = 0; y < size_; ++y) events += history[x][y].size();
+        added.reserve(events);
+    }
     for (int x = 0; x < size_; ++x)
         for (int y = 0; y < size_; ++y) {
             const std::deque<Action>& h = history[x][y];
             // Steps increase along a history: the new events are at its end.
-            std::size_t i = h.size();
-            while (i > 0 && h[i - 1].step > indexedThrough_) --i;
-            for (; i < h.size(); ++i)
-                if (h[i].step <= lastStep)
-                    added.push_back(Event{h[i].step, static_cast<std::uint32_t>(i),
-                                          static_cast<std::uint8_t>(x),
-                                          static_cast<std::uint8_t>(y), h[i].removed});
+            const auto first = std::partition_point(h.begin(), h.end(), [&](const Action& a) {
+                return a.step <= indexedThrough_;
+            });
+            std::uint32_t position = static_cast<std::uint32_t>(first - h.begin());
+            for (auto it = first; it != h.end(); ++it, ++position)
+                if (it->step <= lastStep)
+                    added.push_back(Event{it->step, position, static_cast<std::uint8_t>(x),
+                                          static_cast<std::uint8_t>(y), it->removed});
         }
     // Within a step the events keep their order along each history, so where a written
     // history holds two events of one step the newer is applied last, as a search from
