@@ -41,10 +41,15 @@ std::optional<std::int32_t> LogView::stepOfLine(const QString& line) {
 
 int LogView::lastSeparator() {
     const QTextDocument* doc = log_->document();
-    // The log is only appended to: blocks once looked at stay as they were.
+    // The log is only appended to: a separator found stays the last one until a newer one
+    // comes among the lines added since, looked at from the newest back.
     if (doc->blockCount() < scannedBlocks_) scannedBlocks_ = 0, separator_ = -1;
-    for (QTextBlock b = doc->findBlockByNumber(scannedBlocks_); b.isValid(); b = b.next())
-        if (b.text() == kSeparator) separator_ = b.blockNumber();
+    for (QTextBlock b = doc->lastBlock(); b.isValid() && b.blockNumber() >= scannedBlocks_;
+         b = b.previous())
+        if (b.text() == kSeparator) {
+            separator_ = b.blockNumber();
+            break;
+        }
     scannedBlocks_ = doc->blockCount();
     return separator_;
 }

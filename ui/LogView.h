@@ -19,7 +19,8 @@ public:
     // Watches the log of `form`; `goToStep` shows a step.
     LogView(TForm1& form, std::function<void(std::int32_t)> goToStep);
 
-    static constexpr std::int32_t kMostListedSteps = 1000000;
+    // More lines would hold the window up for seconds when a very long game is opened.
+    static constexpr std::int32_t kMostListedSteps = 100000;
 
     // The step of a move or pass line ("12  Black  D4", "13  White  Pass"), or nothing.
     static std::optional<std::int32_t> stepOfLine(const QString& line);
