@@ -196,6 +196,22 @@ void BM_StepBackForward(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The same with the reference's stepping, which looks through every history for the
+// step's events: the cost that grows with the game, for comparison.
+void BM_StepBackForward_FullScan(benchmark::State& state) {
+    ReferenceGame g(19, 0);
+    static_cast<GO&>(g) = cyclingGame(static_cast<std::int32_t>(state.range(0)));
+    while (g.step > g.lastStep / 2) static_cast<GO&>(g).StepBack();
+    for (auto _ : state) {
+        g.StepBack();
+        g.StepForward();
+        benchmark::DoNotOptimize(g.board);
+    }
+    state.counters["ns_per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // Walking every step of a game of state.range(0) steps back to 0 (Home), then forward to
 // the end (End); each iteration is both jumps.
 void BM_HomeEnd(benchmark::State& state) {
@@ -237,6 +253,7 @@ void BM_HomeAfterCopy(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StepBackForward)->Arg(300)->Arg(10000)->Arg(1000000);
+BENCHMARK(BM_StepBackForward_FullScan)->Arg(300)->Arg(10000)->Arg(1000000);
 BENCHMARK(BM_HomeEnd)->Arg(300)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HomeAfterCopy)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlayAt_Replay)->UseManualTime()->Unit(benchmark::kMicrosecond);
