@@ -26,6 +26,7 @@ Navigation::Navigation(TForm1& form) : QObject(&form), form_(form) {
     Continue1 = new QAction(QStringLiteral("&Continue from Here"), &form);
     Continue1->setObjectName(QStringLiteral("Continue1"));
     connect(Continue1, &QAction::triggered, this, &Navigation::Continue1Click);
+    form.Contral1->addSeparator();
     for (QAction* a : {GoToStep1, Continue1}) {
         form.addAction(a);  // its shortcut works wherever the focus is, as the menu's do
         form.Contral1->addAction(a);
@@ -94,6 +95,8 @@ void Navigation::Continue1Click() {
     game.playing = 1;
     // The passes that ended the game are behind the players now: two more end it again.
     game.passes = 0;
+    // Whatever ended the game, a resignation or a count, no longer decides it.
+    form_.gameInfo.result = {};
     form_.gameStatus = Play;
     startClock();
     form_.appendLog(QStringLiteral("Play continues at step ") + IntToStr(game.step));

@@ -36,8 +36,9 @@ public:
     // One step per notch of the wheel: up goes back, down forward; part turns add up.
     void wheel(int angleDelta);
     void GoToStep1Click();
-    // In an ended game: play goes on from the shown step (status PLAY, the clock running
-    // for the player to move, a log line); a game still in play is left as it is.
+    // In an ended game (two passes, End, a resignation, an opened finished game): play goes
+    // on from the shown step (status PLAY, the clock running for the player to move, the
+    // game's result cleared, a log line); a game still in play is left as it is.
     void Continue1Click();
     // Replaces the Go to Step question; nullptr puts back the desktop's. Not owned.
     void setStepDialog(StepDialog* dialog);

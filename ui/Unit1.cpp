@@ -28,6 +28,7 @@
 
 #include "BoardView.h"
 #include "Fonts.h"
+#include "GameInfoDialog.h"
 #include "LogView.h"
 #include "Navigation.h"
 #include "PaintBox.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createActions();
     createMenus();
     connectFileCommands();
+    connectInfoCommands();
     rowNumbering = new RowNumbering(*this);
     navigation = new Navigation(*this);
     logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
@@ -588,6 +590,7 @@ void TForm1::New1Click(QObject*) {
         const int size = StrToInt(sizeText);
         game.NewGame(size, handicap);
     }
+    startGameInfo();
     ResetView();
     RedrawBoard();
     emit gameChanged(GameChange::Started);
@@ -668,6 +671,7 @@ void TForm1::End1Click(QObject*) {
                 QStringLiteral("--------------------------"),
             };
             for (const QString& line : resultLines) appendLog(line);
+            announceResult(GameResult::byScore(game.blackArea, game.whiteArea, gameInfo.komi));
             gameStatus = Stop;
             break;
         case Stop:

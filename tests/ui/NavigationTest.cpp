@@ -271,8 +271,8 @@ TEST(LogLines, StepOfLine) {
 }
 
 // Continue from Here after each way a game ends: play opens at the shown step with the
-// clock running for the player to move and one log line, and the next move drops the
-// later steps. In a game still in play it does nothing.
+// clock running for the player to move, no result and one log line, and the next move
+// drops the later steps. In a game still in play it does nothing.
 TEST_F(Navigate, ContinueFromEachEndedGame) {
     struct Case {
         const char* name;
@@ -290,6 +290,7 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
              f.End1Click(f.End1);
              f.End1Click(f.End1);
          }},
+        {"resignation", [](TForm1& f) { f.Resign1Click(f.Resign1); }},
     };
     for (const Case& c : cases) {
         newGame(19);
@@ -305,6 +306,8 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
         EXPECT_EQ(lastLines(1), QStringList({"Play continues at step 3"})) << c.name;
         EXPECT_EQ(changes, std::vector<GameChange>{GameChange::Continued}) << c.name;
         EXPECT_EQ(form->game.clock.running, 1) << c.name;
+        EXPECT_EQ(form->gameInfo.result, GameResult{}) << c.name;  // the game is open again
+        EXPECT_TRUE(form->Resign1->isEnabled()) << c.name;
         EXPECT_EQ(form->game.toMove, White) << c.name;
         const std::int32_t whiteBefore = form->game.clock.whiteTenths;
         form->game.clock.Tick();
