@@ -14,6 +14,8 @@
 
 class GameClock;
 class GameInfoEditor;
+class LogView;
+class Navigation;
 class OffscreenImage;
 class PaintBox;
 class QAction;
@@ -35,6 +37,7 @@ class QStatusBar;
 class QTimer;
 class Sound;
 class QToolButton;
+class RowNumbering;
 
 // The window's game status, one byte.
 enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
@@ -53,6 +56,7 @@ enum class GameChange : std::uint8_t {
     TimedOut,       // the side to move ran out of time: play ended, status Stop
     Resigned,       // the player to move resigned; status Stop
     InfoEdited,     // the game info was edited (names, komi, result, ...)
+    Continued,      // play was opened again at the shown step of an ended game
 };
 
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
@@ -138,6 +142,11 @@ public:
     // The board's sounds and the clock's limits, pause and real time; children of the window.
     Sound* sound = nullptr;
     GameClock* gameClock = nullptr;
+    // --- walking through the game, the log as its index, the rows' numbering
+    Navigation* navigation = nullptr;
+    LogView* logView = nullptr;
+    RowNumbering* rowNumbering = nullptr;
+
     const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting SaveDialog2{QStringLiteral("SaveDialog2"), QStringLiteral("*.txt")};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "Navigation.h"
 #include "ProcessFile.h"
 #include "Sound.h"
 #include "TimeControlDialog.h"
@@ -101,6 +102,31 @@ TEST_F(ClockWindow, TimeOutEndsPlayInEachControl) {
         EXPECT_EQ(form->game.step, step) << c.what;
         EXPECT_EQ(form->game.board[9][9], Empty) << c.what;
     }
+}
+
+// Continue from Here after a time out: play goes on with the clock and its timer running
+// for the player to move; the side that ran out is not ended again (the game was decided);
+// stepping back first, the next move replaces the later steps and their times.
+TEST_F(ClockWindow, ContinueAfterTimeOut) {
+    start(TimeControl::absolute(30));
+    click("D4");
+    click("Q16");
+    ASSERT_EQ(tickUntilEnded(100), 30);
+    form->navigation->Continue1->trigger();
+    EXPECT_EQ(form->gameStatus, Play);
+    EXPECT_EQ(form->game.playing, 1);
+    EXPECT_TRUE(form->Timer1->isActive());
+    tick(10);
+    EXPECT_EQ(form->game.clock.blackTenths, 40);
+    EXPECT_EQ(form->gameStatus, Play);
+    EXPECT_EQ(form->lbBlackTime->text(), "0:00");
+    form->Undo1Click(form->Undo1);
+    form->Undo1Click(form->Undo1);
+    click("K10");
+    EXPECT_EQ(form->game.lastStep, 1);
+    EXPECT_EQ(lastLines(1), QStringList({"1  Black  K10"}));
+    ASSERT_EQ(form->gameClock->moveTimes().entries().size(), 1u);
+    EXPECT_EQ(form->gameClock->moveTimes().entries()[0].tenths, 40);
 }
 
 // Five minutes and 3 × 30 s byo-yomi at one screen: the labels show the time left, then

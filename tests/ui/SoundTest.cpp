@@ -51,20 +51,30 @@ TEST_F(SoundWindow, EachStonePlayedSoundsAndCapturesTheirOwn) {
     EXPECT_TRUE(heard.empty());
 }
 
-// The review keys' one step forward sounds as the step did when it was played: a capture,
-// a stone, and nothing for a pass or at step 0.
+// The Right key's one step forward sounds as the step did when it was played: a capture,
+// a stone, and nothing for a pass; the other ways of walking through the game are silent.
 TEST_F(SoundWindow, SteppingForwardSoundsAsTheStepWasPlayed) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     newGame(5);
     for (const char* p : {"B1", "A1", "A2"}) click(p);
     form->Pass1Click(form->Pass1);
-    while (form->game.step > 0) form->Undo1Click(form->Undo1);
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    ASSERT_EQ(form->game.step, 0);
     heard.clear();
-    form->sound->steppedForward(form->game);  // step 0: nothing was played
-    for (int i = 0; i < 4; ++i) {
-        form->Reset1Click(form->Reset1);
-        form->sound->steppedForward(form->game);
-    }
+    for (int i = 0; i < 4; ++i) QTest::keyClick(form.get(), Qt::Key_Right);
+    ASSERT_EQ(form->game.step, 4);
     EXPECT_EQ(heard, (Heard{SoundEvent::Stone, SoundEvent::Stone, SoundEvent::Capture}));
+    heard.clear();
+    QTest::keyClick(form.get(), Qt::Key_Right);  // at the end: no step, no sound
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    QTest::keyClick(form.get(), Qt::Key_End);
+    form->Reset1Click(form->Reset1);
+    EXPECT_TRUE(heard.empty());
+    form->Undo1Click(form->Undo1);
+    form->sound->steppedForward(form->game);  // step 3 took A1
+    EXPECT_EQ(heard, (Heard{SoundEvent::Capture}));
 }
 
 // Unchecking Sound silences every sound and is remembered; checking it again brings them
