@@ -319,8 +319,10 @@ void TForm1::createActions() {
                        nullptr);
     SaveAsTXT1 = makeAction("SaveAsTXT1", QStringLiteral("Save &As Text"), QKeySequence(), nullptr);
     SaveAsSGF1 =
-        makeAction("SaveAsSGF1", QStringLiteral("Save as S&GF..."), QKeySequence(), nullptr);
-    OpenSGF1 = makeAction("OpenSGF1", QStringLiteral("&Open SGF..."), QKeySequence(), nullptr);
+        makeAction("SaveAsSGF1", QStringLiteral("Save as S&GF..."),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
+    OpenSGF1 = makeAction("OpenSGF1", QStringLiteral("&Open SGF..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_O), nullptr);
     SavePicture1 = makeAction("SavePicture1", QStringLiteral("Save Board &Picture..."),
                               QKeySequence(), nullptr);
     Pass1 =

@@ -16,7 +16,8 @@ struct SgfCase {
 
 }  // namespace
 
-// The Game menu keeps its four items and ends with the new ones, none with a shortcut.
+// The Game menu keeps its four items and ends with the new ones; the SGF items have keys
+// the design leaves free.
 TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
     QStringList items;
     for (QAction* a : form->Game1->actions())
@@ -24,8 +25,9 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
     EXPECT_EQ(items, QStringList({"New1=&New", "Save1=&Save Process", "Load1=&Load Process",
                                   "SaveAsTXT1=Save &As Text", "SaveAsSGF1=Save as S&GF...",
                                   "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture..."}));
-    for (QAction* a : {form->SaveAsSGF1, form->OpenSGF1, form->SavePicture1})
-        EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    EXPECT_EQ(form->SaveAsSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(form->OpenSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_TRUE(form->SavePicture1->shortcut().isEmpty());
     // The menu items reach the commands, each through its own dialog.
     form->SaveAsSGF1->trigger();
     form->OpenSGF1->trigger();
