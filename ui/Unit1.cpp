@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -28,6 +29,7 @@
 
 #include "BoardView.h"
 #include "Fonts.h"
+#include "HelpWindow.h"
 #include "PaintBox.h"
 #include "Unit2.h"
 
@@ -728,9 +730,12 @@ QString TForm1::helpFilePath() {
     return folder + kHelpFileName;
 }
 
+QString TForm1::helpPagesFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+}
+
 void TForm1::Content1Click(QObject*) {
-    // Whatever goes wrong is the desktop's to say.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
+    showHelp(this, helpFilePath(), helpPagesFolder());
 }
 
 void TForm1::About1Click(QObject*) {

@@ -175,6 +175,8 @@ public:
     void About1Click(QObject* Sender = nullptr);
     // The help file beside the executable.
     static QString helpFilePath();
+    // The help's pages beside the help file, shown when the desktop cannot show the file.
+    static QString helpPagesFolder();
     void SpeedButton1Click(QObject* Sender = nullptr) { Pass1Click(Sender); }
     void SpeedButton2Click(QObject* Sender = nullptr) { New1Click(Sender); }
     void SpeedButton3Click(QObject* Sender = nullptr) { Load1Click(Sender); }
