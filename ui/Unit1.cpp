@@ -412,14 +412,24 @@ void TForm1::FormCreate(QObject*) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (frameFitted_) return;
-    frameFitted_ = true;
+    fitFrame();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitFrame();
+}
+
+void TForm1::fitFrame() {
+    if (frameFitted_ || !isVisible()) return;
     // The initial bounds are the outer ones: where a window manager adds a frame, the
-    // client shrinks by it.
+    // client shrinks by it. An X11 window manager frames the window only after it is
+    // shown, and the move that reparenting causes is when the frame becomes known.
     const QSize frame = frameGeometry().size() - size();
     // A frame may have a title bar and no side borders: either extent counts.
-    if (frame.width() > 0 || frame.height() > 0)
-        resize(kFormWidth - frame.width(), kFormHeight - frame.height());
+    if (frame.width() <= 0 && frame.height() <= 0) return;
+    frameFitted_ = true;
+    resize(kFormWidth - frame.width(), kFormHeight - frame.height());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

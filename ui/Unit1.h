@@ -224,6 +224,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -253,6 +254,8 @@ private:
     FileResult loadProcessFile(const QString& path);
     FileResult openSgfFile(const QString& path);
     bool pictureMatchesPanel() const;
+    // Once the frame is known, makes the outer bounds the initial 727 x 548.
+    void fitFrame();
     // Draws the board into BKImage at the paint box's pixel ratio.
     void drawPicture();
 
