@@ -187,11 +187,13 @@ void TForm1::createSidePanel() {
 
     auto makeName = [this](QGroupBox* box, const char* name, const QString& text, QRect geometry,
                            const QColor& colour) {
-        auto* edit = new QLineEdit(text, box);
+        // The text is laid out once, in its own font: no face is loaded that nothing shows.
+        auto* edit = new QLineEdit(box);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setFrame(false);
         edit->setGeometry(geometry);
         edit->setFont(courierFont(16, true));
+        edit->setText(text);
         setBackground(edit, clLime);
         setTextColour(edit, colour);
         edit->installEventFilter(this);  // a game file dropped on a name opens, see below
