@@ -7,7 +7,6 @@
 
 #include "Application.h"
 #include "CommandLine.h"
-#include "StartupStyle.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
     if (line.action != CommandLine::Action::Window) return runWithoutWindow(line, argc, argv);
 
     PebblerApplication app(argc, argv);
-    QApplication::setStyle(new StartupStyle);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the running window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pebbler.Pebbler"));

@@ -48,7 +48,7 @@ private:
 
 }  // namespace
 
-StartupStyle::StartupStyle() = default;
+StartupStyle::StartupStyle(const QString& key) : QProxyStyle(key) {}
 
 QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                  const QWidget* widget) const {

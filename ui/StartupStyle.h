@@ -9,7 +9,8 @@
 class StartupStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    StartupStyle();
+    // Over the style named `key` ("Fusion"), as QStyleFactory makes it.
+    explicit StartupStyle(const QString& key = QString());
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
