@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
+#include <QTest>
 #include <QImage>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -29,13 +31,37 @@ QStringList imagePluginsLoaded() {
 
 }  // namespace
 
-TEST(Startup, WindowBuiltAndShownWithoutImagePlugins) {
+TEST(Startup, WindowBuiltShownAndPaintedWithoutImagePlugins) {
     ASSERT_TRUE(imagePluginsLoaded().isEmpty()) << imagePluginsLoaded().join(' ').toStdString();
     TForm1 form;
     form.Timer1->stop();
-    form.setAttribute(Qt::WA_DontShowOnScreen);  // shown, never painted
     form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QPixmap painted = form.grab();
+    EXPECT_FALSE(painted.isNull());
     EXPECT_TRUE(imagePluginsLoaded().isEmpty()) << imagePluginsLoaded().join(' ').toStdString();
+}
+
+// Group boxes as Fusion draws them, with and without a title, checkable or not.
+TEST(Startup, GroupBoxFramesAsFusionDrawsThem) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    StartupStyle startup(QStringLiteral("Fusion"));
+    const struct {
+        const char* title;
+        bool checkable;
+    } cases[] = {{"", false}, {"Black", false}, {"", true}, {"Handicap", true}};
+    for (const auto& c : cases) {
+        auto draw = [&](QStyle* style) {
+            QGroupBox box(QString::fromLatin1(c.title));
+            box.setCheckable(c.checkable);
+            box.setStyle(style);
+            box.resize(120, 80);
+            return box.grab().toImage();
+        };
+        const QImage want = draw(fusion.get()), got = draw(&startup);
+        ASSERT_FALSE(want.isNull());
+        EXPECT_EQ(got, want) << "title '" << c.title << "' checkable " << c.checkable;
+    }
 }
 
 TEST(Startup, DeferredIconsAreTheStylesIcons) {
