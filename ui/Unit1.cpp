@@ -29,6 +29,7 @@
 
 #include "BoardView.h"
 #include "Fonts.h"
+#include "GameInfoDialog.h"
 #include "HelpWindow.h"
 #include "PaintBox.h"
 #include "Unit2.h"
@@ -102,6 +103,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createActions();
     createMenus();
     connectFileCommands();
+    connectInfoCommands();
     FormCreate(this);
 }
 
@@ -593,6 +595,7 @@ void TForm1::New1Click(QObject*) {
         const int size = StrToInt(sizeText);
         game.NewGame(size, handicap);
     }
+    startGameInfo();
     ResetView();
     RedrawBoard();
     emit gameChanged(GameChange::Started);
@@ -673,6 +676,7 @@ void TForm1::End1Click(QObject*) {
                 QStringLiteral("--------------------------"),
             };
             for (const QString& line : resultLines) appendLog(line);
+            announceResult(GameResult::byScore(game.blackArea, game.whiteArea, gameInfo.komi));
             gameStatus = Stop;
             break;
         case Stop:

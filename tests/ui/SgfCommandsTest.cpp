@@ -16,18 +16,20 @@ struct SgfCase {
 
 }  // namespace
 
-// The Game menu keeps its four items and ends with the new ones; the SGF items have keys
-// the design leaves free.
+// The Game menu keeps its four items and ends with the new ones; the SGF items and Game
+// Info have keys the design leaves free.
 TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
     QStringList items;
     for (QAction* a : form->Game1->actions())
         if (!a->isSeparator()) items << a->objectName() + "=" + a->text();
     EXPECT_EQ(items, QStringList({"New1=&New", "Save1=&Save Process", "Load1=&Load Process",
                                   "SaveAsTXT1=Save &As Text", "SaveAsSGF1=Save as S&GF...",
-                                  "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture..."}));
+                                  "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture...",
+                                  "GameInfo1=Game &Info..."}));
     EXPECT_EQ(form->SaveAsSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     EXPECT_EQ(form->OpenSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_TRUE(form->SavePicture1->shortcut().isEmpty());
+    EXPECT_EQ(form->GameInfo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     // The menu items reach the commands, each through its own dialog.
     form->SaveAsSGF1->trigger();
     form->OpenSGF1->trigger();
@@ -164,7 +166,7 @@ TEST_F(FileCommands, CountedSgfCarriesTheResult) {
     ASSERT_EQ(form->game.board[4][4], White);
     form->End1Click(form->End1);  // the count
     ASSERT_EQ(form->gameStatus, Stop);
-    const QStringList result = lastLines(4);
+    const QStringList result = lastLines(5).mid(0, 4);  // the block, without the winner line
     ASSERT_EQ(result.front(), "----------Result:---------");
 
     dialogs.names = {path("counted")};
