@@ -76,10 +76,18 @@ ConvertResult convertGame(const ConvertRequest& request) {
                             .arg(request.out));
 
     GO game(19, 0);
-    SgfReadInfo names;
-    const FileResult read = in == Format::Process
-                                ? LoadProcess(game, localPath(request.in))
-                                : ReadSgf(localPath(request.in), game, names);
+    // The game info (names, komi, result...) goes along into the formats that keep it.
+    GameInfo info;
+    FileResult read;
+    if (in == Format::Process) {
+        std::optional<GameInfo> kept;
+        read = LoadProcess(game, localPath(request.in), kept);
+        if (kept) info = *kept;
+    } else {
+        SgfReadInfo fromSgf;
+        read = ReadSgf(localPath(request.in), game, fromSgf);
+        info = fromSgf;
+    }
     if (!read.ok) return failed(read);
 
     if (request.step) {
@@ -100,14 +108,13 @@ ConvertResult convertGame(const ConvertRequest& request) {
     FileResult written;
     switch (out) {
         case Format::Process:
-            written = SaveProcess(game, path);
+            written = SaveProcess(game, info, path);
             break;
         case Format::Sgf: {
-            SgfWriteInfo info;
-            info.blackName = names.blackName;
-            info.whiteName = names.whiteName;
-            info.setup = StonesAtStart(game);
-            written = WriteSgf(game, info, path);
+            SgfWriteInfo sgf;
+            static_cast<GameInfo&>(sgf) = info;
+            sgf.setup = StonesAtStart(game);
+            written = WriteSgf(game, sgf, path);
             break;
         }
         case Format::Text:

@@ -105,6 +105,25 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndSaysWhy) {
     }
 }
 
+TEST_F(Convert, GameInfoGoesThroughTheProcessFile) {
+    QFile sgf(path("club.sgf"));
+    ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
+    sgf.write("(;GM[1]FF[4]SZ[9]PB[Ann]PW[Bob]KM[6.5]EV[Club night]DT[2026-12-20]RE[W+R]"
+              ";B[cc];W[gg];B[cg])");
+    sgf.close();
+    ASSERT_EQ(pebbler({"--convert", path("club.sgf"), path("club.go")}).status, 0);
+    ASSERT_EQ(pebbler({"--convert", path("club.go"), path("back.sgf")}).status, 0);
+    SgfReadInfo before, after;
+    const GO a = readSgf(path("club.sgf"), before), b = readSgf(path("back.sgf"), after);
+    EXPECT_TRUE(sameBoards(a, b));
+    EXPECT_EQ(after.blackName, "Ann");
+    EXPECT_EQ(after.whiteName, "Bob");
+    EXPECT_EQ(after.komi, before.komi);
+    EXPECT_EQ(after.event, "Club night");
+    EXPECT_EQ(after.date, "2026-12-20");
+    EXPECT_EQ(after.result.text, "W+R");
+}
+
 TEST_F(Convert, SgfToProcessFileAndBackKeepsTheGameAndItsNames) {
     ASSERT_EQ(pebbler({"--convert", kNineLines, path("game.go")}).status, 0);
     ASSERT_EQ(pebbler({"--convert", path("game.go"), path("back.sgf")}).status, 0);
