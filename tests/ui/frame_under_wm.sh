@@ -33,10 +33,19 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # The manager has taken the screen once it names itself on the root window.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+managed=0
+for _ in $(seq 400); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        managed=1
+        break
+    fi
     sleep 0.05
 done
+if [ "$managed" != 1 ]; then
+    cat "$work/openbox.log"
+    echo "FAIL: openbox did not take the screen"
+    exit 1
+fi
 
 "$program" >"$work/pebbler.log" 2>&1 &
 pids+=($!)
@@ -59,7 +68,8 @@ for _ in $(seq 200); do
 done
 echo "client ${w:-?} x ${h:-?} at ${x:-?}, ${y:-?}; frame extents ${extents:-none}; outer: ${outer:-unknown}"
 if [ "$outer" != "727 x 548 at 204, 114" ]; then
-    cat "$work/pebbler.log"
+    echo "-- pebbler:"; cat "$work/pebbler.log"
+    echo "-- openbox:"; cat "$work/openbox.log"
     echo "FAIL: the outer frame is not 727 x 548 at 204, 114"
     exit 1
 fi
