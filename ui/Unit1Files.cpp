@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "FileChoices.h"
+#include "Convert.h"
 #include "FileName.h"
 #include "LogView.h"
 #include "GameText.h"
@@ -252,16 +253,8 @@ QImage TForm1::boardPicture() {
 }
 
 void TForm1::SavePicture1Click(QObject*) {
-    saveThrough(SaveDialog4, ".png", [this](const std::string& path) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        const QImage picture = boardPicture();
-        if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) ||
-            !picture.save(&buffer, "PNG"))
-            return FileResult::failure(path + ": the board picture could not be made");
-        return WriteFileSafely(
-            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    });
+    saveThrough(SaveDialog4, ".png",
+                [this](const std::string& path) { return writePicture(boardPicture(), path); });
 }
 
 void TForm1::SaveAsTXT1Click(QObject*) {
