@@ -10,7 +10,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "SgfTime.h"
 #include "Sound.h"
 #include "TimeControlDialog.h"
 #include "Unit1.h"
@@ -96,6 +95,12 @@ std::int32_t GameClock::countOf(Stone side) const {
 
 SideTime GameClock::timeOf(Stone side) const {
     return sideTime(control_, times_.endsOf(side, form_.game.step), countOf(side));
+}
+
+std::optional<SgfTimeLeft> GameClock::timeLeftAfter(std::int32_t step) const {
+    const MoveTimes::Entry* e = times_.at(step);
+    if (!limited() || !e) return std::nullopt;
+    return SgfTimeLeftOf(control_, sideTime(control_, times_.endsOf(e->side, step), e->tenths));
 }
 
 void GameClock::anchor() {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ClockDisplay.h"
+#include "SgfTime.h"
 #include "TimeControl.h"
 
 class QWidget;
@@ -44,6 +45,9 @@ public:
     // `side`'s clock under the game's limit as the game stands.
     SideTime timeOf(Stone side) const;
     const MoveTimes& moveTimes() const { return times_; }
+    // The mover's clock just after the move or pass of `step` under the game's limit, as
+    // SGF's BL/WL and OB/OW give it; none for a step whose time was not taken.
+    std::optional<SgfTimeLeft> timeLeftAfter(std::int32_t step) const;
 
     // Charges the running side one designed Tick for every tenth that really passed since
     // the last charge. Under a limit it then shows both clocks, beeps in the mover's last

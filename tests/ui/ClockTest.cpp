@@ -154,6 +154,13 @@ TEST_F(ClockWindow, ByoYomiGameShowsTimeAndPeriods) {
     tick(10);
     EXPECT_EQ(form->lbWhiteTime->text(), "4:59");
     click("Q16");
+    // What a file records of each move: Black's period kept, White's main time left.
+    const auto first = form->gameClock->timeLeftAfter(1), second = form->gameClock->timeLeftAfter(2);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->left, "30");
+    EXPECT_EQ(first->count, "3");
+    EXPECT_EQ(second->left, "299");
+    EXPECT_EQ(second->count, "");
     nowMs += 350 * 100;  // Black overruns a period in one busy stretch: 35.1 s with the tick
     tick();
     EXPECT_EQ(form->lbBlackTime->text(), QString::fromUtf8("2 \u00d7 0:25"));
