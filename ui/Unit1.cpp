@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "BoardView.h"
+#include "EngineControl.h"
 #include "Fonts.h"
 #include "PaintBox.h"
 #include "Unit2.h"
@@ -101,6 +102,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     connectFileCommands();
     FormCreate(this);
+    engineControl = new EngineControl(this);
 }
 
 TForm1::~TForm1() = default;
@@ -469,8 +471,9 @@ void TForm1::renderBoard(QImage& target) {
     std::optional<Canvas> own;
     Canvas& canvas = &target == &BKImage->picture ? canvas_ : own.emplace();
     canvas.begin(&target);
-    BoardPainter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius)
-        .drawBoard(Numbers1->isChecked());
+    BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
+    painter.drawBoard(Numbers1->isChecked());
+    if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
 }
 
