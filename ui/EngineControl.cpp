@@ -207,13 +207,17 @@ void EngineControl::Hint1Click(QObject*) {
 
 void EngineControl::EstimateScore1Click(QObject*) {
     if (!EstimateScore1->isEnabled()) return;
-    // estimate_score is quick but not every engine has it; final_score is standard.
-    ask("estimate_score", true, [this](bool ok, const QString& text) {
+    // During play a quick estimate; once play has ended the engine's considered count.
+    // Not every engine has both, so the other is the fallback.
+    const bool playing = form_->gameStatus == Play && form_->game.playing;
+    const std::string first = playing ? "estimate_score" : "final_score";
+    const std::string second = playing ? "final_score" : "estimate_score";
+    ask(first, true, [this, second](bool ok, const QString& text) {
         if (ok) {
             showScore(text);
             return;
         }
-        ask("final_score", true, [this](bool ok2, const QString& text2) {
+        ask(second, true, [this](bool ok2, const QString& text2) {
             if (ok2)
                 showScore(text2);
             else

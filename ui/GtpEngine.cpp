@@ -37,11 +37,13 @@ GtpEngine::GtpEngine(QObject* parent) : QObject(parent), commandLine_(defaultCom
 GtpEngine::~GtpEngine() {
     // The callbacks belong to objects that may be going away with us: none is called.
     queue_.clear();
-    if (process_) {
-        disconnect(process_, nullptr, this, nullptr);
-        delete process_;  // kills the process and waits for it
-        process_ = nullptr;
+    for (QProcess* p : findChildren<QProcess*>()) {
+        disconnect(p, nullptr, this, nullptr);
+        p->kill();
+        p->waitForFinished(1000);  // a killed process ends at once; this only reaps it
+        delete p;
     }
+    process_ = nullptr;
 }
 
 void GtpEngine::setCommandLine(const QString& commandLine) {
@@ -178,6 +180,7 @@ bool GtpEngine::startProcess() {
     const QString program = words.takeFirst();
     reader_.clear();
     errorTail_.clear();
+    answeredOnce_ = false;
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::SeparateChannels);
     connect(process_, &QProcess::readyReadStandardOutput, this, &GtpEngine::readOutput);
@@ -193,6 +196,9 @@ bool GtpEngine::startProcess() {
     });
     connect(process_, &QProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus status) {
+                // Ending before its first answer, it never worked: a wrong program or
+                // arguments, not a crash in play.
+                if (!answeredOnce_) startFailed_ = true;
                 QString message = status == QProcess::CrashExit
                                       ? QStringLiteral("the engine crashed")
                                       : QStringLiteral("the engine stopped (exit code %1)")
@@ -221,6 +227,7 @@ void GtpEngine::readOutput() {
                      .arg(QString::fromUtf8(reply->text).left(80)));
             return;
         }
+        answeredOnce_ = true;
         answered(*reply);
     }
 }
@@ -230,8 +237,12 @@ void GtpEngine::discardProcess() {
     QProcess* p = process_;
     process_ = nullptr;
     disconnect(p, nullptr, this, nullptr);
-    p->kill();
-    p->deleteLater();  // waits for the killed process, after this event
+    // Reaped from the event loop once it has ended; deleting it now would wait for that.
+    connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    if (p->state() == QProcess::NotRunning)
+        p->deleteLater();
+    else
+        p->kill();
 }
 
 void GtpEngine::fail(const QString& message, bool announce) {

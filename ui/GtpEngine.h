@@ -45,7 +45,7 @@ public:
     void setTimeouts(int quickMs, int thinkingMs);
 
     // True when the command names a program that exists and may be run, and it has not
-    // failed to start since the command was set.
+    // failed to start, or ended before its first answer, since the command was set.
     bool available() const;
 
     // Queues `command`; `done` is called later from the event loop, never from within send.
@@ -103,6 +103,7 @@ private:
     int quickMs_ = 10000;
     int thinkingMs_ = 120000;
     bool startFailed_ = false;
+    bool answeredOnce_ = false;  // the running process has answered a command
     QProcess* process_ = nullptr;
     QTimer* timer_ = nullptr;
     GtpReplyReader reader_;
