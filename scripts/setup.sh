@@ -8,7 +8,7 @@ set -euo pipefail
 build_pkgs=(g++ make cmake qt6-base-dev libxkbcommon-dev fonts-liberation2 fp-utils-3.2.2)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev gnugo
            desktop-file-utils appstream dpkg-dev file)
-run_pkgs=(xdg-utils xchm)
+run_pkgs=(xdg-utils xchm gnugo)
 package_pkgs=(dpkg-dev file)
 
 case "${1:-test}" in

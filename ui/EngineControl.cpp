@@ -121,10 +121,10 @@ void EngineControl::gameChanged(GameChange what) {
 
 bool EngineControl::eventFilter(QObject* watched, QEvent* event) {
     // The board takes no move for the computer's side.
-    if (watched == form_->ChessBoard &&
-        (event->type() == QEvent::MouseButtonPress ||
-         event->type() == QEvent::MouseButtonDblClick) &&
-        form_->gameStatus == Play && form_->game.playing && computerPlays(form_->game.toMove))
+    const bool press = event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    if (press && watched == form_->ChessBoard && form_->gameStatus == Play &&
+        form_->game.playing && computerPlays(form_->game.toMove))
         return true;
     return QObject::eventFilter(watched, event);
 }
