@@ -304,7 +304,14 @@ void EngineControl::askMove(int attempt) {
                 maybeComputerMove();  // the game moved on: perhaps a move for the new position
                 return;
             }
-            playComputerMove(player, r.ok() ? r.text : QString(), attempt);
+            if (!r.ok()) {
+                // The engine takes no position like this one (a board size it does not
+                // play, say): the players go on by themselves.
+                report(QStringLiteral("the computer cannot play here: ") + r.text);
+                (player == Black ? ComputerBlack1 : ComputerWhite1)->setChecked(false);
+                return;
+            }
+            playComputerMove(player, r.text, attempt);
         });
 }
 

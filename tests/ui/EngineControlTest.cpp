@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "EngineControl.h"
@@ -28,6 +29,7 @@ QStringList logged(const QString& path) {
 
 class EngineCommands : public ShownForm {
 protected:
+    void TearDown() override { QSettings().remove(QStringLiteral("engine/command")); }
     EngineControl& control() { return *form->engineControl; }
     void useEngine(const QString& commandLine) {
         control().setCommandLine(commandLine);
@@ -79,6 +81,29 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
         EXPECT_EQ(form->game.board[3][3], Black);
         newGame(19);
     }
+}
+
+// The command is kept in the settings, and the next window starts with it.
+TEST_F(EngineCommands, CommandIsRemembered) {
+    EXPECT_EQ(control().engine().commandLine(), "/usr/games/gnugo --mode gtp --level 10");
+    control().setCommandLine(fakeEngine(QStringLiteral("good")));
+    TForm1 next;
+    EXPECT_EQ(next.engineControl->engine().commandLine(), fakeEngine(QStringLiteral("good")));
+}
+
+// The engine refuses the position (a board size it does not play): the computer stops
+// playing that side and says why.
+TEST_F(EngineCommands, PositionTheEngineRefusesStopsTheComputer) {
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("refuse")));
+    click("A9");  // GTP A1
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return !control().ComputerWhite1->isChecked(); }));
+    EXPECT_EQ(lastLines(1), QStringList({"Engine: the computer cannot play here: the engine "
+                                         "refused \"play B A1\": illegal move"}));
+    EXPECT_EQ(form->game.step, 1);
+    click("B9");
+    EXPECT_EQ(form->game.board[1][8], White);
 }
 
 // The engine crashes or hangs while the computer thinks for White: the board shows the

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include "BoardView.h"
 #include "EngineControl.h"
@@ -27,6 +28,7 @@ protected:
         control().setCommandLine(kGnuGo + QStringLiteral(" --mode gtp --level 1"));
         newGame(9);
     }
+    void TearDown() override { QSettings().remove(QStringLiteral("engine/command")); }
     EngineControl& control() { return *form->engineControl; }
     bool idle() { return waitUntil([this] { return !control().engine().busy(); }, 30000); }
     QStringList engineLines() const {
