@@ -168,8 +168,7 @@ std::vector<std::string> GtpBoardCommands(const GO& game, double komi) {
     return out;
 }
 
-std::vector<std::string> GtpPositionCommands(const GO& game, const BoardCells& start,
-                                             double komi) {
+std::vector<std::string> GtpPositionCommands(const GO& game, const BoardCells& start, double komi) {
     const int n = game.size;
     // The move of each step up to the shown one; a step with no placement was a pass.
     std::vector<Point> moveAt(std::size_t(game.step) + 1, Point{-1, -1});

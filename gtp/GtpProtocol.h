@@ -76,8 +76,7 @@ private:
 // then the moves and passes up to the shown step. When those moves do not lead to the
 // board as it stands (the end phase's hand edits, the count's fills, a move Pebbler's ko
 // rule allowed after stepping back), the stones on the board are set up instead.
-std::vector<std::string> GtpPositionCommands(const GO& game, const BoardCells& start,
-                                             double komi);
+std::vector<std::string> GtpPositionCommands(const GO& game, const BoardCells& start, double komi);
 // The same position always as set-up stones: the fallback when an engine refuses one of
 // the moves (its ko rule differs from Pebbler's).
 std::vector<std::string> GtpBoardCommands(const GO& game, double komi);

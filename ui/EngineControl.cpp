@@ -46,12 +46,13 @@ void EngineControl::createActions() {
                        void (EngineControl::*handler)(QObject*)) {
         auto* a = new QAction(caption, form_);
         a->setObjectName(QString::fromLatin1(name));
-        if (handler) connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+        if (handler)
+            connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
         return a;
     };
     Hint1 = make("Hint1", QStringLiteral("&Hint"), &EngineControl::Hint1Click);
-    EstimateScore1 =
-        make("EstimateScore1", QStringLiteral("Estimate &Score"), &EngineControl::EstimateScore1Click);
+    EstimateScore1 = make("EstimateScore1", QStringLiteral("Estimate &Score"),
+                          &EngineControl::EstimateScore1Click);
     MarkDeadStones1 = make("MarkDeadStones1", QStringLiteral("Mark &Dead Stones"),
                            &EngineControl::MarkDeadStones1Click);
     ComputerBlack1 = make("ComputerBlack1", QStringLiteral("Computer plays &Black"), nullptr);
@@ -121,10 +122,10 @@ void EngineControl::gameChanged(GameChange what) {
 
 bool EngineControl::eventFilter(QObject* watched, QEvent* event) {
     // The board takes no move for the computer's side.
-    const bool press = event->type() == QEvent::MouseButtonPress ||
-                       event->type() == QEvent::MouseButtonDblClick;
-    if (press && watched == form_->ChessBoard && form_->gameStatus == Play &&
-        form_->game.playing && computerPlays(form_->game.toMove))
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && watched == form_->ChessBoard && form_->gameStatus == Play && form_->game.playing &&
+        computerPlays(form_->game.toMove))
         return true;
     return QObject::eventFilter(watched, event);
 }
@@ -192,15 +193,15 @@ void EngineControl::Hint1Click(QObject*) {
             report(QStringLiteral("no hint: ") + text);
             return;
         }
-        QString where = m->kind == GtpMove::Pass ? QStringLiteral("pass")
+        QString where = m->kind == GtpMove::Pass     ? QStringLiteral("pass")
                         : m->kind == GtpMove::Resign ? QStringLiteral("resign")
                                                      : pointName(m->x, m->y);
         if (m->kind == GtpMove::Point) {
             form_->boardHint = QPoint(m->x, m->y);
             form_->RedrawBoard();
         }
-        const QString name = player == White ? form_->WPlayerName->text()
-                                             : form_->BPlayerName->text();
+        const QString name =
+            player == White ? form_->WPlayerName->text() : form_->BPlayerName->text();
         form_->statusPanels[7]->setText(QStringLiteral("Hint for %1: %2").arg(name, where));
     });
 }

@@ -74,9 +74,9 @@ private:
 
     TForm1* form_;
     GtpEngine* engine_;
-    int changes_ = 0;          // counts the game's changes; an answer for an older one is stale
-    int knownStep_ = 0;        // the step shown at the last change
-    bool moveAsked_ = false;   // a genmove is out
-    bool stepping_ = false;    // stepping on to a human's turn
-    QString savedHint_;        // panel 7 before "thinking" replaced it
+    int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
+    int knownStep_ = 0;       // the step shown at the last change
+    bool moveAsked_ = false;  // a genmove is out
+    bool stepping_ = false;   // stepping on to a human's turn
+    QString savedHint_;       // panel 7 before "thinking" replaced it
 };

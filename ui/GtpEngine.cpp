@@ -194,20 +194,17 @@ bool GtpEngine::startProcess() {
         fail(QStringLiteral("could not start the engine \"%1\": %2")
                  .arg(commandLine_, process_->errorString()));
     });
-    connect(process_, &QProcess::finished, this,
-            [this](int exitCode, QProcess::ExitStatus status) {
-                // Ending before its first answer, it never worked: a wrong program or
-                // arguments, not a crash in play.
-                if (!answeredOnce_) startFailed_ = true;
-                QString message = status == QProcess::CrashExit
-                                      ? QStringLiteral("the engine crashed")
-                                      : QStringLiteral("the engine stopped (exit code %1)")
-                                            .arg(exitCode);
-                const QString said = QString::fromLocal8Bit(errorTail_).trimmed();
-                if (!said.isEmpty())
-                    message += QStringLiteral(": ") + said.split(QLatin1Char('\n')).last();
-                fail(message);
-            });
+    connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        // Ending before its first answer, it never worked: a wrong program or
+        // arguments, not a crash in play.
+        if (!answeredOnce_) startFailed_ = true;
+        QString message = status == QProcess::CrashExit
+                              ? QStringLiteral("the engine crashed")
+                              : QStringLiteral("the engine stopped (exit code %1)").arg(exitCode);
+        const QString said = QString::fromLocal8Bit(errorTail_).trimmed();
+        if (!said.isEmpty()) message += QStringLiteral(": ") + said.split(QLatin1Char('\n')).last();
+        fail(message);
+    });
     process_->start(program, words);
     return process_ != nullptr;
 }

@@ -111,6 +111,6 @@ private:
     bool inFlight_ = false;
     bool pumpQueued_ = false;
     bool busyShown_ = false;
-    QByteArray errorTail_;            // the end of what the engine wrote to its error output
-    std::vector<std::string> sent_;   // the position commands the engine's board has taken
+    QByteArray errorTail_;           // the end of what the engine wrote to its error output
+    std::vector<std::string> sent_;  // the position commands the engine's board has taken
 };

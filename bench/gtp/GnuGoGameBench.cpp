@@ -73,8 +73,7 @@ int main(int argc, char** argv) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     EngineControl& control = *form.engineControl;
-    control.setCommandLine(
-        QStringLiteral("%1 --mode gtp --level %2").arg(gnugo).arg(level));
+    control.setCommandLine(QStringLiteral("%1 --mode gtp --level %2").arg(gnugo).arg(level));
 
     QElapsedTimer clock;
     clock.start();
@@ -124,7 +123,8 @@ int main(int argc, char** argv) {
     auto ms = [](qint64 ns) { return ns / 1e6; };
     const std::size_t n = gaps.size();
     if (n == 0) return 1;
-    const auto over = std::count_if(gaps.begin(), gaps.end(), [](qint64 g) { return g > 16'000'000; });
+    const auto over =
+        std::count_if(gaps.begin(), gaps.end(), [](qint64 g) { return g > 16'000'000; });
     std::printf(
         "event loop, %zu gaps of a 1 ms timer: median %.2f ms, 99th percentile %.2f ms, "
         "99.9th %.2f ms, longest %.2f ms; %lld gaps over 16 ms\n",

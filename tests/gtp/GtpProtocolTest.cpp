@@ -45,11 +45,10 @@ TEST(GtpVertex, MapsEveryCornerAndTheSkippedLetter) {
     struct Case {
         int x, y, size;
         const char* vertex;
-    } cases[] = {
-        {0, 0, 19, "A19"}, {0, 18, 19, "A1"}, {18, 0, 19, "T19"}, {18, 18, 19, "T1"},
-        {7, 3, 19, "H16"}, {8, 3, 19, "J16"}, {3, 15, 19, "D4"},  {0, 0, 9, "A9"},
-        {8, 8, 9, "J1"},   {2, 2, 9, "C7"},   {4, 4, 9, "E5"},    {0, 0, 1, "A1"},
-        {2, 0, 3, "C3"},   {12, 0, 13, "N13"}};
+    } cases[] = {{0, 0, 19, "A19"}, {0, 18, 19, "A1"}, {18, 0, 19, "T19"}, {18, 18, 19, "T1"},
+                 {7, 3, 19, "H16"}, {8, 3, 19, "J16"}, {3, 15, 19, "D4"},  {0, 0, 9, "A9"},
+                 {8, 8, 9, "J1"},   {2, 2, 9, "C7"},   {4, 4, 9, "E5"},    {0, 0, 1, "A1"},
+                 {2, 0, 3, "C3"},   {12, 0, 13, "N13"}};
     for (const Case& c : cases) {
         EXPECT_EQ(GtpVertex(c.x, c.y, c.size), c.vertex) << c.x << "," << c.y << "/" << c.size;
         const std::optional<GtpMove> m = ParseGtpMove(c.vertex, c.size);
@@ -66,14 +65,22 @@ TEST(GtpVertex, ReadsMovesAndRefusesWhatIsOffTheBoard) {
         int size;
         int kind;  // -1: refused
         int x, y;
-    } cases[] = {
-        {"j1", 9, GtpMove::Point, 8, 8},    {" E5 ", 9, GtpMove::Point, 4, 4},
-        {"PASS", 9, GtpMove::Pass, -1, -1}, {"pass", 19, GtpMove::Pass, -1, -1},
-        {"Resign", 9, GtpMove::Resign, -1, -1},
-        {"I5", 19, -1, 0, 0},  {"A0", 9, -1, 0, 0},   {"A10", 9, -1, 0, 0},
-        {"K1", 9, -1, 0, 0},   {"T20", 19, -1, 0, 0}, {"", 9, -1, 0, 0},
-        {"A", 9, -1, 0, 0},    {"A1x", 9, -1, 0, 0},  {"11", 9, -1, 0, 0},
-        {"A-1", 9, -1, 0, 0},  {"A100", 19, -1, 0, 0}};
+    } cases[] = {{"j1", 9, GtpMove::Point, 8, 8},
+                 {" E5 ", 9, GtpMove::Point, 4, 4},
+                 {"PASS", 9, GtpMove::Pass, -1, -1},
+                 {"pass", 19, GtpMove::Pass, -1, -1},
+                 {"Resign", 9, GtpMove::Resign, -1, -1},
+                 {"I5", 19, -1, 0, 0},
+                 {"A0", 9, -1, 0, 0},
+                 {"A10", 9, -1, 0, 0},
+                 {"K1", 9, -1, 0, 0},
+                 {"T20", 19, -1, 0, 0},
+                 {"", 9, -1, 0, 0},
+                 {"A", 9, -1, 0, 0},
+                 {"A1x", 9, -1, 0, 0},
+                 {"11", 9, -1, 0, 0},
+                 {"A-1", 9, -1, 0, 0},
+                 {"A100", 19, -1, 0, 0}};
     for (const Case& c : cases) {
         const std::optional<GtpMove> m = ParseGtpMove(c.text, c.size);
         if (c.kind < 0) {
@@ -115,8 +122,8 @@ TEST(GtpReplyReader, SplitsOutputIntoAnswers) {
         EXPECT_FALSE(reader.garbage());
         ASSERT_EQ(replies.size(), 6u) << "pieces of " << piece;
         const std::pair<bool, const char*> expected[] = {
-            {true, "2"}, {true, "GNU Go"}, {false, "unknown command"},
-            {true, "B7\nH3"}, {true, ""}, {true, "a b"}};
+            {true, "2"},      {true, "GNU Go"}, {false, "unknown command"},
+            {true, "B7\nH3"}, {true, ""},       {true, "a b"}};
         for (std::size_t k = 0; k < 6; ++k) {
             EXPECT_EQ(replies[k].success, expected[k].first) << k;
             EXPECT_EQ(replies[k].text, expected[k].second) << k;
@@ -153,11 +160,11 @@ TEST(GtpPosition, SendsStartStonesThenTheMoves) {
     g.opponent = Black;
     for (auto [x, y] : {std::pair{0, 1}, {0, 0}, {1, 1}}) g.PlayAt(x, y);  // A2 A1 B2
     g.Pass();                                                              // White passes
-    g.PlayAt(1, 0);  // White B1 takes A1
+    g.PlayAt(1, 0);                                                        // White B1 takes A1
     EXPECT_EQ(g.board[0][0], Empty);
-    const std::vector<std::string> expected = {
-        "boardsize 9",  "clear_board",  "komi 6.5",     "play B E5",    "play W A8",
-        "play B A9",    "play W B8",    "play B pass",  "play W B9"};
+    const std::vector<std::string> expected = {"boardsize 9", "clear_board", "komi 6.5",
+                                               "play B E5",   "play W A8",   "play B A9",
+                                               "play W B8",   "play B pass", "play W B9"};
     // A2 is GTP A8 on 9 lines, and White moved first here.
     EXPECT_EQ(GtpPositionCommands(g, start, 6.5), expected);
     EXPECT_EQ(engineBoard(GtpPositionCommands(g, start, 6.5)), boardText(g));

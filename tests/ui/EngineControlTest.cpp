@@ -49,8 +49,8 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
     items.clear();
     for (QAction* a : control().Computer1->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(items, QStringList({"Computer plays &Black", "Computer plays &White", "-",
-                                  "&Engine..."}));
+    EXPECT_EQ(items,
+              QStringList({"Computer plays &Black", "Computer plays &White", "-", "&Engine..."}));
 
     QTemporaryDir dir;
     const QString bad = dir.filePath(QStringLiteral("engine"));
@@ -131,9 +131,9 @@ TEST_F(EngineCommands, EngineFailingMidGameLeavesATwoPlayerGame) {
         EXPECT_EQ(form->game.step, 1);
 
         ASSERT_TRUE(waitUntil([&] { return !control().ComputerWhite1->isChecked(); }));
-        EXPECT_EQ(lastLines(2),
-                  QStringList({c.message, "Engine: the computer stops playing; the game goes "
-                                          "on between players"}));
+        EXPECT_EQ(lastLines(2), QStringList({c.message,
+                                             "Engine: the computer stops playing; the game goes "
+                                             "on between players"}));
         EXPECT_NE(panel(7), "Engine thinking...");
         EXPECT_EQ(form->ChessBoard->cursor().shape(), Qt::ArrowCursor);
         click("D4");
@@ -167,9 +167,8 @@ TEST_F(EngineCommands, ComputerMovesAndARefusedMoveIsAskedAgainThenPassed) {
     const QStringList sent = logged(log);
     EXPECT_EQ(sent.count("genmove B"), 3);
     EXPECT_EQ(sent.count("boardsize 9"), 2);  // at the start, and again after the refusal
-    EXPECT_EQ(sent.mid(sent.size() - 6),
-              QStringList({"boardsize 9", "clear_board", "komi 0", "play B E5", "play W C7",
-                           "genmove B"}));
+    EXPECT_EQ(sent.mid(sent.size() - 6), QStringList({"boardsize 9", "clear_board", "komi 0",
+                                                      "play B E5", "play W C7", "genmove B"}));
     EXPECT_EQ(form->game.toMove, White);
     EXPECT_FALSE(control().engine().busy());
 }

@@ -30,7 +30,9 @@ protected:
     }
     void TearDown() override { QSettings().remove(QStringLiteral("engine/command")); }
     EngineControl& control() { return *form->engineControl; }
-    bool idle() { return waitUntil([this] { return !control().engine().busy(); }, 30000); }
+    bool idle() {
+        return waitUntil([this] { return !control().engine().busy(); }, 30000);
+    }
     QStringList engineLines() const {
         return form->logLines().filter(QRegularExpression(QStringLiteral("^Engine:")));
     }
@@ -66,8 +68,8 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
     before.board[1][2] = Empty;  // B3
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y)
-            EXPECT_EQ(form->game.board[x][y], before.board[x][y]) << ColumnLetter(x).toStdString()
-                                                                  << y + 1;
+            EXPECT_EQ(form->game.board[x][y], before.board[x][y])
+                << ColumnLetter(x).toStdString() << y + 1;
     EXPECT_EQ(form->game.step, before.step);
     EXPECT_EQ(form->gameStatus, Kill);
     click("D5");  // the players can still correct by hand, and in Fill

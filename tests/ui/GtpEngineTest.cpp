@@ -25,8 +25,7 @@ struct Asker {
         return request({}, {}, command, wait);
     }
     GtpResult request(const Commands& position, const Commands& fallback,
-                      const std::string& command,
-                      GtpEngine::Wait wait = GtpEngine::Wait::Quick) {
+                      const std::string& command, GtpEngine::Wait wait = GtpEngine::Wait::Quick) {
         last.reset();
         engine.request(position, fallback, command, wait, [this](const GtpResult& r) { last = r; });
         EXPECT_FALSE(last.has_value()) << "answered from within the call";
@@ -82,10 +81,10 @@ TEST(GtpEngine, AnswersAndSendsOnlyWhatThePositionLacks) {
     // Another game: everything again.
     r = asker.request(with(kPreamble, {"play B A1"}), {}, "");
     EXPECT_TRUE(r.ok());
-    EXPECT_EQ(logged(log), QStringList({"protocol_version", "showboard", "boardsize 9",
-                                        "clear_board", "komi 0", "play B C7", "genmove w",
-                                        "play B D4", "reg_genmove w", "boardsize 9",
-                                        "clear_board", "komi 0", "play B A1"}));
+    EXPECT_EQ(logged(log),
+              QStringList({"protocol_version", "showboard", "boardsize 9", "clear_board", "komi 0",
+                           "play B C7", "genmove w", "play B D4", "reg_genmove w", "boardsize 9",
+                           "clear_board", "komi 0", "play B A1"}));
     EXPECT_TRUE(failed.isEmpty());
 }
 
@@ -164,7 +163,9 @@ TEST(GtpEngine, ProgramThatCannotStart) {
     const QString notAProgram = dir.filePath(QStringLiteral("engine"));
     QFile f(notAProgram);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("\x7f" "ELF not really");
+    f.write(
+        "\x7f"
+        "ELF not really");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -188,7 +189,8 @@ TEST(GtpEngine, ProgramThatCannotStart) {
     // A program that ends before its first answer (wrong arguments) never worked either.
     engine.setCommandLine(QStringLiteral("bash -c \"echo no such option >&2; exit 3\""));
     EXPECT_TRUE(engine.available());
-    EXPECT_EQ(asker.ask("protocol_version").text, "the engine stopped (exit code 3): no such option");
+    EXPECT_EQ(asker.ask("protocol_version").text,
+              "the engine stopped (exit code 3): no such option");
     EXPECT_FALSE(engine.available());
     engine.setCommandLine(fakeEngine(QStringLiteral("good")));
     EXPECT_TRUE(engine.available());
