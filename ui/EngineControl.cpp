@@ -22,8 +22,8 @@ const QString kNoEngine = QStringLiteral(
     "No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another "
     "GTP engine in Control > Computer > Engine...");
 
-// The komi the engine counts with: the game's own once it keeps one, none until then.
-double gameKomi(const TForm1&) { return 0.0; }
+// The komi the engine counts with: the game's own.
+double gameKomi(const TForm1& form) { return form.gameInfo.komi.points(); }
 
 }  // namespace
 
@@ -66,19 +66,23 @@ void EngineControl::createActions() {
         });
     }
 
+    // Right after the menu's own commands, before what other features append (Resign
+    // stays last).
     QMenu* control = form_->Contral1;
-    control->addSeparator();
-    control->addAction(Hint1);
-    control->addAction(EstimateScore1);
-    control->addAction(MarkDeadStones1);
-    control->addSeparator();
-    Computer1 = control->addMenu(QStringLiteral("Co&mputer"));
+    const QList<QAction*> items = control->actions();
+    const qsizetype end = items.indexOf(form_->End1);
+    QAction* before = end >= 0 && end + 1 < items.size() ? items[end + 1] : nullptr;
+    control->insertSeparator(before);
+    control->insertActions(before, {Hint1, EstimateScore1, MarkDeadStones1});
+    control->insertSeparator(before);
+    Computer1 = new QMenu(QStringLiteral("Co&mputer"), control);
     Computer1->setObjectName(QStringLiteral("Computer1"));
     Computer1->setFont(control->font());
     Computer1->addAction(ComputerBlack1);
     Computer1->addAction(ComputerWhite1);
     Computer1->addSeparator();
     Computer1->addAction(Engine1);
+    control->insertMenu(before, Computer1);
     control->setToolTipsVisible(true);  // says why a greyed command is greyed
     Computer1->setToolTipsVisible(true);
 }
@@ -242,7 +246,7 @@ void EngineControl::showScore(const QString& answer) {
         said = answer;
     }
     const QString line = QStringLiteral("Score estimate: %1, komi %2")
-                             .arg(said, QString::fromStdString(GtpNumber(gameKomi(*form_))));
+                             .arg(said, QString::fromStdString(form_->gameInfo.komi.text()));
     form_->statusPanels[7]->setText(line);
     form_->appendLog(line);
 }
@@ -325,8 +329,7 @@ void EngineControl::playComputerMove(Stone player, const QString& answer, int at
         return;
     }
     if (m && m->kind == GtpMove::Resign) {
-        report(QStringLiteral("%1 resigns; Pebbler records a pass").arg(name));
-        form_->Pass1Click(form_->Pass1);
+        form_->Resign1Click(form_->Resign1);
         return;
     }
     if (m) {

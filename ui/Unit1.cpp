@@ -29,6 +29,7 @@
 #include "BoardView.h"
 #include "EngineControl.h"
 #include "Fonts.h"
+#include "GameInfoDialog.h"
 #include "PaintBox.h"
 #include "Unit2.h"
 
@@ -101,6 +102,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createActions();
     createMenus();
     connectFileCommands();
+    connectInfoCommands();
     FormCreate(this);
     engineControl = new EngineControl(this);
 }
@@ -580,6 +582,7 @@ void TForm1::New1Click(QObject*) {
         const int size = StrToInt(sizeText);
         game.NewGame(size, handicap);
     }
+    startGameInfo();
     ResetView();
     RedrawBoard();
     emit gameChanged(GameChange::Started);
@@ -660,6 +663,7 @@ void TForm1::End1Click(QObject*) {
                 QStringLiteral("--------------------------"),
             };
             for (const QString& line : resultLines) appendLog(line);
+            announceResult(GameResult::byScore(game.blackArea, game.whiteArea, gameInfo.komi));
             gameStatus = Stop;
             break;
         case Stop:

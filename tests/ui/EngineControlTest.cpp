@@ -38,14 +38,15 @@ protected:
     bool logHas(const QString& line) const { return form->logLines().contains(line); }
 };
 
-// The commands follow the design's in the Control menu; with no engine to start they are
+// The commands follow the menu's own in the Control menu; with no engine to start they are
 // greyed and say how to get one, and the engine's settings stay at hand.
 TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
     QStringList items;
     for (QAction* a : form->Contral1->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(items, QStringList({"&Pass", "&Undo", "&Reset", "&End", "-", "&Hint",
-                                  "Estimate &Score", "Mark &Dead Stones", "-", "Co&mputer"}));
+    EXPECT_EQ(items,
+              QStringList({"&Pass", "&Undo", "&Reset", "&End", "-", "&Hint", "Estimate &Score",
+                           "Mark &Dead Stones", "-", "Co&mputer", "-", "Resi&gn"}));
     items.clear();
     for (QAction* a : control().Computer1->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -104,6 +105,17 @@ TEST_F(EngineCommands, PositionTheEngineRefusesStopsTheComputer) {
     EXPECT_EQ(form->game.step, 1);
     click("B9");
     EXPECT_EQ(form->game.board[1][8], White);
+}
+
+// The computer resigns through the window's own Resign command.
+TEST_F(EngineCommands, ComputerResignsLikeAPlayer) {
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("resign")));
+    control().ComputerWhite1->setChecked(true);
+    click("C3");
+    ASSERT_TRUE(waitUntil([&] { return form->gameStatus == Stop; }));
+    EXPECT_EQ(lastLines(2).first(), "2  White  Resign");
+    EXPECT_EQ(form->gameInfo.result.kind, GameResult::Kind::Resignation);
 }
 
 // The engine crashes or hangs while the computer thinks for White: the board shows the
@@ -173,16 +185,21 @@ TEST_F(EngineCommands, ComputerMovesAndARefusedMoveIsAskedAgainThenPassed) {
     EXPECT_FALSE(control().engine().busy());
 }
 
-// The engine's estimate in panel 7 and the log; a hint answered with garbage is a message
-// and changes nothing; dead stones are asked only in Kill status.
+// The engine's estimate, with the game's komi, in panel 7 and the log; a hint answered with garbage
+// is a message and changes nothing; dead stones are asked only in Kill status.
 TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
     newGame(9);
-    useEngine(fakeEngine(QStringLiteral("garbage")));
+    form->gameInfo.komi = Komi{13};
+    useEngine(fakeEngine(QStringLiteral("garbage"), log));
     EXPECT_FALSE(control().MarkDeadStones1->isEnabled());
     control().EstimateScore1Click();
     ASSERT_TRUE(waitUntil([&] { return panel(7).startsWith("Score"); }));
-    EXPECT_EQ(panel(7), "Score estimate: White leads by 3.5, komi 0");
-    EXPECT_EQ(lastLines(1), QStringList({"Score estimate: White leads by 3.5, komi 0"}));
+    EXPECT_EQ(panel(7), "Score estimate: White leads by 3.5, komi 6.5");
+    EXPECT_EQ(lastLines(1), QStringList({"Score estimate: White leads by 3.5, komi 6.5"}));
+    EXPECT_EQ(logged(log),
+              QStringList({"boardsize 9", "clear_board", "komi 6.5", "estimate_score"}));
 
     click("C3");
     control().Hint1Click();

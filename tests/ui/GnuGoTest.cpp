@@ -40,7 +40,7 @@ protected:
 
 // Black walls off the columns A to D, White E to J; a White stone on B3 and a Black one on
 // H7 are left in the other's area. Mark Dead Stones takes exactly those two off, as Kill
-// clicks would, and the count follows: 36 to 45.
+// clicks would, and the count follows: 36 to 45, komi 0.
 TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
     for (int row = 1; row <= 9; ++row) {
         click("D" + std::to_string(row));
@@ -78,7 +78,8 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
     click("D5");
     EXPECT_EQ(form->game.board[3][4], Black);
     form->End1Click();
-    EXPECT_EQ(lastLines(3), QStringList({"Black__36", "White__45", "--------------------------"}));
+    EXPECT_EQ(lastLines(4), QStringList({"Black__36", "White__45", "--------------------------",
+                                         "White wins by 9"}));
     EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
 }
 

@@ -5,6 +5,7 @@
 #   crash    dies of a segmentation fault at genmove
 #   hang     never answers genmove or reg_genmove
 #   refuse   refuses to play on A1 (GTP A1, bottom left)
+#   resign   resigns at genmove
 # Every command received is appended to LOG.
 mode=$1
 log=${2:-/dev/null}
@@ -27,6 +28,7 @@ while IFS= read -r line; do
                 garbage) printf 'thinking very hard\n' ;;
                 crash) kill -SEGV $$ ;;
                 hang) ;;
+                resign) answer resign ;;
                 *) answer E5 ;;
             esac ;;
         final_status_list) answer "A1 B2" ;;
