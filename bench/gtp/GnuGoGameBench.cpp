@@ -21,6 +21,7 @@
 #include "Application.h"
 #include "EngineControl.h"
 #include "GtpEngine.h"
+#include "GtpProtocol.h"
 #include "Unit1.h"
 
 namespace {
@@ -102,6 +103,29 @@ int main(int argc, char** argv) {
         control.ComputerWhite1->setChecked(false);
         const int steps = form.game.step;
         const qint64 playMs = game.elapsed();
+        // The engine's own board, as it stands without a new position, must be Pebbler's.
+        int differences = 0;
+        bool listed = false;
+        for (Stone colour : {Black, White})
+            control.engine().send("list_stones " + GtpColour(colour), GtpEngine::Wait::Quick,
+                                  [&, colour](const GtpResult& r) {
+                                      const auto stones =
+                                          ParseGtpVertexList(r.text.toStdString(), size);
+                                      int count = 0;
+                                      for (int x = 0; x < size; ++x)
+                                          for (int y = 0; y < size; ++y)
+                                              count += form.game.board[x][y] == colour;
+                                      if (!stones) {
+                                          differences = -1;
+                                      } else {
+                                          for (const Point& p : *stones)
+                                              differences += form.game.board[p.x][p.y] != colour;
+                                          differences += std::abs(count - int(stones->size()));
+                                      }
+                                      listed = colour == White;
+                                  });
+        waitUntil([&] { return listed; }, 10000);
+        failures += differences != 0;
         form.End1Click();  // Kill
         control.MarkDeadStones1Click();
         waitUntil([&] { return !control.engine().busy(); }, 60000);
@@ -112,10 +136,15 @@ int main(int argc, char** argv) {
         const QStringList log = form.logLines();
         const QStringList said = log.filter(QStringLiteral("Engine:"));
         failures += said.size() + (ended ? 0 : 1);
-        std::printf("game %d: %d lines, level %d: %d steps in %.1f s%s; %s; %s %s\n", g + 1, size,
-                    level, steps, playMs / 1000.0, ended ? "" : " (did not end)",
-                    qPrintable(log.filter(QStringLiteral("Dead stones")).value(0)),
-                    qPrintable(log.value(log.size() - 3)), qPrintable(log.value(log.size() - 2)));
+        const QStringList areas = log.filter(QStringLiteral("__"));
+        std::printf(
+            "game %d: %d lines, level %d: %d steps in %.1f s%s, engine's board %s; %s; "
+            "%s %s; %s\n",
+            g + 1, size, level, steps, playMs / 1000.0, ended ? "" : " (did not end)",
+            differences == 0 ? "the same" : "DIFFERENT",
+            qPrintable(log.filter(QStringLiteral("Dead stones")).constLast()),
+            qPrintable(areas.value(areas.size() - 2)), qPrintable(areas.value(areas.size() - 1)),
+            qPrintable(log.value(log.size() - 1)));
         for (const QString& line : said) std::printf("  %s\n", qPrintable(line));
     }
 
