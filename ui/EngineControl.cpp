@@ -12,6 +12,7 @@
 #include "GtpEngine.h"
 #include "GtpProtocol.h"
 #include "PaintBox.h"
+#include "RowNumbering.h"
 #include "Unit1.h"
 
 namespace {
@@ -364,4 +365,6 @@ void EngineControl::report(const QString& message) {
     form_->appendLog(QStringLiteral("Engine: ") + message);
 }
 
-QString EngineControl::pointName(int x, int y) const { return ColumnLetter(x) + IntToStr(y + 1); }
+QString EngineControl::pointName(int x, int y) const {
+    return form_->rowNumbering->pointName(x, y, form_->game.size);
+}

@@ -30,7 +30,10 @@
 #include "EngineControl.h"
 #include "Fonts.h"
 #include "GameInfoDialog.h"
+#include "LogView.h"
+#include "Navigation.h"
 #include "PaintBox.h"
+#include "RowNumbering.h"
 #include "Unit2.h"
 
 namespace {
@@ -103,6 +106,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     connectFileCommands();
     connectInfoCommands();
+    rowNumbering = new RowNumbering(*this);
+    navigation = new Navigation(*this);
+    logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
     FormCreate(this);
     engineControl = new EngineControl(this);
 }
@@ -137,6 +143,9 @@ void TForm1::createControls() {
     ChessBoard->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         ChessBoardMouseMove(ChessBoard, s, x, y);
     };
+    // The review keys want the focus on the board, not in a name box; a click on the
+    // board takes it back, Tab still reaches the boxes.
+    ChessBoard->setFocusPolicy(Qt::StrongFocus);
     BoardArea->installEventFilter(this);
     Panel1->installEventFilter(this);
     setAcceptDrops(true);  // a game file dropped anywhere on the window opens
@@ -414,6 +423,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (frameFitted_) return;
     frameFitted_ = true;
+    ChessBoard->setFocus(Qt::OtherFocusReason);
     // The initial bounds are the outer ones: where a window manager adds a frame, the
     // client shrinks by it.
     const QSize frame = frameGeometry().size() - size();
@@ -474,6 +484,7 @@ void TForm1::renderBoard(QImage& target) {
     Canvas& canvas = &target == &BKImage->picture ? canvas_ : own.emplace();
     canvas.begin(&target);
     BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
+    painter.setRowsFromBottom(rowNumbering->fromBottom());
     painter.drawBoard(Numbers1->isChecked());
     if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
@@ -535,7 +546,7 @@ void TForm1::FormResize(QObject*) { Panel1Resize(this); }
 void TForm1::ChessBoardMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
     int x = 0, y = 0;
     if (!mapPoint(X, Y, x, y)) return;
-    statusPanels[6]->setText(ColumnLetter(x) + IntToStr(y + 1));
+    statusPanels[6]->setText(rowNumbering->pointName(x, y, game.size));
 }
 
 // ---------------------------------------------------------------- play control
@@ -600,7 +611,7 @@ void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardM
                 game.PlayAt(x, y);
                 if (cell != Empty)
                     appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(cell) +
-                              QStringLiteral("  ") + ColumnLetter(x) + IntToStr(y + 1));
+                              QStringLiteral("  ") + rowNumbering->pointName(x, y, game.size));
             }
             break;
         case Kill:

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "FileName.h"
+#include "LogView.h"
 #include "GameText.h"
 #include "ProcessFile.h"
 #include "SafeWrite.h"
@@ -137,6 +138,7 @@ bool TForm1::openGameFile(const QString& path) {
         return false;
     }
     ResetView();
+    logView->listGame();
     RedrawBoard();
     emit gameChanged(GameChange::Opened);
     return true;

@@ -44,9 +44,10 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
     QStringList items;
     for (QAction* a : form->Contral1->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(items,
+    EXPECT_EQ(items.mid(0, 10),
               QStringList({"&Pass", "&Undo", "&Reset", "&End", "-", "&Hint", "Estimate &Score",
-                           "Mark &Dead Stones", "-", "Co&mputer", "-", "Resi&gn"}));
+                           "Mark &Dead Stones", "-", "Co&mputer"}));
+    EXPECT_TRUE(items.mid(10).contains("Resi&gn"));  // other commands follow
     items.clear();
     for (QAction* a : control().Computer1->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
