@@ -10,7 +10,7 @@ build_pkgs=(g++ make cmake qt6-base-dev qt6-multimedia-dev libxkbcommon-dev font
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev gnugo
            desktop-file-utils appstream dpkg-dev file lintian groff-base xdg-utils
            xvfb openbox x11-utils)
-run_pkgs=(xdg-utils xchm)
+run_pkgs=(xdg-utils xchm gnugo)
 package_pkgs=(dpkg-dev file lintian)
 
 case "${1:-test}" in

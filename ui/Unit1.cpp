@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "BoardView.h"
+#include "EngineControl.h"
 #include "Fonts.h"
 #include "GameClock.h"
 #include "GameInfoDialog.h"
@@ -114,6 +115,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
     connectClockAndSound();
     FormCreate(this);
+    engineControl = new EngineControl(this);
     gameClock->gameChanged(GameChange::Started);  // the game built with the window
 }
 
@@ -529,6 +531,7 @@ void TForm1::renderBoard(QImage& target) {
     BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
     painter.setRowsFromBottom(rowNumbering->fromBottom());
     painter.drawBoard(Numbers1->isChecked());
+    if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
 }
 
