@@ -5,9 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include "SgfTree.h"
+#include "Charset.h"
 
 namespace {
+
+using Node = GameTree::Node;
 
 Stone other(Stone s) { return s == Black ? White : Black; }
 
@@ -20,16 +22,6 @@ Stone firstPlayer(const GO& record) {
 }
 
 // ---- Writing
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == ']' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 std::string point(int x, int y) { return {char('a' + x), char('a' + y)}; }
 
@@ -54,15 +46,21 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The point played at each step from 1 to lastStep, or -1 for a pass.
-std::vector<int> movesByStep(const GO& record) {
-    std::vector<int> moves(static_cast<std::size_t>(std::max(record.lastStep, 0)) + 1, -1);
+// Each placement of the record as (step, point), by step.
+std::vector<std::pair<std::int32_t, int>> placementsByStep(const GO& record) {
+    std::size_t count = 0;
+    for (int x = 0; x < record.size; ++x)
+        for (int y = 0; y < record.size; ++y) count += record.history[x][y].size();
+    std::vector<std::pair<std::int32_t, int>> out;
+    out.reserve(count);
     for (int x = 0; x < record.size; ++x)
         for (int y = 0; y < record.size; ++y)
             for (const Action& a : record.history[x][y])
-                if (a.removed == 0 && a.step >= 1 && a.step <= record.lastStep && moves[a.step] < 0)
-                    moves[a.step] = x * kBoardLines + y;
-    return moves;
+                if (a.removed == 0 && a.step >= 1 && a.step <= record.lastStep)
+                    out.push_back({a.step, x * kBoardLines + y});
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
 }
 
 // ---- Reading
@@ -90,57 +88,30 @@ std::optional<int> smallNumber(const std::string& s) {
     return n;
 }
 
-std::string latin1ToUtf8(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
-
-bool namesLatin1(const std::string& charset) {
-    std::string c;
-    for (char ch : trimmed(charset))
-        c += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
-    return c == "ISO-8859-1" || c == "ISO8859-1" || c == "LATIN1" || c == "LATIN-1";
-}
-
-const SgfProperty* find(const SgfNode& node, const char* id) {
-    for (const SgfProperty& p : node.properties)
-        if (p.id == id) return &p;
-    return nullptr;
-}
-
-// Plays the main line of a game into a record that already holds the new, empty board.
+// Plays a line of nodes into a record that already holds the new, empty board.
 class Replay {
 public:
-    // `ownRecord`: the file was written by Pebbler (see move()).
-    Replay(GO& game, bool ownRecord) : game_(game), ownRecord_(ownRecord) {}
+    Replay(const GameTree& tree, GO& game) : tree_(tree), game_(game) {}
 
-    FileResult node(const SgfNode& n) {
-        for (const SgfProperty& p : n.properties) {
-            if (p.id == "AB" || p.id == "AW" || p.id == "AE") {
-                if (FileResult r = setup(p); !r.ok) return r;
-            } else if (p.id == "PL" && moves_ == 0) {
-                if (FileResult r = player(p); !r.ok) return r;
-            } else if ((p.id == "PB" || p.id == "PW") && !p.values.empty()) {
-                std::optional<std::string>& name = p.id == "PB" ? blackName : whiteName;
-                if (!name) name = p.values.front();
+    FileResult node(Node n) {
+        const std::size_t count = tree_.propertyCount(n);
+        int b = -1, w = -1;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view id = tree_.id(n, i);
+            if (id == "AB" || id == "AW" || id == "AE") {
+                if (FileResult r = setup(n, i); !r.ok) return r;
+            } else if (id == "PL" && moves_ == 0) {
+                if (FileResult r = player(n, i); !r.ok) return r;
+            } else if (id == "B" && b < 0) {
+                b = static_cast<int>(i);
+            } else if (id == "W" && w < 0) {
+                w = static_cast<int>(i);
             }
         }
-        const SgfProperty* b = find(n, "B");
-        const SgfProperty* w = find(n, "W");
-        if (b && w)
-            return FileResult::failure("a node with both a Black and a White move at line " +
-                                       std::to_string(n.line));
-        if (b) return move(*b, Black);
-        if (w) return move(*w, White);
+        if (b >= 0 && w >= 0)
+            return FileResult::failure("a node with both a Black and a White move" + where(n));
+        if (b >= 0) return move(n, static_cast<std::size_t>(b), Black);
+        if (w >= 0) return move(n, static_cast<std::size_t>(w), White);
         return FileResult::success();
     }
 
@@ -149,19 +120,19 @@ public:
         if (moves_ == 0 && chosenFirst_) setToMove(*chosenFirst_);
     }
 
-    std::optional<std::string> blackName, whiteName;
-
 private:
-    std::string where(const SgfProperty& p) const { return " at line " + std::to_string(p.line); }
+    std::string where(Node n) const { return " at line " + std::to_string(tree_.line(n)); }
 
     std::string boardName() const { return "the " + std::to_string(game_.size) + "-line board"; }
 
-    FileResult setup(const SgfProperty& p) {
+    FileResult setup(Node n, std::size_t i) {
+        const std::string raw(tree_.rawId(n, i));
         if (moves_ > 0)
-            return FileResult::failure(p.rawId + where(p) +
+            return FileResult::failure(raw + where(n) +
                                        ": stones set up after the first move are not supported");
-        const Stone colour = p.id == "AB" ? Black : p.id == "AW" ? White : Empty;
-        for (const std::string& v : p.values) {
+        const std::string_view id = tree_.id(n, i);
+        const Stone colour = id == "AB" ? Black : id == "AW" ? White : Empty;
+        for (const std::string& v : tree_.values(n, i)) {
             if (v.empty()) continue;
             // A point, or "ab:cd", the rectangle between two corners.
             const std::size_t colon = v.find(':');
@@ -169,7 +140,7 @@ private:
             const std::string last = colon == std::string::npos ? first : v.substr(colon + 1);
             int x0, y0, x1, y1;
             if (!onBoard(first, x0, y0) || !onBoard(last, x1, y1))
-                return FileResult::failure(p.rawId + "[" + shown(v) + "]" + where(p) +
+                return FileResult::failure(raw + "[" + shown(v) + "]" + where(n) +
                                            ": not a point of " + boardName());
             for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
                 for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
@@ -178,14 +149,15 @@ private:
         return FileResult::success();
     }
 
-    FileResult player(const SgfProperty& p) {
-        const std::string v = p.values.empty() ? "" : trimmed(p.values.front());
+    FileResult player(Node n, std::size_t i) {
+        const std::vector<std::string> values = tree_.values(n, i);
+        const std::string v = values.empty() ? "" : trimmed(values.front());
         if (v == "B" || v == "b")
             chosenFirst_ = Black;
         else if (v == "W" || v == "w")
             chosenFirst_ = White;
         else
-            return FileResult::failure("PL[" + shown(v) + "]" + where(p) + ": not a colour");
+            return FileResult::failure("PL[" + shown(v) + "]" + where(n) + ": not a colour");
         return FileResult::success();
     }
 
@@ -202,13 +174,14 @@ private:
         game_.clock.Switch();
     }
 
-    FileResult move(const SgfProperty& p, Stone colour) {
+    FileResult move(Node n, std::size_t i, Stone colour) {
         ++moves_;
-        const std::string v = p.values.empty() ? std::string() : p.values.front();
-        const std::string named =
-            "move " + std::to_string(moves_) + ", " + p.id + "[" + shown(v) + "]";
-        if (p.values.size() != 1)
-            return FileResult::failure(named + where(p) + ": a move takes exactly one point");
+        const std::vector<std::string> values = tree_.values(n, i);
+        const std::string v = values.empty() ? std::string() : values.front();
+        const std::string named = "move " + std::to_string(moves_) + ", " +
+                                  std::string(tree_.id(n, i)) + "[" + shown(v) + "]";
+        if (values.size() != 1)
+            return FileResult::failure(named + where(n) + ": a move takes exactly one point");
         // "tt" is the old way of writing a pass, from the days when boards had 19 lines.
         const bool pass = v.empty() || (v == "tt" && game_.size <= 19);
         int x = -1, y = -1;
@@ -245,35 +218,34 @@ private:
         if (game_.step != before) return FileResult::success();
         const bool ko = colour == Black ? (x == game_.koBlackX && y == game_.koBlackY)
                                         : (x == game_.koWhiteX && y == game_.koWhiteY);
-        if (ko && ownRecord_) {
-            // Stepping back leaves the ko points as the last move actually played left
-            // them, so Pebbler's own records hold retakes that were allowed there and that
-            // a replay from the start sees as immediate: the record is what was played.
+        if (ko) {
+            // A record is what was played. Ko rules differ between programs (Pebbler's ko
+            // point outlives a pass, and stepping back leaves it as the last move played
+            // left it), so a recorded retake is replayed as it stands.
             (colour == Black ? game_.koBlackX : game_.koWhiteX) = -1;
             (colour == Black ? game_.koBlackY : game_.koWhiteY) = -1;
             game_.PlayAt(x, y);
             if (game_.step != before) return FileResult::success();
         }
         return FileResult::failure(named + ": not a legal move here (" +
-                                   (taken ? "the point is taken"
-                                    : ko  ? "it retakes the ko at once"
-                                          : "it has no liberty") +
-                                   ")");
+                                   (taken ? "the point is taken" : "it has no liberty") + ")");
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+    const GameTree& tree_;
     GO& game_;
-    bool ownRecord_;
     int moves_ = 0;
     std::optional<Stone> chosenFirst_;
 };
 
-FileResult boardSize(const SgfNode& root, int& size) {
+FileResult boardSize(const GameTree& tree, int& size) {
     size = 19;  // the format's default for Go
-    const SgfProperty* sz = find(root, "SZ");
-    if (!sz || sz->values.empty()) return FileResult::success();
-    const std::string v = trimmed(sz->values.front());
+    const int at = tree.find(GameTree::root(), "SZ");
+    if (at < 0) return FileResult::success();
+    const std::vector<std::string> values = tree.values(GameTree::root(), static_cast<std::size_t>(at));
+    if (values.empty()) return FileResult::success();
+    const std::string v = trimmed(values.front());
     const std::size_t colon = v.find(':');
     const auto columns = smallNumber(trimmed(v.substr(0, colon)));
     const auto rows =
@@ -288,7 +260,120 @@ FileResult boardSize(const SgfNode& root, int& size) {
     return FileResult::success();
 }
 
+// A name is one line of text in its box.
+std::string nameOf(const std::string& raw) {
+    std::string s = trimmed(raw);
+    for (char& c : s)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return s;
+}
+
+// ---- Charsets
+
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// The value of CA in the root of the raw bytes. The root ends before the first move or
+// variation; CA's value is plain ASCII in any charset that keeps SGF's syntax readable.
+std::optional<std::string> rawCharset(std::string_view bytes) {
+    const std::size_t start = bytes.find("(;");
+    if (start == std::string_view::npos) return std::nullopt;
+    std::size_t end = bytes.size();
+    for (const char* stop : {";B[", ";W[", "(;"})
+        end = std::min(end, bytes.find(stop, start + 2));
+    for (std::size_t at = bytes.find("CA[", start); at != std::string_view::npos && at < end;
+         at = bytes.find("CA[", at + 1)) {
+        const char before = bytes[at - 1];
+        if (before >= 'A' && before <= 'Z') continue;  // another property ending in CA
+        const std::size_t close = bytes.find(']', at + 3);
+        if (close == std::string_view::npos) return std::nullopt;
+        return trimmed(std::string(bytes.substr(at + 3, close - at - 3)));
+    }
+    return std::nullopt;
+}
+
+// The property whose value holds byte `offset`, found by going back to the '[' that
+// opened it and the identifier before its values: "PB at line 3".
+std::string propertyAt(std::string_view bytes, std::size_t offset) {
+    std::size_t open = bytes.rfind('[', offset);
+    while (open != std::string_view::npos) {
+        std::size_t k = open;
+        while (k > 0 && static_cast<unsigned char>(bytes[k - 1]) <= ' ') --k;
+        if (k > 0 && bytes[k - 1] == ']') {  // another value of the same property
+            open = k > 1 ? bytes.rfind('[', k - 2) : std::string_view::npos;
+            continue;
+        }
+        std::size_t idStart = k;
+        while (idStart > 0 && ((bytes[idStart - 1] >= 'A' && bytes[idStart - 1] <= 'Z') ||
+                               (bytes[idStart - 1] >= 'a' && bytes[idStart - 1] <= 'z')))
+            --idStart;
+        if (idStart == k) break;
+        const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(idStart), '\n');
+        return std::string(bytes.substr(idStart, k - idStart)) + " at line " + std::to_string(line);
+    }
+    const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(offset), '\n');
+    return "the text at line " + std::to_string(line);
+}
+
 }  // namespace
+
+namespace {
+
+// The text of `bytes`: a view of them when they are UTF-8 already, else converted into
+// `storage`.
+FileResult decode(std::string_view bytes, std::string& storage, std::string_view& text) {
+    std::string charset;
+    std::string_view body = bytes;
+    bool fromCa = false;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") {
+        body.remove_prefix(3);
+        charset = "UTF-8";
+    } else if (body.substr(0, 2) == "\xFF\xFE" || body.substr(0, 2) == "\xFE\xFF") {
+        charset = "UTF-16";  // iconv reads the mark and drops it
+    } else if (body.size() >= 2 && body[0] != '\0' && body[1] == '\0') {
+        charset = "UTF-16LE";
+    } else if (body.size() >= 2 && body[0] == '\0' && body[1] != '\0') {
+        charset = "UTF-16BE";
+    } else if (std::optional<std::string> ca = rawCharset(body); ca && !ca->empty()) {
+        charset = *ca;
+        fromCa = true;
+    } else {
+        charset = IsValidUtf8(body) ? "UTF-8" : "ISO-8859-1";
+    }
+    if (upperAscii(charset) == "UTF-8" || upperAscii(charset) == "UTF8") {
+        if (IsValidUtf8(body)) {
+            text = body;
+            return FileResult::success();
+        }
+    }
+    Decoded d = ToUtf8(body, charset);
+    if (!d.ok) {
+        if (d.problem == "a charset this system cannot convert")
+            return FileResult::failure("CA[" + shown(charset) + "]: " + d.problem);
+        // Name the property in the raw bytes; UTF-16 offsets are not ASCII positions.
+        const bool wide = upperAscii(charset).rfind("UTF-16", 0) == 0;
+        const std::string where = wide ? "the text" : propertyAt(body, d.badAt);
+        return FileResult::failure(where + ": " + d.problem +
+                                   (fromCa ? " (the charset CA names)" : "") +
+                                   "; the text cannot be read");
+    }
+    storage = std::move(d.text);
+    text = storage;
+    return FileResult::success();
+}
+
+}  // namespace
+
+FileResult DecodeSgf(std::string_view bytes, std::string& text) {
+    std::string storage;
+    std::string_view view;
+    if (FileResult r = decode(bytes, storage, view); !r.ok) return r;
+    text = storage.empty() ? std::string(view) : std::move(storage);
+    return FileResult::success();
+}
 
 SgfBoard StonesAtStart(const GO& record) {
     SgfBoard start{};
@@ -306,7 +391,12 @@ SgfBoard StonesAtStart(const GO& record) {
     return start;
 }
 
-std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
+FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& game) {
+    const std::vector<std::pair<std::int32_t, int>> placed = placementsByStep(record);
+    if (record.lastStep < 0 || static_cast<std::uint64_t>(record.lastStep) >= GameTree::kMostNodes)
+        return FileResult::failure("a game of " + std::to_string(record.lastStep) +
+                                   " steps is more than an SGF file can hold here (" +
+                                   std::to_string(GameTree::kMostNodes - 1) + " at most)");
     const Stone first = firstPlayer(record);
     SgfBoard start = StonesAtStart(record);
     if (info.setup)
@@ -314,73 +404,161 @@ std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
             for (int y = 0; y < record.size; ++y)
                 if (record.history[x][y].empty()) start[x][y] = (*info.setup)[x][y];
 
-    std::string black, white;
-    int blackCount = 0;
+    std::vector<std::string> black, white;
     for (int x = 0; x < record.size; ++x)
         for (int y = 0; y < record.size; ++y) {
-            if (start[x][y] == Black) {
-                black.append(1, '[').append(point(x, y)).append(1, ']');
-                ++blackCount;
-            } else if (start[x][y] == White) {
-                white.append(1, '[').append(point(x, y)).append(1, ']');
-            }
+            if (start[x][y] == Black) black.push_back(point(x, y));
+            if (start[x][y] == White) white.push_back(point(x, y));
         }
 
-    std::string out = "(;FF[4]GM[1]CA[UTF-8]AP[Pebbler:1.0]SZ[" + std::to_string(record.size) + "]";
-    if (!info.blackName.empty()) out += "PB[" + escaped(info.blackName) + "]";
-    if (!info.whiteName.empty()) out += "PW[" + escaped(info.whiteName) + "]";
-    out += "DT[" + (info.date.empty() ? today() : info.date) + "]KM[0]";
+    SgfGame out;
+    GameTree& t = out.tree;
+    const Node root = GameTree::root();
+    t.set(root, "FF", {"4"});
+    t.set(root, "GM", {"1"});
+    t.set(root, "CA", {"UTF-8"});
+    t.set(root, "AP", {"Pebbler:1.0"});
+    t.set(root, "SZ", {std::to_string(record.size)});
+    if (!info.blackName.empty()) t.set(root, "PB", {info.blackName});
+    if (!info.whiteName.empty()) t.set(root, "PW", {info.whiteName});
+    t.set(root, "DT", {info.date.empty() ? today() : info.date});
+    t.set(root, "KM", {"0"});
     // HA counts Black's stones given before play; a set-up position with White stones
     // is no handicap.
-    if (blackCount > 0 && white.empty()) out += "HA[" + std::to_string(blackCount) + "]";
-    if (!black.empty()) out += "AB" + black;
-    if (!white.empty()) out += "AW" + white;
-    if (first == White) out += "PL[W]";
-    if (info.counted) out += "RE[" + resultText(record) + "]";
+    if (!black.empty() && white.empty()) t.set(root, "HA", {std::to_string(black.size())});
+    if (!black.empty()) t.set(root, "AB", black);
+    if (!white.empty()) t.set(root, "AW", white);
+    if (first == White) t.set(root, "PL", {"W"});
+    if (info.counted) t.set(root, "RE", {resultText(record)});
 
-    const std::vector<int> moves = movesByStep(record);
+    out.line.reserve(static_cast<std::size_t>(record.lastStep) + 1);
+    out.line.push_back(root);
+    auto next = placed.begin();
+    Node n = root;
     for (std::int32_t s = 1; s <= record.lastStep; ++s) {
-        out += moverOf(s, first) == Black ? "\n;B[" : "\n;W[";
-        if (moves[s] >= 0) out += point(moves[s] / kBoardLines, moves[s] % kBoardLines);
-        out += "]";
+        while (next != placed.end() && next->first < s) ++next;
+        std::string where;
+        if (next != placed.end() && next->first == s)
+            where = point(next->second / kBoardLines, next->second % kBoardLines);
+        n = t.addChild(n, false);
+        t.set(n, moverOf(s, first) == Black ? "B" : "W", {where});
+        out.line.push_back(n);
     }
-    if (info.counted && !info.resultLines.empty())
-        out += "C[" + escaped(joined(info.resultLines)) + "]";
-    out += ")\n";
-    return out;
+    if (info.counted && !info.resultLines.empty()) t.set(n, "C", {joined(info.resultLines)});
+    game = std::move(out);
+    return FileResult::success();
 }
 
-FileResult ParseSgf(const std::string& text, GO& record, SgfReadInfo& info) {
-    std::vector<SgfNode> nodes;
-    if (FileResult r = ParseSgfMainLine(text, nodes); !r.ok) return r;
-    const SgfNode& root = nodes.front();
-    if (const SgfProperty* gm = find(root, "GM");
-        gm && !gm->values.empty() && trimmed(gm->values.front()) != "1")
-        return FileResult::failure("GM[" + shown(gm->values.front()) + "]: not a game of Go");
+std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
+    SgfGame game;
+    SgfGameOfRecord(record, info, game);
+    return game.tree.Format();
+}
+
+std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo& info) {
+    GameTree t = game.tree;
+    const Node root = GameTree::root();
+    t.set(root, "CA", {"UTF-8"});
+    for (auto [id, name] : {std::pair{"PB", &info.blackName}, std::pair{"PW", &info.whiteName}}) {
+        if (name->empty())
+            t.remove(root, id);
+        else
+            t.set(root, id, {*name});
+    }
+    if (!info.date.empty())
+        t.set(root, "DT", {info.date});
+    else if (!t.has(root, "DT"))
+        t.set(root, "DT", {today()});
+    if (info.counted) {
+        t.set(root, "RE", {resultText(record)});
+        if (!info.resultLines.empty()) {
+            const Node last = game.line.empty() ? root : game.line.back();
+            const std::string before = t.value(last, "C");
+            t.set(last, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
+        }
+    }
+    return t.Format();
+}
+
+FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vector<Node>& line,
+                       const SgfProgress& progress) {
     int size = 0;
-    if (FileResult r = boardSize(root, size); !r.ok) return r;
+    if (FileResult r = boardSize(tree, size); !r.ok) return r;
+    std::vector<Node> path;
+    for (Node n = through; n != GameTree::kNoNode; n = tree.parent(n)) path.push_back(n);
+    std::reverse(path.begin(), path.end());
+    std::size_t length = path.size();
+    for (Node n = tree.firstChild(through); n != GameTree::kNoNode; n = tree.firstChild(n)) ++length;
 
     // Play into a copy so that a refused file leaves the record as it was.
     GO game = record;
     game.NewGame(size, 0);
-    const SgfProperty* ap = find(root, "AP");
-    const bool ownRecord =
-        ap && !ap->values.empty() && trimmed(ap->values.front()).rfind("Pebbler:", 0) == 0;
-    Replay replay(game, ownRecord);
-    for (const SgfNode& n : nodes)
+    std::vector<Node> steps;
+    steps.reserve(length + 1);
+    steps.push_back(GameTree::root());
+    Replay replay(tree, game);
+    std::size_t done = 0;
+    const auto play = [&](Node n) {
+        const Node before = steps.back();
         if (FileResult r = replay.node(n); !r.ok) return r;
-    replay.finish();
-
-    const SgfProperty* ca = find(root, "CA");
-    const bool latin1 = ca && !ca->values.empty() && namesLatin1(ca->values.front());
-    const auto name = [latin1](const std::optional<std::string>& raw) {
-        std::string s = trimmed(raw.value_or(""));
-        for (char& c : s)
-            if (c == '\n' || c == '\r' || c == '\t') c = ' ';  // names are one line of text
-        return latin1 ? latin1ToUtf8(s) : s;
+        while (steps.size() < static_cast<std::size_t>(game.step) + 1) steps.push_back(before);
+        steps[static_cast<std::size_t>(game.step)] = n;
+        if (progress && ++done % 8192 == 0 && !progress(double(done) / double(length)))
+            return FileResult::failure("cancelled");
+        return FileResult::success();
     };
-    info.blackName = name(replay.blackName);
-    info.whiteName = name(replay.whiteName);
+    for (Node n : path)
+        if (FileResult r = play(n); !r.ok) return r;
+    for (Node n = tree.firstChild(through); n != GameTree::kNoNode; n = tree.firstChild(n))
+        if (FileResult r = play(n); !r.ok) return r;
+    replay.finish();
     record = std::move(game);
+    line = std::move(steps);
+    return FileResult::success();
+}
+
+FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info) {
+    SgfGame ignored;
+    return ParseSgf(bytes, record, info, ignored);
+}
+
+FileResult ParseSgfTree(std::string_view bytes, GameTree& tree) {
+    std::string storage;
+    std::string_view text;
+    if (FileResult r = decode(bytes, storage, text); !r.ok) return r;
+    return GameTree::Parse(text, tree);
+}
+
+FileResult PlaySgfGame(SgfGame& read, GO& record, SgfReadInfo& info, const SgfProgress& progress) {
+    const GameTree& tree = read.tree;
+    const Node root = GameTree::root();
+    if (const int gm = tree.find(root, "GM"); gm >= 0) {
+        const std::vector<std::string> v = tree.values(root, static_cast<std::size_t>(gm));
+        if (!v.empty() && trimmed(v.front()) != "1")
+            return FileResult::failure("GM[" + shown(v.front()) + "]: not a game of Go");
+    }
+    GO played = record;
+    std::vector<Node> line;
+    if (FileResult r = PlaySgfLine(tree, root, played, line, progress); !r.ok) return r;
+
+    // The first name on the line; a root without names may be followed by a node with them.
+    std::optional<std::string> black, white;
+    for (Node n = root; n != GameTree::kNoNode && !(black && white); n = tree.firstChild(n)) {
+        if (!black && tree.has(n, "PB")) black = tree.value(n, "PB");
+        if (!white && tree.has(n, "PW")) white = tree.value(n, "PW");
+    }
+    info.blackName = nameOf(black.value_or(""));
+    info.whiteName = nameOf(white.value_or(""));
+    record = std::move(played);
+    read.line = std::move(line);
+    return FileResult::success();
+}
+
+FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info, SgfGame& game,
+                    const SgfProgress& progress) {
+    SgfGame read;
+    if (FileResult r = ParseSgfTree(bytes, read.tree); !r.ok) return r;
+    if (FileResult r = PlaySgfGame(read, record, info, progress); !r.ok) return r;
+    game = std::move(read);
     return FileResult::success();
 }
