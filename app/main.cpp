@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <exception>
 
 #include "Application.h"
@@ -30,7 +32,10 @@ int main(int argc, char** argv) {
     try {
         TForm1 form;
         form.show();
-        form.openFromCommandLine(options.positionalArguments());
+        // The window is painted before a file given here is read, which may take a while.
+        QCoreApplication::processEvents();
+        const QStringList files = options.positionalArguments();
+        QTimer::singleShot(0, &form, [&form, files] { form.openFromCommandLine(files); });
         app.exec();
     } catch (const std::exception& e) {
         PebblerApplication::showException(QString::fromLocal8Bit(e.what()));

@@ -109,6 +109,10 @@ std::string GameTree::value(Node n, std::string_view wanted) const {
     return v.empty() ? std::string() : std::move(v.front());
 }
 
+bool GameTree::mentions(std::string_view wanted) const {
+    return std::find(shortIds_.begin(), shortIds_.end(), wanted) != shortIds_.end();
+}
+
 std::uint32_t GameTree::idIndex(std::string_view wanted) {
     for (std::size_t i = 0; i < ids_.size(); ++i)
         if (ids_[i] == wanted) return static_cast<std::uint32_t>(i);

@@ -43,6 +43,9 @@ public:
     // The first value of the first property `id`, or empty.
     std::string value(Node n, std::string_view id) const;
 
+    // Whether any node may hold a property `id` (one was read or set at some time).
+    bool mentions(std::string_view id) const;
+
     // Replaces the values of the first property `id` where it stands, or adds it last.
     void set(Node n, std::string_view id, const std::vector<std::string>& values);
     // Takes every property `id` off the node.

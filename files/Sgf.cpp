@@ -481,7 +481,7 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
 }
 
 FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vector<Node>& line,
-                       const SgfProgress& progress) {
+                       const SgfProgress& progress, std::int32_t* throughStep) {
     int size = 0;
     if (FileResult r = boardSize(tree, size); !r.ok) return r;
     std::vector<Node> path;
@@ -509,9 +509,11 @@ FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vect
     };
     for (Node n : path)
         if (FileResult r = play(n); !r.ok) return r;
+    const std::int32_t reached = game.step;
     for (Node n = tree.firstChild(through); n != GameTree::kNoNode; n = tree.firstChild(n))
         if (FileResult r = play(n); !r.ok) return r;
     replay.finish();
+    if (throughStep) *throughStep = reached;
     record = std::move(game);
     line = std::move(steps);
     return FileResult::success();
@@ -560,5 +562,65 @@ FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info, SgfGa
     if (FileResult r = ParseSgfTree(bytes, read.tree); !r.ok) return r;
     if (FileResult r = PlaySgfGame(read, record, info, progress); !r.ok) return r;
     game = std::move(read);
+    return FileResult::success();
+}
+
+SgfMove MoveOf(const GameTree& tree, Node n, int size) {
+    SgfMove m;
+    for (const char* id : {"B", "W"}) {
+        const int at = tree.find(n, id);
+        if (at < 0) continue;
+        m.colour = id[0] == 'B' ? Black : White;
+        const std::string v = tree.value(n, id);
+        if (v.size() == 2 && v[0] >= 'a' && v[1] >= 'a' && v[0] - 'a' < size && v[1] - 'a' < size &&
+            !(v == "tt" && size <= 19)) {
+            m.x = v[0] - 'a';
+            m.y = v[1] - 'a';
+        }
+        break;
+    }
+    return m;
+}
+
+void FollowSgfMove(SgfGame& game, const GO& record) {
+    if (record.step < 1) return;
+    const auto before = static_cast<std::size_t>(record.step - 1);
+    // Out of step with the record (it cannot be, short of a bug): hang the move from the
+    // line's end rather than lose it.
+    const Node parent = before < game.line.size() ? game.line[before]
+                        : game.line.empty()       ? GameTree::root()
+                                                  : game.line.back();
+    const Stone mover = record.opponent;
+    const bool pass = record.lastX < 0;
+    const std::string where = pass ? std::string() : point(record.lastX, record.lastY);
+    Node found = GameTree::kNoNode;
+    for (Node c = game.tree.firstChild(parent); c != GameTree::kNoNode && found == GameTree::kNoNode;
+         c = game.tree.nextSibling(c)) {
+        const SgfMove m = MoveOf(game.tree, c, record.size);
+        if (m.colour == mover && (pass ? m.x < 0 : m.x == record.lastX && m.y == record.lastY))
+            found = c;
+    }
+    if (found == GameTree::kNoNode) {
+        found = game.tree.addChild(parent, true);
+        game.tree.set(found, mover == Black ? "B" : "W", {where});
+    } else {
+        game.tree.promote(found);
+    }
+    game.line.resize(std::min(game.line.size(), before + 1), parent);
+    while (game.line.size() < before + 1) game.line.push_back(parent);
+    game.line.push_back(found);
+}
+
+FileResult SwitchSgfLine(SgfGame& game, Node child, GO& record) {
+    GO played = record;
+    played.whiteCaptured = played.blackCaptured = 0;  // the line's own captures
+    std::vector<Node> line;
+    std::int32_t shown = 0;
+    if (FileResult r = PlaySgfLine(game.tree, child, played, line, {}, &shown); !r.ok) return r;
+    while (played.step > shown) played.StepBack();
+    played.clock.blackTenths = record.clock.blackTenths;
+    played.clock.whiteTenths = record.clock.whiteTenths;
+    record = std::move(played);
+    game.line = std::move(line);
     return FileResult::success();
 }

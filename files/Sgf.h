@@ -99,10 +99,11 @@ FileResult PlaySgfGame(SgfGame& game, GO& record, SgfReadInfo& info,
                        const SgfProgress& progress = {});
 
 // Plays into `record` (a new game of the tree's size) the line of `tree` from the root through
-// `through`, then on by first variations to its end, and gives its nodes by step. A
-// refused line leaves `record` and `line` as they were.
+// `through`, then on by first variations to its end, and gives its nodes by step and
+// the step `through` stands at. A refused line leaves `record` and `line` as they were.
 FileResult PlaySgfLine(const GameTree& tree, GameTree::Node through, GO& record,
-                       std::vector<GameTree::Node>& line, const SgfProgress& progress = {});
+                       std::vector<GameTree::Node>& line, const SgfProgress& progress = {},
+                       std::int32_t* throughStep = nullptr);
 
 // ParseSgf on the contents of the file at `path`, reading no more than the size it had
 // when opened; a file that cannot be read or is above kLargestSgfFile is refused with a
@@ -110,3 +111,21 @@ FileResult PlaySgfLine(const GameTree& tree, GameTree::Node through, GO& record,
 FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info);
 FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info, SgfGame& game,
                    const SgfProgress& progress = {}, bool* cancelled = nullptr);
+
+// After a move or pass just made in `record` (its step now its lastStep): the tree follows
+// it from the node of the step before. A child holding the same move becomes the line's
+// and its parent's first child; otherwise a new node does, the old continuation staying as
+// a variation. The line ends at that node, as the record does.
+void FollowSgfMove(SgfGame& game, const GO& record);
+
+// Makes the line through `child` (a child of the node of the shown step) the record's:
+// replayed from the start, the clock kept, and shown at the child's step. A line that
+// cannot be played leaves game and record as they were.
+FileResult SwitchSgfLine(SgfGame& game, GameTree::Node child, GO& record);
+
+// The move a node holds: its colour (Empty when none) and point (x -1 for a pass).
+struct SgfMove {
+    Stone colour = Empty;
+    int x = -1, y = -1;
+};
+SgfMove MoveOf(const GameTree& tree, GameTree::Node n, int size);

@@ -4,6 +4,7 @@
 
 #include "Canvas.h"
 #include "Game.h"
+#include "SgfMarkup.h"
 
 // Decimal text of a number, a minus sign for negatives.
 inline QString IntToStr(int n) { return QString::number(n); }
@@ -41,8 +42,11 @@ public:
     void DrawStone(int x, int y);
     // The step of each point's newest placement, centred on the point.
     void DrawNumbers();
-    // The whole picture: grid, every stone, then the numbers when `numbers` is set.
-    void drawBoard(bool numbers);
+    // The marks of a step over the stones: shapes, labels, dimmed stones.
+    void DrawMarkup(const SgfMarkup& markup);
+    // The whole picture: grid, every stone, the numbers when `numbers` is set, then the
+    // markup when there is any.
+    void drawBoard(bool numbers, const SgfMarkup* markup = nullptr);
 
 private:
     const GO& game_;

@@ -28,6 +28,7 @@
 
 #include "BoardView.h"
 #include "Fonts.h"
+#include "GameTreePanel.h"
 #include "PaintBox.h"
 #include "Unit2.h"
 
@@ -101,6 +102,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     connectFileCommands();
     FormCreate(this);
+    gameTree = new GameTreePanel(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -470,7 +472,7 @@ void TForm1::renderBoard(QImage& target) {
     Canvas& canvas = &target == &BKImage->picture ? canvas_ : own.emplace();
     canvas.begin(&target);
     BoardPainter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius)
-        .drawBoard(Numbers1->isChecked());
+        .drawBoard(Numbers1->isChecked(), boardMarkup.empty ? nullptr : &boardMarkup);
     canvas.end();
 }
 

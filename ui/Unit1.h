@@ -10,7 +10,9 @@
 #include "FileDialogs.h"
 #include "Game.h"
 #include "Sgf.h"
+#include "SgfMarkup.h"
 
+class GameTreePanel;
 class OffscreenImage;
 class PaintBox;
 class QAction;
@@ -131,6 +133,10 @@ public:
     SgfBoard startStones{};
     // The result block as the count wrote it to the log; meaningful in status Stop.
     QStringList resultLines;
+    // The game tree, its variations and comments, and the pane under the log.
+    GameTreePanel* gameTree = nullptr;
+    // The shown step's marks, drawn over the board when there are any.
+    SgfMarkup boardMarkup;
 
     // --- board view
     // Draws the whole board into the off-screen picture and asks the paint box to show it.

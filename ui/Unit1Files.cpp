@@ -19,6 +19,8 @@
 #include <utility>
 
 #include "FileName.h"
+#include "GameTreePanel.h"
+#include "LoadProgress.h"
 #include "GameText.h"
 #include "ProcessFile.h"
 #include "SafeWrite.h"
@@ -99,8 +101,17 @@ FileResult TForm1::loadProcessFile(const QString& path) {
 
 FileResult TForm1::openSgfFile(const QString& path) {
     SgfReadInfo info;
-    const FileResult result = ReadSgf(localPath(path), game, info);
+    SgfGame tree;
+    bool cancelled = false;
+    FileResult result;
+    {
+        LoadProgress progress(this, QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
+        result = ReadSgf(localPath(path), game, info, tree, progress.callback(), &cancelled);
+    }
+    // A cancelled read says nothing: the user asked for it.
+    if (cancelled) return FileResult::failure(std::string());
     if (!result.ok) return result;
+    gameTree->adopt(std::move(tree));
     // A file that names nobody leaves the names the players typed. A name longer than its
     // box shows from its start.
     for (auto [box, given] :
@@ -129,6 +140,10 @@ bool TForm1::openGameFile(const QString& path) {
             if (asProcess.ok) break;
             const FileResult asSgf = openSgfFile(path);
             if (asSgf.ok) break;
+            if (asSgf.message.empty()) {
+                result = asSgf;
+                break;
+            }
             result = FileResult::failure(
                 QStringLiteral("%1 is neither a Pebbler process file (.go) nor an SGF game "
                                "(.sgf).\n\nAs a process file: %2\nAs SGF: %3")
@@ -138,10 +153,15 @@ bool TForm1::openGameFile(const QString& path) {
         }
     }
     if (!result.ok) {
-        dialogs_->showMessage(this, messageOf(result));
+        if (!result.message.empty()) dialogs_->showMessage(this, messageOf(result));
         return false;
     }
     ResetView();
+    // A game that ended is shown ended, as two passes in play leave it.
+    if (game.playing == 0) {
+        gameStatus = Pause;
+        UpdateStatusBar();
+    }
     RedrawBoard();
     emit gameChanged(GameChange::Opened);
     return true;
@@ -200,7 +220,7 @@ void TForm1::SaveAsSGF1Click(QObject*) {
         for (const QString& line : resultLines) info.resultLines.push_back(line.toStdString());
     info.setup = startStones;
     saveThrough(SaveDialog3, ".sgf",
-                [&](const std::string& path) { return WriteSgf(game, info, path); });
+                [&](const std::string& path) { return gameTree->write(info, path); });
 }
 
 void TForm1::OpenSGF1Click(QObject*) {
