@@ -221,10 +221,28 @@ int GameTree::line(Node n) const {
 
 // ---------------------------------------------------------------- writing
 
-std::string GameTree::Format() const {
+GameTree::Properties GameTree::properties(Node n) const {
+    Properties out;
+    const std::size_t count = propertyCount(n);
+    for (std::size_t i = 0; i < count; ++i)
+        out.emplace_back(std::string(id(n, i).empty() ? rawId(n, i) : id(n, i)), values(n, i));
+    return out;
+}
+
+std::string GameTree::Format(const std::vector<std::pair<Node, Properties>>& replaced) const {
     std::string out;
+    out.reserve(pool_.size() + 4 * nodes_.size() + 3 * properties_.size() + 16);
     const auto props = [&](Node n) {
         out += ';';
+        for (const auto& [node, given] : replaced) {
+            if (node != n) continue;
+            for (const auto& [name, values] : given) {
+                out += name;
+                for (const std::string& v : values) out.append(1, '[').append(SgfEscaped(v)).append(1, ']');
+                if (values.empty()) out += "[]";
+            }
+            return;
+        }
         const std::size_t count = propertyCount(n);
         for (std::size_t i = 0; i < count; ++i) {
             // An identifier without capitals has no short form: it stays as spelt.

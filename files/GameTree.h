@@ -63,8 +63,13 @@ public:
     // the first "(;" and after that tree is not read. Malformed text is refused with a
     // message naming the fault and its line.
     static FileResult Parse(std::string_view text, GameTree& tree);
-    // The tree as SGF text: one node a line, variations in parentheses.
-    std::string Format() const;
+    // A node's properties as (identifier, values), in order.
+    using Properties = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    Properties properties(Node n) const;
+    // The tree as SGF text: one node a line, variations in parentheses. Nodes named in
+    // `replaced` are written with the properties given there instead of their own, so
+    // that a save can change a few nodes without copying a large tree.
+    std::string Format(const std::vector<std::pair<Node, Properties>>& replaced = {}) const;
 
 private:
     friend class TreeParser;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -178,16 +179,18 @@ private:
         ++moves_;
         const std::vector<std::string> values = tree_.values(n, i);
         const std::string v = values.empty() ? std::string() : values.front();
-        const std::string named = "move " + std::to_string(moves_) + ", " +
-                                  std::string(tree_.id(n, i)) + "[" + shown(v) + "]";
+        const auto named = [&] {
+            return "move " + std::to_string(moves_) + ", " + std::string(tree_.id(n, i)) + "[" +
+                   shown(v) + "]";
+        };
         if (values.size() != 1)
-            return FileResult::failure(named + where(n) + ": a move takes exactly one point");
+            return FileResult::failure(named() + where(n) + ": a move takes exactly one point");
         // "tt" is the old way of writing a pass, from the days when boards had 19 lines.
         const bool pass = v.empty() || (v == "tt" && game_.size <= 19);
         int x = -1, y = -1;
         if (!pass && !onBoard(v, x, y)) {
             const bool isPoint = v.size() == 2 && isLetter(v[0]) && isLetter(v[1]);
-            return FileResult::failure(named + ": " +
+            return FileResult::failure(named() + ": " +
                                        (isPoint ? "off " + boardName() : "not a point"));
         }
         if (moves_ == 1) setToMove(chosenFirst_.value_or(colour));
@@ -204,7 +207,7 @@ private:
             // The format allows a player to move twice; Pebbler's players alternate, so
             // the other player passes in between, unless that pass would end play.
             if (game_.passes >= 1)
-                return FileResult::failure(named + ": " + (colour == Black ? "Black" : "White") +
+                return FileResult::failure(named() + ": " + (colour == Black ? "Black" : "White") +
                                            " moves twice in a row right after a pass");
             game_.Pass();
         }
@@ -214,6 +217,10 @@ private:
         }
         const bool taken = game_.board[x][y] != Empty;
         const std::int32_t before = game_.step;
+        if (!taken && quick()) {
+            if (quickPlay(x, y)) return FileResult::success();
+            return FileResult::failure(named() + ": not a legal move here (it has no liberty)");
+        }
         game_.PlayAt(x, y);
         if (game_.step != before) return FileResult::success();
         const bool ko = colour == Black ? (x == game_.koBlackX && y == game_.koBlackY)
@@ -227,16 +234,154 @@ private:
             game_.PlayAt(x, y);
             if (game_.step != before) return FileResult::success();
         }
-        return FileResult::failure(named + ": not a legal move here (" +
+        return FileResult::failure(named() + ": not a legal move here (" +
                                    (taken ? "the point is taken" : "it has no liberty") + ")");
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+    // ---- The quick replay
+    // PlayAt evaluates every group of the board for each move; a replay from a position
+    // where every group has a liberty needs only the groups next to the move, since only
+    // they can lose their last one. quickPlay leaves the record as PlayAt does (board,
+    // histories, counters, ko points, clock side), but for the liberty search's scratch
+    // fields and the ko test: a recorded retake is played as recorded anyway.
+
+    // Whether the quick replay may be used: decided at the first move, once the setup is
+    // known.
+    bool quick() {
+        if (!quickKnown_) {
+            quickKnown_ = true;
+            quick_ = everyGroupBreathes();
+        }
+        return quick_;
+    }
+
+    bool everyGroupBreathes() {
+        ++stamp_;
+        for (int x = 0; x < game_.size; ++x)
+            for (int y = 0; y < game_.size; ++y)
+                if (game_.board[x][y] != Empty && seen_[x][y] != stamp_ && flood(x, y) == 0)
+                    return false;
+        return true;
+    }
+
+    // Stamps the group at (x, y) into seen_ and group_, and answers its liberty count
+    // (0, or 1 meaning "some").
+    int flood(int x, int y) {
+        const Stone c = game_.board[x][y];
+        int count = 0, liberties = 0;
+        group_[count++] = {x, y};
+        seen_[x][y] = stamp_;
+        groupSize_ = 0;
+        for (int i = 0; i < count; ++i) {
+            const int gx = group_[i].x, gy = group_[i].y;
+            const int nx[4] = {gx - 1, gx + 1, gx, gx}, ny[4] = {gy, gy, gy - 1, gy + 1};
+            for (int k = 0; k < 4; ++k) {
+                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= game_.size || ny[k] >= game_.size) continue;
+                const Stone s = game_.board[nx[k]][ny[k]];
+                if (s == Empty) {
+                    liberties = 1;
+                } else if (s == c && seen_[nx[k]][ny[k]] != stamp_) {
+                    seen_[nx[k]][ny[k]] = stamp_;
+                    group_[count++] = {nx[k], ny[k]};
+                }
+            }
+        }
+        groupSize_ = count;
+        return liberties;
+    }
+
+    // Whether the group at (x, y) has a liberty; stops at the first one found.
+    bool breathes(int x, int y) {
+        const Stone c = game_.board[x][y];
+        ++stamp_;
+        int count = 0;
+        group_[count++] = {x, y};
+        seen_[x][y] = stamp_;
+        while (count > 0) {
+            const Point p = group_[--count];
+            const int nx[4] = {p.x - 1, p.x + 1, p.x, p.x}, ny[4] = {p.y, p.y, p.y - 1, p.y + 1};
+            for (int k = 0; k < 4; ++k) {
+                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= game_.size || ny[k] >= game_.size) continue;
+                const Stone s = game_.board[nx[k]][ny[k]];
+                if (s == Empty) return true;
+                if (s == c && seen_[nx[k]][ny[k]] != stamp_) {
+                    seen_[nx[k]][ny[k]] = stamp_;
+                    group_[count++] = {nx[k], ny[k]};
+                }
+            }
+        }
+        return false;
+    }
+
+    bool quickPlay(int x, int y) {
+        GO& g = game_;
+        const Stone me = g.toMove, them = g.opponent;
+        g.board[x][y] = me;
+        int dead = 0;
+        int lastDeadX = -1, lastDeadY = -1;
+        const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+        for (int k = 0; k < 4; ++k) {
+            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= g.size || ny[k] >= g.size) continue;
+            if (g.board[nx[k]][ny[k]] != them) continue;
+            bool counted = false;  // a group already taken through another side
+            for (int i = 0; i < dead && !counted; ++i)
+                counted = captured_[i].x == nx[k] && captured_[i].y == ny[k];
+            if (counted || breathes(nx[k], ny[k])) continue;
+            ++stamp_;
+            flood(nx[k], ny[k]);
+            for (int i = 0; i < groupSize_; ++i) captured_[dead++] = group_[i];
+        }
+        // Played on the mover's own ko point with no liberty of its own: the retake that
+        // PlayAt refuses; the replay clears that ko point to play it, as a retry would.
+        std::int32_t& myKoX = me == Black ? g.koBlackX : g.koWhiteX;
+        std::int32_t& myKoY = me == Black ? g.koBlackY : g.koWhiteY;
+        const bool onKo = x == myKoX && y == myKoY;
+        if (dead == 0 || (dead == 1 && onKo)) {
+            if (!breathes(x, y)) {
+                if (dead == 0) {
+                    g.board[x][y] = Empty;
+                    return false;
+                }
+                myKoX = myKoY = -1;
+            }
+        }
+        g.passes = 0;
+        ++g.step;
+        if (g.lastStep >= g.step) g.TruncateHistory();
+        g.lastStep = g.step;
+        g.history[x][y].push_back(Action{g.step, 0});
+        g.lastX = x;
+        g.lastY = y;
+        std::int32_t& captures = them == Black ? g.blackCaptured : g.whiteCaptured;
+        for (int i = 0; i < dead; ++i) {
+            const Point p = captured_[i];
+            g.board[p.x][p.y] = Empty;
+            g.history[p.x][p.y].push_back(Action{g.step, 1});
+            lastDeadX = p.x;
+            lastDeadY = p.y;
+            if (captures < std::numeric_limits<std::int32_t>::max()) ++captures;
+        }
+        std::int32_t& koX = them == Black ? g.koBlackX : g.koWhiteX;
+        std::int32_t& koY = them == Black ? g.koBlackY : g.koWhiteY;
+        koX = dead == 1 ? lastDeadX : -1;
+        koY = dead == 1 ? lastDeadY : -1;
+        std::swap(g.toMove, g.opponent);
+        g.clock.Switch();
+        return true;
+    }
+
     const GameTree& tree_;
     GO& game_;
     int moves_ = 0;
     std::optional<Stone> chosenFirst_;
+    bool quickKnown_ = false, quick_ = false;
+    std::uint32_t stamp_ = 0;
+    std::uint32_t seen_[kBoardLines][kBoardLines] = {};
+    Point group_[kBoardLines * kBoardLines];
+    Point captured_[kBoardLines * kBoardLines];
+    int groupSize_ = 0;
 };
 
 FileResult boardSize(const GameTree& tree, int& size) {
@@ -456,28 +601,36 @@ std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
 }
 
 std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo& info) {
-    GameTree t = game.tree;
+    // The root and the line's last node are changed on a copy of their own.
+    GameTree edit;
     const Node root = GameTree::root();
-    t.set(root, "CA", {"UTF-8"});
+    const Node last = game.line.empty() ? root : game.line.back();
+    for (const auto& [id, values] : game.tree.properties(root)) edit.set(root, id, values);
+    edit.set(root, "CA", {"UTF-8"});
     for (auto [id, name] : {std::pair{"PB", &info.blackName}, std::pair{"PW", &info.whiteName}}) {
         if (name->empty())
-            t.remove(root, id);
+            edit.remove(root, id);
         else
-            t.set(root, id, {*name});
+            edit.set(root, id, {*name});
     }
     if (!info.date.empty())
-        t.set(root, "DT", {info.date});
-    else if (!t.has(root, "DT"))
-        t.set(root, "DT", {today()});
+        edit.set(root, "DT", {info.date});
+    else if (!edit.has(root, "DT"))
+        edit.set(root, "DT", {today()});
+    std::vector<std::pair<Node, GameTree::Properties>> replaced;
     if (info.counted) {
-        t.set(root, "RE", {resultText(record)});
+        edit.set(root, "RE", {resultText(record)});
         if (!info.resultLines.empty()) {
-            const Node last = game.line.empty() ? root : game.line.back();
-            const std::string before = t.value(last, "C");
-            t.set(last, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
+            const Node copy = last == root ? root : edit.addChild(root, false);
+            if (copy != root)
+                for (const auto& [id, values] : game.tree.properties(last)) edit.set(copy, id, values);
+            const std::string before = edit.value(copy, "C");
+            edit.set(copy, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
+            if (copy != root) replaced.emplace_back(last, edit.properties(copy));
         }
     }
-    return t.Format();
+    replaced.emplace_back(root, edit.properties(root));
+    return game.tree.Format(replaced);
 }
 
 FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vector<Node>& line,
