@@ -66,10 +66,10 @@ std::vector<std::pair<std::int32_t, int>> placementsByStep(const GO& record) {
 
 // ---- Reading
 
-std::string shown(const std::string& value) {
+std::string shown(const std::string& value, std::size_t most = 12) {
     std::string out;
-    for (char c : value.substr(0, 12)) out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
-    if (value.size() > 12) out += "...";
+    for (char c : value.substr(0, most)) out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    if (value.size() > most) out += "...";
     return out;
 }
 
@@ -497,11 +497,11 @@ FileResult decode(std::string_view bytes, std::string& storage, std::string_view
     Decoded d = ToUtf8(body, charset);
     if (!d.ok) {
         if (d.problem == "a charset this system cannot convert")
-            return FileResult::failure("CA[" + shown(charset) + "]: " + d.problem);
+            return FileResult::failure("CA[" + shown(charset, 40) + "]: " + d.problem);
         // Name the property in the raw bytes; UTF-16 offsets are not ASCII positions.
         const bool wide = upperAscii(charset).rfind("UTF-16", 0) == 0;
         const std::string where = wide ? "the text" : propertyAt(body, d.badAt);
-        return FileResult::failure(where + ": " + d.problem +
+        return FileResult::failure(where + ": not valid " + shown(charset, 40) +
                                    (fromCa ? " (the charset CA names)" : "") +
                                    "; the text cannot be read");
     }
