@@ -172,6 +172,13 @@ void GameTree::set(Node n, std::string_view wanted, const std::vector<std::strin
     setProperties(n, props);
 }
 
+void GameTree::add(Node n, std::string_view wanted, const std::vector<std::string>& values) {
+    std::vector<Property> props = propertiesOf(n);
+    props.push_back(
+        {idIndex(wanted), addValues(values.empty() ? std::vector<std::string>{""} : values)});
+    setProperties(n, props);
+}
+
 void GameTree::remove(Node n, std::string_view wanted) {
     if (find(n, wanted) < 0) return;
     std::vector<Property> props = propertiesOf(n);

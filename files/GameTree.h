@@ -48,6 +48,8 @@ public:
 
     // Replaces the values of the first property `id` where it stands, or adds it last.
     void set(Node n, std::string_view id, const std::vector<std::string>& values);
+    // Adds a property `id` after the node's others, whether or not it has one already.
+    void add(Node n, std::string_view id, const std::vector<std::string>& values);
     // Takes every property `id` off the node.
     void remove(Node n, std::string_view id);
     // A new node without properties: the first child of `parent` when `first`, else the

@@ -421,21 +421,34 @@ std::string upperAscii(std::string s) {
     return s;
 }
 
-// The value of CA in the root of the raw bytes. The root ends before the first move or
-// variation; CA's value is plain ASCII in any charset that keeps SGF's syntax readable.
+// The value of CA in the root of the raw bytes, found by walking the root's properties.
+// CA's value is plain ASCII in any charset that keeps SGF's syntax readable.
 std::optional<std::string> rawCharset(std::string_view bytes) {
-    const std::size_t start = bytes.find("(;");
-    if (start == std::string_view::npos) return std::nullopt;
-    std::size_t end = bytes.size();
-    for (const char* stop : {";B[", ";W[", "(;"})
-        end = std::min(end, bytes.find(stop, start + 2));
-    for (std::size_t at = bytes.find("CA[", start); at != std::string_view::npos && at < end;
-         at = bytes.find("CA[", at + 1)) {
-        const char before = bytes[at - 1];
-        if (before >= 'A' && before <= 'Z') continue;  // another property ending in CA
-        const std::size_t close = bytes.find(']', at + 3);
-        if (close == std::string_view::npos) return std::nullopt;
-        return trimmed(std::string(bytes.substr(at + 3, close - at - 3)));
+    std::size_t i = bytes.find("(;");
+    if (i == std::string_view::npos) return std::nullopt;
+    i += 2;
+    std::string id;
+    while (i < bytes.size()) {
+        const char c = bytes[i];
+        if (c == ';' || c == '(' || c == ')') return std::nullopt;  // the root has ended
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            if (!id.empty() && id.back() == ']') id.clear();
+            if (c >= 'A' && c <= 'Z') id += c;
+            ++i;
+            continue;
+        }
+        if (c != '[') {
+            ++i;
+            continue;
+        }
+        std::string value;
+        for (++i; i < bytes.size() && bytes[i] != ']'; ++i) {
+            if (bytes[i] == '\\' && i + 1 < bytes.size()) ++i;
+            value += bytes[i];
+        }
+        ++i;
+        if (id == "CA" || id == "CA]") return trimmed(value);
+        id += ']';  // further values of the same property keep its identifier
     }
     return std::nullopt;
 }
@@ -605,7 +618,7 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
     GameTree edit;
     const Node root = GameTree::root();
     const Node last = game.line.empty() ? root : game.line.back();
-    for (const auto& [id, values] : game.tree.properties(root)) edit.set(root, id, values);
+    for (const auto& [id, values] : game.tree.properties(root)) edit.add(root, id, values);
     edit.set(root, "CA", {"UTF-8"});
     for (auto [id, name] : {std::pair{"PB", &info.blackName}, std::pair{"PW", &info.whiteName}}) {
         if (name->empty())
@@ -623,7 +636,7 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
         if (!info.resultLines.empty()) {
             const Node copy = last == root ? root : edit.addChild(root, false);
             if (copy != root)
-                for (const auto& [id, values] : game.tree.properties(last)) edit.set(copy, id, values);
+                for (const auto& [id, values] : game.tree.properties(last)) edit.add(copy, id, values);
             const std::string before = edit.value(copy, "C");
             edit.set(copy, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
             if (copy != root) replaced.emplace_back(last, edit.properties(copy));
