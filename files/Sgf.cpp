@@ -35,10 +35,18 @@ std::string today() {
     return buf;
 }
 
-std::string resultText(const GO& record) {
-    const std::int64_t lead = std::int64_t{record.blackArea} - record.whiteArea;
-    if (lead == 0) return "0";
-    return lead > 0 ? "B+" + std::to_string(lead) : "W+" + std::to_string(-lead);
+// The game info as written: an empty date is today's, and a counted game without a
+// result has the score.
+GameInfo writtenInfo(const GO& record, const SgfWriteInfo& info) {
+    GameInfo game = info;
+    if (game.date.empty()) game.date = today();
+    if (info.counted && !game.result.decided())
+        game.result = GameResult::byScore(record.blackArea, record.whiteArea, game.komi);
+    return game;
+}
+
+std::vector<RootProperty> rootInfo(const GO& record, const SgfWriteInfo& info) {
+    return GameInfoProperties(writtenInfo(record, info));
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -577,17 +585,13 @@ FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& 
     t.set(root, "CA", {"UTF-8"});
     t.set(root, "AP", {"Pebbler:1.0"});
     t.set(root, "SZ", {std::to_string(record.size)});
-    if (!info.blackName.empty()) t.set(root, "PB", {info.blackName});
-    if (!info.whiteName.empty()) t.set(root, "PW", {info.whiteName});
-    t.set(root, "DT", {info.date.empty() ? today() : info.date});
-    t.set(root, "KM", {"0"});
+    for (const RootProperty& p : rootInfo(record, info)) t.add(root, p.id, p.values);
     // HA counts Black's stones given before play; a set-up position with White stones
     // is no handicap.
     if (!black.empty() && white.empty()) t.set(root, "HA", {std::to_string(black.size())});
     if (!black.empty()) t.set(root, "AB", black);
     if (!white.empty()) t.set(root, "AW", white);
     if (first == White) t.set(root, "PL", {"W"});
-    if (info.counted) t.set(root, "RE", {resultText(record)});
 
     out.line.reserve(static_cast<std::size_t>(record.lastStep) + 1);
     out.line.push_back(root);
@@ -618,29 +622,35 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
     GameTree edit;
     const Node root = GameTree::root();
     const Node last = game.line.empty() ? root : game.line.back();
-    for (const auto& [id, values] : game.tree.properties(root)) edit.add(root, id, values);
-    edit.set(root, "CA", {"UTF-8"});
-    for (auto [id, name] : {std::pair{"PB", &info.blackName}, std::pair{"PW", &info.whiteName}}) {
-        if (name->empty())
-            edit.remove(root, id);
-        else
-            edit.set(root, id, {*name});
-    }
-    if (!info.date.empty())
-        edit.set(root, "DT", {info.date});
-    else if (!edit.has(root, "DT"))
-        edit.set(root, "DT", {today()});
-    std::vector<std::pair<Node, GameTree::Properties>> replaced;
-    if (info.counted) {
-        edit.set(root, "RE", {resultText(record)});
-        if (!info.resultLines.empty()) {
-            const Node copy = last == root ? root : edit.addChild(root, false);
-            if (copy != root)
-                for (const auto& [id, values] : game.tree.properties(last)) edit.add(copy, id, values);
-            const std::string before = edit.value(copy, "C");
-            edit.set(copy, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
-            if (copy != root) replaced.emplace_back(last, edit.properties(copy));
+    const GameTree::Properties properties = game.tree.properties(root);
+    std::vector<RootProperty> asRead;
+    for (const auto& [id, values] : properties) asRead.push_back({id, values});
+    const GameInfo written = writtenInfo(record, info);
+    if (GameInfoFromProperties(asRead) == written) {
+        for (const auto& [id, values] : properties) edit.add(root, id, values);
+    } else {
+        // The game info takes the place of the first of its properties in the root.
+        bool placed = false;
+        for (const auto& [id, values] : properties) {
+            if (IsRecordProperty(id)) {
+                edit.add(root, id, values);
+            } else if (!placed) {
+                for (const RootProperty& p : GameInfoProperties(written)) edit.add(root, p.id, p.values);
+                placed = true;
+            }
         }
+        if (!placed)
+            for (const RootProperty& p : GameInfoProperties(written)) edit.add(root, p.id, p.values);
+    }
+    edit.set(root, "CA", {"UTF-8"});
+    std::vector<std::pair<Node, GameTree::Properties>> replaced;
+    if (info.counted && !info.resultLines.empty()) {
+        const Node copy = last == root ? root : edit.addChild(root, false);
+        if (copy != root)
+            for (const auto& [id, values] : game.tree.properties(last)) edit.add(copy, id, values);
+        const std::string before = edit.value(copy, "C");
+        edit.set(copy, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
+        if (copy != root) replaced.emplace_back(last, edit.properties(copy));
     }
     replaced.emplace_back(root, edit.properties(root));
     return game.tree.Format(replaced);
@@ -715,8 +725,12 @@ FileResult PlaySgfGame(SgfGame& read, GO& record, SgfReadInfo& info, const SgfPr
         if (!black && tree.has(n, "PB")) black = tree.value(n, "PB");
         if (!white && tree.has(n, "PW")) white = tree.value(n, "PW");
     }
-    info.blackName = nameOf(black.value_or(""));
-    info.whiteName = nameOf(white.value_or(""));
+    std::vector<RootProperty> properties;
+    for (auto& [id, values] : tree.properties(root)) properties.push_back({id, std::move(values)});
+    GameInfo gameInfo = GameInfoFromProperties(properties);
+    gameInfo.blackName = nameOf(black.value_or(""));
+    gameInfo.whiteName = nameOf(white.value_or(""));
+    static_cast<GameInfo&>(info) = std::move(gameInfo);
     record = std::move(played);
     read.line = std::move(line);
     return FileResult::success();

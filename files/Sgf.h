@@ -10,6 +10,7 @@
 
 #include "FileResult.h"
 #include "Game.h"
+#include "GameInfo.h"
 #include "GameTree.h"
 
 // Games in SGF (FF[4]), the format other Go programs read and write.
@@ -17,13 +18,12 @@
 // Stones of a board, indexed [x][y] like GO::board.
 using SgfBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;
 
-// What a saved game needs beyond the record.
-struct SgfWriteInfo {
-    std::string blackName;  // PB; left out when empty
-    std::string whiteName;  // PW; left out when empty
-    std::string date;       // DT, "YYYY-MM-DD"; empty: today's local date
-    // True once the game has been counted: RE is written from blackArea and whiteArea,
-    // and resultLines (the log's result block) become the comment of the last node.
+// What a saved game needs beyond the record: its game info, whose properties the root
+// carries (an empty date is written as today's local date, "YYYY-MM-DD"), and:
+struct SgfWriteInfo : GameInfo {
+    // True once the game has been counted: resultLines (the log's result block) become
+    // the comment of the last node, and RE, unless the info has a result, is the score
+    // of blackArea and whiteArea with the komi.
     bool counted = false;
     std::vector<std::string> resultLines;
     // The stones that stood before the first move, as StonesAtStart gave them when the
@@ -33,11 +33,10 @@ struct SgfWriteInfo {
     std::optional<SgfBoard> setup;
 };
 
-// What a read game carries beyond the record.
-struct SgfReadInfo {
-    std::string blackName;  // PB, empty when the file names nobody
-    std::string whiteName;  // PW, empty when the file names nobody
-};
+// What a read game carries beyond the record: the game info of its root, and the names
+// (PB, PW) on one line, wherever on the main line they stand; empty when the file names
+// nobody.
+struct SgfReadInfo : GameInfo {};
 
 // A game tree and the line of it that a record holds: line[s] is the last node of the
 // line that stands at step s, from 0 (the root, or a node before the first move) to the
@@ -66,9 +65,9 @@ FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& 
 // The whole record, step 1 to lastStep whatever step is shown, as one SGF game tree. The
 // record must pass SgfGameOfRecord's check (WriteSgf checks it).
 std::string FormatSgf(const GO& record, const SgfWriteInfo& info);
-// A whole tree as saved from the window: CA[UTF-8], PB and PW from `info`, DT kept or
-// today's, and once counted RE and the result block as the comment of the line's last
-// node.
+// A whole tree as saved from the window: CA[UTF-8], the root's game info from `info`
+// (the root left as it was when the info is what it says), and once counted the result
+// block as the comment of the line's last node.
 std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo& info);
 
 // FormatSgf written to `path` safely: on failure the old file is untouched and the

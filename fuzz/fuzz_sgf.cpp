@@ -77,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     GO record = kBefore;
-    SgfReadInfo info{"Black before", "White before"};
+    SgfReadInfo info;
+    info.blackName = "Black before";
+    info.whiteName = "White before";
     SgfGame game;
     const FileResult r = ParseSgf(text, record, info, game);
     if (!r.ok) {
@@ -87,16 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    // Written back with all its game info, the game reads back with the same info.
     SgfWriteInfo out;
-    out.blackName = info.blackName;
-    out.whiteName = info.whiteName;
+    static_cast<GameInfo&>(out) = info;
     out.date = "2000-01-01";
     const std::string written = FormatSgf(record, out);
     GO back(19, 0);
     SgfReadInfo backInfo;
     if (!ParseSgf(written, back, backInfo).ok || !sameGame(back, record) ||
         backInfo.blackName != info.blackName || backInfo.whiteName != info.whiteName ||
-        FormatSgf(back, out) != written)
+        GameInfoProperties(backInfo) != GameInfoProperties(out) || FormatSgf(back, out) != written)
         std::abort();
 
     // The whole tree as saved: read back, it is the same game and the same text.

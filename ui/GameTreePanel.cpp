@@ -64,7 +64,11 @@ void GameTreePanel::adopt(SgfGame&& game) {
 }
 
 FileResult GameTreePanel::write(const SgfWriteInfo& info, const std::string& path) const {
-    if (!valid_) return WriteSgf(form_.game, info, path);
+    // A record changed behind the tree's back (no command does that) is written as it
+    // stands rather than as a tree that no longer matches it.
+    const bool inStep = form_.game.lastStep >= 0 &&
+                        game_.line.size() == static_cast<std::size_t>(form_.game.lastStep) + 1;
+    if (!valid_ || !inStep) return WriteSgf(form_.game, info, path);
     return WriteSgf(game_, form_.game, info, path);
 }
 

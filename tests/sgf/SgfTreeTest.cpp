@@ -126,7 +126,9 @@ TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
         ASSERT_TRUE(r.ok) << r.message;
         EXPECT_EQ(info.blackName, c.name);
         EXPECT_EQ(g.step, 2);
-        const std::string written = FormatSgf(game, g, SgfWriteInfo{info.blackName, info.whiteName, "2026-12-22"});
+        SgfWriteInfo out;
+        static_cast<GameInfo&>(out) = info;
+        const std::string written = FormatSgf(game, g, out);
         EXPECT_NE(written.find("CA[UTF-8]"), std::string::npos) << written;
         EXPECT_NE(written.find("C[" + c.name + " plays]"), std::string::npos) << written;
         GameTree back = Tree(written);
