@@ -39,6 +39,7 @@ std::string today() {
 // result has the score.
 GameInfo writtenInfo(const GO& record, const SgfWriteInfo& info) {
     GameInfo game = info;
+    game.stepComments.clear();  // the nodes carry them
     if (game.date.empty()) game.date = today();
     if (info.counted && !game.result.decided())
         game.result = GameResult::byScore(record.blackArea, record.whiteArea, game.komi);

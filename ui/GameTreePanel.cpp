@@ -72,6 +72,22 @@ FileResult GameTreePanel::write(const SgfWriteInfo& info, const std::string& pat
     return WriteSgf(game_, form_.game, info, path);
 }
 
+std::vector<StepComment> GameTreePanel::commentsByStep() const {
+    std::vector<StepComment> out;
+    if (!valid_) return out;
+    for (std::size_t s = 0; s < game_.line.size(); ++s) {
+        // A step without a node of its own (a pass put in between) has no comment.
+        if (s > 0 && game_.line[s] == game_.line[s - 1]) continue;
+        std::string text = game_.tree.value(game_.line[s], "C");
+        if (!text.empty()) out.push_back({static_cast<std::int32_t>(s), std::move(text)});
+    }
+    return out;
+}
+
+void GameTreePanel::adoptComments(std::vector<StepComment> comments) {
+    pendingComments_ = std::move(comments);
+}
+
 void GameTreePanel::rebuildFromRecord() {
     SgfWriteInfo info;
     info.setup = form_.startStones;
@@ -88,7 +104,14 @@ void GameTreePanel::rebuildFromRecord() {
 void GameTreePanel::changed(GameChange what) {
     switch (what) {
         case GameChange::Opened:
-            if (!adopted_) rebuildFromRecord();
+            if (!adopted_) {
+                rebuildFromRecord();
+                for (const StepComment& c : pendingComments_)
+                    if (valid_ && c.step >= 0 && static_cast<std::size_t>(c.step) < game_.line.size() &&
+                        !c.text.empty())
+                        game_.tree.set(game_.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+            }
+            pendingComments_.clear();
             adopted_ = false;
             break;
         case GameChange::Started:

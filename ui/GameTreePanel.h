@@ -24,6 +24,10 @@ public:
 
     // The tree of the next game the window opens, read with it from an SGF file.
     void adopt(SgfGame&& game);
+    // The comments of the line's steps, for the process file; and the comments a loaded
+    // process file gave, put on the steps of the next game opened.
+    std::vector<StepComment> commentsByStep() const;
+    void adoptComments(std::vector<StepComment> comments);
     // Saves the tree to `path` (the window's names, date and result with it).
     FileResult write(const SgfWriteInfo& info, const std::string& path) const;
     // The tree, or nullptr when the game's record could not be made one.
@@ -50,5 +54,6 @@ private:
     SgfGame game_;
     bool valid_ = false;
     bool adopted_ = false;
+    std::vector<StepComment> pendingComments_;
     std::vector<GameTree::Node> rows_;  // the node of each row of Variations
 };

@@ -104,8 +104,10 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
 }
 
 void TForm1::Save1Click(QObject*) {
+    GameInfo info = gameInfo;
+    info.stepComments = gameTree->commentsByStep();
     saveThrough(SaveDialog1, ".go",
-                [this](const std::string& path) { return SaveProcess(game, gameInfo, path); });
+                [&](const std::string& path) { return SaveProcess(game, info, path); });
 }
 
 void TForm1::Load1Click(QObject*) {
@@ -117,8 +119,11 @@ void TForm1::Load1Click(QObject*) {
 FileResult TForm1::loadProcessFile(const QString& path) {
     std::optional<GameInfo> info;
     const FileResult result = LoadProcess(game, localPath(path), info);
+    if (!result.ok) return result;
+    GameInfo given = info.value_or(GameInfo{});
+    gameTree->adoptComments(std::move(given.stepComments));
     // A file without game info keeps the names the players typed, and has no komi.
-    if (result.ok) adoptGameInfo(info.value_or(GameInfo{}), !info);
+    adoptGameInfo(given, !info);
     return result;
 }
 

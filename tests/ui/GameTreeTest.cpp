@@ -189,3 +189,23 @@ TEST_F(FileCommands, CancelledLoadChangesNothing) {
     EXPECT_EQ(differences(form->game, *before), "");
     EXPECT_EQ(form->game.step, 1);
 }
+
+// The process file keeps the comments by step: saved and loaded again, each step shows
+// its comment.
+TEST_F(FileCommands, ProcessFileKeepsTheCommentsOfTheSteps) {
+    writeFile(path("notes.sgf"), "(;SZ[9]C[Before];B[cc]C[first];W[gg];B[cg]C[third\nline])");
+    dialogs.names = {path("notes.sgf"), path("notes.go"), path("notes.go")};
+    form->OpenSGF1Click(form->OpenSGF1);
+    form->Save1Click(form->Save1);
+    newGame(9);
+    EXPECT_EQ(form->gameTree->Comments->toPlainText(), "");
+    form->Load1Click(form->Load1);
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    GameTreePanel& tree = *form->gameTree;
+    EXPECT_EQ(tree.Comments->toPlainText(), "third\nline");
+    const QStringList expected = {"", "first", "Before"};
+    for (const QString& comment : expected) {
+        form->Undo1Click(form->Undo1);
+        EXPECT_EQ(tree.Comments->toPlainText(), comment);
+    }
+}
