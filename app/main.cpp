@@ -1,4 +1,3 @@
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,33 +7,28 @@
 #include <exception>
 
 #include "Application.h"
+#include "CommandLine.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = readCommandLine(arguments);
+    if (line.action != CommandLine::Action::Window) return runWithoutWindow(line, argc, argv);
+
     PebblerApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the running window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pebbler.Pebbler"));
     app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
 
-    // --help and --version answer and end here; an unknown option is refused the same way.
-    QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("A board for the game of Go."));
-    options.addHelpOption();
-    options.addVersionOption();
-    options.addPositionalArgument(
-        QStringLiteral("file"),
-        QStringLiteral("A game to open: a Pebbler process file (.go) or an SGF file (.sgf)."),
-        QStringLiteral("[file]"));
-    options.process(app);
-
     try {
         TForm1 form;
         form.show();
         // The window is painted before a file given here is read, which may take a while.
         QCoreApplication::processEvents();
-        const QStringList files = options.positionalArguments();
+        const QStringList files = line.files;
         QTimer::singleShot(0, &form, [&form, files] { form.openFromCommandLine(files); });
         app.exec();
     } catch (const std::exception& e) {

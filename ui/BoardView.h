@@ -47,9 +47,12 @@ public:
     // The whole picture: grid, every stone, the numbers when `numbers` is set, then the
     // markup when there is any.
     void drawBoard(bool numbers, const SgfMarkup* markup = nullptr);
+    // Row labels count from the bottom line up (1 at the bottom) instead of from the top.
+    void setRowsFromBottom(bool fromBottom) { rowsFromBottom_ = fromBottom; }
 
 private:
     const GO& game_;
     Canvas& canvas_;
     int width_, height_, c_, r_;
+    bool rowsFromBottom_ = false;
 };
