@@ -16,6 +16,7 @@ QString ColumnLetter(int x);
 
 // Board colours.
 inline constexpr TColor kBoardColor = 0xFFEACE;
+inline constexpr TColor kHintColor = 0xFF00FF;  // magenta, unlike any other mark
 
 // Cell size of a board of `lines` lines in a panel `panelWidth` pixels wide.
 inline int cellSizeFor(int panelWidth, int lines) { return panelWidth / (lines + 1); }
@@ -42,6 +43,8 @@ public:
     void DrawStone(int x, int y);
     // The step of each point's newest placement, centred on the point.
     void DrawNumbers();
+    // A round mark, half a cell across, on the point (x, y) a hint proposes.
+    void DrawHint(int x, int y);
     // The marks of a step over the stones: shapes, labels, dimmed stones.
     void DrawMarkup(const SgfMarkup& markup);
     // The whole picture: grid, every stone, the numbers when `numbers` is set, then the

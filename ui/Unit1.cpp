@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "BoardView.h"
+#include "EngineControl.h"
 #include "Fonts.h"
 #include "GameInfoDialog.h"
 #include "GameTreePanel.h"
@@ -112,6 +113,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     navigation = new Navigation(*this);
     logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
     FormCreate(this);
+    engineControl = new EngineControl(this);
     gameTree = new GameTreePanel(*this);
 }
 
@@ -503,6 +505,7 @@ void TForm1::renderBoard(QImage& target) {
     BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
     painter.setRowsFromBottom(rowNumbering->fromBottom());
     painter.drawBoard(Numbers1->isChecked(), boardMarkup.empty ? nullptr : &boardMarkup);
+    if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
 }
 

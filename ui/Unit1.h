@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "Sgf.h"
 #include "SgfMarkup.h"
 
+class EngineControl;
 class GameInfoEditor;
 class GameTreePanel;
 class LogView;
@@ -155,6 +157,10 @@ public:
     GameTreePanel* gameTree = nullptr;
     // The shown step's marks, drawn over the board when there are any.
     SgfMarkup boardMarkup;
+    // A point the board marks until the next change (an engine's hint); -1, -1 for none.
+    QPoint boardHint{-1, -1};
+    // The Go engine's commands and the computer player.
+    EngineControl* engineControl = nullptr;
 
     // --- board view
     // Draws the whole board into the off-screen picture and asks the paint box to show it.
