@@ -37,6 +37,11 @@ std::vector<unsigned char> encode(const GameInfo& info) {
         put32(payload, static_cast<std::uint32_t>(p.values.size()));
         for (const std::string& v : p.values) putText(payload, v);
     }
+    put32(payload, static_cast<std::uint32_t>(info.stepComments.size()));
+    for (const StepComment& c : info.stepComments) {
+        put32(payload, static_cast<std::uint32_t>(c.step));
+        putText(payload, c.text);
+    }
     std::vector<unsigned char> block(kTag, kTag + sizeof kTag);
     put32(block, kVersion);
     put32(block, static_cast<std::uint32_t>(payload.size()));
@@ -85,9 +90,9 @@ std::string decodeBlock(std::span<const unsigned char> block, std::optional<Game
     if (block.size() < kHeaderSize) return "game info block is cut short";
     const unsigned char* h = block.data();
     const std::uint32_t version = get32(h + 8);
-    if (version != kVersion)
+    if (version != 1 && version != kVersion)
         return "game info block version " + std::to_string(version) +
-               " is not one this program reads (" + std::to_string(kVersion) + ")";
+               " is not one this program reads (1 to " + std::to_string(kVersion) + ")";
     const std::uint32_t length = get32(h + 12);
     if (length > block.size() - kHeaderSize)
         return "game info block is cut short: " + std::to_string(block.size() - kHeaderSize) +
@@ -115,8 +120,23 @@ std::string decodeBlock(std::span<const unsigned char> block, std::optional<Game
         for (std::string& v : p.values)
             if (!in.text(v)) return malformed;
     }
+    std::vector<StepComment> comments;
+    if (version >= 2) {
+        if (!in.number(count) || count > in.left() / 8) return malformed;
+        comments.resize(count);
+        std::int64_t last = -1;
+        for (StepComment& c : comments) {
+            std::uint32_t step = 0;
+            if (!in.number(step) || step > 0x7FFFFFFFu || std::int64_t{step} <= last ||
+                !in.text(c.text))
+                return malformed;
+            c.step = static_cast<std::int32_t>(step);
+            last = step;
+        }
+    }
     if (!in.atEnd()) return malformed;
     out = GameInfoFromProperties(properties);
+    out->stepComments = std::move(comments);
     return {};
 }
 

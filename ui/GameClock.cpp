@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "GameTreePanel.h"
 #include "Sound.h"
 #include "TimeControlDialog.h"
 #include "Unit1.h"
@@ -232,6 +233,12 @@ void GameClock::gameChanged(GameChange what) {
         case GameChange::Passed: {
             const Stone mover = other(game.toMove);
             times_.record(game.step, mover, countOf(mover));
+            // The move's node in the game tree keeps the time its player had left.
+            if (const auto left = timeLeftAfter(game.step)) {
+                const bool black = mover == Black;
+                form_.gameTree->setStepProperty(game.step, black ? "BL" : "WL", left->left);
+                form_.gameTree->setStepProperty(game.step, black ? "OB" : "OW", left->count);
+            }
             break;
         }
         default:

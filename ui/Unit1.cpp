@@ -32,6 +32,7 @@
 #include "Fonts.h"
 #include "GameClock.h"
 #include "GameInfoDialog.h"
+#include "GameTreePanel.h"
 #include "HelpWindow.h"
 #include "LogView.h"
 #include "Navigation.h"
@@ -113,9 +114,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     rowNumbering = new RowNumbering(*this);
     navigation = new Navigation(*this);
     logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
-    connectClockAndSound();
     FormCreate(this);
     engineControl = new EngineControl(this);
+    gameTree = new GameTreePanel(*this);
+    connectClockAndSound();  // after the tree, which its times go into
     gameClock->gameChanged(GameChange::Started);  // the game built with the window
 }
 
@@ -530,7 +532,7 @@ void TForm1::renderBoard(QImage& target) {
     canvas.begin(&target);
     BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
     painter.setRowsFromBottom(rowNumbering->fromBottom());
-    painter.drawBoard(Numbers1->isChecked());
+    painter.drawBoard(Numbers1->isChecked(), boardMarkup.empty ? nullptr : &boardMarkup);
     if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
 }
