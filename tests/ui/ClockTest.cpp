@@ -380,11 +380,19 @@ TEST_F(ClockWindow, FilesAndTheirLimits) {
     const QByteArray sgf = contents(path("game.sgf"));
     EXPECT_TRUE(sgf.contains("TM[300]")) << sgf.toStdString();
     EXPECT_TRUE(sgf.contains("OT[3x30 byo-yomi]")) << sgf.toStdString();
+    EXPECT_TRUE(sgf.contains("B[dd]BL[299.5]")) << sgf.toStdString();  // 5 tenths used
 
     form->gameClock->setNextControl(TimeControl::absolute(600));
     ASSERT_TRUE(form->openGameFile(path("game.sgf")));
     EXPECT_EQ(form->gameClock->control(), TimeControl::byoYomi(3000, 3, 300));
     EXPECT_EQ(form->lbWhiteTime->text(), "5:00");
+    tick(20);
+    click("Q16");  // played on: White's time joins Black's kept one
+    dialogs.names = {path("again.sgf")};
+    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    const QByteArray again = contents(path("again.sgf"));
+    EXPECT_TRUE(again.contains("B[dd]BL[299.5]")) << again.toStdString();
+    EXPECT_TRUE(again.contains("W[pp]WL[298]")) << again.toStdString();
     ASSERT_TRUE(form->openGameFile(path("game.go")));
     EXPECT_FALSE(form->gameClock->limited());
     EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
