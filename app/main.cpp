@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "Application.h"
+#include "Session.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     try {
         TForm1 form;
         form.show();
+        // A game the last run left behind is offered back before any file is opened.
+        form.session().start();
         form.openFromCommandLine(options.positionalArguments());
         app.exec();
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -29,6 +30,7 @@
 #include "BoardView.h"
 #include "Fonts.h"
 #include "PaintBox.h"
+#include "Session.h"
 #include "Unit2.h"
 
 namespace {
@@ -100,6 +102,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createActions();
     createMenus();
     connectFileCommands();
+    session_ = std::make_unique<Session>(*this);
     FormCreate(this);
 }
 
@@ -418,6 +421,14 @@ void TForm1::showEvent(QShowEvent* event) {
         resize(kFormWidth - frame.width(), kFormHeight - frame.height());
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!session_->mayClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         if (watched == BoardArea)
@@ -568,6 +579,7 @@ void TForm1::UpdateStatusBar() {
 }
 
 void TForm1::New1Click(QObject*) {
+    emit aboutToReplaceGame();
     const QString sizeText = ComboBox1->currentText();
     const QString handicapText = ComboBox2->currentText();
     if (sizeText.isEmpty() || handicapText.isEmpty()) {

@@ -13,7 +13,9 @@
 
 class OffscreenImage;
 class PaintBox;
+class Session;
 class QAction;
+class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -213,15 +215,22 @@ public:
     void appendLog(const QString& line);
     // The canvas that draws the on-screen board (tests record its calls).
     Canvas& boardCanvas() { return canvas_; }
+    // Autosave, recovery, Recent Games and the question before closing.
+    Session& session() { return *session_; }
 
 signals:
     // After every command that changed the game or its status.
     void gameChanged(GameChange what);
+    // Before New, Load or Open replace the game (the replacement may still be refused).
+    void aboutToReplaceGame();
+    // A file was saved or opened under `path`.
+    void fileUsed(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -260,4 +269,5 @@ private:
     int resizeDepth_ = 0;
     std::unique_ptr<FileDialogs> ownDialogs_;
     FileDialogs* dialogs_ = nullptr;
+    std::unique_ptr<Session> session_;
 };

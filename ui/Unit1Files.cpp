@@ -79,7 +79,10 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
     // The derived name may differ from the one the dialog showed, so the question is ours.
     if (QFileInfo::exists(path) && !dialogs_->confirmOverwrite(this, path)) return;
     const FileResult result = write(localPath(path));
-    if (!result.ok) dialogs_->showMessage(this, messageOf(result));
+    if (!result.ok)
+        dialogs_->showMessage(this, messageOf(result));
+    else
+        emit fileUsed(path);
 }
 
 void TForm1::Save1Click(QObject*) {
@@ -114,6 +117,7 @@ FileResult TForm1::openSgfFile(const QString& path) {
 }
 
 bool TForm1::openGameFile(const QString& path) {
+    emit aboutToReplaceGame();
     FileResult result;
     switch (kindOf(path)) {
         case GameFileKind::Process:
@@ -143,6 +147,7 @@ bool TForm1::openGameFile(const QString& path) {
     }
     ResetView();
     RedrawBoard();
+    emit fileUsed(path);
     emit gameChanged(GameChange::Opened);
     return true;
 }

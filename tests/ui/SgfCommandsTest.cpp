@@ -23,7 +23,8 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
         if (!a->isSeparator()) items << a->objectName() + "=" + a->text();
     EXPECT_EQ(items, QStringList({"New1=&New", "Save1=&Save Process", "Load1=&Load Process",
                                   "SaveAsTXT1=Save &As Text", "SaveAsSGF1=Save as S&GF...",
-                                  "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture..."}));
+                                  "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture...",
+                                  "RecentGames1=&Recent Games", "Quit1=&Quit"}));
     for (QAction* a : {form->SaveAsSGF1, form->OpenSGF1, form->SavePicture1})
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
     // The menu items reach the commands, each through its own dialog.
