@@ -1,9 +1,10 @@
 #include "Autosave.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <filesystem>
+#include <system_error>
 
 #include "Unit1.h"
 #include "WindowState.h"
@@ -65,7 +66,18 @@ void Autosave::capture() {
     retry_.stop();
     if (folder_.isEmpty()) return;
     // A state folder removed while Pebbler runs is made again.
-    QDir().mkpath(folder_);
+    std::error_code error;
+    std::filesystem::create_directories(localPath(folder_), error);
+    if (error) {
+        const FileResult failed = FileResult::failure("cannot make the folder " +
+                                                      localPath(folder_) + ": " + error.message());
+        {
+            std::lock_guard lock(resultMutex_);
+            lastResult_ = failed;
+        }
+        finished(0, failed);
+        return;
+    }
     Snapshot snapshot = CaptureWindow(form_);
     // The hint panel holds our failure message while one is shown.
     if (failing_ && form_.statusPanels[7]->text() == shownMessage_)
