@@ -87,12 +87,8 @@ void Autosave::capture() {
     snapshot.state.set(window_state::kSavedAt,
                        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString());
     if (annotate) annotate(snapshot.state);
-    if (onSubmitted) {
-        const std::uint64_t serial = writer_->submit(snapshot);
-        onSubmitted(serial, snapshot);
-    } else {
-        writer_->submit(std::move(snapshot));
-    }
+    if (beforeSubmit) beforeSubmit(snapshot);
+    writer_->submit(std::move(snapshot));
 }
 
 FileResult Autosave::saveNow() {

@@ -44,8 +44,9 @@ public:
     void setIntervals(int coalesceMs, int retryMs);
     // Adds the caller's own entries to every snapshot before it is written.
     std::function<void(StateEntries&)> annotate;
-    // Told on the window's thread of every snapshot handed to the writer (tests follow it).
-    std::function<void(std::uint64_t serial, const Snapshot& snapshot)> onSubmitted;
+    // Told on the window's thread of every snapshot just before it goes to the writer,
+    // which numbers them 1, 2, ... in this order (tests follow it).
+    std::function<void(const Snapshot& snapshot)> beforeSubmit;
 
 signals:
     // On the window's thread, once a snapshot has been written or has failed.
