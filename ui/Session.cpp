@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
 #include <QSessionManager>
@@ -141,6 +142,13 @@ void Session::start(const QString& stateFolder) {
         if (!hadChanges || !recent_->keep(l.folder)) QDir(l.folder).removeRecursively();
         l.lock->unlock();
     }
+    // The view options and the names are kept with the game, though changing them is no
+    // change of the game itself.
+    for (QAction* option : form_.View1->actions())
+        if (option->isCheckable())
+            connect(option, &QAction::toggled, autosave_, &Autosave::schedule, Qt::UniqueConnection);
+    for (QLineEdit* name : {form_.BPlayerName, form_.WPlayerName})
+        connect(name, &QLineEdit::textChanged, autosave_, &Autosave::schedule, Qt::UniqueConnection);
     if (restored) {
         autosave_->setFolder(folder_);
         autosave_->schedule();
@@ -242,20 +250,19 @@ void Session::finish() {
 }
 
 void Session::commitData(QSessionManager& manager) {
-    if (needsSaving()) {
-        if (!manager.allowsInteraction()) {
-            // No question may be asked: the game stays where the next start offers it.
-            autosave_->saveNow();
-            return;
-        }
-        const bool go = askToSave();
-        manager.release();
-        if (!go) {
-            manager.cancel();
-            return;
-        }
+    // Leave to ask is only requested when there is something to ask.
+    const bool mayAsk = needsSaving() && manager.allowsInteraction();
+    const bool go = logout(mayAsk);
+    if (mayAsk) manager.release();
+    if (!go) manager.cancel();
+}
+
+bool Session::logout(bool mayAsk) {
+    if (needsSaving() && !mayAsk) {
+        if (started_ && !folder_.isEmpty()) autosave_->saveNow();
+        return true;
     }
-    finish();
+    return mayClose();
 }
 
 bool Session::restoreKept(const QString& folder) {

@@ -48,6 +48,10 @@ public:
     // The clean end: the game's last state to Recent Games, this window's folder let go.
     // A change after it starts a new folder.
     void finish();
+    // The desktop's logout: asks like closing when `mayAsk`, and then ends cleanly unless
+    // the user cancels (false: the logout should stop). Without leave to ask, a game with
+    // moves in no file is only autosaved, so that the next start offers it back.
+    bool logout(bool mayAsk);
     // Takes back the kept game in `folder` (one of Recent Games'); false, with a message
     // and the game as it was, when it cannot be read.
     bool restoreKept(const QString& folder);

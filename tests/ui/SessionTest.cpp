@@ -311,3 +311,50 @@ TEST_F(SessionTest, TwoWindowsKeepTheirOwnState) {
     EXPECT_EQ(gameOf(CaptureWindow(*d.form)), gameOf(bGame));
     EXPECT_EQ(d->game.size, 13);
 }
+
+// The desktop's logout asks like closing; without leave to ask it only autosaves, so the
+// next start offers the game back.
+TEST_F(SessionTest, LogoutAsksOrLeavesTheGameForTheNextStart) {
+    using A = SessionQuestions::CloseAnswer;
+    {
+        SessionWindow w;
+        w.session().start(root());
+        w.newGame(9);
+        w.play({"C3"});
+        w.questions.close = {A::Cancel};
+        EXPECT_FALSE(w.session().logout(true));
+        EXPECT_EQ(sessionFolders().size(), 1);
+        w.questions.close = {A::DontSave};
+        EXPECT_TRUE(w.session().logout(true));
+        EXPECT_TRUE(sessionFolders().isEmpty());
+        EXPECT_EQ(w.session().recent().games().size(), 1);
+        // The logout was cancelled elsewhere and play goes on: a new folder takes it.
+        w.play({"D4"});
+        EXPECT_EQ(sessionFolders().size(), 1);
+        w.questions.close.clear();
+        w.questions.asked.clear();
+        EXPECT_TRUE(w.session().logout(false));
+        EXPECT_TRUE(w.questions.asked.isEmpty());
+    }
+    SessionWindow next;
+    next.questions.restore = {true};
+    next.session().start(root());
+    EXPECT_EQ(next.questions.asked.size(), 1);
+    EXPECT_EQ(next->game.step, 2);
+}
+
+// A name typed or a view option changed reaches the disk though neither changes the game.
+TEST_F(SessionTest, NamesAndViewOptionsAreAutosavedToo) {
+    SessionWindow w;
+    w.session().start(root());
+    w.newGame(9);
+    w.play({"C3"});
+    w.settle();
+    w->WPlayerName->setText(QStringLiteral("Honinbo"));
+    w->Numbers1->trigger();
+    w.settle();
+    Snapshot s;
+    ASSERT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
+    EXPECT_EQ(s.state.value("name.white"), "Honinbo");
+    EXPECT_EQ(s.state.value("view.Numbers1"), "1");
+}
