@@ -136,7 +136,9 @@ FileResult ReadStateBytes(std::span<const unsigned char> bytes, StateEntries& ou
                        std::to_string(bytes.size() - kHeaderSize));
     std::uint32_t crc = history_block::crc32(bytes.first(16));
     crc = history_block::crc32(bytes.subspan(kHeaderSize), crc);
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION  // lets the fuzzer's mutations reach the entries
     if (crc != get32(bytes.data() + 16)) return refused("its checksum does not match");
+#endif
     Reader reader(bytes.subspan(kHeaderSize));
     std::uint32_t count = 0;
     if (!reader.u32(count)) return refused("the entry count is missing");
