@@ -132,7 +132,8 @@ FileResult ReadStateBytes(std::span<const unsigned char> bytes, StateEntries& ou
                        std::to_string(kStateVersion));
     const std::uint32_t length = get32(bytes.data() + 12);
     if (bytes.size() - kHeaderSize != length)
-        return refused("the header gives " + std::to_string(length) + " bytes of entries, the file has " +
+        return refused("the header gives " + std::to_string(length) +
+                       " bytes of entries, the file has " +
                        std::to_string(bytes.size() - kHeaderSize));
     std::uint32_t crc = history_block::crc32(bytes.first(16));
     crc = history_block::crc32(bytes.subspan(kHeaderSize), crc);
@@ -163,8 +164,8 @@ FileResult ReadStateFile(const std::string& path, StateEntries& out) {
     InputFile file(path);
     if (!file.problem().empty()) return FileResult::failure(path + ": " + file.problem());
     if (file.size() > kLargestFile)
-        return FileResult::failure(path + ": not a usable Pebbler state file: " +
-                                   std::to_string(file.size()) + " bytes");
+        return FileResult::failure(
+            path + ": not a usable Pebbler state file: " + std::to_string(file.size()) + " bytes");
     std::vector<unsigned char> bytes;
     if (const std::string problem = file.readToEnd(bytes); !problem.empty())
         return FileResult::failure(path + ": " + problem);

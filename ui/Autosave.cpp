@@ -29,8 +29,7 @@ Autosave::Autosave(TForm1& form, QObject* parent) : QObject(parent), form_(form)
                 lastResult_ = result;
             }
             QMetaObject::invokeMethod(
-                this, [this, serial, result] { finished(serial, result); },
-                Qt::QueuedConnection);
+                this, [this, serial, result] { finished(serial, result); }, Qt::QueuedConnection);
         });
 }
 
@@ -84,8 +83,9 @@ void Autosave::capture() {
         snapshot.state.set("hint", hintBefore_.toUtf8().toStdString());
     // With its offset from UTC, so that the time reads the same wherever it is read.
     const QDateTime now = QDateTime::currentDateTime();
-    snapshot.state.set(window_state::kSavedAt,
-                       now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString());
+    snapshot.state.set(
+        window_state::kSavedAt,
+        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString());
     if (annotate) annotate(snapshot.state);
     if (beforeSubmit) beforeSubmit(snapshot);
     writer_->submit(std::move(snapshot));

@@ -109,8 +109,8 @@ void Session::start(const QString& stateFolder) {
         bool readable = false;
     };
     std::vector<Left> left;
-    const QStringList names = QDir(sessionsFolder())
-                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList names =
+        QDir(sessionsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
         Left l;
         l.folder = sessionsFolder() + QLatin1Char('/') + name;
@@ -146,9 +146,11 @@ void Session::start(const QString& stateFolder) {
     // change of the game itself.
     for (QAction* option : form_.View1->actions())
         if (option->isCheckable())
-            connect(option, &QAction::toggled, autosave_, &Autosave::schedule, Qt::UniqueConnection);
+            connect(option, &QAction::toggled, autosave_, &Autosave::schedule,
+                    Qt::UniqueConnection);
     for (QLineEdit* name : {form_.BPlayerName, form_.WPlayerName})
-        connect(name, &QLineEdit::textChanged, autosave_, &Autosave::schedule, Qt::UniqueConnection);
+        connect(name, &QLineEdit::textChanged, autosave_, &Autosave::schedule,
+                Qt::UniqueConnection);
     if (restored) {
         autosave_->setFolder(folder_);
         autosave_->schedule();

@@ -19,8 +19,8 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot);
 
 // Keys of the state entries that describe the game to a person.
 namespace window_state {
-inline constexpr const char* kSavedAt = "savedAt";   // local time, ISO 8601
-inline constexpr const char* kStep = "step";         // the step shown
+inline constexpr const char* kSavedAt = "savedAt";  // local time, ISO 8601
+inline constexpr const char* kStep = "step";        // the step shown
 inline constexpr const char* kBlackName = "name.black";
 inline constexpr const char* kWhiteName = "name.white";
 }  // namespace window_state

@@ -16,7 +16,7 @@ StateEntries sample() {
     s.add("name.black", "\xE5\xAD\xA3\xE5\xA4\xA9");  // two Chinese characters
     s.add("log", "Message\n1  Black  D4\n");
     s.add("result", "first");
-    s.add("result", "second");         // a key may repeat, order kept
+    s.add("result", "second");  // a key may repeat, order kept
     s.add("empty", "");
     s.add("bytes", std::string("a\0b", 3));
     return s;
@@ -66,7 +66,9 @@ TEST(StateFile, DamagedBytesAreRefusedAndChangeNothing) {
         b[at] ^= 0x01;
         return b;
     };
-    auto cut = [&](std::size_t n) { return std::vector<unsigned char>(good.begin(), good.begin() + n); };
+    auto cut = [&](std::size_t n) {
+        return std::vector<unsigned char>(good.begin(), good.begin() + n);
+    };
     auto longer = good;
     longer.push_back(0);
     const Case cases[] = {
@@ -131,7 +133,8 @@ TEST(Snapshot, WritesAlternateSlotsAndReadBackTheNewest) {
 TEST(Snapshot, MismatchedProcessFileIsRefused) {
     TempFolder dir;
     std::string committed;
-    ASSERT_TRUE(WriteSnapshot(dir.path(), {std::vector<unsigned char>(100, 7), sample()}, committed).ok);
+    ASSERT_TRUE(
+        WriteSnapshot(dir.path(), {std::vector<unsigned char>(100, 7), sample()}, committed).ok);
     std::vector<unsigned char> other(100, 8);
     std::ofstream(dir / committed, std::ios::binary)
         .write(reinterpret_cast<const char*>(other.data()), std::streamsize(other.size()));
@@ -159,7 +162,8 @@ TEST(Snapshot, WriterKeepsTheNewestAndReportsFailures) {
         for (int i = 0; i < 50; ++i) {
             StateEntries st;
             st.add("i", std::to_string(i));
-            last = writer.submit({std::vector<unsigned char>(1000, static_cast<unsigned char>(i)), st});
+            last = writer.submit(
+                {std::vector<unsigned char>(1000, static_cast<unsigned char>(i)), st});
         }
         writer.wait();
         EXPECT_EQ(last, 50u);

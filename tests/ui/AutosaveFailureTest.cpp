@@ -44,10 +44,10 @@ public:
         struct statvfs st {};
         if (::statvfs(folder_.constData(), &st) != 0) return false;
         unsigned long flags = MS_BIND | MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
-        for (auto [has, flag] : {std::pair{ST_NOSUID, MS_NOSUID}, std::pair{ST_NODEV, MS_NODEV},
-                                 std::pair{ST_NOEXEC, MS_NOEXEC}, std::pair{ST_NOATIME, MS_NOATIME},
-                                 std::pair{ST_NODIRATIME, MS_NODIRATIME},
-                                 std::pair{ST_RELATIME, MS_RELATIME}})
+        for (auto [has, flag] :
+             {std::pair{ST_NOSUID, MS_NOSUID}, std::pair{ST_NODEV, MS_NODEV},
+              std::pair{ST_NOEXEC, MS_NOEXEC}, std::pair{ST_NOATIME, MS_NOATIME},
+              std::pair{ST_NODIRATIME, MS_NODIRATIME}, std::pair{ST_RELATIME, MS_RELATIME}})
             if (st.f_flag & has) flags |= flag;
         if (::mount(nullptr, folder_.constData(), nullptr, flags, nullptr) == 0) return true;
         ADD_FAILURE() << "remount: " << std::strerror(errno) << " flags " << flags;

@@ -40,7 +40,8 @@ QByteArray digest(Snapshot s) {
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(s.process.data()),
                                 qsizetype(s.process.size())));
     const std::vector<unsigned char> state = StateBytes(s.state);
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(state.data()), qsizetype(state.size())));
+    hash.addData(
+        QByteArrayView(reinterpret_cast<const char*>(state.data()), qsizetype(state.size())));
     return hash.result().toHex();
 }
 
@@ -51,7 +52,9 @@ public:
         ++restoreAsked;
         return true;
     }
-    CloseAnswer saveBeforeClosing(QWidget*, const QString&) override { return CloseAnswer::DontSave; }
+    CloseAnswer saveBeforeClosing(QWidget*, const QString&) override {
+        return CloseAnswer::DontSave;
+    }
     void showMessage(QWidget*, const QString& text) override {
         ADD_FAILURE() << text.toStdString();
     }
@@ -126,7 +129,8 @@ ChildLog parse(const QByteArray& out) {
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 3 && words[0] == "submit")
             log.submitted.push_back({words[1], words[2] == "1"});
-        if (line.startsWith("done ")) log.lastDone = std::max(log.lastDone, line.mid(5).toULongLong());
+        if (line.startsWith("done "))
+            log.lastDone = std::max(log.lastDone, line.mid(5).toULongLong());
     }
     return log;
 }
@@ -143,7 +147,8 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         ASSERT_TRUE(home.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        for (const char* name :
+             {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             env.insert(name, home.path() + "/" + QString::fromLatin1(name).toLower());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess child;
@@ -183,8 +188,8 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         if (answers.restoreAsked == 0) {
             // Killed before the first write, or a new game with nothing in it yet on disk:
             // then the game New replaced, as last written, is the newest of Recent Games.
-            if (log.lastDone == 0 ||
-                std::any_of(candidates.begin(), candidates.end(), [](auto& c) { return !c.changed; }))
+            if (log.lastDone == 0 || std::any_of(candidates.begin(), candidates.end(),
+                                                 [](auto& c) { return !c.changed; }))
                 continue;
             const auto games = form.session().recent().games();
             ASSERT_FALSE(games.isEmpty()) << "nothing offered, last confirmed " << log.lastDone;
@@ -196,8 +201,8 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         }
         ASSERT_EQ(answers.restoreAsked, 1);
         const QByteArray back = digest(CaptureWindow(form));
-        EXPECT_TRUE(among(back)) << "restored " << back.toStdString() << ", last confirmed " << log.lastDone
-                           << " of " << log.submitted.size();
+        EXPECT_TRUE(among(back)) << "restored " << back.toStdString() << ", last confirmed "
+                                 << log.lastDone << " of " << log.submitted.size();
         ++restored;
         form.session().finish();
     }
@@ -216,7 +221,8 @@ int main(int argc, char** argv) {
     if (!home.isValid()) return 1;
     const QByteArray root = home.path().toLocal8Bit();
     qputenv("HOME", root);
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
         const QByteArray dir = root + "/" + QByteArray(name).toLower();
         QDir().mkpath(QString::fromLocal8Bit(dir));
         qputenv(name, dir);

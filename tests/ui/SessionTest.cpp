@@ -55,7 +55,8 @@ TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
     EXPECT_EQ(b->game.clock.blackTenths, 1234);
     EXPECT_EQ(b->lbBlackTime->text(), "00:02:03");
     EXPECT_EQ(differences(b->game, a->game), "");
-    for (int i : {1, 3, 5, 7}) EXPECT_EQ(b->statusPanels[i]->text(), a->statusPanels[i]->text()) << i;
+    for (int i : {1, 3, 5, 7})
+        EXPECT_EQ(b->statusPanels[i]->text(), a->statusPanels[i]->text()) << i;
     EXPECT_EQ(b->Panel1->width(), (9 + 1) * b->cellSize);
     // The histories came back: stepping back from the restored game undoes the capture.
     for (int i = 0; i < 2; ++i) b->Undo1Click(b->Undo1);
@@ -88,8 +89,10 @@ TEST_F(SessionTest, UncleanEndOffersTheGameBack) {
         b.questions.restore = {true};
         b.session().start(root());
         ASSERT_EQ(b.questions.asked.size(), 1);
-        const QRegularExpression question(QStringLiteral("^Restore the game from \\d\\d:\\d\\d, step 10\\?$"));
-        EXPECT_TRUE(question.match(b.questions.asked[0]).hasMatch()) << b.questions.asked[0].toStdString();
+        const QRegularExpression question(
+            QStringLiteral("^Restore the game from \\d\\d:\\d\\d, step 10\\?$"));
+        EXPECT_TRUE(question.match(b.questions.asked[0]).hasMatch())
+            << b.questions.asked[0].toStdString();
         EXPECT_EQ(CaptureWindow(*b.form), saved);
         EXPECT_EQ(sessionFolders().size(), 1);  // the game lives on in the same folder
         EXPECT_TRUE(b.session().needsSaving());
@@ -144,7 +147,8 @@ TEST_F(SessionTest, ReplacedGamesGoToRecentGames) {
     for (const auto& g : games) steps << g.text.section(QStringLiteral("step "), 1);
     EXPECT_EQ(steps, QStringList({"5", "1", "2"}));
     ASSERT_EQ(games.size(), 3);
-    EXPECT_TRUE(QDateTime::fromString(games[0].text.left(16), QStringLiteral("yyyy-MM-dd HH:mm")).isValid())
+    EXPECT_TRUE(
+        QDateTime::fromString(games[0].text.left(16), QStringLiteral("yyyy-MM-dd HH:mm")).isValid())
         << games[0].text.toStdString();
     EXPECT_TRUE(games[0].text.contains(QStringLiteral("Black \u2013 White")));
 
@@ -162,7 +166,8 @@ TEST_F(SessionTest, ReplacedGamesGoToRecentGames) {
     EXPECT_EQ(gameOf(CaptureWindow(*w.form)), twoMoves);
     w.settle();
     steps.clear();
-    for (const auto& g : w.session().recent().games()) steps << g.text.section(QStringLiteral("step "), 1);
+    for (const auto& g : w.session().recent().games())
+        steps << g.text.section(QStringLiteral("step "), 1);
     EXPECT_EQ(steps, QStringList({"5", "1"}));
     // Changed again and replaced, it is kept once more.
     w.play({"J9"});
