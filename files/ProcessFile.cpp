@@ -84,10 +84,40 @@ std::string checkLimits(const unsigned char* image) {
             return std::string(p.name) + " " + number(v) + " is neither -1 nor on the " +
                    number(size) + "-line board";
     }
+    // The counts only ever grow from 0; a negative one would show as nonsense on the clock
+    // and the status bar.
+    const struct {
+        const char* name;
+        std::size_t offset;
+    } counts[] = {{"whiteCaptured", kWhiteCaptured},
+                  {"blackCaptured", kBlackCaptured},
+                  {"blackTenths", kBlackTenths},
+                  {"whiteTenths", kWhiteTenths}};
+    for (const auto& c : counts) {
+        const std::int32_t v = get32(image, c.offset);
+        if (v < 0) return std::string(c.name) + " " + number(v) + " is below 0";
+    }
     const std::int32_t step = get32(image, kStep), lastStep = get32(image, kLastStep);
     if (step < 0 || step > lastStep)
         return "step " + number(step) + " is outside 0..last step " + number(lastStep);
     return {};
+}
+
+// Every step is a move or a pass, and play ends at two passes in a row, so a record holds
+// at most about three steps per move; stepping back below a pass and passing on can make
+// longer runs of passes, which the allowance leaves room for. A larger last step would make
+// the SGF writer and stepping walk millions of passes that no file holds.
+constexpr std::int64_t kPassRunAllowance = 1000000;
+
+std::string checkLastStep(const history_block::Histories& histories, std::int32_t lastStep) {
+    std::int64_t moves = 0;
+    for (const auto& column : histories)
+        for (const auto& events : column)
+            for (const Action& a : events) moves += a.removed == 0 ? 1 : 0;
+    const std::int64_t most = 3 * moves + 2 + kPassRunAllowance;
+    if (lastStep <= most) return {};
+    return "last step " + number(lastStep) + " is beyond " + number(most) + ", the most that " +
+           number(moves) + " recorded moves allow";
 }
 
 std::string tooShort(std::size_t length) {
@@ -180,6 +210,8 @@ FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes) {
             const std::string why = history_block::decode(region, bytes.subspan(kImageSize),
                                                           size, g.lastStep, g.history);
             if (!why.empty()) return FileResult::failure(why);
+            if (std::string bound = checkLastStep(g.history, g.lastStep); !bound.empty())
+                return FileResult::failure(bound);
         } else {
             // A fixed-layout file from elsewhere carries no histories: its position becomes
             // the start of the record, like handicap stones, so stepping stays consistent.

@@ -26,6 +26,29 @@ GO startRecord() {
     return g;
 }
 
+// Plays, for the player to move, on the last liberty of an opponent's group that has
+// one, and checks that the capture counts did not fall.
+void playCapture(GO& g) {
+    if (g.playing == 0) return;
+    g.EvaluateGroups(g.opponent);
+    for (int x = 0; x < g.size; ++x)
+        for (int y = 0; y < g.size; ++y) {
+            if (g.board[x][y] != Empty) continue;
+            const int near[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            bool atari = false;
+            for (const auto& n : near)
+                if (n[0] >= 0 && n[0] < g.size && n[1] >= 0 && n[1] < g.size &&
+                    g.board[n[0]][n[1]] == g.opponent && g.groupLiberties[n[0]][n[1]] == 1)
+                    atari = true;
+            if (!atari) continue;
+            const std::int32_t white = g.whiteCaptured, black = g.blackCaptured;
+            g.PlayAt(x, y);
+            if (g.whiteCaptured < white || g.blackCaptured < black)
+                fail("a capture made a count smaller", "");
+            return;
+        }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,7 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!differs.empty()) fail("save and load changed the game", differs);
     if (ProcessBytes(again) != bytes) fail("second save gave other bytes", "");
 
-    // The engine works on what was loaded: a few steps each way, then a move and a pass.
+    // The engine works on what was loaded: the clock ticks and a capture is counted
+    // without overflowing whatever counts the file held, then a few steps each way, a
+    // move and a pass.
+    const ChessTimer clock = record.clock;
+    for (int i = 0; i < 3; ++i) record.clock.Tick();
+    if (record.clock.blackTenths < clock.blackTenths ||
+        record.clock.whiteTenths < clock.whiteTenths)
+        fail("a tick made a count smaller", "");
+    playCapture(record);
     for (int i = 0; i < 3; ++i) record.StepBack();
     for (int i = 0; i < 5; ++i) record.StepForward();
     if (size > 0) record.PlayAt(data[0] % record.size, data[size - 1] % record.size);

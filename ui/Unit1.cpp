@@ -631,9 +631,12 @@ void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardM
 
 void TForm1::Pass1Click(QObject*) {
     if (game.playing == 0) return;
-    appendLog(IntToStr(game.step + 1) + QStringLiteral("  ") + playerName(game.toMove) +
-              QStringLiteral("  Pass"));
+    const std::int32_t before = game.step;
+    const Stone passer = game.toMove;
     game.Pass();
+    if (game.step == before) return;  // refused: the step could not be numbered
+    appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(passer) +
+              QStringLiteral("  Pass"));
     if (game.playing == 0) gameStatus = Pause;
     // The picture keeps the old marker until something redraws it.
     pictureStale_ = true;

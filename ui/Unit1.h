@@ -256,7 +256,9 @@ private:
     // Accepts the drag or drop as a copy when it carries a game file, and names that file;
     // ignores it and answers an empty name otherwise.
     QString acceptGameFileDrop(QDropEvent* event);
-    // The readers behind openGameFile; each leaves the game as it was when it fails.
+    // The readers behind openGameFile, the first choosing by the file's kind; each leaves
+    // the game as it was when it fails.
+    FileResult readGameFile(const QString& path);
     FileResult loadProcessFile(const QString& path);
     FileResult openSgfFile(const QString& path);
     bool pictureMatchesPanel() const;

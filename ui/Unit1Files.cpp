@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <functional>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -49,6 +50,26 @@ QString messageOf(const FileResult& result) { return QString::fromStdString(resu
 // single blanks.
 QString boxText(const std::string& name) { return QString::fromStdString(name).simplified(); }
 
+// What a save command was doing, for a message, by the extension it writes.
+const char* savingWhat(std::string_view extension) {
+    if (extension == ".sgf") return "save the game as SGF";
+    if (extension == ".txt") return "save the game as text";
+    if (extension == ".png") return "save the board picture";
+    return "save the game";
+}
+
+// Runs the reading or writing of a file command. Running out of memory there becomes a
+// sentence like any other failure; the game is as it was, since the readers build the new
+// game aside and the writers only read it.
+FileResult withinMemory(const QString& path, const char* doing,
+                        const std::function<FileResult()>& command) {
+    try {
+        return command();
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure(localPath(path) + ": not enough memory to " + doing);
+    }
+}
+
 // Twice the screen's 96 dots per inch, so that the picture prints at the board's size on
 // screen.
 constexpr int kPictureDotsPerMeter = 7559;
@@ -78,7 +99,8 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
     const QString path = derivedName(chosen, extension);
     // The derived name may differ from the one the dialog showed, so the question is ours.
     if (QFileInfo::exists(path) && !dialogs_->confirmOverwrite(this, path)) return;
-    const FileResult result = write(localPath(path));
+    const FileResult result =
+        withinMemory(path, savingWhat(extension), [&] { return write(localPath(path)); });
     if (!result.ok)
         dialogs_->showMessage(this, messageOf(result));
     else
@@ -118,6 +140,20 @@ FileResult TForm1::openSgfFile(const QString& path) {
 
 bool TForm1::openGameFile(const QString& path) {
     emit aboutToReplaceGame();
+    const FileResult result =
+        withinMemory(path, "open the game", [&] { return readGameFile(path); });
+    if (!result.ok) {
+        dialogs_->showMessage(this, messageOf(result));
+        return false;
+    }
+    ResetView();
+    RedrawBoard();
+    emit fileUsed(path);
+    emit gameChanged(GameChange::Opened);
+    return true;
+}
+
+FileResult TForm1::readGameFile(const QString& path) {
     FileResult result;
     switch (kindOf(path)) {
         case GameFileKind::Process:
@@ -141,15 +177,7 @@ bool TForm1::openGameFile(const QString& path) {
             break;
         }
     }
-    if (!result.ok) {
-        dialogs_->showMessage(this, messageOf(result));
-        return false;
-    }
-    ResetView();
-    RedrawBoard();
-    emit fileUsed(path);
-    emit gameChanged(GameChange::Opened);
-    return true;
+    return result;
 }
 
 bool TForm1::openFromCommandLine(const QStringList& files) {
