@@ -1,5 +1,6 @@
 #include "AutosaveWriter.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "HistoryBlock.h"
@@ -20,25 +21,14 @@ std::string checksumText(const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-FileResult WriteSnapshot(const std::string& folder, const Snapshot& snapshot,
-                         std::string& committed) {
-    const std::string slot = committed == kSlotNames[0] ? kSlotNames[1] : kSlotNames[0];
-    if (FileResult r = WriteFileSafely(inFolder(folder, slot), snapshot.process); !r.ok) return r;
-    StateEntries state = snapshot.state;
-    state.set(kProcessKey, slot);
-    state.set(kChecksumKey, checksumText(snapshot.process));
-    if (FileResult r = WriteStateFile(state, inFolder(folder, kStateName)); !r.ok) return r;
-    committed = slot;
-    return FileResult::success();
-}
+namespace {
 
-FileResult ReadSnapshot(const std::string& folder, Snapshot& out) {
+// One slot read whole: its state (without the slot's own keys) and process bytes.
+FileResult readSlot(const std::string& folder, int index, Snapshot& out,
+                    std::uint64_t& generation) {
     StateEntries state;
-    if (FileResult r = ReadStateFile(inFolder(folder, kStateName), state); !r.ok) return r;
-    const std::string slot = state.value(kProcessKey);
-    if (slot != kSlotNames[0] && slot != kSlotNames[1])
-        return FileResult::failure(folder + ": the state file names no game file");
-    const std::string path = inFolder(folder, slot);
+    if (FileResult r = ReadStateFile(inFolder(folder, kStateNames[index]), state); !r.ok) return r;
+    const std::string path = inFolder(folder, kProcessNames[index]);
     InputFile file(path);
     if (!file.problem().empty()) return FileResult::failure(path + ": " + file.problem());
     std::vector<unsigned char> process;
@@ -46,21 +36,59 @@ FileResult ReadSnapshot(const std::string& folder, Snapshot& out) {
         return FileResult::failure(path + ": " + problem);
     if (checksumText(process) != state.value(kChecksumKey))
         return FileResult::failure(path + ": not the game file its state file was written with");
-    state.remove(kProcessKey);
+    generation = std::strtoull(state.value(kGenerationKey, "0").c_str(), nullptr, 10);
+    state.remove(kGenerationKey);
     state.remove(kChecksumKey);
     out.process = std::move(process);
     out.state = std::move(state);
     return FileResult::success();
 }
 
-std::string CommittedSlot(const std::string& folder) {
-    StateEntries state;
-    if (!ReadStateFile(inFolder(folder, kStateName), state).ok) return {};
-    return state.value(kProcessKey);
+// The newest sound slot, read into `out`.
+FileResult readNewest(const std::string& folder, Snapshot& out, SnapshotSlot& slot) {
+    Snapshot read[2];
+    std::uint64_t generation[2] = {0, 0};
+    FileResult result[2];
+    for (int i = 0; i < 2; ++i) result[i] = readSlot(folder, i, read[i], generation[i]);
+    int best = -1;
+    for (int i = 0; i < 2; ++i)
+        if (result[i].ok && (best < 0 || generation[i] > generation[best])) best = i;
+    if (best < 0) return result[0];
+    out = std::move(read[best]);
+    slot = {best, generation[best]};
+    return FileResult::success();
+}
+
+}  // namespace
+
+FileResult WriteSnapshot(const std::string& folder, const Snapshot& snapshot,
+                         SnapshotSlot& newest) {
+    const int index = newest.index == 0 ? 1 : 0;
+    if (FileResult r = WriteFileSafely(inFolder(folder, kProcessNames[index]), snapshot.process);
+        !r.ok)
+        return r;
+    StateEntries state = snapshot.state;
+    state.set(kGenerationKey, std::to_string(newest.generation + 1));
+    state.set(kChecksumKey, checksumText(snapshot.process));
+    if (FileResult r = WriteStateFile(state, inFolder(folder, kStateNames[index])); !r.ok) return r;
+    newest = {index, newest.generation + 1};
+    return FileResult::success();
+}
+
+FileResult ReadSnapshot(const std::string& folder, Snapshot& out) {
+    SnapshotSlot slot;
+    return readNewest(folder, out, slot);
+}
+
+SnapshotSlot NewestSlot(const std::string& folder) {
+    Snapshot ignored;
+    SnapshotSlot slot;
+    readNewest(folder, ignored, slot);
+    return slot;
 }
 
 AutosaveWriter::AutosaveWriter(std::string folder, Done done)
-    : folder_(std::move(folder)), committed_(CommittedSlot(folder_)), done_(std::move(done)) {
+    : folder_(std::move(folder)), newest_(NewestSlot(folder_)), done_(std::move(done)) {
     thread_ = std::thread([this] { run(); });
 }
 
@@ -94,7 +122,7 @@ void AutosaveWriter::setFolder(std::string folder) {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return !pending_ && !busy_; });
     folder_ = std::move(folder);
-    committed_ = CommittedSlot(folder_);
+    newest_ = NewestSlot(folder_);
 }
 
 std::string AutosaveWriter::folder() const {
@@ -111,13 +139,13 @@ void AutosaveWriter::run() {
         pending_.reset();
         const std::uint64_t serial = pendingSerial_;
         const std::string folder = folder_;
-        std::string committed = committed_;
+        SnapshotSlot newest = newest_;
         busy_ = true;
         lock.unlock();
-        const FileResult result = WriteSnapshot(folder, snapshot, committed);
+        const FileResult result = WriteSnapshot(folder, snapshot, newest);
         if (done_) done_(serial, result);
         lock.lock();
-        committed_ = committed;
+        newest_ = newest;
         busy_ = false;
         if (!pending_) idle_.notify_all();
     }

@@ -20,30 +20,35 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-// A snapshot lives in a folder of its own as two files: the process file in one of two
-// slots and the state file, which names the slot and its checksum. A new snapshot goes
-// into the slot the state file does not name, and only then is the state file replaced,
-// so a crash at any moment leaves the folder holding the old snapshot or the new one.
+// A snapshot lives in a folder of its own in one of two slots, each a process file and a
+// state file that carries the process file's checksum and a generation number. A new
+// snapshot goes into the slot not holding the newest one, so a crash at any moment, or a
+// write torn half way, leaves the folder holding the old snapshot or the new one.
 namespace snapshot_files {
-inline constexpr const char* kStateName = "state.pbst";
-inline constexpr const char* kSlotNames[2] = {"game-a.go", "game-b.go"};
-inline constexpr const char* kProcessKey = "snapshot.process";
+inline constexpr const char* kProcessNames[2] = {"game-a.go", "game-b.go"};
+inline constexpr const char* kStateNames[2] = {"state-a.pbst", "state-b.pbst"};
+inline constexpr const char* kGenerationKey = "snapshot.generation";
 inline constexpr const char* kChecksumKey = "snapshot.crc";
 }  // namespace snapshot_files
 
-// Writes `snapshot` into `folder` (which must exist) beside the slot named `committed`
-// (empty when the folder holds none yet). On success `committed` names the new slot; on
-// failure it is unchanged and the folder still holds the old snapshot.
-FileResult WriteSnapshot(const std::string& folder, const Snapshot& snapshot,
-                         std::string& committed);
+// Which slot holds a folder's newest snapshot.
+struct SnapshotSlot {
+    int index = -1;                // 0 or 1; -1 when the folder holds no snapshot
+    std::uint64_t generation = 0;  // counts the snapshots written into the folder
+};
 
-// Reads the snapshot held in `folder`. A missing or damaged state file, or a process file
-// that is not the one the state file names, is refused with the reason; `out` is then
-// untouched.
+// Writes `snapshot` into `folder` (which must exist), into the slot `newest` does not
+// name. On success `newest` names the new slot; on failure it is unchanged and the folder
+// still holds the old snapshot.
+FileResult WriteSnapshot(const std::string& folder, const Snapshot& snapshot, SnapshotSlot& newest);
+
+// Reads the newest whole snapshot held in `folder`: of the two slots, the one with the
+// higher generation whose state file is sound and whose process file is the one that
+// state was written with. When neither is, the result says why and `out` is untouched.
 FileResult ReadSnapshot(const std::string& folder, Snapshot& out);
 
-// The slot named by the snapshot in `folder`, or empty when it holds none.
-std::string CommittedSlot(const std::string& folder);
+// The slot of the newest whole snapshot in `folder`.
+SnapshotSlot NewestSlot(const std::string& folder);
 
 // Writes snapshots into one folder on a thread of its own, so that the caller never waits
 // for the disk. A snapshot handed over while another is being written replaces any that
@@ -74,7 +79,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::string folder_;
-    std::string committed_;
+    SnapshotSlot newest_;
     std::optional<Snapshot> pending_;
     std::uint64_t pendingSerial_ = 0;
     std::uint64_t lastSerial_ = 0;

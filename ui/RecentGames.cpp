@@ -11,7 +11,6 @@
 #include <atomic>
 
 #include "AutosaveWriter.h"
-#include "StateFile.h"
 #include "WindowState.h"
 
 namespace {
@@ -73,10 +72,9 @@ QList<RecentGames::Game> RecentGames::games() const {
         QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
     for (const QString& name : names) {
         const QString path = folder_ + QLatin1Char('/') + name;
-        StateEntries state;
-        const std::string statePath = localPath(path) + "/" + snapshot_files::kStateName;
-        if (!ReadStateFile(statePath, state).ok) continue;  // not one of ours
-        out.append({path, describe(state)});
+        Snapshot snapshot;
+        if (!ReadSnapshot(localPath(path), snapshot).ok) continue;  // not one of ours
+        out.append({path, describe(snapshot.state)});
         if (out.size() == kKept) break;
     }
     return out;

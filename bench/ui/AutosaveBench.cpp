@@ -82,9 +82,9 @@ void BM_WriteSnapshot(benchmark::State& state) {
     const Snapshot snapshot = CaptureWindow(g.form);
     const std::string folder = QFile::encodeName(stateFolder() + "/bench").toStdString();
     QDir().mkpath(QString::fromStdString(folder));
-    std::string committed;
+    SnapshotSlot newest;
     for (auto _ : state) {
-        const FileResult r = WriteSnapshot(folder, snapshot, committed);
+        const FileResult r = WriteSnapshot(folder, snapshot, newest);
         if (!r.ok) state.SkipWithError(r.message.c_str());
     }
 }

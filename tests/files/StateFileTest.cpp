@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 
@@ -108,43 +109,83 @@ TEST(StateFile, CountBeyondTheEntriesIsRefused) {
     EXPECT_NE(r.message.find("entry 2 of 2 is cut short"), std::string::npos) << r.message;
 }
 
-// Snapshots alternate between two slots; the state file names the one it was written
-// with, so the folder always reads as the newest whole snapshot.
+// Snapshots alternate between two slots, each with its own state file; the folder always
+// reads as the newest whole snapshot.
 TEST(Snapshot, WritesAlternateSlotsAndReadBackTheNewest) {
     TempFolder dir;
-    std::string committed;
+    SnapshotSlot newest;
     for (int i = 0; i < 3; ++i) {
         Snapshot s{std::vector<unsigned char>(25368, static_cast<unsigned char>(i)), sample()};
         s.state.set("serial", std::to_string(i));
-        const std::string before = committed;
-        ASSERT_TRUE(WriteSnapshot(dir.path(), s, committed).ok);
-        EXPECT_NE(committed, before);
-        EXPECT_EQ(CommittedSlot(dir.path()), committed);
+        ASSERT_TRUE(WriteSnapshot(dir.path(), s, newest).ok);
+        EXPECT_EQ(newest.index, i % 2);
+        EXPECT_EQ(newest.generation, std::uint64_t(i + 1));
+        const SnapshotSlot found = NewestSlot(dir.path());
+        EXPECT_EQ(found.index, newest.index);
+        EXPECT_EQ(found.generation, newest.generation);
         Snapshot read;
         const FileResult r = ReadSnapshot(dir.path(), read);
         ASSERT_TRUE(r.ok) << r.message;
         EXPECT_EQ(read, s) << i;
     }
-    EXPECT_EQ(dir.names(), (std::vector<std::string>{"game-a.go", "game-b.go", "state.pbst"}));
+    EXPECT_EQ(dir.names(),
+              (std::vector<std::string>{"game-a.go", "game-b.go", "state-a.pbst", "state-b.pbst"}));
 }
 
-// A process file that is not the one the state file was written with (a slot changed
-// behind its back) is refused rather than paired with the wrong state.
-TEST(Snapshot, MismatchedProcessFileIsRefused) {
-    TempFolder dir;
-    std::string committed;
-    ASSERT_TRUE(
-        WriteSnapshot(dir.path(), {std::vector<unsigned char>(100, 7), sample()}, committed).ok);
-    std::vector<unsigned char> other(100, 8);
-    std::ofstream(dir / committed, std::ios::binary)
-        .write(reinterpret_cast<const char*>(other.data()), std::streamsize(other.size()));
+// A slot torn by a write cut short (its state file, or its process file not the one the
+// state was written with) is passed over for the other; with no sound slot the folder is
+// refused and the caller's snapshot stays as it was.
+TEST(Snapshot, TornSlotFallsBackToTheOther) {
+    auto overwrite = [](const std::string& path, std::size_t keep, unsigned char with) {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        bytes.resize(std::min(keep, bytes.size()));
+        if (!bytes.empty()) bytes.back() = char(with);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    struct Case {
+        const char* what;
+        const char* damaged;  // a file of the newest slot, "game-b.go" or "state-b.pbst"
+        std::size_t keep;
+    };
+    const Case cases[] = {
+        {"state cut short", "state-b.pbst", 30},
+        {"state byte changed", "state-b.pbst", 100000},
+        {"game cut short", "game-b.go", 50},
+        {"game byte changed", "game-b.go", 100000},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        SnapshotSlot newest;
+        StateEntries first, second;
+        first.add("n", "first");
+        second.add("n", "second");
+        ASSERT_TRUE(
+            WriteSnapshot(dir.path(), {std::vector<unsigned char>(100, 1), first}, newest).ok);
+        ASSERT_TRUE(
+            WriteSnapshot(dir.path(), {std::vector<unsigned char>(100, 2), second}, newest).ok);
+        overwrite(dir / c.damaged, c.keep, 0xEE);
+        Snapshot read;
+        ASSERT_TRUE(ReadSnapshot(dir.path(), read).ok) << c.what;
+        EXPECT_EQ(read.state.value("n"), "first") << c.what;
+        EXPECT_EQ(NewestSlot(dir.path()).index, 0) << c.what;
+        // The next snapshot goes into the torn slot, not over the sound one.
+        newest = NewestSlot(dir.path());
+        ASSERT_TRUE(
+            WriteSnapshot(dir.path(), {std::vector<unsigned char>(100, 3), second}, newest).ok);
+        EXPECT_EQ(newest.index, 1) << c.what;
+        EXPECT_EQ(newest.generation, 2u) << c.what;
+
+        overwrite(dir / "game-a.go", 10, 0xEE);
+        overwrite(dir / "game-b.go", 10, 0xEE);
+        read.state.add("kept", "yes");
+        const FileResult r = ReadSnapshot(dir.path(), read);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_NE(r.message.find("not the game file"), std::string::npos) << r.message;
+        EXPECT_EQ(read.state.value("kept"), "yes") << c.what;
+    }
     Snapshot read;
-    read.state.add("kept", "yes");
-    const FileResult r = ReadSnapshot(dir.path(), read);
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("not the game file"), std::string::npos) << r.message;
-    EXPECT_EQ(read.state.value("kept"), "yes");
-    EXPECT_FALSE(ReadSnapshot(dir / "nothing-here", read).ok);
+    EXPECT_FALSE(ReadSnapshot("/nonexistent-folder", read).ok);
 }
 
 // The writer writes on its own thread; snapshots handed over faster than the disk takes

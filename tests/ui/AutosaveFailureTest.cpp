@@ -163,7 +163,7 @@ TEST_F(SessionTest, FullDiskKeepsTheLastSnapshotAndRetries) {
     EXPECT_EQ(onDisk(w), before);
     // No temporary file is left to fill the disk further.
     EXPECT_EQ(QDir(w.session().folder()).entryList(QDir::Files),
-              QStringList({"game-a.go", "state.pbst"}));
+              QStringList({"game-a.go", "state-a.pbst"}));
 
     std::remove(filler.c_str());
     EXPECT_TRUE(nextWrite(spy));
