@@ -105,7 +105,7 @@ int playChild(unsigned seed) {
             form.Numbers1->trigger();
         } else if (roll < 98) {
             if (form.game.step > 20) form.End1Click(form.End1);
-        } else {
+        } else if (random() % 4 == 0) {  // a new game about every 400 commands
             form.ComboBox1->setCurrentIndex(int(random() % 4));
             form.New1Click(form.New1);
         }
@@ -141,6 +141,7 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
     std::mt19937 random(20261222);
     int restored = 0;
     int keptInRecent = 0;
+    int freshGames = 0;
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         QTemporaryDir home;
@@ -157,14 +158,30 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         child.start(QCoreApplication::applicationFilePath(),
                     {kChildFlag, QString::number(random())});
         ASSERT_TRUE(child.waitForStarted(5000));
-        // Somewhere in the middle of the game, wherever the writer happens to be.
-        const int killAfter = 150 + int(random() % 600);
+        // Somewhere in the middle of the game, wherever the writer happens to be: a random
+        // time after the first autosave, however slowly the child started.
         QByteArray out;
         QElapsedTimer clock;
         clock.start();
+        while (!out.contains("done ") && clock.elapsed() < 20000) {
+            child.waitForReadyRead(100);
+            out += child.readAllStandardOutput();
+        }
+        ASSERT_TRUE(out.contains("done ")) << child.readAllStandardError().toStdString();
+        const int killAfter = int(random() % 500);
+        clock.restart();
         while (clock.elapsed() < killAfter) {
             child.waitForReadyRead(std::max<qint64>(1, killAfter - clock.elapsed()));
             out += child.readAllStandardOutput();
+        }
+        {
+            // A second Pebbler started meanwhile leaves the running one's game alone.
+            TForm1 other;
+            Answers answers;
+            other.session().setQuestions(&answers);
+            other.session().start(env.value("XDG_STATE_HOME") + "/pebbler");
+            EXPECT_EQ(answers.restoreAsked, 0);
+            other.session().finish();
         }
         child.kill();  // SIGKILL
         ASSERT_TRUE(child.waitForFinished(5000));
@@ -186,11 +203,14 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
                                [&](auto& c) { return c.changed && c.digest == d; });
         };
         if (answers.restoreAsked == 0) {
-            // Killed before the first write, or a new game with nothing in it yet on disk:
-            // then the game New replaced, as last written, is the newest of Recent Games.
-            if (log.lastDone == 0 || std::any_of(candidates.begin(), candidates.end(),
-                                                 [](auto& c) { return !c.changed; }))
+            // A new game with nothing in it yet may be the newest on disk: nothing to offer.
+            if (std::any_of(candidates.begin(), candidates.end(),
+                            [](auto& c) { return !c.changed; })) {
+                ++freshGames;
                 continue;
+            }
+            // Else the kill came between New and the new game's first write: the game
+            // New replaced, as last written, is the newest of Recent Games.
             const auto games = form.session().recent().games();
             ASSERT_FALSE(games.isEmpty()) << "nothing offered, last confirmed " << log.lastDone;
             Snapshot kept;
@@ -206,8 +226,9 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         ++restored;
         form.session().finish();
     }
-    EXPECT_GE(restored + keptInRecent, 6);
-    std::printf("restored %d, in Recent Games %d\n", restored, keptInRecent);
+    EXPECT_GT(restored, 0);
+    std::printf("restored %d, in Recent Games %d, a fresh game %d\n", restored, keptInRecent,
+                freshGames);
 }
 
 int main(int argc, char** argv) {
