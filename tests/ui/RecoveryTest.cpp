@@ -105,7 +105,7 @@ int playChild(unsigned seed) {
             form.Numbers1->trigger();
         } else if (roll < 98) {
             if (form.game.step > 20) form.End1Click(form.End1);
-        } else if (random() % 4 == 0) {  // a new game about every 400 commands
+        } else if (random() % 4 == 0) {  // a new game about every 200 commands
             form.ComboBox1->setCurrentIndex(int(random() % 4));
             form.New1Click(form.New1);
         }
