@@ -6,6 +6,7 @@
 #include <new>
 
 #include "HistoryBlock.h"
+#include "InfoBlock.h"
 #include "InputFile.h"
 #include "SafeWrite.h"
 
@@ -103,6 +104,21 @@ std::string checkLimits(const unsigned char* image) {
     return {};
 }
 
+// Appends the game info block when it follows the history overflow read into `bytes`:
+// its header, then no more of it than it announces and the file has.
+std::string readInfoAfterImage(InputFile& file, std::vector<unsigned char>& bytes) {
+    const auto region =
+        std::span<const unsigned char>(bytes).subspan(kHistoryRegion, history_block::kRegionSize);
+    if (info_block::inRegion(region) || file.size() <= bytes.size()) return {};
+    const std::size_t start = bytes.size();
+    if (std::string why = file.readUpTo(bytes, info_block::kHeaderSize); !why.empty()) return why;
+    const std::uint64_t whole = info_block::announcedLength(std::span(bytes).subspan(start));
+    const std::uint64_t have = bytes.size() - start;
+    const std::uint64_t available = file.size() > bytes.size() ? file.size() - bytes.size() : 0;
+    const std::uint64_t wanted = whole > have ? std::min(whole - have, available) : 0;
+    return wanted > 0 ? file.readUpTo(bytes, static_cast<std::size_t>(wanted)) : std::string();
+}
+
 // Every step is a move or a pass, and play ends at two passes in a row, so a record holds
 // at most about three steps per move; stepping back below a pass and passing on can make
 // longer runs of passes, which the allowance leaves room for. A larger last step would make
@@ -127,7 +143,7 @@ std::string tooShort(std::size_t length) {
 
 }  // namespace
 
-std::vector<unsigned char> ProcessBytes(const GO& record) {
+std::vector<unsigned char> ProcessBytes(const GO& record, const GameInfo* info) {
     std::vector<unsigned char> bytes(kImageSize, 0);
     unsigned char* image = bytes.data();
     const std::int32_t size = record.size;
@@ -157,14 +173,15 @@ std::vector<unsigned char> ProcessBytes(const GO& record) {
     put32(image, kWhiteTenths, record.clock.whiteTenths);
     put32(image, kSide, record.clock.side);
 
-    const std::vector<unsigned char> overflow = history_block::encode(
-        record.history, size,
-        std::span<unsigned char>(image + kHistoryRegion, history_block::kRegionSize));
-    bytes.insert(bytes.end(), overflow.begin(), overflow.end());
+    const std::span<unsigned char> region(image + kHistoryRegion, history_block::kRegionSize);
+    std::vector<unsigned char> after = history_block::encode(record.history, size, region);
+    if (info) info_block::store(*info, region, after);
+    bytes.insert(bytes.end(), after.begin(), after.end());
     return bytes;
 }
 
-FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes) {
+FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes,
+                            std::optional<GameInfo>* info) {
     if (bytes.size() < kImageSize) return FileResult::failure(tooShort(bytes.size()));
     const unsigned char* image = bytes.data();
     if (std::string why = checkLimits(image); !why.empty()) return FileResult::failure(why);
@@ -206,9 +223,11 @@ FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes) {
         g.clock.side = get32(image, kSide);
 
         const auto region = bytes.subspan(kHistoryRegion, history_block::kRegionSize);
+        std::optional<GameInfo> loadedInfo;
         if (history_block::present(region)) {
-            const std::string why = history_block::decode(region, bytes.subspan(kImageSize),
-                                                          size, g.lastStep, g.history);
+            const auto after = bytes.subspan(kImageSize);
+            std::string why = history_block::decode(region, after, size, g.lastStep, g.history);
+            if (why.empty()) why = info_block::load(region, after, loadedInfo);
             if (!why.empty()) return FileResult::failure(why);
             if (std::string bound = checkLastStep(g.history, g.lastStep); !bound.empty())
                 return FileResult::failure(bound);
@@ -219,6 +238,7 @@ FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes) {
             g.lastStep = 0;
         }
         record = std::move(g);
+        if (info) *info = std::move(loadedInfo);
     } catch (const std::bad_alloc&) {
         return FileResult::failure("not enough memory to read the game");
     }
@@ -233,7 +253,20 @@ FileResult SaveProcess(const GO& record, const std::string& path) {
     }
 }
 
+FileResult SaveProcess(const GO& record, const GameInfo& info, const std::string& path) {
+    try {
+        return WriteFileSafely(path, std::span<const unsigned char>(ProcessBytes(record, &info)));
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("could not save " + path + ": not enough memory");
+    }
+}
+
 FileResult LoadProcess(GO& record, const std::string& path) {
+    std::optional<GameInfo> ignored;
+    return LoadProcess(record, path, ignored);
+}
+
+FileResult LoadProcess(GO& record, const std::string& path, std::optional<GameInfo>& info) {
     auto fail = [&](const std::string& why) { return FileResult::failure(path + ": " + why); };
     InputFile file(path);
     if (!file.problem().empty()) return fail(file.problem());
@@ -257,9 +290,11 @@ FileResult LoadProcess(GO& record, const std::string& path) {
                         !why.empty())
                         return fail(why);
                 }
+                if (std::string why = readInfoAfterImage(file, bytes); !why.empty())
+                    return fail(why);
             }
         }
-        const FileResult result = LoadProcessBytes(record, bytes);
+        const FileResult result = LoadProcessBytes(record, bytes, &info);
         return result.ok ? result : fail(result.message);
     } catch (const std::bad_alloc&) {
         return fail("not enough memory to read the game");

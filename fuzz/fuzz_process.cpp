@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the process file reader. It must never crash or read out of
-// bounds; a refused input must leave the record exactly as it was and say why; an
-// accepted one must save and load back to the same game, and stepping must work on it.
+// bounds; a refused input must leave the record and the game info exactly as they were
+// and say why; an accepted one must save and load back to the same game and info, and
+// stepping must work on it.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "ProcessFile.h"
 #include "RecordCompare.h"
@@ -53,23 +55,35 @@ void playCapture(GO& g) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const GO start = startRecord();
+    static const GameInfo startInfo = [] {
+        GameInfo i;
+        i.blackName = "before";
+        return i;
+    }();
     GO record = start;
-    const FileResult result = LoadProcessBytes(record, {data, size});
+    std::optional<GameInfo> info = startInfo;
+    const FileResult result = LoadProcessBytes(record, {data, size}, &info);
     if (!result.ok) {
         if (result.message.empty()) fail("refused without a message", "");
         const std::string changed = record_compare::recordDifference(start, record);
         if (!changed.empty()) fail("refused input changed the record", changed);
+        if (info != startInfo) fail("refused input changed the game info", "");
         return 0;
     }
     if (!result.message.empty()) fail("accepted with a message", result.message);
 
-    const std::vector<unsigned char> bytes = ProcessBytes(record);
+    const std::vector<unsigned char> bytes = ProcessBytes(record, info ? &*info : nullptr);
     GO again = start;
-    const FileResult reload = LoadProcessBytes(again, bytes);
+    std::optional<GameInfo> infoAgain;
+    const FileResult reload = LoadProcessBytes(again, bytes, &infoAgain);
     if (!reload.ok) fail("own save refused", reload.message);
     const std::string differs = record_compare::gameDifference(record, again);
     if (!differs.empty()) fail("save and load changed the game", differs);
-    if (ProcessBytes(again) != bytes) fail("second save gave other bytes", "");
+    if (infoAgain.has_value() != info.has_value() ||
+        (info && GameInfoProperties(*info) != GameInfoProperties(*infoAgain)))
+        fail("save and load changed the game info", "");
+    if (ProcessBytes(again, infoAgain ? &*infoAgain : nullptr) != bytes)
+        fail("second save gave other bytes", "");
 
     // The engine works on what was loaded: the clock ticks and a capture is counted
     // without overflowing whatever counts the file held, then a few steps each way, a

@@ -88,6 +88,24 @@ int main(int argc, char** argv) {
     top.whiteCaptured = top.blackCaptured = INT32_MAX;
     put("counters-at-top.go", ProcessBytes(top));
 
+    GameInfo info;
+    info.blackName = "柯洁";
+    info.whiteName = "이세돌";
+    info.komi = Komi{13};
+    info.event = "Cup";
+    info.result = GameResult::byResignation(White);
+    info.others = {{"TM", {"600"}}, {"XX", {"a", "b"}}};
+    put("info.go", ProcessBytes(ko, &info));
+    // Histories that overflow the region, the game info after them.
+    GO overflowing(19, 0);
+    for (int x = 0; x < 19; ++x)
+        for (int y = 0; y < 19; ++y)
+            for (int k = 0; k < 30; ++k)
+                overflowing.history[x][y].push_back(
+                    Action{1000000 - (29 - k) * 30000 - (19 * x + y), std::uint8_t(k % 2)});
+    overflowing.step = overflowing.lastStep = 1000000;
+    put("info-after-overflow.go", ProcessBytes(overflowing, &info));
+
     auto fixed = ProcessBytes(ko);
     for (std::size_t i = 2264; i < kImageSize; ++i) fixed[i] = static_cast<unsigned char>(i * 13);
     put("fixed-layout.go", fixed);

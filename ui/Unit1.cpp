@@ -29,6 +29,7 @@
 
 #include "BoardView.h"
 #include "Fonts.h"
+#include "GameInfoDialog.h"
 #include "PaintBox.h"
 #include "Session.h"
 #include "Unit2.h"
@@ -102,6 +103,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createActions();
     createMenus();
     connectFileCommands();
+    connectInfoCommands();
     session_ = std::make_unique<Session>(*this);
     FormCreate(this);
 }
@@ -589,6 +591,7 @@ void TForm1::New1Click(QObject*) {
         const int size = StrToInt(sizeText);
         game.NewGame(size, handicap);
     }
+    startGameInfo();
     ResetView();
     RedrawBoard();
     emit gameChanged(GameChange::Started);
@@ -669,6 +672,7 @@ void TForm1::End1Click(QObject*) {
                 QStringLiteral("--------------------------"),
             };
             for (const QString& line : resultLines) appendLog(line);
+            announceResult(GameResult::byScore(game.blackArea, game.whiteArea, gameInfo.komi));
             gameStatus = Stop;
             break;
         case Stop:

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -45,10 +46,6 @@ GameFileKind kindOf(const QString& path) {
 }
 
 QString messageOf(const FileResult& result) { return QString::fromStdString(result.message); }
-
-// A name read from a file goes into a one-line box: line breaks and runs of blanks become
-// single blanks.
-QString boxText(const std::string& name) { return QString::fromStdString(name).simplified(); }
 
 // What a save command was doing, for a message, by the extension it writes.
 const char* savingWhat(std::string_view extension) {
@@ -109,7 +106,7 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
 
 void TForm1::Save1Click(QObject*) {
     saveThrough(SaveDialog1, ".go",
-                [this](const std::string& path) { return SaveProcess(game, path); });
+                [this](const std::string& path) { return SaveProcess(game, gameInfo, path); });
 }
 
 void TForm1::Load1Click(QObject*) {
@@ -119,22 +116,19 @@ void TForm1::Load1Click(QObject*) {
 }
 
 FileResult TForm1::loadProcessFile(const QString& path) {
-    return LoadProcess(game, localPath(path));
+    std::optional<GameInfo> info;
+    const FileResult result = LoadProcess(game, localPath(path), info);
+    // A file without game info keeps the names the players typed, and has no komi.
+    if (result.ok) adoptGameInfo(info.value_or(GameInfo{}), !info);
+    return result;
 }
 
 FileResult TForm1::openSgfFile(const QString& path) {
     SgfReadInfo info;
     const FileResult result = ReadSgf(localPath(path), game, info);
     if (!result.ok) return result;
-    // A file that names nobody leaves the names the players typed. A name longer than its
-    // box shows from its start.
-    for (auto [box, given] :
-         {std::pair{BPlayerName, &info.blackName}, std::pair{WPlayerName, &info.whiteName}}) {
-        const QString name = boxText(*given);
-        if (name.isEmpty()) continue;
-        box->setText(name);
-        box->setCursorPosition(0);
-    }
+    // A file that names nobody leaves the names the players typed.
+    adoptGameInfo(info, true);
     return result;
 }
 
@@ -225,9 +219,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 void TForm1::SaveAsSGF1Click(QObject*) {
     SgfWriteInfo info;
-    info.blackName = BPlayerName->text().toStdString();
-    info.whiteName = WPlayerName->text().toStdString();
-    // info.date stays empty: the writer dates the game today.
+    static_cast<GameInfo&>(info) = gameInfo;
     info.counted = gameStatus == Stop;
     if (info.counted)
         for (const QString& line : resultLines) info.resultLines.push_back(line.toStdString());

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <optional>
 #include <string>
 
 #include "ProcessFile.h"
@@ -60,7 +61,8 @@ QList<QAction*> viewOptions(const TForm1& form) {
 
 Snapshot CaptureWindow(const TForm1& form) {
     Snapshot s;
-    s.process = ProcessBytes(form.game);
+    // The process file's info block keeps names, komi, result and the rest of the info.
+    s.process = ProcessBytes(form.game, &form.gameInfo);
     StateEntries& st = s.state;
     st.add(kStatus, std::to_string(int(form.gameStatus)));
     st.add(kStep, std::to_string(form.game.step));
@@ -88,13 +90,16 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     if (!readStart(st.value(kStart), start))
         return FileResult::failure("the saved state has no start position");
     GO record = form.game;
-    if (FileResult r = LoadProcessBytes(record, snapshot.process); !r.ok) return r;
+    std::optional<GameInfo> info;
+    if (FileResult r = LoadProcessBytes(record, snapshot.process, &info); !r.ok) return r;
     form.game = std::move(record);
 
     form.gameStatus = GameStatus(status);
     form.BPlayerName->setText(text(st.value(kBlackName)));
     form.WPlayerName->setText(text(st.value(kWhiteName)));
     for (QLineEdit* box : {form.BPlayerName, form.WPlayerName}) box->setCursorPosition(0);
+    // After the boxes, which the info follows as they change.
+    if (info) form.gameInfo = std::move(*info);
     form.Memo1->setPlainText(text(st.value(kLog)));
     form.lbBlackTime->setText(text(st.value(kBlackClock)));
     form.lbWhiteTime->setText(text(st.value(kWhiteClock)));

@@ -169,8 +169,9 @@ TEST_F(PlayControl, EndSequenceThroughCount) {
 
     form->End1Click(form->End1);
     EXPECT_EQ(panel(5), "STOP");
-    EXPECT_EQ(lastLines(4), QStringList({"----------Result:---------", "Black__12", "White__11",
-                                         "--------------------------"}));
+    // The result block, then the winner with komi (none here).
+    EXPECT_EQ(lastLines(5), QStringList({"----------Result:---------", "Black__12", "White__11",
+                                         "--------------------------", "Black wins by 1"}));
     const QStringList afterCount = form->logLines();
     form->End1Click(form->End1);
     EXPECT_EQ(panel(5), "STOP");

@@ -99,12 +99,15 @@ int playChild(unsigned seed) {
         } else if (roll < 90) {
             form.Reset1Click(form.Reset1);
         } else if (roll < 93) {
+            // What Game Info does: names and komi edited.
             form.BPlayerName->setText(QStringLiteral("Black %1").arg(random() % 100));
-            form.gameChanged(GameChange::Edited);  // as an edit of the game's info would
+            form.gameInfo.komi = Komi{int(random() % 20) - 5};
+            emit form.gameChanged(GameChange::InfoEdited);
         } else if (roll < 95) {
             form.Numbers1->trigger();
         } else if (roll < 98) {
             if (form.game.step > 20) form.End1Click(form.End1);
+            if (random() % 20 == 0) form.Resign1Click(form.Resign1);
         } else if (random() % 4 == 0) {  // a new game about every 200 commands
             form.ComboBox1->setCurrentIndex(int(random() % 4));
             form.New1Click(form.New1);

@@ -40,6 +40,8 @@ TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
     ASSERT_EQ(a->gameStatus, Kill);
     a->game.clock.blackTenths = 1234;
     a->lbBlackTime->setText(QStringLiteral("00:02:03"));
+    a->gameInfo.komi = Komi{13};  // 6.5
+    a->gameInfo.event = "Meijin, game 3";
     const Snapshot saved = CaptureWindow(*a.form);
 
     SessionWindow b;
@@ -50,6 +52,10 @@ TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
     EXPECT_EQ(b->gameStatus, Kill);
     EXPECT_EQ(b->BPlayerName->text(), QStringLiteral("李昌镐"));
     EXPECT_EQ(b->WPlayerName->text(), QStringLiteral("趙治勲 & 井山"));
+    // Names and komi come back through the process file's game info as well.
+    EXPECT_EQ(b->gameInfo, a->gameInfo);
+    EXPECT_EQ(b->gameInfo.komi.text(), "6.5");
+    EXPECT_EQ(b->gameInfo.whiteName, "趙治勲 & 井山");
     EXPECT_TRUE(b->Numbers1->isChecked());
     EXPECT_EQ(b->ComboBox1->currentText(), "9");
     EXPECT_EQ(b->game.clock.blackTenths, 1234);
