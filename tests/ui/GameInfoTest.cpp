@@ -92,9 +92,9 @@ TEST_F(GameInfoCommands, CountedGameShowsWinnerWithKomi) {
         const char* re;
         const char* km;
     };
-    for (const Case& c :
-         {Case{6.5, "White wins by 1.5", "RE[W+1.5]", "KM[6.5]"}, Case{5, "Jigo", "RE[0]", "KM[5]"},
-          Case{-0.5, "Black wins by 5.5", "RE[B+5.5]", "KM[-0.5]"}}) {
+    for (const Case& c : {Case{6.5, "White wins by 1.5", "RE[W+1.5]", "KM[6.5]"},
+                          Case{5, "Jigo", "RE[0]", "KM[5]"},
+                          Case{-0.5, "Black wins by 5.5", "RE[B+5.5]", "KM[-0.5]"}}) {
         SCOPED_TRACE(c.line);
         playColumns();
         setKomi(c.komi);
@@ -290,17 +290,16 @@ TEST_F(GameInfoCommands, SgfFromElsewhereKeepsItsInfo) {
     dialogs.names = {path("again")};
     form->SaveAsSGF1Click(form->SaveAsSGF1);
     const QByteArray text = contents(path("again.sgf"));
-    for (const char* p :
-         {"PB[Ann]", "BR[3d]", "PW[Bob]", "WR[2p]", "KM[6.5]", "DT[2026-12-01]", "EV[Cup]", "RO[3]",
-          "PC[Kyoto]", "RU[Japanese]", "GC[good game]", "TM[1800]", "RE[B+Resign]"})
+    for (const char* p : {"PB[Ann]", "BR[3d]", "PW[Bob]", "WR[2p]", "KM[6.5]", "DT[2026-12-01]",
+                          "EV[Cup]", "RO[3]", "PC[Kyoto]", "RU[Japanese]", "GC[good game]",
+                          "TM[1800]", "RE[B+Resign]"})
         EXPECT_TRUE(text.contains(p)) << p << " in " << text.toStdString();
 
     // A move makes another game: the result read is dropped, the rest stays.
     click("E5");
     dialogs.names = {path("played")};
     form->SaveAsSGF1Click(form->SaveAsSGF1);
-    EXPECT_FALSE(contents(path("played.sgf")).contains("RE["))
-        << contents(path("played.sgf")).toStdString();
+    EXPECT_FALSE(contents(path("played.sgf")).contains("RE[")) << contents(path("played.sgf")).toStdString();
     EXPECT_TRUE(contents(path("played.sgf")).contains("EV[Cup]"));
 }
 
