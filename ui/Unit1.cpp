@@ -30,7 +30,10 @@
 #include "BoardView.h"
 #include "Fonts.h"
 #include "GameInfoDialog.h"
+#include "LogView.h"
+#include "Navigation.h"
 #include "PaintBox.h"
+#include "RowNumbering.h"
 #include "Session.h"
 #include "Unit2.h"
 
@@ -104,6 +107,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     connectFileCommands();
     connectInfoCommands();
+    rowNumbering = new RowNumbering(*this);
+    navigation = new Navigation(*this);
+    logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
     session_ = std::make_unique<Session>(*this);
     FormCreate(this);
 }
@@ -138,6 +144,9 @@ void TForm1::createControls() {
     ChessBoard->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         ChessBoardMouseMove(ChessBoard, s, x, y);
     };
+    // The review keys want the focus on the board, not in a name box; a click on the
+    // board takes it back, Tab still reaches the boxes.
+    ChessBoard->setFocusPolicy(Qt::StrongFocus);
     BoardArea->installEventFilter(this);
     Panel1->installEventFilter(this);
     setAcceptDrops(true);  // a game file dropped anywhere on the window opens
@@ -415,6 +424,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (frameFitted_) return;
     frameFitted_ = true;
+    ChessBoard->setFocus(Qt::OtherFocusReason);
     // The initial bounds are the outer ones: where a window manager adds a frame, the
     // client shrinks by it.
     const QSize frame = frameGeometry().size() - size();
@@ -482,8 +492,9 @@ void TForm1::renderBoard(QImage& target) {
     std::optional<Canvas> own;
     Canvas& canvas = &target == &BKImage->picture ? canvas_ : own.emplace();
     canvas.begin(&target);
-    BoardPainter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius)
-        .drawBoard(Numbers1->isChecked());
+    BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
+    painter.setRowsFromBottom(rowNumbering->fromBottom());
+    painter.drawBoard(Numbers1->isChecked());
     canvas.end();
 }
 
@@ -543,7 +554,7 @@ void TForm1::FormResize(QObject*) { Panel1Resize(this); }
 void TForm1::ChessBoardMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
     int x = 0, y = 0;
     if (!mapPoint(X, Y, x, y)) return;
-    statusPanels[6]->setText(ColumnLetter(x) + IntToStr(y + 1));
+    statusPanels[6]->setText(rowNumbering->pointName(x, y, game.size));
 }
 
 // ---------------------------------------------------------------- play control
@@ -609,7 +620,7 @@ void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardM
                 game.PlayAt(x, y);
                 if (cell != Empty)
                     appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(cell) +
-                              QStringLiteral("  ") + ColumnLetter(x) + IntToStr(y + 1));
+                              QStringLiteral("  ") + rowNumbering->pointName(x, y, game.size));
             }
             break;
         case Kill:

@@ -13,7 +13,8 @@
 #include "Sgf.h"
 
 class GameInfoEditor;
-
+class LogView;
+class Navigation;
 class OffscreenImage;
 class PaintBox;
 class Session;
@@ -36,6 +37,7 @@ class QSplitter;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class RowNumbering;
 
 // The window's game status, one byte.
 enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
@@ -53,6 +55,7 @@ enum class GameChange : std::uint8_t {
     Opened,         // a game was loaded or opened from a file
     Resigned,       // the player to move resigned; status Stop
     InfoEdited,     // the game info was edited (names, komi, result, ...)
+    Continued,      // play was opened again at the shown step of an ended game
 };
 
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
@@ -130,6 +133,11 @@ public:
     QAction* Content1 = nullptr;
     QAction* About1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // --- walking through the game, the log as its index, the rows' numbering
+    Navigation* navigation = nullptr;
+    LogView* logView = nullptr;
+    RowNumbering* rowNumbering = nullptr;
+
     const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting SaveDialog2{QStringLiteral("SaveDialog2"), QStringLiteral("*.txt")};

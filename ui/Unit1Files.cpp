@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "FileName.h"
+#include "LogView.h"
 #include "GameText.h"
 #include "ProcessFile.h"
 #include "SafeWrite.h"
@@ -141,6 +142,7 @@ bool TForm1::openGameFile(const QString& path) {
         return false;
     }
     ResetView();
+    logView->listGame();
     RedrawBoard();
     emit fileUsed(path);
     emit gameChanged(GameChange::Opened);

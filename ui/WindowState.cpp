@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "LogView.h"
 #include "ProcessFile.h"
 #include "Unit1.h"
 
@@ -101,6 +102,7 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     // After the boxes, which the info follows as they change.
     if (info) form.gameInfo = std::move(*info);
     form.Memo1->setPlainText(text(st.value(kLog)));
+    form.logView->textReplaced();
     form.lbBlackTime->setText(text(st.value(kBlackClock)));
     form.lbWhiteTime->setText(text(st.value(kWhiteClock)));
     form.statusPanels[7]->setText(text(st.value(kHint)));

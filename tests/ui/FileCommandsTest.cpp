@@ -34,7 +34,9 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
     EXPECT_EQ(panel(1), "3");
     EXPECT_EQ(panel(3), "White");
     EXPECT_EQ(panel(5), "PLAY");
-    EXPECT_EQ(lastLines(1), QStringList({QString(23, '-')}));
+    // The separator, then the loaded game's moves as play logged them.
+    EXPECT_EQ(lastLines(4),
+              QStringList({QString(23, '-'), "1  Black  D4", "2  White  Q16", "3  Black  K10"}));
     EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
     EXPECT_EQ(form->BKImage->picture.pixelColor(332, 340), QColor(Qt::red));  // K10's marker
     form->Undo1Click(form->Undo1);

@@ -74,7 +74,9 @@ TEST_F(GameInfoCommands, MenuItems) {
     const QList<QAction*> items = form->Game1->actions();
     EXPECT_GT(items.indexOf(form->GameInfo1), items.indexOf(form->SavePicture1));
     EXPECT_EQ(form->GameInfo1->text(), "Game &Info...");
-    EXPECT_EQ(form->Contral1->actions().back(), form->Resign1);
+    // Appended after the design's items (the review commands follow it).
+    const QList<QAction*> control = form->Contral1->actions();
+    EXPECT_GT(control.indexOf(form->Resign1), control.indexOf(form->End1));
     EXPECT_EQ(form->Resign1->text(), "Resi&gn");
     EXPECT_TRUE(form->Resign1->shortcut().isEmpty());
     // The key reaches the dialog wherever the focus is.

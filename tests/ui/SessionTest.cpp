@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include "LogView.h"
 #include "ProcessFile.h"
+#include "RowNumbering.h"
 #include "SessionTestSupport.h"
 
 namespace {
@@ -45,6 +47,12 @@ TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
     const Snapshot saved = CaptureWindow(*a.form);
 
     SessionWindow b;
+    // b's log has been looked at for its last game's start, further down than in a's.
+    b.newGame(9);
+    b.play({"A1", "B1", "C1", "D1", "E1"});
+    b.newGame(9);
+    b->rowNumbering->RowsFromBottom1->trigger();
+    b->logView->stepOfBlock(b->Memo1->document()->blockCount() - 1);
     const FileResult r = RestoreWindow(*b.form, saved);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(CaptureWindow(*b.form), saved);
@@ -57,6 +65,12 @@ TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
     EXPECT_EQ(b->gameInfo.komi.text(), "6.5");
     EXPECT_EQ(b->gameInfo.whiteName, "趙治勲 & 井山");
     EXPECT_TRUE(b->Numbers1->isChecked());
+    EXPECT_FALSE(
+        b->rowNumbering->RowsFromBottom1->isChecked());  // every View option, as it was in a
+    // The restored log leads through the game: its first move line goes to step 1.
+    const int firstMove = int(b->logLines().indexOf(QStringLiteral("1  李昌镐  D3")));
+    ASSERT_GT(firstMove, 0);
+    EXPECT_EQ(b->logView->stepOfBlock(firstMove), std::optional<std::int32_t>(1));
     EXPECT_EQ(b->ComboBox1->currentText(), "9");
     EXPECT_EQ(b->game.clock.blackTenths, 1234);
     EXPECT_EQ(b->lbBlackTime->text(), "00:02:03");

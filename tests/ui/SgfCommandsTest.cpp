@@ -75,7 +75,11 @@ TEST_F(FileCommands, SgfSavedAndOpenedInAFreshWindow) {
     EXPECT_EQ(fresh.WPlayerName->text(), "Bob");
     EXPECT_EQ(fresh.statusPanels[1]->text(), "6");
     EXPECT_EQ(fresh.statusPanels[3]->text(), "Bob");
-    EXPECT_EQ(fresh.logLines().back(), QString(23, '-'));
+    // After the separator the opened game's moves and its pass, by the names it gives.
+    const QStringList lines = fresh.logLines();
+    EXPECT_EQ(lines.mid(lines.size() - 7),
+              QStringList({QString(23, '-'), "1  Bob  A1", "2  Ann  B1", "3  Bob  K10", "4  Ann  A2",
+                           "5  Bob  Pass", "6  Ann  C3"}));
 
     for (int i = 0; i < 6; ++i) fresh.Undo1Click(fresh.Undo1);
     const auto start = std::make_unique<GO>(19, 0);
