@@ -1,39 +1,34 @@
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 #include "Application.h"
+#include "CommandLine.h"
 #include "Session.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = readCommandLine(arguments);
+    if (line.action != CommandLine::Action::Window) return runWithoutWindow(line, argc, argv);
+
     PebblerApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the running window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pebbler.Pebbler"));
     app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
 
-    // --help and --version answer and end here; an unknown option is refused the same way.
-    QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("A board for the game of Go."));
-    options.addHelpOption();
-    options.addVersionOption();
-    options.addPositionalArgument(
-        QStringLiteral("file"),
-        QStringLiteral("A game to open: a Pebbler process file (.go) or an SGF file (.sgf)."),
-        QStringLiteral("[file]"));
-    options.process(app);
-
     try {
         TForm1 form;
         form.show();
         // A game the last run left behind is offered back before any file is opened.
         form.session().start();
-        form.openFromCommandLine(options.positionalArguments());
+        form.openFromCommandLine(line.files);
         app.exec();
     } catch (const std::exception& e) {
         PebblerApplication::showException(QString::fromLocal8Bit(e.what()));

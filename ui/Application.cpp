@@ -1,6 +1,9 @@
 #include "Application.h"
 
 #include <QMessageBox>
+#include <QStyle>
+
+#include "StartupStyle.h"
 #include <exception>
 
 namespace {
@@ -16,6 +19,8 @@ PebblerApplication::PebblerApplication(int& argc, char** argv) : QApplication(ar
     setApplicationName(QStringLiteral("Pebbler"));
     // QSettings keeps its file at ~/.config/pebbler/Pebbler.conf.
     setOrganizationName(QStringLiteral("pebbler"));
+    // The style chosen (by -style, the environment or the platform), its icons deferred.
+    setStyle(new StartupStyle(style()->name()));
 }
 
 bool PebblerApplication::notify(QObject* receiver, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -30,6 +31,7 @@
 #include "BoardView.h"
 #include "Fonts.h"
 #include "GameInfoDialog.h"
+#include "HelpWindow.h"
 #include "LogView.h"
 #include "Navigation.h"
 #include "PaintBox.h"
@@ -199,11 +201,13 @@ void TForm1::createSidePanel() {
 
     auto makeName = [this](QGroupBox* box, const char* name, const QString& text, QRect geometry,
                            const QColor& colour) {
-        auto* edit = new QLineEdit(text, box);
+        // The text is laid out once, in its own font: no face is loaded that nothing shows.
+        auto* edit = new QLineEdit(box);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setFrame(false);
         edit->setGeometry(geometry);
         edit->setFont(courierFont(16, true));
+        edit->setText(text);
         setBackground(edit, clLime);
         setTextColour(edit, colour);
         edit->installEventFilter(this);  // a game file dropped on a name opens, see below
@@ -333,8 +337,10 @@ void TForm1::createActions() {
                        nullptr);
     SaveAsTXT1 = makeAction("SaveAsTXT1", QStringLiteral("Save &As Text"), QKeySequence(), nullptr);
     SaveAsSGF1 =
-        makeAction("SaveAsSGF1", QStringLiteral("Save as S&GF..."), QKeySequence(), nullptr);
-    OpenSGF1 = makeAction("OpenSGF1", QStringLiteral("&Open SGF..."), QKeySequence(), nullptr);
+        makeAction("SaveAsSGF1", QStringLiteral("Save as S&GF..."),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
+    OpenSGF1 = makeAction("OpenSGF1", QStringLiteral("&Open SGF..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_O), nullptr);
     SavePicture1 = makeAction("SavePicture1", QStringLiteral("Save Board &Picture..."),
                               QKeySequence(), nullptr);
     Pass1 =
@@ -422,15 +428,26 @@ void TForm1::FormCreate(QObject*) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (frameFitted_) return;
-    frameFitted_ = true;
-    ChessBoard->setFocus(Qt::OtherFocusReason);
+    // Keys reach the board from the start; a name box takes the focus only when asked.
+    if (!frameFitted_) ChessBoard->setFocus(Qt::OtherFocusReason);
+    fitFrame();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitFrame();
+}
+
+void TForm1::fitFrame() {
+    if (frameFitted_ || !isVisible()) return;
     // The initial bounds are the outer ones: where a window manager adds a frame, the
-    // client shrinks by it.
+    // client shrinks by it. An X11 window manager frames the window only after it is
+    // shown, and the move that reparenting causes is when the frame becomes known.
     const QSize frame = frameGeometry().size() - size();
     // A frame may have a title bar and no side borders: either extent counts.
-    if (frame.width() > 0 || frame.height() > 0)
-        resize(kFormWidth - frame.width(), kFormHeight - frame.height());
+    if (frame.width() <= 0 && frame.height() <= 0) return;
+    frameFitted_ = true;
+    resize(kFormWidth - frame.width(), kFormHeight - frame.height());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -756,9 +773,12 @@ QString TForm1::helpFilePath() {
     return folder + kHelpFileName;
 }
 
+QString TForm1::helpPagesFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+}
+
 void TForm1::Content1Click(QObject*) {
-    // Whatever goes wrong is the desktop's to say.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
+    showHelp(this, helpFilePath(), helpPagesFolder());
 }
 
 void TForm1::About1Click(QObject*) {

@@ -210,6 +210,8 @@ public:
     void About1Click(QObject* Sender = nullptr);
     // The help file beside the executable.
     static QString helpFilePath();
+    // The help's pages beside the help file, shown when the desktop cannot show the file.
+    static QString helpPagesFolder();
     void SpeedButton1Click(QObject* Sender = nullptr) { Pass1Click(Sender); }
     void SpeedButton2Click(QObject* Sender = nullptr) { New1Click(Sender); }
     void SpeedButton3Click(QObject* Sender = nullptr) { Load1Click(Sender); }
@@ -264,6 +266,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -301,6 +304,8 @@ private:
     FileResult loadProcessFile(const QString& path);
     FileResult openSgfFile(const QString& path);
     bool pictureMatchesPanel() const;
+    // Once the frame is known, makes the outer bounds the initial 727 x 548.
+    void fitFrame();
     // Draws the board into BKImage at the paint box's pixel ratio.
     void drawPicture();
 

@@ -125,7 +125,8 @@ TEST_F(FileCommands, CancelledDialogsDoNothing) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
-// Ctrl+S, Ctrl+L and the three file speed buttons reach the same commands.
+// Ctrl+S, Ctrl+L and the three file speed buttons reach the same commands; Ctrl+Shift+S
+// and Ctrl+O the SGF ones.
 TEST_F(FileCommands, ShortcutsAndSpeedButtons) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -134,6 +135,8 @@ TEST_F(FileCommands, ShortcutsAndSpeedButtons) {
     QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
-    EXPECT_EQ(dialogs.asked,
-              QStringList({"save:*.go", "open:*.go", "save:*.go", "open:*.go", "save:*.txt"}));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "open:*.go", "save:*.go", "open:*.go",
+                                          "save:*.txt", "save:*.sgf", "open:*.sgf"}));
 }

@@ -16,7 +16,8 @@ struct SgfCase {
 
 }  // namespace
 
-// The Game menu keeps its four items and ends with the new ones; only Game Info has a key.
+// The Game menu keeps its four items and ends with the new ones; the SGF items and Game
+// Info have keys the design leaves free.
 TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
     QStringList items;
     for (QAction* a : form->Game1->actions())
@@ -26,8 +27,9 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
                                   "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture...",
                                   "GameInfo1=Game &Info...", "RecentGames1=&Recent Games",
                                   "Quit1=&Quit"}));
-    for (QAction* a : {form->SaveAsSGF1, form->OpenSGF1, form->SavePicture1})
-        EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    EXPECT_EQ(form->SaveAsSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(form->OpenSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_TRUE(form->SavePicture1->shortcut().isEmpty());
     EXPECT_EQ(form->GameInfo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     // The menu items reach the commands, each through its own dialog.
     form->SaveAsSGF1->trigger();
