@@ -23,11 +23,6 @@ StateEntries sample() {
     return s;
 }
 
-std::vector<unsigned char> readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 }  // namespace
 
 // Every value comes back byte for byte, repeated keys in their order.

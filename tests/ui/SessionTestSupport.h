@@ -54,7 +54,7 @@ struct SessionWindow {
         form->session().autosave().setIntervals(5, 20);
         form->show();
         form->resize(900, 750);
-        QTest::qWaitForWindowExposed(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     ~SessionWindow() {
         if (form) {
