@@ -279,11 +279,8 @@ bool Session::restoreKept(const QString& folder) {
     if (!restore(folder, snapshot)) return false;
     if (started_) {
         if (hadChanges) {
-            // The game it replaces goes to Recent Games in its turn.
-            const bool restoredChanges = changed_;
-            changed_ = true;
+            // The folder still holds the game replaced: it goes to Recent Games in its turn.
             closeFolder();
-            changed_ = restoredChanges;
             openFolder();
         } else if (folder_.isEmpty()) {
             openFolder();

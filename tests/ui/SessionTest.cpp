@@ -189,10 +189,14 @@ TEST_F(SessionTest, ReplacedGamesGoToRecentGames) {
     for (const auto& g : w.session().recent().games())
         steps << g.text.section(QStringLiteral("step "), 1);
     EXPECT_EQ(steps, QStringList({"5", "1"}));
-    // Changed again and replaced, it is kept once more.
+    // Changed again and replaced by another kept game, it is kept in its turn.
     w.play({"J9"});
-    w.newGame(9);
-    EXPECT_TRUE(w.session().recent().games()[0].text.endsWith("step 3"));
+    ASSERT_TRUE(w.session().restoreKept(w.session().recent().games()[1].folder));
+    EXPECT_EQ(w->game.step, 1);
+    steps.clear();
+    for (const auto& g : w.session().recent().games())
+        steps << g.text.section(QStringLiteral("step "), 1);
+    EXPECT_EQ(steps, QStringList({"3", "5"}));
 
     // Only ten are kept.
     for (int i = 0; i < 12; ++i) {
