@@ -108,7 +108,10 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
     if (QFileInfo::exists(path) && !dialogs_->confirmOverwrite(this, path)) return;
     const FileResult result =
         withinMemory(path, savingWhat(extension), [&] { return write(localPath(path)); });
-    if (!result.ok) dialogs_->showMessage(this, messageOf(result));
+    if (!result.ok)
+        dialogs_->showMessage(this, messageOf(result));
+    else
+        emit fileUsed(path);
 }
 
 void TForm1::Save1Click(QObject*) {
@@ -154,6 +157,7 @@ FileResult TForm1::openSgfFile(const QString& path) {
 }
 
 bool TForm1::openGameFile(const QString& path) {
+    emit aboutToReplaceGame();
     const FileResult result =
         withinMemory(path, "open the game", [&] { return readGameFile(path); });
     if (!result.ok) {
@@ -170,6 +174,7 @@ bool TForm1::openGameFile(const QString& path) {
     }
     logView->listGame();
     RedrawBoard();
+    emit fileUsed(path);
     emit gameChanged(GameChange::Opened);
     return true;
 }
