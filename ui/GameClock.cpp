@@ -9,8 +9,12 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "GameTreePanel.h"
+#include "StateFile.h"
 #include "Sound.h"
 #include "TimeControlDialog.h"
 #include "Unit1.h"
@@ -175,6 +179,54 @@ void GameClock::endOnTime(Stone side) {
     follow();
     showClocks();
     emit form_.gameChanged(GameChange::TimedOut);
+}
+
+namespace {
+constexpr const char* kControlTm = "clock.tm";
+constexpr const char* kControlOt = "clock.ot";
+constexpr const char* kMoveTime = "clock.moveTime";  // "step side tenths"
+constexpr const char* kPaused = "clock.paused";
+constexpr const char* kHintBeforePause = "clock.hintBeforePause";
+constexpr const char* kTimedOut = "clock.timedOut";
+}  // namespace
+
+void GameClock::capture(StateEntries& state) const {
+    const SgfTimeProperties p = SgfTimeOf(control_);
+    state.add(kControlTm, p.tm);
+    state.add(kControlOt, p.ot);
+    for (const MoveTimes::Entry& e : times_.entries())
+        state.add(kMoveTime, std::to_string(e.step) + ' ' + std::to_string(int(e.side)) + ' ' +
+                                 std::to_string(e.tenths));
+    state.add(kPaused, paused_ ? "1" : "0");
+    if (paused_) state.add(kHintBeforePause, hintBeforePause_.toStdString());
+    state.add(kTimedOut, timedOut_ ? "1" : "0");
+}
+
+void GameClock::restore(const StateEntries& state) {
+    // A state written before the clock kept its own entries: what the file rule gave.
+    if (!state.has(kControlTm)) return;
+    control_ = TimeControlFromSgf(state.value(kControlTm), state.value(kControlOt));
+    times_.clear();
+    for (const std::string& line : state.values(kMoveTime)) {
+        long long step = 0, side = 0, tenths = 0;
+        if (std::sscanf(line.c_str(), "%lld %lld %lld", &step, &side, &tenths) != 3) continue;
+        if (step < 0 || step > INT32_MAX || (side != Black && side != White) || tenths < 0 ||
+            tenths > INT32_MAX)
+            continue;
+        times_.record(std::int32_t(step), Stone(side), std::int32_t(tenths));
+    }
+    timedOut_ = state.value(kTimedOut) == "1";
+    setPaused(false);
+    if (state.value(kPaused) == "1" && form_.game.clock.running == 1) {
+        setPaused(true);
+        hintBeforePause_ = QString::fromStdString(state.value(kHintBeforePause));
+    }
+    beepedSecond_ = 0;
+    black_.restore();
+    white_.restore();
+    anchor();
+    follow();
+    showClocks();
 }
 
 void GameClock::togglePause() {

@@ -12,6 +12,7 @@
 
 class QWidget;
 class Sound;
+class StateEntries;
 class TForm1;
 enum class GameChange : std::uint8_t;
 
@@ -60,6 +61,12 @@ public:
     // Follows every change of the game: a new game takes the next limit, moves and passes
     // are timed, the timer starts and stops with the clock.
     void gameChanged(GameChange what);
+
+    // The game's limit, the end times of its moves, Pause Clock and a time out, as an
+    // autosave keeps them beside the record; restoring after the window took the saved
+    // game back gives the clock exactly as it was (a process file alone counts up).
+    void capture(StateEntries& state) const;
+    void restore(const StateEntries& state);
 
     // Seams for tests: where the time comes from and how the limit is asked for.
     void setTimeSource(Monotonic now);
