@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include "GameClock.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "Autosave.h"
+#include "GameClock.h"
 #include "RecentGames.h"
 #include "Unit1.h"
 #include "WindowState.h"
@@ -170,6 +173,9 @@ bool Session::restore(const QString& folder, const Snapshot& snapshot) {
     // Whatever follows the game (a tree, an engine) learns of the new one.
     restoring_ = true;
     emit form_.gameChanged(GameChange::Opened);
+    // Those followers treat it as an opened file, whose clock counts up unless it starts
+    // from nothing; the snapshot's clock stands.
+    if (form_.gameClock) form_.gameClock->restore(snapshot.state);
     restoring_ = false;
     return true;
 }

@@ -15,6 +15,7 @@
 #include "SgfMarkup.h"
 
 class EngineControl;
+class GameClock;
 class GameInfoEditor;
 class GameTreePanel;
 class LogView;
@@ -40,6 +41,7 @@ class QPlainTextEdit;
 class QSplitter;
 class QStatusBar;
 class QTimer;
+class Sound;
 class QToolButton;
 class RowNumbering;
 
@@ -57,6 +59,7 @@ enum class GameChange : std::uint8_t {
     Counted,        // the count was made; status Stop
     Started,        // a new game began (New)
     Opened,         // a game was loaded or opened from a file
+    TimedOut,       // the side to move ran out of time: play ended, status Stop
     Resigned,       // the player to move resigned; status Stop
     InfoEdited,     // the game info was edited (names, komi, result, ...)
     Continued,      // play was opened again at the shown step of an ended game
@@ -70,6 +73,8 @@ QString statusWord(GameStatus status);
 // only game record. Controls are public and carry their names as object names.
 class TForm1 : public QMainWindow {
     Q_OBJECT
+    friend class GameClock;  // ends a game on time as Resign does, with its result
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -123,20 +128,26 @@ public:
     QAction* SaveAsSGF1 = nullptr;
     QAction* OpenSGF1 = nullptr;
     QAction* SavePicture1 = nullptr;
+    QAction* TimeControl1 = nullptr;
     QAction* GameInfo1 = nullptr;
     QMenu* Contral1 = nullptr;
     QAction* Pass1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Reset1 = nullptr;
     QAction* End1 = nullptr;
+    QAction* PauseClock1 = nullptr;
     QAction* Resign1 = nullptr;
     QMenu* View1 = nullptr;
     QAction* semitransparent1 = nullptr;
     QAction* Numbers1 = nullptr;
+    QAction* Sound1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Content1 = nullptr;
     QAction* About1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The board's sounds and the clock's limits, pause and real time; children of the window.
+    Sound* sound = nullptr;
+    GameClock* gameClock = nullptr;
     // --- walking through the game, the log as its index, the rows' numbering
     Navigation* navigation = nullptr;
     LogView* logView = nullptr;
@@ -291,6 +302,8 @@ private:
     void createMenus();
     // The file commands' menu items and speed buttons.
     void connectFileCommands();
+    // The game clock and the sounds, following the game's changes.
+    void connectClockAndSound();
     QAction* makeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
                         void (TForm1::*handler)(QObject*));
     QToolButton* makeSpeedButton(const char* name, const QString& caption, const QString& hint,
