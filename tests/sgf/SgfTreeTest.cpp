@@ -95,6 +95,7 @@ TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
     };
     const Case cases[] = {
         {"Shift_JIS", "SHIFT_JIS", "本因坊秀策", ""},
+        {"SJIS", "CP932", "本因坊秀策①", ""},  // as Windows writes it
         {"EUC-JP", "EUC-JP", "本因坊秀策", ""},
         {"ISO-2022-JP", "ISO-2022-JP", "本因坊秀策", ""},
         {"GB2312", "GB2312", "吴清源", ""},
@@ -116,8 +117,9 @@ TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.charset ? c.charset : "no CA") + " as " + c.iconvName);
         const std::string ca = c.charset ? std::string("CA[") + c.charset + "]" : "";
+        // The escape and the tilde are ASCII in every charset a file names.
         const std::string utf8 = "(;FF[4]" + ca + "SZ[9]PB[" + c.name + "]PW[Ann];B[ee]C[" +
-                                 c.name + " plays]\n;W[cc])";
+                                 c.name + " plays \\] ~]\n;W[cc])";
         const std::string bytes = c.prefix + Encoded(utf8, c.iconvName);
         GO g(19, 0);
         SgfReadInfo info;
@@ -130,7 +132,7 @@ TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
         static_cast<GameInfo&>(out) = info;
         const std::string written = FormatSgf(game, g, out);
         EXPECT_NE(written.find("CA[UTF-8]"), std::string::npos) << written;
-        EXPECT_NE(written.find("C[" + c.name + " plays]"), std::string::npos) << written;
+        EXPECT_NE(written.find("C[" + c.name + " plays \\] ~]"), std::string::npos) << written;
         GameTree back = Tree(written);
         EXPECT_EQ(back.value(GameTree::root(), "PB"), c.name);
     }
