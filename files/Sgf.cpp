@@ -35,19 +35,20 @@ std::string today() {
     return buf;
 }
 
-// The game info as written: an empty date is today's, and a counted game without a
-// result has the score.
-GameInfo writtenInfo(const GO& record, const SgfWriteInfo& info) {
+// The game info as written: a counted game without a result has the score, and for a
+// record written without its tree an empty date is today's. A tree read from a file that
+// gave no date keeps none: the day it is saved is not the day it was played.
+GameInfo writtenInfo(const GO& record, const SgfWriteInfo& info, bool dateOfToday) {
     GameInfo game = info;
     game.stepComments.clear();  // the nodes carry them
-    if (game.date.empty()) game.date = today();
+    if (dateOfToday && game.date.empty()) game.date = today();
     if (info.counted && !game.result.decided())
         game.result = GameResult::byScore(record.blackArea, record.whiteArea, game.komi);
     return game;
 }
 
 std::vector<RootProperty> rootInfo(const GO& record, const SgfWriteInfo& info) {
-    return GameInfoProperties(writtenInfo(record, info));
+    return GameInfoProperties(writtenInfo(record, info, true));
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -626,7 +627,7 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
     const GameTree::Properties properties = game.tree.properties(root);
     std::vector<RootProperty> asRead;
     for (const auto& [id, values] : properties) asRead.push_back({id, values});
-    const GameInfo written = writtenInfo(record, info);
+    const GameInfo written = writtenInfo(record, info, false);
     if (GameInfoFromProperties(asRead) == written) {
         for (const auto& [id, values] : properties) edit.add(root, id, values);
     } else {
