@@ -608,7 +608,13 @@ FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& 
         t.set(n, moverOf(s, first) == Black ? "B" : "W", {where});
         out.line.push_back(n);
     }
-    if (info.counted && !info.resultLines.empty()) t.set(n, "C", {joined(info.resultLines)});
+    for (const StepComment& c : info.stepComments)
+        if (c.step >= 0 && c.step <= record.lastStep && !c.text.empty())
+            t.set(out.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+    if (info.counted && !info.resultLines.empty()) {
+        const std::string before = t.value(n, "C");
+        t.set(n, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
+    }
     game = std::move(out);
     return FileResult::success();
 }
@@ -745,6 +751,17 @@ FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info, SgfGa
     if (FileResult r = PlaySgfGame(read, record, info, progress); !r.ok) return r;
     game = std::move(read);
     return FileResult::success();
+}
+
+std::vector<StepComment> CommentsOfLine(const SgfGame& game) {
+    std::vector<StepComment> out;
+    for (std::size_t s = 0; s < game.line.size(); ++s) {
+        // A step without a node of its own (a pass put in between) has no comment.
+        if (s > 0 && game.line[s] == game.line[s - 1]) continue;
+        std::string text = game.tree.value(game.line[s], "C");
+        if (!text.empty()) out.push_back({static_cast<std::int32_t>(s), std::move(text)});
+    }
+    return out;
 }
 
 SgfMove MoveOf(const GameTree& tree, Node n, int size) {
