@@ -1,7 +1,6 @@
 #include "Sgf.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -26,29 +25,18 @@ Stone firstPlayer(const GO& record) {
 
 std::string point(int x, int y) { return {char('a' + x), char('a' + y)}; }
 
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d", &local);
-    return buf;
-}
-
-// The game info as written: a counted game without a result has the score, and for a
-// record written without its tree an empty date is today's. A tree read from a file that
-// gave no date keeps none: the day it is saved is not the day it was played.
-GameInfo writtenInfo(const GO& record, const SgfWriteInfo& info, bool dateOfToday) {
+// The game info as written: a counted game without a result has the score. A game
+// without a date is written without one; the day it is saved is not the day it was played.
+GameInfo writtenInfo(const GO& record, const SgfWriteInfo& info) {
     GameInfo game = info;
     game.stepComments.clear();  // the nodes carry them
-    if (dateOfToday && game.date.empty()) game.date = today();
     if (info.counted && !game.result.decided())
         game.result = GameResult::byScore(record.blackArea, record.whiteArea, game.komi);
     return game;
 }
 
 std::vector<RootProperty> rootInfo(const GO& record, const SgfWriteInfo& info) {
-    return GameInfoProperties(writtenInfo(record, info, true));
+    return GameInfoProperties(writtenInfo(record, info));
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -633,7 +621,7 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
     const GameTree::Properties properties = game.tree.properties(root);
     std::vector<RootProperty> asRead;
     for (const auto& [id, values] : properties) asRead.push_back({id, values});
-    const GameInfo written = writtenInfo(record, info, false);
+    const GameInfo written = writtenInfo(record, info);
     if (GameInfoFromProperties(asRead) == written) {
         for (const auto& [id, values] : properties) edit.add(root, id, values);
     } else {

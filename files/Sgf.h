@@ -19,7 +19,7 @@
 using SgfBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;
 
 // What a saved game needs beyond the record: its game info, whose properties the root
-// carries (an empty date is written as today's local date, "YYYY-MM-DD"), and:
+// carries (an empty date is left out), and:
 struct SgfWriteInfo : GameInfo {
     // True once the game has been counted: resultLines (the log's result block) become
     // the comment of the last node, and RE, unless the info has a result, is the score

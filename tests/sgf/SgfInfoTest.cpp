@@ -44,7 +44,7 @@ TEST(SgfInfo, RootFromElsewhereIsKept) {
     EXPECT_TRUE(SameGame(again, g));
 }
 
-// A file that gives no date is saved without one, its info edited or not: the day it is
+// A game that has no date is saved without one, its info edited or not: the day it is
 // saved is not the day it was played.
 TEST(SgfInfo, FileWithoutDateGetsNone) {
     GO g(19, 0);
@@ -58,6 +58,8 @@ TEST(SgfInfo, FileWithoutDateGetsNone) {
     write.komi = Komi{15};
     EXPECT_EQ(FormatSgf(game, g, write),
               "(;FF[4]CA[UTF-8]SZ[9]PB[Ann]PW[Bob]KM[7.5]\n;B[cc]\n;W[gg])\n");
+    // Nor does the record alone, as a process file without a date gives it.
+    EXPECT_EQ(FormatSgf(g, write).find("DT["), std::string::npos) << FormatSgf(g, write);
 }
 
 // A file in Latin-1 gives its texts as UTF-8, and is written as UTF-8.
