@@ -451,6 +451,28 @@ std::optional<std::string> rawCharset(std::string_view bytes) {
     return std::nullopt;
 }
 
+// The charset the raw bytes name. In Shift_JIS, Big5 and GBK the second byte of a
+// character can be that of the backslash, which the walk takes for an escape and so runs
+// past the end of the value; when the walk finds no CA, the first "CA[" holding a
+// charset's name is taken.
+std::optional<std::string> namedCharset(std::string_view bytes) {
+    if (std::optional<std::string> ca = rawCharset(bytes)) return ca;
+    const auto nameChar = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_' || c == '.' || c == ':' || c == ' ';
+    };
+    for (std::size_t at = bytes.find("CA["); at != std::string_view::npos;
+         at = bytes.find("CA[", at + 1)) {
+        if (at > 0 && bytes[at - 1] >= 'A' && bytes[at - 1] <= 'Z') continue;  // as in "XCA["
+        const std::size_t close = bytes.find(']', at + 3);
+        if (close == std::string_view::npos) break;
+        const std::string_view name = bytes.substr(at + 3, close - at - 3);
+        if (!name.empty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), nameChar))
+            return trimmed(std::string(name));
+    }
+    return std::nullopt;
+}
+
 // The property whose value holds byte `offset`, found by going back to the '[' that
 // opened it and the identifier before its values: "PB at line 3".
 std::string propertyAt(std::string_view bytes, std::size_t offset) {
@@ -493,7 +515,7 @@ FileResult decode(std::string_view bytes, std::string& storage, std::string_view
         charset = "UTF-16LE";
     } else if (body.size() >= 2 && body[0] == '\0' && body[1] != '\0') {
         charset = "UTF-16BE";
-    } else if (std::optional<std::string> ca = rawCharset(body); ca && !ca->empty()) {
+    } else if (std::optional<std::string> ca = namedCharset(body); ca && !ca->empty()) {
         charset = *ca;
         fromCa = true;
     } else {

@@ -138,6 +138,33 @@ TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
     }
 }
 
+// In Shift_JIS, Big5 and GBK the second byte of a character may be that of the backslash
+// ("ソ" is 0x83 0x5C): CA is found after such text all the same.
+TEST(SgfTree, CharsetNamedAfterTextHoldingTheBackslashByte) {
+    const struct {
+        const char* charset;
+        const char* iconvName;
+        std::string name;
+    } cases[] = {
+        {"Shift_JIS", "CP932", "第十期十段 ソ"},
+        {"Big5", "BIG5", "許功蓋"},
+        {"GBK", "GBK", "乗亅"},
+        {"ISO-2022-JP", "ISO-2022-JP", "本因坊秀策"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const std::string utf8 = std::string("(;FF[4]SZ[9]EV[") + c.name + "]PB[" + c.name +
+                                 "]CA[" + c.charset + "]PW[Ann];B[ee]C[" + c.name + "])";
+        GO g(19, 0);
+        SgfReadInfo info;
+        const FileResult r = ParseSgf(Encoded(utf8, c.iconvName), g, info);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(info.blackName, c.name);
+        EXPECT_EQ(info.event, c.name);
+        EXPECT_EQ(g.step, 1);
+    }
+}
+
 // Text that is not of its charset is refused with the property named, never shown with
 // replacement characters; so is a charset the system does not know.
 TEST(SgfTree, UndecodableTextIsRefusedNamingTheProperty) {
