@@ -192,22 +192,22 @@ private:
                                        (isPoint ? "off " + boardName() : "not a point"));
         }
         if (moves_ == 1) setToMove(chosenFirst_.value_or(colour));
-        if (!game_.playing) {
+        const auto goOn = [this] {
             // Two passes in a row, and yet the game goes on: those passes did not end it.
             // Pebbler records this itself (stepping back over a move leaves the pass count
             // lower than the passes standing before it), as do players who resume play.
             // The next pass ends play again.
+            if (game_.playing) return;
             game_.playing = 1;
             game_.passes = 1;
             game_.clock.Start();
-        }
+        };
+        goOn();
         if (colour != game_.toMove) {
             // The format allows a player to move twice; Pebbler's players alternate, so
-            // the other player passes in between, unless that pass would end play.
-            if (game_.passes >= 1)
-                return FileResult::failure(named() + ": " + (colour == Black ? "Black" : "White") +
-                                           " moves twice in a row right after a pass");
+            // the other player passes in between.
             game_.Pass();
+            goOn();
         }
         if (pass) {
             game_.Pass();
