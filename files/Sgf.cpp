@@ -420,8 +420,10 @@ std::string upperAscii(std::string s) {
 }
 
 // The value of CA in the root of the raw bytes, found by walking the root's properties.
-// CA's value is plain ASCII in any charset that keeps SGF's syntax readable.
-std::optional<std::string> rawCharset(std::string_view bytes) {
+// CA's value is plain ASCII in any charset that keeps SGF's syntax readable. `unsure` is
+// set when a backslash follows a byte above ASCII: it may be the second byte of a
+// character rather than an escape.
+std::optional<std::string> rawCharset(std::string_view bytes, bool& unsure) {
     std::size_t i = bytes.find("(;");
     if (i == std::string_view::npos) return std::nullopt;
     i += 2;
@@ -441,7 +443,10 @@ std::optional<std::string> rawCharset(std::string_view bytes) {
         }
         std::string value;
         for (++i; i < bytes.size() && bytes[i] != ']'; ++i) {
-            if (bytes[i] == '\\' && i + 1 < bytes.size()) ++i;
+            if (bytes[i] == '\\' && i + 1 < bytes.size()) {
+                if (static_cast<unsigned char>(bytes[i - 1]) >= 0x80) unsure = true;
+                ++i;
+            }
             value += bytes[i];
         }
         ++i;
@@ -453,10 +458,12 @@ std::optional<std::string> rawCharset(std::string_view bytes) {
 
 // The charset the raw bytes name. In Shift_JIS, Big5 and GBK the second byte of a
 // character can be that of the backslash, which the walk takes for an escape and so runs
-// past the end of the value; when the walk finds no CA, the first "CA[" holding a
-// charset's name is taken.
+// past the end of the value; when the walk found no CA after such a byte, the first
+// "CA[" holding a charset's name is taken.
 std::optional<std::string> namedCharset(std::string_view bytes) {
-    if (std::optional<std::string> ca = rawCharset(bytes)) return ca;
+    bool unsure = false;
+    if (std::optional<std::string> ca = rawCharset(bytes, unsure)) return ca;
+    if (!unsure) return std::nullopt;
     const auto nameChar = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                c == '-' || c == '_' || c == '.' || c == ':' || c == ' ';

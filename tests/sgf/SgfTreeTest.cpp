@@ -163,6 +163,12 @@ TEST(SgfTree, CharsetNamedAfterTextHoldingTheBackslashByte) {
         EXPECT_EQ(info.event, c.name);
         EXPECT_EQ(g.step, 1);
     }
+    // Without such text a root without CA has none, whatever a comment says.
+    GO g(19, 0);
+    SgfReadInfo info;
+    const FileResult r = ParseSgf("(;SZ[9]PB[吴清源];B[ee]C[CA[GB2312 names the charset])", g, info);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(info.blackName, "吴清源");
 }
 
 // Text that is not of its charset is refused with the property named, never shown with
