@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QSessionManager>
 #include <algorithm>
 #include <atomic>
@@ -19,7 +18,6 @@
 
 #include "Autosave.h"
 #include "GameClock.h"
-#include "GameTreePanel.h"
 #include "RecentGames.h"
 #include "Unit1.h"
 #include "WindowState.h"
@@ -156,10 +154,6 @@ void Session::start(const QString& stateFolder) {
     for (QLineEdit* name : {form_.BPlayerName, form_.WPlayerName})
         connect(name, &QLineEdit::textChanged, autosave_, &Autosave::schedule,
                 Qt::UniqueConnection);
-    // So are the comments typed on the steps.
-    if (form_.gameTree)
-        connect(form_.gameTree->Comments, &QPlainTextEdit::textChanged, autosave_,
-                &Autosave::schedule, Qt::UniqueConnection);
     if (restored) {
         autosave_->setFolder(folder_);
         autosave_->schedule();

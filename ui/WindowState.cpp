@@ -11,7 +11,6 @@
 #include <string>
 
 #include "GameClock.h"
-#include "GameTreePanel.h"
 #include "LogView.h"
 #include "ProcessFile.h"
 #include "Unit1.h"
@@ -64,11 +63,8 @@ QList<QAction*> viewOptions(const TForm1& form) {
 
 Snapshot CaptureWindow(const TForm1& form) {
     Snapshot s;
-    // The process file's info block keeps names, komi, result and the rest of the info,
-    // and the comments of the steps.
-    GameInfo info = form.gameInfo;
-    if (form.gameTree) info.stepComments = form.gameTree->commentsByStep();
-    s.process = ProcessBytes(form.game, &info);
+    // The process file's info block keeps names, komi, result and the rest of the info.
+    s.process = ProcessBytes(form.game, &form.gameInfo);
     StateEntries& st = s.state;
     st.add(kStatus, std::to_string(int(form.gameStatus)));
     st.add(kStep, std::to_string(form.game.step));
@@ -105,13 +101,8 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     form.BPlayerName->setText(text(st.value(kBlackName)));
     form.WPlayerName->setText(text(st.value(kWhiteName)));
     for (QLineEdit* box : {form.BPlayerName, form.WPlayerName}) box->setCursorPosition(0);
-    // After the boxes, which the info follows as they change. The comments go on the
-    // steps of the game once its followers learn of it.
-    if (info) {
-        if (form.gameTree) form.gameTree->adoptComments(std::move(info->stepComments));
-        info->stepComments.clear();
-        form.gameInfo = std::move(*info);
-    }
+    // After the boxes, which the info follows as they change.
+    if (info) form.gameInfo = std::move(*info);
     form.Memo1->setPlainText(text(st.value(kLog)));
     form.logView->textReplaced();
     form.lbBlackTime->setText(text(st.value(kBlackClock)));

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include "GameTreePanel.h"
 #include "LogView.h"
 #include "ProcessFile.h"
 #include "RowNumbering.h"
@@ -387,29 +386,6 @@ TEST_F(SessionTest, NamesAndViewOptionsAreAutosavedToo) {
     ASSERT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
     EXPECT_EQ(s.state.value("name.white"), "Honinbo");
     EXPECT_EQ(s.state.value("view.Numbers1"), "1");
-}
-
-// The comments of the steps are kept with the game, as the process file keeps them: typed
-// and autosaved, they come back after a crash at their steps.
-TEST_F(SessionTest, CommentsComeBackAfterACrash) {
-    {
-        SessionWindow a;
-        a.session().start(root());
-        a.newGame(9);
-        a.play({"C3", "D4"});
-        a->Undo1Click(a->Undo1);
-        a->gameTree->Comments->setPlainText(QStringLiteral("Opening"));
-        a->Reset1Click(a->Reset1);
-        a->gameTree->Comments->setPlainText(QStringLiteral("A slow move"));
-        a.settle();
-    }
-    SessionWindow b;
-    b.questions.restore = {true};
-    b.session().start(root());
-    ASSERT_EQ(b->game.step, 2);
-    EXPECT_EQ(b->gameTree->Comments->toPlainText(), QStringLiteral("A slow move"));
-    b->Undo1Click(b->Undo1);
-    EXPECT_EQ(b->gameTree->Comments->toPlainText(), QStringLiteral("Opening"));
 }
 
 // A game under byo-yomi, left in its periods with the clock paused, comes back after a
