@@ -6,11 +6,13 @@
 #include <exception>
 
 #include "Application.h"
+#include "Language.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 int main(int argc, char** argv) {
     PebblerApplication app(argc, argv);
+    Language::apply(Language::saved());
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the running window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pebbler.Pebbler"));
