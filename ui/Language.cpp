@@ -9,6 +9,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "Translatable.h"
+
 namespace {
 
 const QString kSettingKey = QStringLiteral("view/language");
@@ -88,17 +90,17 @@ void save(const QString& code) { QSettings().setValue(kSettingKey, code); }
 
 }  // namespace Language
 
-QMenu* createLanguageMenu(QWidget* parent) {
-    auto* menu = new QMenu(QCoreApplication::translate("TForm1", "Language"), parent);
+QMenu* createLanguageMenu(QWidget* parent, Translatable& texts) {
+    auto* menu = new QMenu(parent);
+    texts.bind([menu](const QString& t) { menu->setTitle(t); },
+               QT_TRANSLATE_NOOP("TForm1", "Language"));
     menu->setObjectName(QStringLiteral("Language1"));
     auto* group = new QActionGroup(menu);
     const QString current = Language::saved();
     for (const Language::Choice& choice : Language::choices()) {
+        QAction* item = menu->addAction(choice.name);
         // "System" is a word of ours; each language's own name stays as it is.
-        const QString caption = choice.code.isEmpty()
-                                    ? QCoreApplication::translate("TForm1", "System")
-                                    : choice.name;
-        QAction* item = menu->addAction(caption);
+        if (choice.code.isEmpty()) texts.text(item, QT_TRANSLATE_NOOP("TForm1", "System"));
         item->setCheckable(true);
         item->setChecked(choice.code == current);
         item->setData(choice.code);

@@ -28,7 +28,9 @@ void save(const QString& code);
 
 class QMenu;
 class QWidget;
+class Translatable;
 
 // The View menu's "Language" submenu: System, English and each translation, the current
-// choice checked; choosing one applies it at once and remembers it.
-QMenu* createLanguageMenu(QWidget* parent);
+// choice checked; choosing one applies it at once and remembers it. Its own words follow
+// the language through `texts`.
+QMenu* createLanguageMenu(QWidget* parent, Translatable& texts);

@@ -10,6 +10,7 @@
 #include "FileDialogs.h"
 #include "Game.h"
 #include "Sgf.h"
+#include "Translatable.h"
 
 class OffscreenImage;
 class PaintBox;
@@ -220,6 +221,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new language: every text of the window's own is translated again.
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -234,9 +237,11 @@ private:
     void createMenus();
     // The file commands' menu items and speed buttons.
     void connectFileCommands();
-    QAction* makeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
+    // Captions and hints are English sources marked with QT_TR_NOOP; they follow the
+    // language.
+    QAction* makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
                         void (TForm1::*handler)(QObject*));
-    QToolButton* makeSpeedButton(const char* name, const QString& caption, const QString& hint,
+    QToolButton* makeSpeedButton(const char* name, const char* caption, const char* hint,
                                  int left, int top, int width, int height,
                                  void (TForm1::*handler)(QObject*));
     QString playerName(Stone player) const;
@@ -254,6 +259,12 @@ private:
     // Draws the board into BKImage at the paint box's pixel ratio.
     void drawPicture();
 
+    // Panel 7 shows `source`, translated, and keeps showing it in another language.
+    void showInstruction(const char* source);
+
+    Translatable texts_{"TForm1"};
+    const char* instruction_ = nullptr;  // the source of panel 7's text while it shows one
+    QString instructionShown_;
     Canvas canvas_;
     bool pictureStale_ = true;  // the record changed without a redraw (a pass)
     bool frameFitted_ = false;
