@@ -71,10 +71,6 @@
         <translation>ENDE</translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>Weiß</translation>
-    </message>
-    <message>
         <source>Board Size:</source>
         <translation>Größe:</translation>
     </message>
@@ -104,7 +100,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Sichern</translation>
+        <translation>Sich.</translation>
     </message>
     <message>
         <source>Save process as  *.go file</source>
@@ -241,6 +237,16 @@
     <message>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>default name</comment>
+        <translation>Schw.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>default name</comment>
+        <translation>Weiß</translation>
     </message>
 </context>
 </TS>

@@ -71,10 +71,6 @@
         <translation>종국</translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>백</translation>
-    </message>
-    <message>
         <source>Board Size:</source>
         <translation>판 크기:</translation>
     </message>
@@ -241,6 +237,16 @@
     <message>
         <source>Result:</source>
         <translation>결과:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>default name</comment>
+        <translation>흑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>default name</comment>
+        <translation>백</translation>
     </message>
 </context>
 </TS>

@@ -71,10 +71,6 @@
         <translation>終局</translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>白方</translation>
-    </message>
-    <message>
         <source>Board Size:</source>
         <translation>棋盤:</translation>
     </message>
@@ -241,6 +237,16 @@
     <message>
         <source>Result:</source>
         <translation>結果:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>default name</comment>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>default name</comment>
+        <translation>白方</translation>
     </message>
 </context>
 </TS>

@@ -192,9 +192,9 @@ void TForm1::createSidePanel() {
         edit->installEventFilter(this);  // a game file dropped on a name opens, see below
         return edit;
     };
-    BPlayerName = makeName(GroupBox1, "BPlayerName", tr("Black"), QRect(14, 13, 66, 21),
+    BPlayerName = makeName(GroupBox1, "BPlayerName", tr("Black", "default name"), QRect(14, 13, 66, 21),
                            palette().color(QPalette::WindowText));
-    WPlayerName = makeName(GroupBox2, "WPlayerName", tr("White"), QRect(10, 12, 71, 21),
+    WPlayerName = makeName(GroupBox2, "WPlayerName", tr("White", "default name"), QRect(10, 12, 71, 21),
                            Qt::white);
 
     lbBlackTime = new QLabel(kNoTime, GroupBox1);

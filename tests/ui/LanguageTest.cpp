@@ -1,0 +1,140 @@
+// The window in each of its languages: translated words, texts that fit their fixed
+// boxes, switching while running, and CJK text drawn with real glyphs.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolButton>
+#include <memory>
+
+#include "Language.h"
+#include "Unit1.h"
+
+namespace {
+
+const QStringList kTranslations = {QStringLiteral("de"), QStringLiteral("ja"),
+                                   QStringLiteral("ko"), QStringLiteral("zh_CN"),
+                                   QStringLiteral("zh_TW")};
+
+// Puts English back whatever a test did.
+struct LanguageGuard {
+    ~LanguageGuard() { Language::apply(QStringLiteral("en")); }
+};
+
+// Text drawn with `font`, as pixels.
+QImage drawn(const QString& text, const QFont& font) {
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, 64, 32), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return image;
+}
+
+}  // namespace
+
+TEST(Language, LocalesChooseTheirTranslation) {
+    struct Case {
+        const char* locale;
+        const char* expected;
+    } cases[] = {
+        {"ja_JP", "ja"},    {"ko_KR", "ko"},    {"zh_CN", "zh_CN"}, {"zh_SG", "zh_CN"},
+        {"zh_TW", "zh_TW"}, {"zh_HK", "zh_TW"}, {"de_DE", "de"},    {"de_AT", "de"},
+        {"en_US", "en"},    {"fr_FR", "en"},    {"C", "en"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Language::resolve(QString::fromLatin1(c.locale)), QString::fromLatin1(c.expected))
+            << c.locale;
+}
+
+TEST(Language, EachTranslationReplacesTheWindowsWords) {
+    LanguageGuard guard;
+    for (const QString& code : kTranslations) {
+        Language::apply(code);
+        TForm1 form;
+        EXPECT_NE(form.Game1->title(), QStringLiteral("&Game")) << code.toStdString();
+        EXPECT_NE(form.New1->text(), QStringLiteral("&New")) << code.toStdString();
+        EXPECT_NE(form.SpeedButton7->text(), QStringLiteral("End Game")) << code.toStdString();
+        EXPECT_NE(form.statusPanels[5]->text(), QStringLiteral("PLAY")) << code.toStdString();
+        EXPECT_NE(statusWord(Stop), QStringLiteral("STOP")) << code.toStdString();
+    }
+}
+
+// The side panel and the status bar keep the sizes they were laid out with, so every
+// translation must fit them as it stands.
+TEST(Language, TranslatedTextsFitTheirFixedBoxes) {
+    LanguageGuard guard;
+    for (const QString& code : kTranslations) {
+        Language::apply(code);
+        TForm1 form;
+        auto fits = [&](QWidget* w, const QString& text, int room) {
+            const int width = w->fontMetrics().horizontalAdvance(QString(text).remove('&'));
+            EXPECT_LE(width, room) << code.toStdString() << ": \"" << text.toStdString()
+                                   << "\" in " << w->objectName().toStdString();
+        };
+        for (QToolButton* b : form.Panel3->findChildren<QToolButton*>())
+            fits(b, b->text(), b->width() - 2);
+        for (QLabel* label : {form.Label3, form.Label4})
+            fits(label, label->text(), (label == form.Label3 ? form.ComboBox1 : form.ComboBox2)
+                                               ->x() - label->x());
+        for (QLineEdit* name : {form.BPlayerName, form.WPlayerName})
+            fits(name, name->text(), name->width() - 4);
+        for (int i : {0, 2, 4, 7})
+            fits(form.statusPanels[i], form.statusPanels[i]->text(),
+                 form.statusPanels[i]->contentsRect().width());
+        fits(form.statusPanels[5], statusWord(Pause), form.statusPanels[5]->contentsRect().width());
+    }
+}
+
+TEST(Language, SwitchingWhileRunningRetranslatesTheWindow) {
+    LanguageGuard guard;
+    Language::apply(QStringLiteral("en"));
+    TForm1 form;
+    ASSERT_EQ(form.Game1->title(), QStringLiteral("&Game"));
+    Language::apply(QStringLiteral("ja"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Game1->title(), QString::fromUtf8("ゲーム(&G)"));
+    EXPECT_EQ(form.statusPanels[5]->text(), QString::fromUtf8("対局"));
+    EXPECT_EQ(form.statusPanels[7]->text(), QString::fromUtf8("F1 キーでヘルプを表示します。"));
+    Language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Game1->title(), QStringLiteral("&Game"));
+    EXPECT_EQ(form.statusPanels[7]->text(), QStringLiteral("Press F1 to view help."));
+}
+
+TEST(Language, TheLanguageMenuOffersEveryChoiceAndRemembersIt) {
+    LanguageGuard guard;
+    TForm1 form;
+    QMenu* menu = form.findChild<QMenu*>(QStringLiteral("Language1"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), Language::choices().size());
+    menu->actions().at(5)->trigger();  // Korean
+    EXPECT_EQ(Language::saved(), QStringLiteral("ko"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Contral1->title(), QString::fromUtf8("조작(&C)"));
+    menu->actions().at(1)->trigger();  // English
+    EXPECT_EQ(Language::saved(), QStringLiteral("en"));
+}
+
+// A glyph the fonts lack is drawn as a box; CJK names and log lines must not be.
+TEST(Language, CjkTextIsDrawnWithRealGlyphs) {
+    TForm1 form;
+    const QImage missing = drawn(QString(QChar(0xE000)), form.Memo1->font());
+    for (const char* text : {"黒", "白", "黑", "흑", "백"}) {
+        for (const QFont& font : {QFont(form.Memo1->font()), form.BPlayerName->font(),
+                                  form.statusPanels[3]->font()}) {
+            const QImage image = drawn(QString::fromUtf8(text), font);
+            EXPECT_NE(image, missing) << text << " in " << font.family().toStdString();
+            EXPECT_NE(image, drawn(QString(), font)) << text << " drew nothing";
+        }
+    }
+}
