@@ -1,5 +1,7 @@
 #include "ChessTimer.h"
 
+#include <limits>
+
 #include "Stone.h"
 
 ChessTimer::ChessTimer() { Reset(); }
@@ -19,8 +21,7 @@ void ChessTimer::Switch() { side = (side == Black) ? White : Black; }
 
 void ChessTimer::Tick() {
     if (running != 1) return;
-    if (side == Black)
-        ++blackTenths;
-    else
-        ++whiteTenths;
+    std::int32_t& tenths = (side == Black) ? blackTenths : whiteTenths;
+    // A loaded count may already stand at the end of its range: it stays there.
+    if (tenths < std::numeric_limits<std::int32_t>::max()) ++tenths;
 }

@@ -22,6 +22,7 @@ public:
     void Stop();
     // Black becomes White; any other value becomes Black. Works whether running or not.
     void Switch();
-    // While running, one tenth to Black when side is Black, else to White.
+    // While running, one tenth to Black when side is Black, else to White; a count at
+    // the end of its range stays there.
     void Tick();
 };

@@ -240,7 +240,7 @@ void GO::CaptureDead(Stone c) {
                 history[x][y].push_back(Action{step, 1});
                 koX = x;
                 koY = y;
-                ++captures;
+                captures = saturatingAdd(captures, 1);
                 ++taken;
             }
     if (taken > 1) koX = koY = -1;

@@ -121,6 +121,12 @@ std::uint32_t overflowLength(std::span<const unsigned char> region) {
     return region.size() >= kHeaderSize ? get32(region.data() + 16) : 0;
 }
 
+std::uint64_t endInRegion(std::span<const unsigned char> region) {
+    if (region.size() < kHeaderSize) return region.size();
+    const std::uint32_t length = get32(region.data() + 12), overflow = get32(region.data() + 16);
+    return overflow > length ? region.size() : kHeaderSize + std::uint64_t(length - overflow);
+}
+
 std::string decode(std::span<const unsigned char> region, std::span<const unsigned char> after,
                    std::int32_t size, std::int32_t lastStep, Histories& out) {
     if (region.size() < kRegionSize) return "history block is cut short";

@@ -43,6 +43,10 @@ bool present(std::span<const unsigned char> region);
 // Bytes of the block stored after the fixed image, as the region's header says.
 std::uint32_t overflowLength(std::span<const unsigned char> region);
 
+// Where the block's bytes inside the region end (its header and the payload kept there),
+// as the region's header says; meaningful once decode has accepted the block.
+std::uint64_t endInRegion(std::span<const unsigned char> region);
+
 // Reads the block into `out` (all 361 histories; those outside `size` stay empty).
 // `after` is what follows the fixed image. Checks that the block is whole and that every
 // event lies on the board, between steps 1 and `lastStep`, strictly increasing per

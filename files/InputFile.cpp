@@ -25,6 +25,10 @@ InputFile::InputFile(const std::string& path) {
         return;
     }
     folder_ = S_ISDIR(st.st_mode);
+    if (folder_) {
+        problem_ = "is a folder";
+        return;
+    }
     if (!S_ISREG(st.st_mode)) {
         problem_ = "not a regular file";
         return;

@@ -15,7 +15,8 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     // Empty when the file is open and regular; otherwise why not ("cannot open: ...",
-    // "cannot read: ...", "not a regular file").
+    // "cannot read: ...", "is a folder", "not a regular file"), in the same words
+    // whatever kind of game file was asked for.
     const std::string& problem() const { return problem_; }
     bool isFolder() const { return folder_; }
     // The file's size when it was opened.

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "HistoryBlock.h"
+#include "InfoBlock.h"
 #include "InputFile.h"
 #include "SafeWrite.h"
 
@@ -84,10 +85,55 @@ std::string checkLimits(const unsigned char* image) {
             return std::string(p.name) + " " + number(v) + " is neither -1 nor on the " +
                    number(size) + "-line board";
     }
+    // The counts only ever grow from 0; a negative one would show as nonsense on the clock
+    // and the status bar.
+    const struct {
+        const char* name;
+        std::size_t offset;
+    } counts[] = {{"whiteCaptured", kWhiteCaptured},
+                  {"blackCaptured", kBlackCaptured},
+                  {"blackTenths", kBlackTenths},
+                  {"whiteTenths", kWhiteTenths}};
+    for (const auto& c : counts) {
+        const std::int32_t v = get32(image, c.offset);
+        if (v < 0) return std::string(c.name) + " " + number(v) + " is below 0";
+    }
     const std::int32_t step = get32(image, kStep), lastStep = get32(image, kLastStep);
     if (step < 0 || step > lastStep)
         return "step " + number(step) + " is outside 0..last step " + number(lastStep);
     return {};
+}
+
+// Appends the game info block when it follows the history overflow read into `bytes`:
+// its header, then no more of it than it announces and the file has.
+std::string readInfoAfterImage(InputFile& file, std::vector<unsigned char>& bytes) {
+    const auto region =
+        std::span<const unsigned char>(bytes).subspan(kHistoryRegion, history_block::kRegionSize);
+    if (info_block::inRegion(region) || file.size() <= bytes.size()) return {};
+    const std::size_t start = bytes.size();
+    if (std::string why = file.readUpTo(bytes, info_block::kHeaderSize); !why.empty()) return why;
+    const std::uint64_t whole = info_block::announcedLength(std::span(bytes).subspan(start));
+    const std::uint64_t have = bytes.size() - start;
+    const std::uint64_t available = file.size() > bytes.size() ? file.size() - bytes.size() : 0;
+    const std::uint64_t wanted = whole > have ? std::min(whole - have, available) : 0;
+    return wanted > 0 ? file.readUpTo(bytes, static_cast<std::size_t>(wanted)) : std::string();
+}
+
+// Every step is a move or a pass, and play ends at two passes in a row, so a record holds
+// at most about three steps per move; stepping back below a pass and passing on can make
+// longer runs of passes, which the allowance leaves room for. A larger last step would make
+// the SGF writer and stepping walk millions of passes that no file holds.
+constexpr std::int64_t kPassRunAllowance = 1000000;
+
+std::string checkLastStep(const history_block::Histories& histories, std::int32_t lastStep) {
+    std::int64_t moves = 0;
+    for (const auto& column : histories)
+        for (const auto& events : column)
+            for (const Action& a : events) moves += a.removed == 0 ? 1 : 0;
+    const std::int64_t most = 3 * moves + 2 + kPassRunAllowance;
+    if (lastStep <= most) return {};
+    return "last step " + number(lastStep) + " is beyond " + number(most) + ", the most that " +
+           number(moves) + " recorded moves allow";
 }
 
 std::string tooShort(std::size_t length) {
@@ -97,7 +143,7 @@ std::string tooShort(std::size_t length) {
 
 }  // namespace
 
-std::vector<unsigned char> ProcessBytes(const GO& record) {
+std::vector<unsigned char> ProcessBytes(const GO& record, const GameInfo* info) {
     std::vector<unsigned char> bytes(kImageSize, 0);
     unsigned char* image = bytes.data();
     const std::int32_t size = record.size;
@@ -127,14 +173,15 @@ std::vector<unsigned char> ProcessBytes(const GO& record) {
     put32(image, kWhiteTenths, record.clock.whiteTenths);
     put32(image, kSide, record.clock.side);
 
-    const std::vector<unsigned char> overflow = history_block::encode(
-        record.history, size,
-        std::span<unsigned char>(image + kHistoryRegion, history_block::kRegionSize));
-    bytes.insert(bytes.end(), overflow.begin(), overflow.end());
+    const std::span<unsigned char> region(image + kHistoryRegion, history_block::kRegionSize);
+    std::vector<unsigned char> after = history_block::encode(record.history, size, region);
+    if (info) info_block::store(*info, region, after);
+    bytes.insert(bytes.end(), after.begin(), after.end());
     return bytes;
 }
 
-FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes) {
+FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes,
+                            std::optional<GameInfo>* info) {
     if (bytes.size() < kImageSize) return FileResult::failure(tooShort(bytes.size()));
     const unsigned char* image = bytes.data();
     if (std::string why = checkLimits(image); !why.empty()) return FileResult::failure(why);
@@ -176,10 +223,14 @@ FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes) {
         g.clock.side = get32(image, kSide);
 
         const auto region = bytes.subspan(kHistoryRegion, history_block::kRegionSize);
+        std::optional<GameInfo> loadedInfo;
         if (history_block::present(region)) {
-            const std::string why = history_block::decode(region, bytes.subspan(kImageSize),
-                                                          size, g.lastStep, g.history);
+            const auto after = bytes.subspan(kImageSize);
+            std::string why = history_block::decode(region, after, size, g.lastStep, g.history);
+            if (why.empty()) why = info_block::load(region, after, loadedInfo);
             if (!why.empty()) return FileResult::failure(why);
+            if (std::string bound = checkLastStep(g.history, g.lastStep); !bound.empty())
+                return FileResult::failure(bound);
         } else {
             // A fixed-layout file from elsewhere carries no histories: its position becomes
             // the start of the record, like handicap stones, so stepping stays consistent.
@@ -187,6 +238,7 @@ FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes) {
             g.lastStep = 0;
         }
         record = std::move(g);
+        if (info) *info = std::move(loadedInfo);
     } catch (const std::bad_alloc&) {
         return FileResult::failure("not enough memory to read the game");
     }
@@ -201,7 +253,20 @@ FileResult SaveProcess(const GO& record, const std::string& path) {
     }
 }
 
+FileResult SaveProcess(const GO& record, const GameInfo& info, const std::string& path) {
+    try {
+        return WriteFileSafely(path, std::span<const unsigned char>(ProcessBytes(record, &info)));
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("could not save " + path + ": not enough memory");
+    }
+}
+
 FileResult LoadProcess(GO& record, const std::string& path) {
+    std::optional<GameInfo> ignored;
+    return LoadProcess(record, path, ignored);
+}
+
+FileResult LoadProcess(GO& record, const std::string& path, std::optional<GameInfo>& info) {
     auto fail = [&](const std::string& why) { return FileResult::failure(path + ": " + why); };
     InputFile file(path);
     if (!file.problem().empty()) return fail(file.problem());
@@ -225,9 +290,11 @@ FileResult LoadProcess(GO& record, const std::string& path) {
                         !why.empty())
                         return fail(why);
                 }
+                if (std::string why = readInfoAfterImage(file, bytes); !why.empty())
+                    return fail(why);
             }
         }
-        const FileResult result = LoadProcessBytes(record, bytes);
+        const FileResult result = LoadProcessBytes(record, bytes, &info);
         return result.ok ? result : fail(result.message);
     } catch (const std::bad_alloc&) {
         return fail("not enough memory to read the game");

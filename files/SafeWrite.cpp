@@ -1,6 +1,8 @@
 #include "SafeWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,27 +27,84 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// Saving through a link replaces the file it points to, not the link.
-std::string resolveLink(const std::string& path) {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved) == nullptr) return path;
-    return resolved;
+// Saving through a link replaces the file it points to, not the link, and creates that
+// file when it does not exist yet. Gives the first name in the chain that is not a link;
+// false when the chain goes round (or is too long to be anything else).
+bool followLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        // Anything that stops the look (a missing file, a missing folder) is left to the
+        // write itself, which says why.
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string next(PATH_MAX, '\0');
+        const ssize_t n = readlink(target.c_str(), next.data(), next.size());
+        if (n <= 0) return true;
+        next.resize(static_cast<std::size_t>(n));
+        target = next.front() == '/' ? next : folderOf(target) + "/" + next;
+    }
+    return false;
+}
+
+// The name that a temporary file for `target` starts with, with the folder in front.
+std::string temporaryPrefix(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    // The temporary name must stay a legal name even when the target's is close to the
+    // longest a folder allows, so only the start of the target's name goes into it.
+    return folder + "." + target.substr(folder.size(), 64) + ".";
+}
+
+// A save killed before its rename leaves its temporary file behind. Those of `target`
+// whose writer (the process number in the name) no longer runs are removed; a live
+// writer's file, ours included, is left alone.
+void removeStaleTemporaries(const std::string& target) {
+    const std::string prefix = temporaryPrefix(target);
+    const std::string start = prefix.substr(prefix.rfind('/') + 1);
+    DIR* dir = opendir(folderOf(target).c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= start.size() + 4 || name.compare(0, start.size(), start) != 0 ||
+            name.compare(name.size() - 4, 4, ".tmp") != 0)
+            continue;
+        // What follows is PID-COUNTER-RANDOM.tmp.
+        const std::string rest = name.substr(start.size(), name.size() - start.size() - 4);
+        unsigned long pid = 0;
+        int dashes = 0, digits = 0;
+        bool wellFormed = !rest.empty();
+        for (char c : rest) {
+            if (c == '-') {
+                wellFormed = wellFormed && digits > 0;
+                ++dashes;
+                digits = 0;
+            } else if (c >= '0' && c <= '9') {
+                if (dashes == 0 && pid < 10000000)
+                    pid = pid * 10 + static_cast<unsigned long>(c - '0');
+                ++digits;
+            } else {
+                wellFormed = false;
+            }
+        }
+        if (!wellFormed || dashes != 2 || digits == 0 || pid == 0 || pid >= 10000000) continue;
+        // EPERM: the process runs under another user, so its file is not stale.
+        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        unlinkat(dirfd(dir), name.c_str(), 0);
+    }
+    closedir(dir);
 }
 
 // A fresh name beside `target`, created exclusively so that no other file is ever reused.
 int createTemporary(const std::string& target, std::string& name, int& error) {
     static std::atomic<unsigned> counter{0};
     std::random_device seed;
-    const std::size_t slash = target.rfind('/');
-    const std::string prefix = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    // The temporary name must stay a legal name even when the target's is close to the
-    // longest a folder allows, so only the start of the target's name goes into it.
-    const std::string base = target.substr(prefix.size(), 64);
+    const std::string prefix = temporaryPrefix(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = prefix + "." + base + "." + std::to_string(getpid()) + "-" +
-               std::to_string(counter++) + "-" + std::to_string(seed() % 1000000) + ".tmp";
+        // The writer's process number comes first, so a later save can tell a temporary
+        // file left by a killed writer from one being written.
+        name = prefix + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
+               std::to_string(seed() % 1000000) + ".tmp";
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
@@ -72,22 +131,67 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size, int& error) {
     return true;
 }
 
+// Only for a file that may be written in a folder that may not: its bytes are replaced
+// where they are. Room for the new length is taken first where the file system allows it,
+// so that a full disk stops the save before any old byte is touched.
+FileResult writeInPlace(const std::string& path, const std::string& target,
+                        std::span<const unsigned char> bytes) {
+    const int fd = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return FileResult::failure(describe(path, "cannot open the file", errno));
+    auto fail = [&](const std::string& what, int why) {
+        close(fd);
+        return FileResult::failure(describe(path, what, why));
+    };
+    if (!bytes.empty()) {
+        // Reserved beyond the old end without moving it, so a refusal changes nothing.
+        if (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL)
+            return fail("no room for the new contents, the file is unchanged", errno);
+    }
+    int error = 0;
+    if (!writeAll(fd, bytes.data(), bytes.size(), error))
+        return fail("writing in place failed, the file may be damaged", error);
+    if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return fail("writing in place failed, the file may be damaged", errno);
+    if (fsync(fd) != 0) return fail("flushing to disk failed", errno);
+    if (close(fd) != 0)
+        return FileResult::failure(describe(path, "closing the file failed", errno));
+    return FileResult::success();
+}
+
 }  // namespace
 
 FileResult WriteFileSafely(const std::string& path, std::span<const unsigned char> bytes) {
     if (path.empty()) return FileResult::failure("could not save: no file name given");
-    const std::string target = resolveLink(path);
+    std::string target;
+    if (!followLinks(path, target))
+        return FileResult::failure(describe(path, "cannot follow the link", ELOOP));
 
+    struct stat old {};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    // Said the way the readers say it, before anything is written.
+    if (exists && S_ISDIR(old.st_mode))
+        return FileResult::failure("could not save " + path + ": is a folder");
+    // As editors do: a file the user may not write is not replaced behind its back, even
+    // though the folder would allow it.
+    if (exists && S_ISREG(old.st_mode) &&
+        faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS))
+        return FileResult::failure(path + " is read-only");
+
+    removeStaleTemporaries(target);
     std::string temp;
     int error = 0;
     const int fd = createTemporary(target, temp, error);
-    if (fd < 0)
+    if (fd < 0) {
+        if (exists && S_ISREG(old.st_mode) && (error == EACCES || error == EPERM))
+            return writeInPlace(path, target, bytes);
         return FileResult::failure(
             describe(path, "cannot create a temporary file in " + folderOf(target), error));
+    }
 
     // The new file keeps the permissions of the one it replaces.
-    struct stat old {};
-    if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+    if (exists && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
 
     auto fail = [&](const std::string& what, int why) {
         unlink(temp.c_str());

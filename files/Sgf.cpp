@@ -42,10 +42,17 @@ std::string today() {
     return buf;
 }
 
-std::string resultText(const GO& record) {
-    const std::int64_t lead = std::int64_t{record.blackArea} - record.whiteArea;
-    if (lead == 0) return "0";
-    return lead > 0 ? "B+" + std::to_string(lead) : "W+" + std::to_string(-lead);
+std::string rootLines(const GO& record, const SgfWriteInfo& info) {
+    GameInfo game = info;
+    if (game.date.empty()) game.date = today();
+    if (info.counted && !game.result.decided())
+        game.result = GameResult::byScore(record.blackArea, record.whiteArea, game.komi);
+    std::string out;
+    for (const RootProperty& p : GameInfoProperties(game)) {
+        out += p.id;
+        for (const std::string& v : p.values) out += "[" + escaped(v) + "]";
+    }
+    return out;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -327,16 +334,13 @@ std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
         }
 
     std::string out = "(;FF[4]GM[1]CA[UTF-8]AP[Pebbler:1.0]SZ[" + std::to_string(record.size) + "]";
-    if (!info.blackName.empty()) out += "PB[" + escaped(info.blackName) + "]";
-    if (!info.whiteName.empty()) out += "PW[" + escaped(info.whiteName) + "]";
-    out += "DT[" + (info.date.empty() ? today() : info.date) + "]KM[0]";
+    out += rootLines(record, info);
     // HA counts Black's stones given before play; a set-up position with White stones
     // is no handicap.
     if (blackCount > 0 && white.empty()) out += "HA[" + std::to_string(blackCount) + "]";
     if (!black.empty()) out += "AB" + black;
     if (!white.empty()) out += "AW" + white;
     if (first == White) out += "PL[W]";
-    if (info.counted) out += "RE[" + resultText(record) + "]";
 
     const std::vector<int> moves = movesByStep(record);
     for (std::int32_t s = 1; s <= record.lastStep; ++s) {
@@ -379,8 +383,16 @@ FileResult ParseSgf(const std::string& text, GO& record, SgfReadInfo& info) {
             if (c == '\n' || c == '\r' || c == '\t') c = ' ';  // names are one line of text
         return latin1 ? latin1ToUtf8(s) : s;
     };
-    info.blackName = name(replay.blackName);
-    info.whiteName = name(replay.whiteName);
+    std::vector<RootProperty> properties;
+    for (const SgfProperty& p : root.properties) {
+        properties.push_back({p.id, p.values});
+        if (latin1)
+            for (std::string& v : properties.back().values) v = latin1ToUtf8(v);
+    }
+    GameInfo gameInfo = GameInfoFromProperties(properties);
+    gameInfo.blackName = name(replay.blackName);
+    gameInfo.whiteName = name(replay.whiteName);
+    static_cast<GameInfo&>(info) = std::move(gameInfo);
     record = std::move(game);
     return FileResult::success();
 }

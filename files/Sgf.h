@@ -7,19 +7,19 @@
 
 #include "FileResult.h"
 #include "Game.h"
+#include "GameInfo.h"
 
 // Games in SGF (FF[4]), the format other Go programs read and write.
 
 // Stones of a board, indexed [x][y] like GO::board.
 using SgfBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;
 
-// What a saved game needs beyond the record.
-struct SgfWriteInfo {
-    std::string blackName;  // PB; left out when empty
-    std::string whiteName;  // PW; left out when empty
-    std::string date;       // DT, "YYYY-MM-DD"; empty: today's local date
-    // True once the game has been counted: RE is written from blackArea and whiteArea,
-    // and resultLines (the log's result block) become the comment of the last node.
+// What a saved game needs beyond the record: its game info, whose properties the root
+// carries (an empty date is written as today's local date, "YYYY-MM-DD"), and:
+struct SgfWriteInfo : GameInfo {
+    // True once the game has been counted: resultLines (the log's result block) become
+    // the comment of the last node, and RE, unless the info has a result, is the score
+    // of blackArea and whiteArea with the komi.
     bool counted = false;
     std::vector<std::string> resultLines;
     // The stones that stood before the first move, as StonesAtStart gave them when the
@@ -29,11 +29,10 @@ struct SgfWriteInfo {
     std::optional<SgfBoard> setup;
 };
 
-// What a read game carries beyond the record.
-struct SgfReadInfo {
-    std::string blackName;  // PB, empty when the file names nobody
-    std::string whiteName;  // PW, empty when the file names nobody
-};
+// What a read game carries beyond the record: the game info of its root, and the names
+// (PB, PW) on one line, wherever on the main line they stand; empty when the file names
+// nobody.
+struct SgfReadInfo : GameInfo {};
 
 // The board at step 0: every point play touched as its first event says it was, every
 // other point as it stands on the board now. The same as stepping a copy back to step 0.

@@ -69,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     GO record = kBefore;
-    SgfReadInfo info{"Black before", "White before"};
+    SgfReadInfo info;
+    info.blackName = "Black before";
+    info.whiteName = "White before";
     const FileResult r = ParseSgf(text, record, info);
     if (!r.ok) {
         if (r.message.empty() || !sameRecord(record, kBefore) || info.blackName != "Black before" ||
@@ -78,16 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    // Written back with all its game info, the game reads back with the same info.
     SgfWriteInfo out;
-    out.blackName = info.blackName;
-    out.whiteName = info.whiteName;
+    static_cast<GameInfo&>(out) = info;
     out.date = "2000-01-01";
     const std::string written = FormatSgf(record, out);
     GO back(19, 0);
     SgfReadInfo backInfo;
     if (!ParseSgf(written, back, backInfo).ok || !sameGame(back, record) ||
         backInfo.blackName != info.blackName || backInfo.whiteName != info.whiteName ||
-        FormatSgf(back, out) != written)
+        GameInfoProperties(backInfo) != GameInfoProperties(out) || FormatSgf(back, out) != written)
         std::abort();
     return 0;
 }

@@ -76,9 +76,35 @@ int main(int argc, char** argv) {
         for (int y = 0; y < 19; ++y)
             for (int k = 0; k < 18; ++k)
                 longer.history[x][y].push_back(
-                    Action{INT32_MAX - 1 - (17 - k) * 90000000 - (19 * x + y), std::uint8_t(k % 2)});
-    longer.step = longer.lastStep = INT32_MAX - 1;
+                    Action{1000000 - (17 - k) * 50000 - (19 * x + y), std::uint8_t(k % 2)});
+    longer.step = longer.lastStep = 1000000;
     put("overflow.go", ProcessBytes(longer));
+
+    // Counts at the top of their range, the clock running and a capture to be made.
+    GO top(9, 0);
+    const int atari[][2] = {{0, 1}, {1, 1}, {1, 0}, {8, 8}, {1, 2}, {7, 8}};
+    for (const auto& m : atari) top.PlayAt(m[0], m[1]);
+    top.clock.blackTenths = top.clock.whiteTenths = INT32_MAX;
+    top.whiteCaptured = top.blackCaptured = INT32_MAX;
+    put("counters-at-top.go", ProcessBytes(top));
+
+    GameInfo info;
+    info.blackName = "柯洁";
+    info.whiteName = "이세돌";
+    info.komi = Komi{13};
+    info.event = "Cup";
+    info.result = GameResult::byResignation(White);
+    info.others = {{"TM", {"600"}}, {"XX", {"a", "b"}}};
+    put("info.go", ProcessBytes(ko, &info));
+    // Histories that overflow the region, the game info after them.
+    GO overflowing(19, 0);
+    for (int x = 0; x < 19; ++x)
+        for (int y = 0; y < 19; ++y)
+            for (int k = 0; k < 30; ++k)
+                overflowing.history[x][y].push_back(
+                    Action{1000000 - (29 - k) * 30000 - (19 * x + y), std::uint8_t(k % 2)});
+    overflowing.step = overflowing.lastStep = 1000000;
+    put("info-after-overflow.go", ProcessBytes(overflowing, &info));
 
     auto fixed = ProcessBytes(ko);
     for (std::size_t i = 2264; i < kImageSize; ++i) fixed[i] = static_cast<unsigned char>(i * 13);

@@ -28,6 +28,7 @@
 
 #include "BoardView.h"
 #include "Fonts.h"
+#include "GameInfoDialog.h"
 #include "Language.h"
 #include "PaintBox.h"
 #include "Unit2.h"
@@ -97,6 +98,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createActions();
     createMenus();
     connectFileCommands();
+    connectInfoCommands();
     FormCreate(this);
 }
 
@@ -601,6 +603,7 @@ void TForm1::New1Click(QObject*) {
         const int size = StrToInt(sizeText);
         game.NewGame(size, handicap);
     }
+    startGameInfo();
     ResetView();
     RedrawBoard();
     emit gameChanged(GameChange::Started);
@@ -643,9 +646,12 @@ void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardM
 
 void TForm1::Pass1Click(QObject*) {
     if (game.playing == 0) return;
-    appendLog(IntToStr(game.step + 1) + QStringLiteral("  ") + playerName(game.toMove) +
-              QStringLiteral("  ") + tr("Pass"));
+    const std::int32_t before = game.step;
+    const Stone passer = game.toMove;
     game.Pass();
+    if (game.step == before) return;  // refused: the step could not be numbered
+    appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(passer) +
+              QStringLiteral("  ") + tr("Pass"));
     if (game.playing == 0) gameStatus = Pause;
     // The picture keeps the old marker until something redraws it.
     pictureStale_ = true;
@@ -677,6 +683,7 @@ void TForm1::End1Click(QObject*) {
                 QStringLiteral("--------------------------"),
             };
             for (const QString& line : resultLines) appendLog(line);
+            announceResult(GameResult::byScore(game.blackArea, game.whiteArea, gameInfo.komi));
             gameStatus = Stop;
             break;
         case Stop:

@@ -9,8 +9,11 @@
 #include "Canvas.h"
 #include "FileDialogs.h"
 #include "Game.h"
+#include "GameInfo.h"
 #include "Sgf.h"
 #include "Translatable.h"
+
+class GameInfoEditor;
 
 class OffscreenImage;
 class PaintBox;
@@ -47,6 +50,8 @@ enum class GameChange : std::uint8_t {
     Counted,        // the count was made; status Stop
     Started,        // a new game began (New)
     Opened,         // a game was loaded or opened from a file
+    Resigned,       // the player to move resigned; status Stop
+    InfoEdited,     // the game info was edited (names, komi, result, ...)
 };
 
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
@@ -67,6 +72,9 @@ public:
     int starRadius = 0;
     GameStatus gameStatus = Play;
     std::int32_t tickCount = 0;
+    // The game's info: names, komi, result and the rest. The name boxes are where names
+    // are typed; it follows them, and names it is given go into them.
+    GameInfo gameInfo;
 
     // --- controls
     QWidget* BoardArea = nullptr;  // the room Panel1 fills before it squares itself
@@ -107,11 +115,13 @@ public:
     QAction* SaveAsSGF1 = nullptr;
     QAction* OpenSGF1 = nullptr;
     QAction* SavePicture1 = nullptr;
+    QAction* GameInfo1 = nullptr;
     QMenu* Contral1 = nullptr;
     QAction* Pass1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Reset1 = nullptr;
     QAction* End1 = nullptr;
+    QAction* Resign1 = nullptr;
     QMenu* View1 = nullptr;
     QAction* semitransparent1 = nullptr;
     QAction* Numbers1 = nullptr;
@@ -163,6 +173,21 @@ public:
     void Reset1Click(QObject* Sender = nullptr);
     void ChessBoardMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                              int X, int Y);
+
+    // --- game info and result
+    void GameInfo1Click(QObject* Sender = nullptr);
+    // The player to move resigns: a log line, play ends, the clock stops, status Stop and
+    // the other player's win. Nothing in status Stop.
+    void Resign1Click(QObject* Sender = nullptr);
+    // Replaces the dialog Game Info asks through; nullptr puts back the real one. The
+    // window does not own `editor`.
+    void setGameInfoEditor(GameInfoEditor* editor);
+    // The komi a new game starts with, as the settings remember it (0 when never set).
+    static Komi newGameKomi();
+    // Records `result` as the game's (gameInfo.result, which SGF RE is written from) and
+    // tells its winner line in the log and in panel 7. A command that ends a game calls it
+    // once play and the status are settled; clearing gameInfo.result undoes the record.
+    void announceResult(const GameResult& result);
 
     // --- frame
     void FormCreate(QObject* Sender = nullptr);
@@ -252,7 +277,15 @@ private:
     // Accepts the drag or drop as a copy when it carries a game file, and names that file;
     // ignores it and answers an empty name otherwise.
     QString acceptGameFileDrop(QDropEvent* event);
-    // The readers behind openGameFile; each leaves the game as it was when it fails.
+    void connectInfoCommands();
+    // Info for a new game: the names of the boxes, the remembered komi, today's date.
+    void startGameInfo();
+    // Takes `info` as the game's and puts its names into the boxes; with
+    // `emptyNamesKeepBoxes`, a name left empty takes the box's instead.
+    void adoptGameInfo(const GameInfo& info, bool emptyNamesKeepBoxes);
+    // The readers behind openGameFile, the first choosing by the file's kind; each leaves
+    // the game as it was when it fails.
+    FileResult readGameFile(const QString& path);
     FileResult loadProcessFile(const QString& path);
     FileResult openSgfFile(const QString& path);
     bool pictureMatchesPanel() const;
@@ -271,4 +304,6 @@ private:
     int resizeDepth_ = 0;
     std::unique_ptr<FileDialogs> ownDialogs_;
     FileDialogs* dialogs_ = nullptr;
+    std::unique_ptr<GameInfoEditor> ownInfoEditor_;
+    GameInfoEditor* infoEditor_ = nullptr;
 };

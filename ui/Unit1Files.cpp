@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <functional>
+#include <optional>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -45,9 +47,25 @@ GameFileKind kindOf(const QString& path) {
 
 QString messageOf(const FileResult& result) { return QString::fromStdString(result.message); }
 
-// A name read from a file goes into a one-line box: line breaks and runs of blanks become
-// single blanks.
-QString boxText(const std::string& name) { return QString::fromStdString(name).simplified(); }
+// What a save command was doing, for a message, by the extension it writes.
+const char* savingWhat(std::string_view extension) {
+    if (extension == ".sgf") return "save the game as SGF";
+    if (extension == ".txt") return "save the game as text";
+    if (extension == ".png") return "save the board picture";
+    return "save the game";
+}
+
+// Runs the reading or writing of a file command. Running out of memory there becomes a
+// sentence like any other failure; the game is as it was, since the readers build the new
+// game aside and the writers only read it.
+FileResult withinMemory(const QString& path, const char* doing,
+                        const std::function<FileResult()>& command) {
+    try {
+        return command();
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure(localPath(path) + ": not enough memory to " + doing);
+    }
+}
 
 // Twice the screen's 96 dots per inch, so that the picture prints at the board's size on
 // screen.
@@ -78,13 +96,14 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
     const QString path = derivedName(chosen, extension);
     // The derived name may differ from the one the dialog showed, so the question is ours.
     if (QFileInfo::exists(path) && !dialogs_->confirmOverwrite(this, path)) return;
-    const FileResult result = write(localPath(path));
+    const FileResult result =
+        withinMemory(path, savingWhat(extension), [&] { return write(localPath(path)); });
     if (!result.ok) dialogs_->showMessage(this, messageOf(result));
 }
 
 void TForm1::Save1Click(QObject*) {
     saveThrough(SaveDialog1, ".go",
-                [this](const std::string& path) { return SaveProcess(game, path); });
+                [this](const std::string& path) { return SaveProcess(game, gameInfo, path); });
 }
 
 void TForm1::Load1Click(QObject*) {
@@ -94,26 +113,36 @@ void TForm1::Load1Click(QObject*) {
 }
 
 FileResult TForm1::loadProcessFile(const QString& path) {
-    return LoadProcess(game, localPath(path));
+    std::optional<GameInfo> info;
+    const FileResult result = LoadProcess(game, localPath(path), info);
+    // A file without game info keeps the names the players typed, and has no komi.
+    if (result.ok) adoptGameInfo(info.value_or(GameInfo{}), !info);
+    return result;
 }
 
 FileResult TForm1::openSgfFile(const QString& path) {
     SgfReadInfo info;
     const FileResult result = ReadSgf(localPath(path), game, info);
     if (!result.ok) return result;
-    // A file that names nobody leaves the names the players typed. A name longer than its
-    // box shows from its start.
-    for (auto [box, given] :
-         {std::pair{BPlayerName, &info.blackName}, std::pair{WPlayerName, &info.whiteName}}) {
-        const QString name = boxText(*given);
-        if (name.isEmpty()) continue;
-        box->setText(name);
-        box->setCursorPosition(0);
-    }
+    // A file that names nobody leaves the names the players typed.
+    adoptGameInfo(info, true);
     return result;
 }
 
 bool TForm1::openGameFile(const QString& path) {
+    const FileResult result =
+        withinMemory(path, "open the game", [&] { return readGameFile(path); });
+    if (!result.ok) {
+        dialogs_->showMessage(this, messageOf(result));
+        return false;
+    }
+    ResetView();
+    RedrawBoard();
+    emit gameChanged(GameChange::Opened);
+    return true;
+}
+
+FileResult TForm1::readGameFile(const QString& path) {
     FileResult result;
     switch (kindOf(path)) {
         case GameFileKind::Process:
@@ -137,14 +166,7 @@ bool TForm1::openGameFile(const QString& path) {
             break;
         }
     }
-    if (!result.ok) {
-        dialogs_->showMessage(this, messageOf(result));
-        return false;
-    }
-    ResetView();
-    RedrawBoard();
-    emit gameChanged(GameChange::Opened);
-    return true;
+    return result;
 }
 
 bool TForm1::openFromCommandLine(const QStringList& files) {
@@ -192,9 +214,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 void TForm1::SaveAsSGF1Click(QObject*) {
     SgfWriteInfo info;
-    info.blackName = BPlayerName->text().toStdString();
-    info.whiteName = WPlayerName->text().toStdString();
-    // info.date stays empty: the writer dates the game today.
+    static_cast<GameInfo&>(info) = gameInfo;
     info.counted = gameStatus == Stop;
     if (info.counted)
         for (const QString& line : resultLines) info.resultLines.push_back(line.toStdString());

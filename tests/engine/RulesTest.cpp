@@ -415,3 +415,49 @@ TEST(Counters, StayInRangeAtTheEndsOfInt32) {
     p.StepForward();
     EXPECT_EQ(p.passes, std::numeric_limits<std::int32_t>::max());
 }
+
+// Loaded counts may stand at or near the top of int32: the clock's tenths and the capture
+// counts then stop at the top instead of overflowing, for both colours.
+TEST(Counters, ClockAndCapturesSaturateAtTheTop) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t start, afterOne, afterTwo;
+    };
+    const Case cases[] = {
+        {0, 1, 2}, {kMax - 2, kMax - 1, kMax}, {kMax - 1, kMax, kMax}, {kMax, kMax, kMax}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        for (Stone side : {Black, White}) {
+            ChessTimer t;
+            t.Start();
+            if (side == White) t.Switch();
+            std::int32_t& tenths = side == Black ? t.blackTenths : t.whiteTenths;
+            const std::int32_t& other = side == Black ? t.whiteTenths : t.blackTenths;
+            tenths = c.start;
+            t.Tick();
+            EXPECT_EQ(tenths, c.afterOne);
+            t.Tick();
+            EXPECT_EQ(tenths, c.afterTwo);
+            EXPECT_EQ(other, 0);
+        }
+        // Two stones go at once, so the count must stop part way through one capture.
+        for (Stone mover : {Black, White}) {
+            const Stone victim = mover == Black ? White : Black;
+            GO g(5, 0);
+            if (mover == Black)
+                setPosition(g, {". X X . .", "X O O X .", ". X . . .", ". . . . .", ". . . . ."},
+                            Black);
+            else
+                setPosition(g, {". O O . .", "O X X O .", ". O . . .", ". . . . .", ". . . . ."},
+                            White);
+            std::int32_t& count = victim == White ? g.whiteCaptured : g.blackCaptured;
+            const std::int32_t& other = victim == White ? g.blackCaptured : g.whiteCaptured;
+            count = c.start;
+            ASSERT_TRUE(play(g, 2, 2));
+            EXPECT_EQ(g.board[1][1], Empty);
+            EXPECT_EQ(g.board[2][1], Empty);
+            EXPECT_EQ(count, c.afterTwo);
+            EXPECT_EQ(other, 0);
+        }
+    }
+}

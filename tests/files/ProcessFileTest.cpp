@@ -236,13 +236,16 @@ TEST(ProcessRoundTrip, SixHundredMovesWithThreeHundredCapturesFitTheFixedImage) 
 // Histories too long for the region continue after the fixed image; the fixed part still
 // holds the whole position, and a file cut inside the continuation is refused.
 TEST(ProcessRoundTrip, HistoriesBeyondTheRegionOverflowAfterTheImage) {
+    // Steps far apart take three bytes each; the last step stays within what the moves
+    // recorded can account for.
+    constexpr std::int32_t kLast = 1000000;
     GO g(19, 0);
     for (int x = 0; x < 19; ++x)
         for (int y = 0; y < 19; ++y)
             for (int k = 0; k < 30; ++k)
                 g.history[x][y].push_back(
-                    Action{INT32_MAX - 1 - (29 - k) * 50000000 - (19 * x + y), std::uint8_t(k % 2)});
-    g.lastStep = g.step = INT32_MAX - 1;
+                    Action{kLast - (29 - k) * 30000 - (19 * x + y), std::uint8_t(k % 2)});
+    g.lastStep = g.step = kLast;
     g.board[4][7] = White;
     const auto bytes = saved(g);
     ASSERT_GT(bytes.size(), kImageSize);
@@ -332,6 +335,15 @@ TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
         {set32(2212, INT32_MIN), "koBlackY"},
         {set32(2232, 9), "lastX 9"},
         {set32(2236, -7), "lastY -7"},
+        {set32(2216, -1), "whiteCaptured -1 is below 0"},
+        {set32(2220, INT32_MIN), "blackCaptured -2147483648 is below 0"},
+        {set32(2252, -59652), "blackTenths -59652 is below 0"},
+        {set32(2256, -1), "whiteTenths -1 is below 0"},
+        // 11 moves account for at most 35 steps and the allowance for runs of passes.
+        {set32(2192, 1000036),
+         "last step 1000036 is beyond 1000035, the most that 11 "
+         "recorded moves allow"},
+        {set32(2192, INT32_MAX), "last step 2147483647 is beyond 1000035"},
         {set32(2188, -1), "step -1 is outside 0..last step 13"},
         {set32(2188, 14), "step 14 is outside 0..last step 13"},
         {[](Bytes& b) {  // the retake C2 at step 11 is the newest event
@@ -344,10 +356,10 @@ TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
         {block({0, 1, 2}, 1, 2), "history block version 2"},
         {block({0xAB, 0x01, 1, 2}, 1), "(9, 0), outside the 9-line board"},  // index 171
         {block({9, 1, 2}, 1), "(0, 9), outside the 9-line board"},
-        {block({0, 2, 4, 0}, 2), "do not increase"},                     // steps 2, 2
-        {block({0, 1, 28}, 1), "past the last step 13"},                 // step 14
+        {block({0, 2, 4, 0}, 2), "do not increase"},      // steps 2, 2
+        {block({0, 1, 28}, 1), "past the last step 13"},  // step 14
         {block({0, 1, 2}, 2), "holds 1 events, its header says 2"},
-        {block({0, 1, 0x82}, 1), "malformed"},                           // varint cut off
+        {block({0, 1, 0x82}, 1), "malformed"},                                // varint cut off
         {block({0, 1, 0x82, 0x80, 0x80, 0x80, 0x80, 0x01}, 1), "malformed"},  // six bytes
         {block({5, 1, 2, 3, 1, 2}, 2), "out of order"},
         {block({0, 0}, 0), "empty history"},
@@ -373,6 +385,66 @@ TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
     }
 }
 
+// Counts at the top of their range load, and the next tick or capture leaves them there;
+// a last step at its bound loads and can be stepped to.
+TEST(ProcessLoad, CountsAtTheirLimitsLoadAndStayThere) {
+    // Black to move takes the White stone on B2 by playing C2; Black's clock runs.
+    GO source(9, 0);
+    play(source, {"A2", "B2", "B1", "J9", "B3", "H9"});
+    const auto good = saved(source);
+    struct Case {
+        std::size_t offset;
+        std::int32_t value;
+        std::function<void(GO&)> next;
+        std::function<std::int32_t(const GO&)> after;
+        std::int32_t expected;
+    } cases[] = {
+        {2252, INT32_MAX, [](GO& g) { g.clock.Tick(); },
+         [](const GO& g) { return g.clock.blackTenths; }, INT32_MAX},
+        {2252, INT32_MAX - 1,
+         [](GO& g) {
+             g.clock.Tick();
+             g.clock.Tick();
+         },
+         [](const GO& g) { return g.clock.blackTenths; }, INT32_MAX},
+        {2256, INT32_MAX,
+         [](GO& g) {
+             g.PlayAt(2, 1);
+             g.clock.Tick();
+         },
+         [](const GO& g) { return g.clock.whiteTenths; }, INT32_MAX},
+        {2216, INT32_MAX, [](GO& g) { g.PlayAt(2, 1); },
+         [](const GO& g) { return g.whiteCaptured; }, INT32_MAX},
+        {2220, INT32_MAX, [](GO& g) { g.PlayAt(2, 1); },
+         [](const GO& g) { return g.blackCaptured; }, INT32_MAX},
+        // 6 moves: 3 · 6 + 2 steps, and the allowance of passes after them.
+        {2192, 1000020, [](GO& g) { g.StepForward(); }, [](const GO& g) { return g.lastStep; },
+         1000020},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << " = " << c.value);
+        auto bytes = good;
+        putLe32(bytes, c.offset, c.value);
+        GO g = loaded(bytes);
+        c.next(g);
+        EXPECT_EQ(c.after(g), c.expected);
+        if (c.offset != 2192) {
+            EXPECT_EQ(g.board[1][1], c.offset == 2252 ? White : Empty);
+        }
+    }
+
+    // Stepping back below a pass and passing on makes three passes in a row with no move
+    // left in the record; such a game of our own loads.
+    GO passes(9, 0);
+    passes.Pass();
+    play(passes, {"D4"});
+    passes.Pass();
+    for (int i = 0; i < 3; ++i) passes.StepBack();
+    for (int i = 0; i < 3; ++i) passes.Pass();
+    ASSERT_EQ(passes.lastStep, 3);
+    EXPECT_EQ(gameDifference(passes, loaded(saved(passes))), "");
+}
+
 TEST(ProcessLoad, FileProblemsNameTheFileAndChangeNothing) {
     TempFolder folder;
     writeBytes(folder / "short.go", std::vector<unsigned char>(812, 0));
@@ -388,10 +460,11 @@ TEST(ProcessLoad, FileProblemsNameTheFileAndChangeNothing) {
     } cases[] = {
         {folder / "short.go", "short.go: too short: 812 bytes, expected 25368"},
         {folder / "absent.go", "absent.go: cannot open: No such file or directory"},
-        {folder.path(), ": not a regular file"},
+        {folder.path(), ": is a folder"},
         {folder / "pipe.go", "pipe.go: not a regular file"},  // refused, not waited on
-        {folder / "cut.go", "cut.go: history block is cut short: 4 bytes after the fixed part, "
-                            "expected 10"},
+        {folder / "cut.go",
+         "cut.go: history block is cut short: 4 bytes after the fixed part, "
+         "expected 10"},
     };
     for (const Case& c : cases) {
         GO record = koGame();

@@ -1,8 +1,12 @@
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
-#include <gtest/gtest.h>
+#include <functional>
 
 #include "FileTestSupport.h"
 #include "GameText.h"
@@ -38,6 +42,84 @@ private:
     void (*previous_)(int) = SIG_DFL;
 };
 
+std::string text(const std::string& path) {
+    const auto bytes = readBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Permissions do not bind root, so the checks that need them run as `nobody` when the
+// tests run as root, and as the user running them otherwise.
+struct Unprivileged {
+    uid_t uid;
+    gid_t gid;
+};
+
+Unprivileged unprivilegedUser() {
+    if (geteuid() != 0) return {geteuid(), getegid()};
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr) return {65534, 65534};
+    return {nobody->pw_uid, nobody->pw_gid};
+}
+
+// Gives `path` to the unprivileged user with the given mode.
+void handOver(const std::string& path, mode_t mode) {
+    const Unprivileged u = unprivilegedUser();
+    ASSERT_EQ(chown(path.c_str(), u.uid, u.gid), 0) << path;
+    ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
+}
+
+// Runs `save` in a child process as the unprivileged user and hands back its result.
+FileResult asUnprivileged(const std::function<FileResult()>& save) {
+    int fds[2];
+    if (pipe(fds) != 0) return FileResult::failure("test: no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const Unprivileged u = unprivilegedUser();
+        std::string answer;
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(u.gid) != 0 || setuid(u.uid) != 0)) {
+            answer = "Ftest: cannot become the unprivileged user";
+        } else {
+            const FileResult r = save();
+            answer = (r.ok ? "T" : "F") + r.message;
+        }
+        const ssize_t ignored = write(fds[1], answer.data(), answer.size());
+        (void)ignored;
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (answer.empty()) return FileResult::failure("test: the child gave no answer");
+    return answer[0] == 'T' ? FileResult::success() : FileResult::failure(answer.substr(1));
+}
+
+std::vector<std::string> namesIn(const std::string& path) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(path))
+        out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The number of a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
 }  // namespace
 
 TEST(SafeWrite, ReplacesTheFileAndLeavesNoTemporary) {
@@ -66,6 +148,150 @@ TEST(SafeWrite, SavingThroughALinkReplacesTheLinkedFile) {
     struct stat st {};
     ASSERT_EQ(lstat((folder / "link.go").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// A link is followed whether or not its file exists yet: a dangling one makes its target
+// and stays a link. A chain that goes round is refused and nothing is created.
+TEST(SafeWrite, DanglingLinksCreateTheirTargetAndLoopsAreRefused) {
+    TempFolder folder;
+    ASSERT_EQ(mkdir((folder / "games").c_str(), 0755), 0);
+    const std::pair<std::string, std::string> links[] = {
+        {"dangling.go", "new.go"},    {"into.go", "games/inside.go"},
+        {"chain.go", "dangling2.go"}, {"dangling2.go", folder / "far.go"},
+        {"self.go", "self.go"},       {"ping.go", "pong.go"},
+        {"pong.go", "ping.go"},       {"nowhere.go", "no-such-folder/x.go"},
+    };
+    for (const auto& [name, pointsTo] : links)
+        ASSERT_EQ(symlink(pointsTo.c_str(), (folder / name).c_str()), 0) << name;
+    struct Case {
+        const char* name;
+        const char* created;  // nullptr when refused
+        std::string message;
+    } cases[] = {
+        {"dangling.go", "new.go", ""},
+        {"into.go", "games/inside.go", ""},
+        {"chain.go", "far.go", ""},
+        {"self.go", nullptr, "cannot follow the link: Too many levels of symbolic links"},
+        {"ping.go", nullptr, "cannot follow the link: Too many levels of symbolic links"},
+        {"nowhere.go", nullptr,
+         "cannot create a temporary file in " + folder / "no-such-folder: No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileResult r = WriteFileSafely(folder / c.name, std::string_view(c.name));
+        EXPECT_EQ(r.ok, c.created != nullptr) << r.message;
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+        if (c.created) {
+            EXPECT_EQ(text(folder / c.created), c.name);
+        } else {
+            EXPECT_NE(r.message.find(folder / c.name), std::string::npos) << r.message;
+        }
+        struct stat st {};
+        ASSERT_EQ(lstat((folder / c.name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+    }
+    std::vector<std::string> expected = {"chain.go", "dangling.go", "dangling2.go", "far.go",
+                                         "games",    "into.go",     "new.go",       "nowhere.go",
+                                         "ping.go",  "pong.go",     "self.go"};
+    EXPECT_EQ(folder.names(), expected);
+}
+
+// The two corners of permissions, checked as a user they bind: a read-only file in a
+// folder that may be written is refused and kept; a file that may be written in a folder
+// that may not is written in place, as the only way to save it. A new file there, or
+// a read-only one, is still refused.
+TEST(SafeWrite, ReadOnlyFileIsRefusedAndReadOnlyFolderIsWrittenInPlace) {
+    TempFolder folder;
+    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+    const std::string open = folder / "open", shut = folder / "shut";  // folders
+    ASSERT_EQ(mkdir(open.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(shut.c_str(), 0755), 0);
+    writeBytes(open + "/kept.go", someBytes(300, 1));
+    writeBytes(shut + "/game.go", someBytes(300, 2));
+    writeBytes(shut + "/kept.go", someBytes(300, 3));
+    handOver(open, 0755);
+    handOver(open + "/kept.go", 0444);
+    handOver(shut + "/game.go", 0640);
+    handOver(shut + "/kept.go", 0444);
+    handOver(shut, 0555);
+    struct Case {
+        std::string path;
+        std::string message;  // empty when saved
+    } cases[] = {
+        {open + "/kept.go", open + "/kept.go is read-only"},
+        {shut + "/kept.go", shut + "/kept.go is read-only"},
+        {shut + "/new.go", "cannot create a temporary file in " + shut + ": Permission denied"},
+        {shut + "/game.go", ""},
+    };
+    const ino_t inode = inodeOf(shut + "/game.go");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const FileResult r =
+            asUnprivileged([&] { return WriteFileSafely(c.path, std::string_view("short")); });
+        EXPECT_EQ(r.ok, c.message.empty()) << r.message;
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    }
+    EXPECT_EQ(readBytes(open + "/kept.go"), someBytes(300, 1));
+    EXPECT_EQ(readBytes(shut + "/kept.go"), someBytes(300, 3));
+    EXPECT_EQ(text(shut + "/game.go"), "short");  // the longer old contents cut off
+    EXPECT_EQ(inodeOf(shut + "/game.go"), inode);
+    struct stat st {};
+    ASSERT_EQ(stat((shut + "/game.go").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    chmod(shut.c_str(), 0755);
+    EXPECT_EQ(namesIn(open), std::vector<std::string>{"kept.go"});
+    EXPECT_EQ(namesIn(shut), (std::vector<std::string>{"game.go", "kept.go"}));
+
+    // Where a temporary file can be made, the file is replaced as always, not written over.
+    const FileResult r = asUnprivileged(
+        [&] { return WriteFileSafely(shut + "/game.go", std::string_view("again")); });
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(text(shut + "/game.go"), "again");
+    EXPECT_NE(inodeOf(shut + "/game.go"), inode);
+}
+
+// A save killed before its rename leaves its temporary file; the next save of that file
+// removes such files of writers that have ended, and leaves those of running writers and
+// every other file alone.
+TEST(SafeWrite, TemporariesOfEndedWritersAreRemovedAtTheNextSave) {
+    TempFolder folder;
+    const std::string dead = std::to_string(endedProcess());
+    const std::string alive = std::to_string(getpid());
+    const std::vector<std::string> stale = {".game.go." + dead + "-0-123456.tmp",
+                                            ".game.go." + dead + "-17-9.tmp"};
+    std::vector<std::string> kept = {
+        ".game.go." + alive + "-3-42.tmp",  // a save going on in this process
+        ".game.go.1-0-5.tmp",               // the first process never ends
+        ".other.go." + dead + "-0-1.tmp",   // another file's
+        ".game.go." + dead + "-0-1.tmp.bak",
+        ".game.go.notes.tmp",
+        ".game.go." + dead + "--1.tmp",
+        "game.go",
+    };
+    for (const auto& name : stale) writeBytes(folder / name, someBytes(1000, 5));
+    for (const auto& name : kept) writeBytes(folder / name, someBytes(10, 6));
+    ASSERT_TRUE(WriteFileSafely(folder / "game.go", std::string_view("saved")).ok);
+    EXPECT_EQ(text(folder / "game.go"), "saved");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(folder.names(), kept);
+
+    // The temporary file of a real save carries the writer's number where it is looked for.
+    const pid_t child = fork();
+    if (child == 0) {
+        // Killed between creating its temporary file and renaming it: its first write
+        // passes the file size limit, and the signal for that becomes a SIGKILL.
+        FileSizeLimit limit(0);
+        signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+        WriteFileSafely(folder / "game.go", std::string_view("never"));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const auto afterKill = folder.names();
+    ASSERT_EQ(afterKill.size(), kept.size() + 1);
+    ASSERT_TRUE(WriteFileSafely(folder / "game.go", std::string_view("saved again")).ok);
+    EXPECT_EQ(folder.names(), kept);
 }
 
 // A write that stops short (here at the file size limit) must not touch the old file:
@@ -100,7 +326,7 @@ TEST(SafeWrite, FailuresSayWhyAndLeaveWhatWasThere) {
     } cases[] = {
         {folder / "missing/game.go", "cannot create a temporary file in " + folder.path() +
                                          "/missing: No such file or directory"},
-        {folder / "taken.go", "cannot replace the file: Is a directory"},
+        {folder / "taken.go", "could not save " + folder / "taken.go: is a folder"},
         {"/proc/pebbler-game.go", "cannot create a temporary file in /proc"},
         {"", "no file name given"},
     };

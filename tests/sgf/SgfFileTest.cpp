@@ -69,7 +69,9 @@ TEST(SgfFile, UnreadableOrBadFilesChangeNothing) {
         SCOPED_TRACE(c.path);
         GO g = RandomGame(5, 9, 0, 50);
         const GO before = g;
-        SgfReadInfo info{"b", "w"};
+        SgfReadInfo info;
+        info.blackName = "b";
+        info.whiteName = "w";
         const FileResult r = ReadSgf(c.path, g, info);
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;

@@ -111,6 +111,35 @@ TEST(SgfGnuGo, SeesPebblersStones) {
     }
 }
 
+// A counted game with komi 6.5, names in other scripts and a result: GNU Go reads the
+// file, its stones and its komi.
+TEST(SgfGnuGo, ReadsKomiAndResult) {
+    if (::access(kGnuGo, X_OK) != 0) GTEST_SKIP() << kGnuGo << " is not installed";
+    TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    GO g(9, 0);
+    ASSERT_TRUE(Play(g, "cc gg cg gc ee -- --"));
+    g.CountArea();
+    SgfWriteInfo info;
+    info.blackName = "柯洁";
+    info.whiteName = "이세돌";
+    info.komi = Komi{13};
+    info.counted = true;
+    info.event = "Cup ] final";
+    const std::string file = dir.path() + "/komi.sgf";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << FormatSgf(g, info);
+    }
+    const auto responses = AskGnuGo(dir.path(), {"loadsgf " + file, "get_komi", "list_stones black",
+                                                 "list_stones white"});
+    ASSERT_GE(responses.size(), 4u);
+    EXPECT_EQ(responses[0].substr(0, 1), "=") << responses[0];
+    EXPECT_EQ(Words(responses[1]), std::set<std::string>{"6.5"}) << responses[1];
+    EXPECT_EQ(Words(responses[2]), StonesOf(g, Black)) << Diagram(g);
+    EXPECT_EQ(Words(responses[3]), StonesOf(g, White)) << Diagram(g);
+}
+
 // GNU Go plays a game against itself and records it; Pebbler opens the file, sees the
 // stones GNU Go sees, and steps back to the empty board and forward again.
 TEST(SgfGnuGo, PebblerOpensGamesGnuGoRecorded) {

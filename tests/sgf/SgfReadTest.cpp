@@ -184,7 +184,9 @@ TEST(SgfRead, RefusedFilesChangeNothing) {
         GO g = RandomGame(3, 9, 0, 60);
         g.clock.whiteTenths = 77;
         const GO before = g;
-        SgfReadInfo info{"Old Black", "Old White"};
+        SgfReadInfo info;
+        info.blackName = "Old Black";
+        info.whiteName = "Old White";
         const FileResult r = ParseSgf(c.text, g, info);
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;

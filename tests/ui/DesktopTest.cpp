@@ -121,10 +121,14 @@ TEST_F(Desktop, CommandLineRefusesWhatItCannotRead) {
     writeFile(path("short.go"), QByteArray(812, '\0'));
     writeFile(path("notes.txt"), "Bring the board on Friday.");
     QDir(dir.path()).mkdir("folder.sgf");
+    QDir(dir.path()).mkdir("folder.go");
     const char* const cases[][2] = {
-        {"broken.sgf", "W[cc]"},        {"short.go", "short.go"},
-        {"missing.sgf", "missing.sgf"}, {"notes.txt", "neither a Pebbler process file"},
-        {"folder.sgf", "folder"},
+        {"broken.sgf", "W[cc]"},
+        {"short.go", "short.go"},
+        {"missing.sgf", "missing.sgf"},
+        {"notes.txt", "neither a Pebbler process file"},
+        {"folder.sgf", "folder.sgf: is a folder"},
+        {"folder.go", "folder.go: is a folder"},
     };
     for (const auto& [file, named] : cases) {
         SCOPED_TRACE(file);

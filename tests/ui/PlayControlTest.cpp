@@ -1,5 +1,7 @@
 // Whole games played through mouse events on the paint box and the five commands.
 #include <QLineEdit>
+#include <cstdint>
+#include <limits>
 
 #include "UiTestSupport.h"
 
@@ -89,6 +91,26 @@ TEST_F(PlayControl, PassFollowsPlayingNotStatus) {
     EXPECT_EQ(panel(5), "PAUSE");
 }
 
+// At the last step that can be numbered the engine refuses a pass, and the window then
+// logs nothing; one step before, the pass is made and logged with its number.
+TEST_F(PlayControl, RefusedPassLogsNothing) {
+    click("D4");
+    form->game.step = form->game.lastStep = std::numeric_limits<std::int32_t>::max();
+    form->statusPanels[1]->setText(QStringLiteral("?"));
+    const QStringList before = form->logLines();
+    form->Pass1Click(form->Pass1);
+    EXPECT_EQ(form->logLines(), before);
+    EXPECT_EQ(form->game.step, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(form->game.toMove, White);
+    EXPECT_EQ(form->game.passes, 0);
+    EXPECT_EQ(panel(1), "?");
+
+    form->game.step = form->game.lastStep = std::numeric_limits<std::int32_t>::max() - 1;
+    form->Pass1Click(form->Pass1);
+    EXPECT_EQ(lastLines(1), QStringList({"2147483647  White  Pass"}));
+    EXPECT_EQ(form->game.toMove, Black);
+}
+
 // A pass keeps the old picture with its marker until the next redraw, which has none.
 TEST_F(PlayControl, PassLeavesMarkerUntilRedraw) {
     click("A1");
@@ -147,8 +169,9 @@ TEST_F(PlayControl, EndSequenceThroughCount) {
 
     form->End1Click(form->End1);
     EXPECT_EQ(panel(5), "STOP");
-    EXPECT_EQ(lastLines(4), QStringList({"----------Result:---------", "Black__12", "White__11",
-                                         "--------------------------"}));
+    // The result block, then the winner with komi (none here).
+    EXPECT_EQ(lastLines(5), QStringList({"----------Result:---------", "Black__12", "White__11",
+                                         "--------------------------", "Black wins by 1"}));
     const QStringList afterCount = form->logLines();
     form->End1Click(form->End1);
     EXPECT_EQ(panel(5), "STOP");

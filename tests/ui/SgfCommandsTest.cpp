@@ -16,16 +16,18 @@ struct SgfCase {
 
 }  // namespace
 
-// The Game menu keeps its four items and ends with the new ones, none with a shortcut.
+// The Game menu keeps its four items and ends with the new ones; only Game Info has a key.
 TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
     QStringList items;
     for (QAction* a : form->Game1->actions())
         if (!a->isSeparator()) items << a->objectName() + "=" + a->text();
     EXPECT_EQ(items, QStringList({"New1=&New", "Save1=&Save Process", "Load1=&Load Process",
                                   "SaveAsTXT1=Save &As Text", "SaveAsSGF1=Save as S&GF...",
-                                  "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture..."}));
+                                  "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture...",
+                                  "GameInfo1=Game &Info..."}));
     for (QAction* a : {form->SaveAsSGF1, form->OpenSGF1, form->SavePicture1})
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    EXPECT_EQ(form->GameInfo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     // The menu items reach the commands, each through its own dialog.
     form->SaveAsSGF1->trigger();
     form->OpenSGF1->trigger();
@@ -162,7 +164,7 @@ TEST_F(FileCommands, CountedSgfCarriesTheResult) {
     ASSERT_EQ(form->game.board[4][4], White);
     form->End1Click(form->End1);  // the count
     ASSERT_EQ(form->gameStatus, Stop);
-    const QStringList result = lastLines(4);
+    const QStringList result = lastLines(5).mid(0, 4);  // the block, without the winner line
     ASSERT_EQ(result.front(), "----------Result:---------");
 
     dialogs.names = {path("counted")};

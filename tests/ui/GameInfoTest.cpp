@@ -1,0 +1,348 @@
+// Game Info, Resign and the result with komi, through the window; the dialog is answered
+// by the test.
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <functional>
+
+#include "FileTestSupport.h"
+#include "GameInfoDialog.h"
+#include "ProcessFile.h"
+
+namespace {
+
+// Answers Game Info with `answer`, which may change the info; records what it was shown.
+class FakeInfoEditor : public GameInfoEditor {
+public:
+    std::function<bool(GameInfo&)> answer = [](GameInfo&) { return false; };
+    std::vector<GameInfo> shown;
+
+    bool edit(QWidget*, GameInfo& info) override {
+        shown.push_back(info);
+        GameInfo copy = info;
+        if (!answer(copy)) return false;
+        info = copy;
+        return true;
+    }
+};
+
+class GameInfoCommands : public FileCommands {
+protected:
+    void SetUp() override {
+        QSettings().remove("newGame/komi");
+        FileCommands::SetUp();
+        form->setGameInfoEditor(&editor);
+    }
+    void TearDown() override {
+        form->setGameInfoEditor(nullptr);
+        FileCommands::TearDown();
+        QSettings().remove("newGame/komi");
+    }
+
+    // Sets the komi of the game through Game Info.
+    void setKomi(double points) {
+        editor.answer = [points](GameInfo& info) {
+            info.komi = Komi{static_cast<std::int32_t>(points * 2)};
+            return true;
+        };
+        form->GameInfo1Click(form->GameInfo1);
+    }
+
+    // On 5 lines Black takes column C and White column D: the count gives Black 15 and
+    // White 10.
+    void playColumns() {
+        newGame(5);
+        for (const char* p : {"C1", "D1", "C2", "D2", "C3", "D3", "C4", "D4", "C5", "D5"}) click(p);
+    }
+
+    void count() {
+        for (int i = 0; i < 4; ++i) form->End1Click(form->End1);  // Pause, Kill, Fill, count
+        ASSERT_EQ(form->gameStatus, Stop);
+    }
+
+    FakeInfoEditor editor;
+};
+
+// Game Info is the Game menu's last item (Ctrl+I); Resign the Control menu's, with no key.
+TEST_F(GameInfoCommands, MenuItems) {
+    EXPECT_EQ(form->Game1->actions().back(), form->GameInfo1);
+    EXPECT_EQ(form->GameInfo1->text(), "Game &Info...");
+    EXPECT_EQ(form->Contral1->actions().back(), form->Resign1);
+    EXPECT_EQ(form->Resign1->text(), "Resi&gn");
+    EXPECT_TRUE(form->Resign1->shortcut().isEmpty());
+    // The key reaches the dialog wherever the focus is.
+    form->BPlayerName->setFocus();
+    QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(editor.shown.size(), 1u);
+}
+
+// A counted game with komi 6.5: the winner after the result block and in panel 7, and
+// the SGF carries KM and the matching RE. Komi 5 makes it jigo, komi -0.5 gives Black more.
+TEST_F(GameInfoCommands, CountedGameShowsWinnerWithKomi) {
+    struct Case {
+        double komi;
+        const char* line;
+        const char* re;
+        const char* km;
+    };
+    for (const Case& c : {Case{6.5, "White wins by 1.5", "RE[W+1.5]", "KM[6.5]"},
+                          Case{5, "Jigo", "RE[0]", "KM[5]"},
+                          Case{-0.5, "Black wins by 5.5", "RE[B+5.5]", "KM[-0.5]"}}) {
+        SCOPED_TRACE(c.line);
+        playColumns();
+        setKomi(c.komi);
+        count();
+        EXPECT_EQ(lastLines(5), QStringList({"----------Result:---------", "Black__15", "White__10",
+                                             "--------------------------", c.line}));
+        EXPECT_EQ(panel(7), c.line);
+        dialogs.names = {path("counted")};
+        form->SaveAsSGF1Click(form->SaveAsSGF1);
+        ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+        const QByteArray text = contents(path("counted.sgf"));
+        EXPECT_TRUE(text.contains(c.km)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.re)) << text.toStdString();
+    }
+    // Komi changed after the count scores the count again.
+    setKomi(7.5);
+    EXPECT_EQ(lastLines(1), QStringList({"White wins by 2.5"}));
+    EXPECT_EQ(panel(7), "White wins by 2.5");
+    EXPECT_EQ(form->gameInfo.result.text, "W+2.5");
+}
+
+// Resign in each status that offers it: the pass-style line, the winner, status STOP
+// without Kill or Fill, play and clock stopped, RE[W+R]. Stop offers it no more, and
+// Undo steps back with the game still ended.
+TEST_F(GameInfoCommands, ResignInEachStatus) {
+    struct Case {
+        int ends;  // End commands before resigning: Play, Pause, Kill, Fill
+        const char* status;
+    };
+    for (const Case& c : {Case{0, "PLAY"}, Case{1, "PAUSE"}, Case{2, "KILL"}, Case{3, "FILL"}}) {
+        SCOPED_TRACE(c.status);
+        newGame(9);
+        form->BPlayerName->setText("Ann");
+        form->WPlayerName->setText("Bob");
+        click("C3");
+        click("D4");
+        for (int i = 0; i < c.ends; ++i) form->End1Click(form->End1);
+        ASSERT_EQ(panel(5), c.status);
+        ASSERT_TRUE(form->Resign1->isEnabled());
+        QSignalSpy changes(form.get(), &TForm1::gameChanged);
+        form->Resign1->trigger();
+        EXPECT_EQ(lastLines(2), QStringList({"3  Ann  Resign", "White wins by resignation"}));
+        EXPECT_EQ(panel(5), "STOP");
+        EXPECT_EQ(panel(7), "White wins by resignation");
+        EXPECT_EQ(form->game.playing, 0);
+        EXPECT_EQ(form->game.clock.running, 0);
+        EXPECT_EQ(form->game.step, 2);
+        EXPECT_EQ(form->gameInfo.result.text, "W+R");
+        ASSERT_EQ(changes.size(), 1);
+        EXPECT_EQ(changes[0][0].value<GameChange>(), GameChange::Resigned);
+
+        EXPECT_FALSE(form->Resign1->isEnabled());
+        const QStringList log = form->logLines();
+        form->Resign1Click(form->Resign1);
+        EXPECT_EQ(form->logLines(), log);
+
+        dialogs.names = {path("resigned")};
+        form->SaveAsSGF1Click(form->SaveAsSGF1);
+        const QByteArray text = contents(path("resigned.sgf"));
+        EXPECT_TRUE(text.contains("RE[W+R]")) << text.toStdString();
+        EXPECT_FALSE(text.contains("C[")) << text.toStdString();
+    }
+
+    form->Undo1Click(form->Undo1);
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_EQ(panel(5), "STOP");
+    click("E5");
+    EXPECT_EQ(form->game.board[4][4], Empty);
+    EXPECT_EQ(form->gameInfo.result.text, "W+R");
+}
+
+// With an odd handicap White moves first; White resigning gives Black the game.
+TEST_F(GameInfoCommands, WhiteResignsInAHandicapGame) {
+    newGame(19, 3);
+    ASSERT_EQ(form->game.toMove, White);
+    form->Resign1Click(form->Resign1);
+    EXPECT_EQ(lastLines(2), QStringList({"1  White  Resign", "Black wins by resignation"}));
+    EXPECT_EQ(form->gameInfo.result.text, "B+R");
+}
+
+// Game Info shows the names of the boxes and the komi; what it hands back goes into the
+// boxes and the game, the komi is remembered for the next new game and the next run.
+// Cancelling changes nothing.
+TEST_F(GameInfoCommands, DialogEditsTheInfo) {
+    form->BPlayerName->setText("Ann");
+    EXPECT_EQ(form->gameInfo.blackName, "Ann");  // the info follows the box
+
+    QSignalSpy changes(form.get(), &TForm1::gameChanged);
+    editor.answer = [](GameInfo& info) {
+        info.blackName = "Cho";
+        info.whiteName = "Lee  Sedol";
+        info.blackRank = "9p";
+        info.event = "Cup";
+        info.komi = Komi{15};
+        return true;
+    };
+    form->GameInfo1Click(form->GameInfo1);
+    ASSERT_EQ(editor.shown.size(), 1u);
+    EXPECT_EQ(editor.shown[0].blackName, "Ann");
+    EXPECT_EQ(editor.shown[0].whiteName, "White");
+    EXPECT_EQ(editor.shown[0].komi, Komi{});
+    EXPECT_EQ(form->BPlayerName->text(), "Cho");
+    EXPECT_EQ(form->WPlayerName->text(), "Lee Sedol");
+    EXPECT_EQ(form->gameInfo.whiteName, "Lee Sedol");
+    EXPECT_EQ(form->gameInfo.blackRank, "9p");
+    EXPECT_EQ(form->gameInfo.komi, Komi{15});
+    EXPECT_EQ(panel(3), "Cho");
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].value<GameChange>(), GameChange::InfoEdited);
+
+    editor.answer = [](GameInfo& info) {
+        info.blackName = "nobody";
+        return false;
+    };
+    form->GameInfo1Click(form->GameInfo1);
+    EXPECT_EQ(form->BPlayerName->text(), "Cho");
+    EXPECT_EQ(changes.size(), 1);
+
+    newGame(9);
+    EXPECT_EQ(form->gameInfo.komi, Komi{15});
+    EXPECT_EQ(form->gameInfo.event, "");
+    EXPECT_EQ(form->gameInfo.blackName, "Cho");
+    TForm1 nextRun;
+    EXPECT_EQ(nextRun.gameInfo.komi, Komi{15});
+}
+
+// The process file keeps names and komi and stays 25,368 bytes; a file without the game
+// info keeps the boxes' names and has komi 0; a broken block is refused and changes nothing.
+TEST_F(GameInfoCommands, ProcessFileKeepsNamesAndKomi) {
+    click("D4");
+    form->BPlayerName->setText(QString::fromUtf8("柯洁"));
+    form->WPlayerName->setText(QString::fromUtf8("이세돌"));
+    setKomi(6.5);
+    dialogs.names = {path("game")};
+    form->Save1Click(form->Save1);
+    ASSERT_EQ(contents(path("game.go")).size(), 25368);
+
+    TForm1 fresh;
+    fresh.Timer1->stop();
+    fresh.setFileDialogs(&dialogs);
+    dialogs.names = {path("game")};
+    fresh.Load1Click(fresh.Load1);
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    EXPECT_EQ(fresh.BPlayerName->text(), QString::fromUtf8("柯洁"));
+    EXPECT_EQ(fresh.WPlayerName->text(), QString::fromUtf8("이세돌"));
+    EXPECT_EQ(fresh.gameInfo.komi, Komi{13});
+    EXPECT_EQ(fresh.game.board[3][3], Black);
+
+    // An older file: the names stay as typed, and there is no komi.
+    ASSERT_TRUE(SaveProcess(form->game, path("old.go").toStdString()).ok);
+    fresh.BPlayerName->setText("Ann");
+    dialogs.names = {path("old.go")};
+    fresh.Load1Click(fresh.Load1);
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    EXPECT_EQ(fresh.BPlayerName->text(), "Ann");
+    EXPECT_EQ(fresh.gameInfo.blackName, "Ann");
+    EXPECT_EQ(fresh.gameInfo.komi, Komi{});
+
+    // One byte of the names changed: refused, the window as it was.
+    QByteArray broken = contents(path("game.go"));
+    const qsizetype at = broken.indexOf(QString::fromUtf8("柯洁").toUtf8());
+    ASSERT_GT(at, 0);
+    broken[at] = 'X';
+    writeFile(path("broken.go"), broken);
+    fresh.Undo1Click(fresh.Undo1);  // the window shows something else than the file
+    const GO before = fresh.game;
+    const GameInfo infoBefore = fresh.gameInfo;
+    const QStringList log = fresh.logLines();
+    dialogs.names = {path("broken.go")};
+    fresh.Load1Click(fresh.Load1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("game info block checksum mismatch"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(differences(fresh.game, before), "");
+    EXPECT_EQ(fresh.game.step, before.step);
+    EXPECT_EQ(fresh.gameInfo, infoBefore);
+    EXPECT_EQ(fresh.BPlayerName->text(), "Ann");
+    EXPECT_EQ(fresh.logLines(), log);
+}
+
+// An SGF from elsewhere with komi, names, ranks, event, date and more, opened and saved
+// again through the window, keeps every one of them.
+TEST_F(GameInfoCommands, SgfFromElsewhereKeepsItsInfo) {
+    const QByteArray original =
+        "(;GM[1]FF[4]SZ[9]PB[Ann]BR[3d]PW[Bob]WR[2p]KM[6.5]DT[2026-12-01]EV[Cup]RO[3]"
+        "PC[Kyoto]RU[Japanese]GC[good game]TM[1800]RE[B+Resign];B[cc];W[gg])";
+    writeFile(path("elsewhere.sgf"), original);
+    dialogs.names = {path("elsewhere.sgf")};
+    form->OpenSGF1Click(form->OpenSGF1);
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    EXPECT_EQ(form->BPlayerName->text(), "Ann");
+    EXPECT_EQ(form->gameInfo.komi, Komi{13});
+    dialogs.names = {path("again")};
+    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    const QByteArray text = contents(path("again.sgf"));
+    for (const char* p : {"PB[Ann]", "BR[3d]", "PW[Bob]", "WR[2p]", "KM[6.5]", "DT[2026-12-01]",
+                          "EV[Cup]", "RO[3]", "PC[Kyoto]", "RU[Japanese]", "GC[good game]",
+                          "TM[1800]", "RE[B+Resign]"})
+        EXPECT_TRUE(text.contains(p)) << p << " in " << text.toStdString();
+
+    // A move makes another game: the result read is dropped, the rest stays.
+    click("E5");
+    dialogs.names = {path("played")};
+    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    EXPECT_FALSE(contents(path("played.sgf")).contains("RE[")) << contents(path("played.sgf")).toStdString();
+    EXPECT_TRUE(contents(path("played.sgf")).contains("EV[Cup]"));
+}
+
+// The dialog shows every field, steps the komi by half points, offers the common komi
+// values, and hands back what was edited with the rest kept.
+TEST(GameInfoDialogTest, ShowsAndEditsTheInfo) {
+    GameInfo info;
+    info.blackName = "Ann";
+    info.whiteRank = "2p";
+    info.komi = Komi{13};
+    info.event = "Cup";
+    info.comment = "two\nlines";
+    info.result = GameResult::fromSgf("W+Resign");
+    info.others = {{"TM", {"1800"}}};
+    GameInfoDialog dialog(info);
+    EXPECT_EQ(dialog.blackName->text(), "Ann");
+    EXPECT_EQ(dialog.whiteRank->text(), "2p");
+    EXPECT_EQ(dialog.event->text(), "Cup");
+    EXPECT_EQ(dialog.result->text(), "W+Resign");
+    EXPECT_DOUBLE_EQ(dialog.komi->value(), 6.5);
+    EXPECT_DOUBLE_EQ(dialog.komi->singleStep(), 0.5);
+    ASSERT_NE(dialog.others, nullptr);
+    EXPECT_TRUE(dialog.others->isReadOnly());
+    EXPECT_EQ(dialog.others->toPlainText(), "TM[1800]");
+    EXPECT_EQ(dialog.info(), info);  // nothing edited, nothing changed
+
+    QStringList common;
+    for (QPushButton* b : dialog.commonKomi) common << b->text();
+    EXPECT_EQ(common, QStringList({"0", "0.5", "5.5", "6.5", "7.5"}));
+    dialog.commonKomi[4]->click();
+    EXPECT_EQ(dialog.info().komi, Komi{15});
+    dialog.komi->stepDown();
+    EXPECT_EQ(dialog.info().komi, Komi{14});
+    dialog.komi->setValue(-3.3);  // typed between half points: the nearest one
+    EXPECT_EQ(dialog.info().komi, Komi{-7});
+
+    dialog.whiteName->setText("Bob");
+    dialog.place->setText("Kyoto");
+    dialog.result->setText("B+3.5");
+    const GameInfo edited = dialog.info();
+    EXPECT_EQ(edited.whiteName, "Bob");
+    EXPECT_EQ(edited.place, "Kyoto");
+    EXPECT_EQ(edited.result, GameResult::byScore(10, 5, Komi{3}));
+    EXPECT_EQ(edited.blackName, "Ann");
+    EXPECT_EQ(edited.others, info.others);
+}
+
+}  // namespace

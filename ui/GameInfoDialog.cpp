@@ -1,0 +1,141 @@
+#include "GameInfoDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr double kCommonKomi[] = {0, 0.5, 5.5, 6.5, 7.5};
+
+QString qt(const std::string& s) { return QString::fromStdString(s); }
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, const std::string& text) {
+    auto* edit = new QLineEdit(qt(text), parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+// A name and a rank side by side.
+QWidget* playerRow(QWidget* parent, QLineEdit* name, QLineEdit* rank) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(name, 3);
+    layout->addWidget(new QLabel(QStringLiteral("Rank:"), row));
+    layout->addWidget(rank, 1);
+    return row;
+}
+
+// The other properties as SGF writes them, one a line: "TM[600]".
+QString propertyLines(const std::vector<RootProperty>& properties) {
+    QStringList lines;
+    for (const RootProperty& p : properties) {
+        QString line = qt(p.id);
+        for (const std::string& v : p.values) line += QLatin1Char('[') + qt(v) + QLatin1Char(']');
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
+    : QDialog(parent), original_(info) {
+    setObjectName(QStringLiteral("GameInfoDialog"));
+    setWindowTitle(QStringLiteral("Game Info"));
+    auto* form = new QFormLayout;
+
+    blackName = lineEdit(this, "blackName", info.blackName);
+    blackRank = lineEdit(this, "blackRank", info.blackRank);
+    whiteName = lineEdit(this, "whiteName", info.whiteName);
+    whiteRank = lineEdit(this, "whiteRank", info.whiteRank);
+    form->addRow(QStringLiteral("&Black:"), playerRow(this, blackName, blackRank));
+    form->addRow(QStringLiteral("&White:"), playerRow(this, whiteName, whiteRank));
+
+    komi = new QDoubleSpinBox(this);
+    komi->setObjectName(QStringLiteral("komi"));
+    komi->setDecimals(1);
+    komi->setSingleStep(0.5);
+    komi->setRange(-Komi::kMaxPoints, Komi::kMaxPoints);
+    komi->setValue(info.komi.points());
+    auto* komiRow = new QWidget(this);
+    auto* komiLayout = new QHBoxLayout(komiRow);
+    komiLayout->setContentsMargins(0, 0, 0, 0);
+    komiLayout->addWidget(komi, 1);
+    for (double value : kCommonKomi) {
+        auto* b = new QPushButton(QString::number(value), komiRow);
+        b->setObjectName(QStringLiteral("commonKomi") + QString::number(value));
+        b->setAutoDefault(false);
+        b->setToolTip(QStringLiteral("Komi %1").arg(value));
+        connect(b, &QPushButton::clicked, this, [this, value] { komi->setValue(value); });
+        komiLayout->addWidget(b);
+        commonKomi << b;
+    }
+    form->addRow(QStringLiteral("&Komi:"), komiRow);
+
+    result = lineEdit(this, "result", info.result.text);
+    result->setPlaceholderText(QStringLiteral("B+3.5, W+R, 0 (jigo)"));
+    form->addRow(QStringLiteral("&Result:"), result);
+    date = lineEdit(this, "date", info.date);
+    date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+    form->addRow(QStringLiteral("&Date:"), date);
+    event = lineEdit(this, "event", info.event);
+    form->addRow(QStringLiteral("&Event:"), event);
+    round = lineEdit(this, "round", info.round);
+    form->addRow(QStringLiteral("R&ound:"), round);
+    place = lineEdit(this, "place", info.place);
+    form->addRow(QStringLiteral("&Place:"), place);
+    rules = lineEdit(this, "rules", info.rules);
+    form->addRow(QStringLiteral("R&ules:"), rules);
+    comment = new QPlainTextEdit(qt(info.comment), this);
+    comment->setObjectName(QStringLiteral("comment"));
+    form->addRow(QStringLiteral("&Comment:"), comment);
+    if (!info.others.empty()) {
+        others = new QPlainTextEdit(propertyLines(info.others), this);
+        others->setObjectName(QStringLiteral("others"));
+        others->setReadOnly(true);
+        form->addRow(QStringLiteral("Other:"), others);
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+GameInfo GameInfoDialog::info() const {
+    GameInfo out = original_;
+    out.blackName = utf8(blackName->text());
+    out.blackRank = utf8(blackRank->text());
+    out.whiteName = utf8(whiteName->text());
+    out.whiteRank = utf8(whiteRank->text());
+    out.komi = Komi{static_cast<std::int32_t>(std::lround(komi->value() * 2))};
+    const std::string resultText = utf8(result->text());
+    if (resultText != original_.result.text) out.result = GameResult::fromSgf(resultText);
+    out.date = utf8(date->text());
+    out.event = utf8(event->text());
+    out.round = utf8(round->text());
+    out.place = utf8(place->text());
+    out.rules = utf8(rules->text());
+    out.comment = utf8(comment->toPlainText());
+    return out;
+}
+
+bool GameInfoDialogEditor::edit(QWidget* parent, GameInfo& info) {
+    GameInfoDialog dialog(info, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    info = dialog.info();
+    return true;
+}

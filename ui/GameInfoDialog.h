@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+#include "GameInfo.h"
+
+class QDoubleSpinBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// "Game Info": every field of a game's info to view and edit. It edits a copy; info()
+// hands back the edited one.
+class GameInfoDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit GameInfoDialog(const GameInfo& info, QWidget* parent = nullptr);
+
+    // The info as shown now: the fields of the dialog, the komi to the nearest half
+    // point, the result read from its text (kept as it was while that is unchanged), and
+    // the other properties as they came.
+    GameInfo info() const;
+
+    QLineEdit* blackName = nullptr;
+    QLineEdit* blackRank = nullptr;
+    QLineEdit* whiteName = nullptr;
+    QLineEdit* whiteRank = nullptr;
+    QDoubleSpinBox* komi = nullptr;
+    QList<QPushButton*> commonKomi;  // 0, 0.5, 5.5, 6.5, 7.5
+    QLineEdit* result = nullptr;     // as SGF writes it: "B+3.5", "W+R", "0"
+    QLineEdit* date = nullptr;
+    QLineEdit* event = nullptr;
+    QLineEdit* round = nullptr;
+    QLineEdit* place = nullptr;
+    QLineEdit* rules = nullptr;
+    QPlainTextEdit* comment = nullptr;
+    QPlainTextEdit* others = nullptr;  // read-only; absent when there are none
+
+private:
+    GameInfo original_;
+};
+
+// Asks the user to edit a game's info. The window asks through this seam so that tests
+// can answer without a modal dialog.
+class GameInfoEditor {
+public:
+    virtual ~GameInfoEditor() = default;
+    // Shows `info` for editing. True, with `info` replaced by the edited one, when the
+    // user accepts; false, with `info` as it was, when the user cancels.
+    virtual bool edit(QWidget* parent, GameInfo& info) = 0;
+};
+
+// The real dialog, shown modally.
+class GameInfoDialogEditor : public GameInfoEditor {
+public:
+    bool edit(QWidget* parent, GameInfo& info) override;
+};
