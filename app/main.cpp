@@ -20,13 +20,15 @@ int main(int argc, char** argv) {
 
     // --help and --version answer and end here; an unknown option is refused the same way.
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("A board for the game of Go."));
+    options.setApplicationDescription(
+        QCoreApplication::translate("main", "A board for the game of Go."));
     options.addHelpOption();
     options.addVersionOption();
     options.addPositionalArgument(
-        QStringLiteral("file"),
-        QStringLiteral("A game to open: a Pebbler process file (.go) or an SGF file (.sgf)."),
-        QStringLiteral("[file]"));
+        QCoreApplication::translate("main", "file"),
+        QCoreApplication::translate(
+            "main", "A game to open: a Pebbler process file (.go) or an SGF file (.sgf)."),
+        QCoreApplication::translate("main", "[file]"));
     options.process(app);
 
     try {

@@ -6,10 +6,20 @@
 #include <utility>
 #include <vector>
 
+#include "Text.h"
+
 // The texts of a window that follow the language. Each is set from its English source at
 // once and set again, translated anew, whenever retranslate() runs (on LanguageChange).
 // Sources are marked for extraction where they are written: QT_TR_NOOP in the context's
 // class, QT_TRANSLATE_NOOP elsewhere.
+// A sentence made where Qt is not at hand (the file formats' messages, the winner line),
+// in the current language: its templates are marked in the context "Files".
+inline QString translated(const Text& text) {
+    return QString::fromStdString(text.render([](const char* source) {
+        return QCoreApplication::translate("Files", source).toStdString();
+    }));
+}
+
 class Translatable {
 public:
     explicit Translatable(const char* context) : context_(context) {}

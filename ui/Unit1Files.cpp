@@ -45,25 +45,26 @@ GameFileKind kindOf(const QString& path) {
     return GameFileKind::Unknown;
 }
 
-QString messageOf(const FileResult& result) { return QString::fromStdString(result.message); }
+// The message in the reader's language.
+QString messageOf(const FileResult& result) { return translated(result.text); }
 
-// What a save command was doing, for a message, by the extension it writes.
+// What a save command says when memory runs out, by the extension it writes.
 const char* savingWhat(std::string_view extension) {
-    if (extension == ".sgf") return "save the game as SGF";
-    if (extension == ".txt") return "save the game as text";
-    if (extension == ".png") return "save the board picture";
-    return "save the game";
+    if (extension == ".sgf") return QT_TRANSLATE_NOOP("Files", "%1: not enough memory to save the game as SGF");
+    if (extension == ".txt") return QT_TRANSLATE_NOOP("Files", "%1: not enough memory to save the game as text");
+    if (extension == ".png") return QT_TRANSLATE_NOOP("Files", "%1: not enough memory to save the board picture");
+    return QT_TRANSLATE_NOOP("Files", "%1: not enough memory to save the game");
 }
 
 // Runs the reading or writing of a file command. Running out of memory there becomes a
-// sentence like any other failure; the game is as it was, since the readers build the new
-// game aside and the writers only read it.
+// sentence like any other failure (`doing` is its template, %1 the file); the game is as
+// it was, since the readers build the new game aside and the writers only read it.
 FileResult withinMemory(const QString& path, const char* doing,
                         const std::function<FileResult()>& command) {
     try {
         return command();
     } catch (const std::bad_alloc&) {
-        return FileResult::failure(localPath(path) + ": not enough memory to " + doing);
+        return FileResult::failure(Text(doing, {Text::literal(localPath(path))}));
     }
 }
 
@@ -131,7 +132,7 @@ FileResult TForm1::openSgfFile(const QString& path) {
 
 bool TForm1::openGameFile(const QString& path) {
     const FileResult result =
-        withinMemory(path, "open the game", [&] { return readGameFile(path); });
+        withinMemory(path, QT_TRANSLATE_NOOP("Files", "%1: not enough memory to open the game"), [&] { return readGameFile(path); });
     if (!result.ok) {
         dialogs_->showMessage(this, messageOf(result));
         return false;
@@ -158,11 +159,12 @@ FileResult TForm1::readGameFile(const QString& path) {
             if (asProcess.ok) break;
             const FileResult asSgf = openSgfFile(path);
             if (asSgf.ok) break;
-            result = FileResult::failure(
-                QStringLiteral("%1 is neither a Pebbler process file (.go) nor an SGF game "
-                               "(.sgf).\n\nAs a process file: %2\nAs SGF: %3")
-                    .arg(QFileInfo(path).fileName(), messageOf(asProcess), messageOf(asSgf))
-                    .toStdString());
+            result = FileResult::failure(Text(
+                QT_TRANSLATE_NOOP("Files",
+                                  "%1 is neither a Pebbler process file (.go) nor an SGF game "
+                                  "(.sgf).\n\nAs a process file: %2\nAs SGF: %3"),
+                {Text::literal(QFileInfo(path).fileName().toStdString()), asProcess.text,
+                 asSgf.text}));
             break;
         }
     }
@@ -247,7 +249,9 @@ void TForm1::SavePicture1Click(QObject*) {
         const QImage picture = boardPicture();
         if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) ||
             !picture.save(&buffer, "PNG"))
-            return FileResult::failure(path + ": the board picture could not be made");
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "%1: the board picture could not be made"),
+                     {Text::literal(path)}));
         return WriteFileSafely(
             path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     });
