@@ -2,6 +2,363 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Files</name>
+    <message>
+        <source>Jigo</source>
+        <translation>Jigo</translation>
+    </message>
+    <message>
+        <source>Black wins by %1</source>
+        <translation>Schwarz gewinnt mit %1</translation>
+    </message>
+    <message>
+        <source>White wins by %1</source>
+        <translation>Weiß gewinnt mit %1</translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation>Schwarz gewinnt durch Aufgabe</translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation>Weiß gewinnt durch Aufgabe</translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation>Schwarz gewinnt durch Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation>Weiß gewinnt durch Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation>Schwarz gewinnt kampflos</translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation>Weiß gewinnt kampflos</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation>Kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Ergebnis: %1</translation>
+    </message>
+    <message>
+        <source>history block is cut short</source>
+        <translation>Verlaufsblock ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>history block version %1 is not one this program reads (%2)</source>
+        <translation>Verlaufsblock-Version %1 kann dieses Programm nicht lesen (%2)</translation>
+    </message>
+    <message>
+        <source>history block length %1 does not match its %2 bytes after the fixed part</source>
+        <translation>Länge %1 des Verlaufsblocks passt nicht zu seinen %2 Bytes nach dem festen Teil</translation>
+    </message>
+    <message>
+        <source>history block is cut short: %1 bytes after the fixed part, expected %2</source>
+        <translation>Verlaufsblock ist abgeschnitten: %1 Bytes nach dem festen Teil, erwartet %2</translation>
+    </message>
+    <message>
+        <source>history block checksum mismatch</source>
+        <translation>Prüfsumme des Verlaufsblocks stimmt nicht</translation>
+    </message>
+    <message>
+        <source>history block is malformed</source>
+        <translation>Verlaufsblock ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>history block lists point %1 out of order</source>
+        <translation>Verlaufsblock führt Punkt %1 außer der Reihe</translation>
+    </message>
+    <message>
+        <source>history block has events at (%1, %2), outside the %3-line board</source>
+        <translation>Verlaufsblock hat Ereignisse bei (%1, %2), außerhalb des %3er-Bretts</translation>
+    </message>
+    <message>
+        <source>history block has an empty history</source>
+        <translation>Verlaufsblock hat einen leeren Verlauf</translation>
+    </message>
+    <message>
+        <source>history block: steps of (%1, %2) do not increase</source>
+        <translation>Verlaufsblock: Züge bei (%1, %2) steigen nicht an</translation>
+    </message>
+    <message>
+        <source>history block: event at step %1 is past the last step %2</source>
+        <translation>Verlaufsblock: Ereignis bei Zug %1 liegt nach dem letzten Zug %2</translation>
+    </message>
+    <message>
+        <source>history block holds %1 events, its header says %2</source>
+        <translation>Verlaufsblock enthält %1 Ereignisse, sein Kopf nennt %2</translation>
+    </message>
+    <message>
+        <source>game info block is cut short</source>
+        <translation>Partieinfo-Block ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (%2)</source>
+        <translation>Partieinfo-Block-Version %1 kann dieses Programm nicht lesen (%2)</translation>
+    </message>
+    <message>
+        <source>game info block is cut short: %1 bytes of text, its header says %2</source>
+        <translation>Partieinfo-Block ist abgeschnitten: %1 Bytes Text, sein Kopf nennt %2</translation>
+    </message>
+    <message>
+        <source>game info block checksum mismatch</source>
+        <translation>Prüfsumme des Partieinfo-Blocks stimmt nicht</translation>
+    </message>
+    <message>
+        <source>game info block is malformed</source>
+        <translation>Partieinfo-Block ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>board size %1 is out of range 1..19</source>
+        <translation>Brettgröße %1 liegt nicht in 1..19</translation>
+    </message>
+    <message>
+        <source>board point (%1, %2) holds %3, expected 0, 1 or 2</source>
+        <translation>Brettpunkt (%1, %2) enthält %3, erwartet 0, 1 oder 2</translation>
+    </message>
+    <message>
+        <source>players to move and waiting are %1 and %2, expected 1 and 2 in either order</source>
+        <translation>Spieler am Zug und wartend sind %1 und %2, erwartet 1 und 2 in beliebiger Reihenfolge</translation>
+    </message>
+    <message>
+        <source>clock side %1 is neither 1 nor 2</source>
+        <translation>Uhrseite %1 ist weder 1 noch 2</translation>
+    </message>
+    <message>
+        <source>playing flag %1 is neither 0 nor 1</source>
+        <translation>Spielkennzeichen %1 ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source>clock running flag %1 is neither 0 nor 1</source>
+        <translation>Uhr-läuft-Kennzeichen %1 ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither -1 nor on the %3-line board</source>
+        <translation>%1 %2 ist weder -1 noch auf dem %3er-Brett</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 0</source>
+        <translation>%1 %2 ist kleiner als 0</translation>
+    </message>
+    <message>
+        <source>step %1 is outside 0..last step %2</source>
+        <translation>Zug %1 liegt außerhalb von 0..letzter Zug %2</translation>
+    </message>
+    <message>
+        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
+        <translation>letzter Zug %1 liegt über %2, dem Höchstwert, den %3 aufgezeichnete Züge erlauben</translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes, expected %2</source>
+        <translation>zu kurz: %1 Bytes, erwartet %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the game</source>
+        <translation>nicht genug Speicher, um die Partie zu lesen</translation>
+    </message>
+    <message>
+        <source>could not save %1: not enough memory</source>
+        <translation>%1 konnte nicht gesichert werden: nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2: %3</source>
+        <translation>%1 konnte nicht gesichert werden: %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>no room for the new contents, the file is unchanged</source>
+        <translation>kein Platz für den neuen Inhalt, die Datei ist unverändert</translation>
+    </message>
+    <message>
+        <source>writing in place failed, the file may be damaged</source>
+        <translation>Überschreiben fehlgeschlagen, die Datei ist möglicherweise beschädigt</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>Schreiben auf den Datenträger fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>closing the file failed</source>
+        <translation>Schließen der Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>could not save: no file name given</source>
+        <translation>Sichern nicht möglich: kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>der Verknüpfung kann nicht gefolgt werden</translation>
+    </message>
+    <message>
+        <source>could not save %1: is a folder</source>
+        <translation>%1 konnte nicht gesichert werden: ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1</source>
+        <translation>in %1 kann keine temporäre Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>die Datei kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as SGF</source>
+        <translation>%1: nicht genug Speicher, um die Partie als SGF zu sichern</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as text</source>
+        <translation>%1: nicht genug Speicher, um die Partie als Text zu sichern</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the board picture</source>
+        <translation>%1: nicht genug Speicher, um das Brettbild zu sichern</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game</source>
+        <translation>%1: nicht genug Speicher, um die Partie zu sichern</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to open the game</source>
+        <translation>%1: nicht genug Speicher, um die Partie zu öffnen</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Pebbler process file (.go) nor an SGF game (.sgf).
+
+As a process file: %2
+As SGF: %3</source>
+        <translation>%1 ist weder eine Pebbler-Partiedatei (.go) noch eine SGF-Partie (.sgf).
+
+Als Partiedatei: %2
+Als SGF: %3</translation>
+    </message>
+    <message>
+        <source>%1: the board picture could not be made</source>
+        <translation>%1: das Brettbild konnte nicht erzeugt werden</translation>
+    </message>
+</context>
+<context>
+    <name>GameInfoDialog</name>
+    <message>
+        <source>Rank:</source>
+        <translation>Rang:</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>Partieinfo</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Schwarz:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Weiß:</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>Komi %1</translation>
+    </message>
+    <message>
+        <source>&amp;Komi:</source>
+        <translation>&amp;Komi:</translation>
+    </message>
+    <message>
+        <source>B+3.5, W+R, 0 (jigo)</source>
+        <translation>B+3.5, W+R, 0 (Jigo)</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>&amp;Ergebnis:</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Turnier:</translation>
+    </message>
+    <message>
+        <source>R&amp;ound:</source>
+        <translation>R&amp;unde:</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Ort:</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>Rege&amp;ln:</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>Komme&amp;ntar:</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Weitere:</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
     <name>TAboutDialog</name>
     <message>
         <source>About Pebbler</source>
@@ -247,6 +604,37 @@
         <source>White</source>
         <comment>default name</comment>
         <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Game &amp;Info...</source>
+        <translation>Partie&amp;info...</translation>
+    </message>
+    <message>
+        <source>Resi&amp;gn</source>
+        <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Aufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>Ein Brett für das Go-Spiel.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf).</source>
+        <translation>Die zu öffnende Partie: eine Pebbler-Partiedatei (.go) oder eine SGF-Datei (.sgf).</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[datei]</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,363 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Files</name>
+    <message>
+        <source>Jigo</source>
+        <translation>持碁</translation>
+    </message>
+    <message>
+        <source>Black wins by %1</source>
+        <translation>黒 %1 目勝ち</translation>
+    </message>
+    <message>
+        <source>White wins by %1</source>
+        <translation>白 %1 目勝ち</translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation>黒 中押し勝ち</translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation>白 中押し勝ち</translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation>黒 時間切れ勝ち</translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation>白 時間切れ勝ち</translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation>黒 不戦勝</translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation>白 不戦勝</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黒 勝ち</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白 勝ち</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation>無勝負</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>結果: %1</translation>
+    </message>
+    <message>
+        <source>history block is cut short</source>
+        <translation>履歴ブロックが途中で切れています</translation>
+    </message>
+    <message>
+        <source>history block version %1 is not one this program reads (%2)</source>
+        <translation>履歴ブロックのバージョン %1 はこのプログラムでは読めません (%2)</translation>
+    </message>
+    <message>
+        <source>history block length %1 does not match its %2 bytes after the fixed part</source>
+        <translation>履歴ブロックの長さ %1 が固定部の後の %2 バイトと合いません</translation>
+    </message>
+    <message>
+        <source>history block is cut short: %1 bytes after the fixed part, expected %2</source>
+        <translation>履歴ブロックが途中で切れています: 固定部の後に %1 バイト (%2 バイトのはず)</translation>
+    </message>
+    <message>
+        <source>history block checksum mismatch</source>
+        <translation>履歴ブロックのチェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>history block is malformed</source>
+        <translation>履歴ブロックの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>history block lists point %1 out of order</source>
+        <translation>履歴ブロックで点 %1 の順序が正しくありません</translation>
+    </message>
+    <message>
+        <source>history block has events at (%1, %2), outside the %3-line board</source>
+        <translation>履歴ブロックに %3 路盤の外 (%1, %2) の記録があります</translation>
+    </message>
+    <message>
+        <source>history block has an empty history</source>
+        <translation>履歴ブロックに空の履歴があります</translation>
+    </message>
+    <message>
+        <source>history block: steps of (%1, %2) do not increase</source>
+        <translation>履歴ブロック: (%1, %2) の手数が増えていません</translation>
+    </message>
+    <message>
+        <source>history block: event at step %1 is past the last step %2</source>
+        <translation>履歴ブロック: 手数 %1 の記録が最終手 %2 より後です</translation>
+    </message>
+    <message>
+        <source>history block holds %1 events, its header says %2</source>
+        <translation>履歴ブロックの記録は %1 件ですが、ヘッダーでは %2 件です</translation>
+    </message>
+    <message>
+        <source>game info block is cut short</source>
+        <translation>対局情報ブロックが途中で切れています</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (%2)</source>
+        <translation>対局情報ブロックのバージョン %1 はこのプログラムでは読めません (%2)</translation>
+    </message>
+    <message>
+        <source>game info block is cut short: %1 bytes of text, its header says %2</source>
+        <translation>対局情報ブロックが途中で切れています: テキストは %1 バイトですが、ヘッダーでは %2 です</translation>
+    </message>
+    <message>
+        <source>game info block checksum mismatch</source>
+        <translation>対局情報ブロックのチェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>game info block is malformed</source>
+        <translation>対局情報ブロックの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>開けません: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>board size %1 is out of range 1..19</source>
+        <translation>盤の大きさ %1 が 1..19 の範囲外です</translation>
+    </message>
+    <message>
+        <source>board point (%1, %2) holds %3, expected 0, 1 or 2</source>
+        <translation>盤の点 (%1, %2) の値が %3 です (0、1、2 のはず)</translation>
+    </message>
+    <message>
+        <source>players to move and waiting are %1 and %2, expected 1 and 2 in either order</source>
+        <translation>手番と相手が %1 と %2 です (順不同で 1 と 2 のはず)</translation>
+    </message>
+    <message>
+        <source>clock side %1 is neither 1 nor 2</source>
+        <translation>時計の側 %1 が 1 でも 2 でもありません</translation>
+    </message>
+    <message>
+        <source>playing flag %1 is neither 0 nor 1</source>
+        <translation>対局中フラグ %1 が 0 でも 1 でもありません</translation>
+    </message>
+    <message>
+        <source>clock running flag %1 is neither 0 nor 1</source>
+        <translation>時計動作フラグ %1 が 0 でも 1 でもありません</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither -1 nor on the %3-line board</source>
+        <translation>%1 %2 が -1 でも %3 路盤の上でもありません</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 0</source>
+        <translation>%1 %2 が 0 未満です</translation>
+    </message>
+    <message>
+        <source>step %1 is outside 0..last step %2</source>
+        <translation>手数 %1 が 0..最終手 %2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
+        <translation>最終手 %1 が、記録された %3 手で可能な最大値 %2 を超えています</translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes, expected %2</source>
+        <translation>短すぎます: %1 バイト (%2 バイトのはず)</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the game</source>
+        <translation>メモリが足りず対局を読み込めません</translation>
+    </message>
+    <message>
+        <source>could not save %1: not enough memory</source>
+        <translation>%1 を保存できませんでした: メモリが足りません</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2: %3</source>
+        <translation>%1 を保存できませんでした: %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>no room for the new contents, the file is unchanged</source>
+        <translation>新しい内容を書く空きがありません。ファイルは変更されていません</translation>
+    </message>
+    <message>
+        <source>writing in place failed, the file may be damaged</source>
+        <translation>上書きに失敗しました。ファイルが壊れているかもしれません</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>ディスクへの書き出しに失敗しました</translation>
+    </message>
+    <message>
+        <source>closing the file failed</source>
+        <translation>ファイルを閉じられませんでした</translation>
+    </message>
+    <message>
+        <source>could not save: no file name given</source>
+        <translation>保存できませんでした: ファイル名がありません</translation>
+    </message>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>リンクをたどれません</translation>
+    </message>
+    <message>
+        <source>could not save %1: is a folder</source>
+        <translation>%1 を保存できませんでした: フォルダーです</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 は読み取り専用です</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1</source>
+        <translation>%1 に一時ファイルを作れません</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>ファイルを置き換えられません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as SGF</source>
+        <translation>%1: メモリが足りず対局を SGF で保存できません</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as text</source>
+        <translation>%1: メモリが足りず対局をテキストで保存できません</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the board picture</source>
+        <translation>%1: メモリが足りず盤面の画像を保存できません</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game</source>
+        <translation>%1: メモリが足りず対局を保存できません</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to open the game</source>
+        <translation>%1: メモリが足りず対局を開けません</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Pebbler process file (.go) nor an SGF game (.sgf).
+
+As a process file: %2
+As SGF: %3</source>
+        <translation>%1 は Pebbler の対局ファイル (.go) でも SGF の棋譜 (.sgf) でもありません。
+
+対局ファイルとして: %2
+SGF として: %3</translation>
+    </message>
+    <message>
+        <source>%1: the board picture could not be made</source>
+        <translation>%1: 盤面の画像を作れませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>GameInfoDialog</name>
+    <message>
+        <source>Rank:</source>
+        <translation>段級位:</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>対局情報</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>黒(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>白(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>コミ %1</translation>
+    </message>
+    <message>
+        <source>&amp;Komi:</source>
+        <translation>コミ(&amp;K):</translation>
+    </message>
+    <message>
+        <source>B+3.5, W+R, 0 (jigo)</source>
+        <translation>B+3.5、W+R、0 (持碁)</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>結果(&amp;R):</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>日付(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>棋戦(&amp;E):</translation>
+    </message>
+    <message>
+        <source>R&amp;ound:</source>
+        <translation>回戦(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>対局場所(&amp;P):</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>ルール(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>コメント(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>その他:</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+</context>
+<context>
     <name>TAboutDialog</name>
     <message>
         <source>About Pebbler</source>
@@ -247,6 +604,37 @@
         <source>White</source>
         <comment>default name</comment>
         <translation>白</translation>
+    </message>
+    <message>
+        <source>Game &amp;Info...</source>
+        <translation>対局情報(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Resi&amp;gn</source>
+        <translation>投了(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>投了</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>囲碁の碁盤です。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf).</source>
+        <translation>開く対局: Pebbler の対局ファイル (.go) または SGF ファイル (.sgf)。</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[ファイル]</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,363 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>Files</name>
+    <message>
+        <source>Jigo</source>
+        <translation>빅</translation>
+    </message>
+    <message>
+        <source>Black wins by %1</source>
+        <translation>흑 %1집 승</translation>
+    </message>
+    <message>
+        <source>White wins by %1</source>
+        <translation>백 %1집 승</translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation>흑 불계승</translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation>백 불계승</translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation>흑 시간승</translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation>백 시간승</translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation>흑 부전승</translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation>백 부전승</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>흑 승</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>백 승</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation>무효</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>결과: %1</translation>
+    </message>
+    <message>
+        <source>history block is cut short</source>
+        <translation>기록 블록이 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>history block version %1 is not one this program reads (%2)</source>
+        <translation>기록 블록 버전 %1은(는) 이 프로그램이 읽을 수 없습니다(%2)</translation>
+    </message>
+    <message>
+        <source>history block length %1 does not match its %2 bytes after the fixed part</source>
+        <translation>기록 블록 길이 %1이(가) 고정 부분 뒤의 %2바이트와 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>history block is cut short: %1 bytes after the fixed part, expected %2</source>
+        <translation>기록 블록이 잘려 있습니다: 고정 부분 뒤 %1바이트, 필요한 크기 %2바이트</translation>
+    </message>
+    <message>
+        <source>history block checksum mismatch</source>
+        <translation>기록 블록의 체크섬이 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>history block is malformed</source>
+        <translation>기록 블록의 형식이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>history block lists point %1 out of order</source>
+        <translation>기록 블록에서 점 %1의 순서가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>history block has events at (%1, %2), outside the %3-line board</source>
+        <translation>기록 블록에 %3줄 바둑판 밖 (%1, %2)의 기록이 있습니다</translation>
+    </message>
+    <message>
+        <source>history block has an empty history</source>
+        <translation>기록 블록에 빈 기록이 있습니다</translation>
+    </message>
+    <message>
+        <source>history block: steps of (%1, %2) do not increase</source>
+        <translation>기록 블록: (%1, %2)의 수가 증가하지 않습니다</translation>
+    </message>
+    <message>
+        <source>history block: event at step %1 is past the last step %2</source>
+        <translation>기록 블록: %1수의 기록이 마지막 수 %2보다 뒤입니다</translation>
+    </message>
+    <message>
+        <source>history block holds %1 events, its header says %2</source>
+        <translation>기록 블록에는 %1개의 기록이 있지만 머리말에는 %2개라고 되어 있습니다</translation>
+    </message>
+    <message>
+        <source>game info block is cut short</source>
+        <translation>대국 정보 블록이 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (%2)</source>
+        <translation>대국 정보 블록 버전 %1은(는) 이 프로그램이 읽을 수 없습니다(%2)</translation>
+    </message>
+    <message>
+        <source>game info block is cut short: %1 bytes of text, its header says %2</source>
+        <translation>대국 정보 블록이 잘려 있습니다: 텍스트는 %1바이트이지만 머리말에는 %2라고 되어 있습니다</translation>
+    </message>
+    <message>
+        <source>game info block checksum mismatch</source>
+        <translation>대국 정보 블록의 체크섬이 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>game info block is malformed</source>
+        <translation>대국 정보 블록의 형식이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>폴더입니다</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>board size %1 is out of range 1..19</source>
+        <translation>바둑판 크기 %1이(가) 1..19 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>board point (%1, %2) holds %3, expected 0, 1 or 2</source>
+        <translation>바둑판 점 (%1, %2)의 값이 %3입니다. 0, 1, 2 중 하나여야 합니다</translation>
+    </message>
+    <message>
+        <source>players to move and waiting are %1 and %2, expected 1 and 2 in either order</source>
+        <translation>차례인 쪽과 기다리는 쪽이 %1과(와) %2입니다. 순서와 상관없이 1과 2여야 합니다</translation>
+    </message>
+    <message>
+        <source>clock side %1 is neither 1 nor 2</source>
+        <translation>시계 쪽 %1이(가) 1도 2도 아닙니다</translation>
+    </message>
+    <message>
+        <source>playing flag %1 is neither 0 nor 1</source>
+        <translation>대국 중 표시 %1이(가) 0도 1도 아닙니다</translation>
+    </message>
+    <message>
+        <source>clock running flag %1 is neither 0 nor 1</source>
+        <translation>시계 작동 표시 %1이(가) 0도 1도 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither -1 nor on the %3-line board</source>
+        <translation>%1 %2이(가) -1도 아니고 %3줄 바둑판 위도 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 0</source>
+        <translation>%1 %2이(가) 0보다 작습니다</translation>
+    </message>
+    <message>
+        <source>step %1 is outside 0..last step %2</source>
+        <translation>수 %1이(가) 0..마지막 수 %2 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
+        <translation>마지막 수 %1이(가) 기록된 %3수로 가능한 최대 %2을(를) 넘습니다</translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes, expected %2</source>
+        <translation>너무 짧습니다: %1바이트, 필요한 크기 %2바이트</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the game</source>
+        <translation>메모리가 부족해 대국을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>could not save %1: not enough memory</source>
+        <translation>%1 파일을 저장할 수 없습니다: 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2: %3</source>
+        <translation>%1 파일을 저장할 수 없습니다: %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no room for the new contents, the file is unchanged</source>
+        <translation>새 내용을 쓸 공간이 없습니다. 파일은 그대로입니다</translation>
+    </message>
+    <message>
+        <source>writing in place failed, the file may be damaged</source>
+        <translation>덮어쓰기에 실패했습니다. 파일이 손상되었을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>디스크에 기록하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>closing the file failed</source>
+        <translation>파일을 닫지 못했습니다</translation>
+    </message>
+    <message>
+        <source>could not save: no file name given</source>
+        <translation>저장할 수 없습니다: 파일 이름이 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>링크를 따라갈 수 없습니다</translation>
+    </message>
+    <message>
+        <source>could not save %1: is a folder</source>
+        <translation>%1 파일을 저장할 수 없습니다: 폴더입니다</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 파일은 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1</source>
+        <translation>%1에 임시 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>쓰기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>파일을 바꿀 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as SGF</source>
+        <translation>%1: 메모리가 부족해 대국을 SGF로 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as text</source>
+        <translation>%1: 메모리가 부족해 대국을 텍스트로 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the board picture</source>
+        <translation>%1: 메모리가 부족해 바둑판 그림을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game</source>
+        <translation>%1: 메모리가 부족해 대국을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to open the game</source>
+        <translation>%1: 메모리가 부족해 대국을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Pebbler process file (.go) nor an SGF game (.sgf).
+
+As a process file: %2
+As SGF: %3</source>
+        <translation>%1 파일은 Pebbler 대국 파일(.go)도 SGF 기보(.sgf)도 아닙니다.
+
+대국 파일로 읽으면: %2
+SGF로 읽으면: %3</translation>
+    </message>
+    <message>
+        <source>%1: the board picture could not be made</source>
+        <translation>%1: 바둑판 그림을 만들 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>GameInfoDialog</name>
+    <message>
+        <source>Rank:</source>
+        <translation>기력:</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>대국 정보</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>흑(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>백(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>덤 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Komi:</source>
+        <translation>덤(&amp;K):</translation>
+    </message>
+    <message>
+        <source>B+3.5, W+R, 0 (jigo)</source>
+        <translation>B+3.5, W+R, 0 (빅)</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>결과(&amp;R):</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>날짜(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>대회(&amp;E):</translation>
+    </message>
+    <message>
+        <source>R&amp;ound:</source>
+        <translation>회전(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>장소(&amp;P):</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>규칙(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>설명(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>기타:</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 파일이 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>TAboutDialog</name>
     <message>
         <source>About Pebbler</source>
@@ -247,6 +604,37 @@
         <source>White</source>
         <comment>default name</comment>
         <translation>백</translation>
+    </message>
+    <message>
+        <source>Game &amp;Info...</source>
+        <translation>대국 정보(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Resi&amp;gn</source>
+        <translation>기권(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>기권</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>바둑을 두는 바둑판입니다.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf).</source>
+        <translation>열 대국: Pebbler 대국 파일(.go) 또는 SGF 파일(.sgf).</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[파일]</translation>
     </message>
 </context>
 </TS>

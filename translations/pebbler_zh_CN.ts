@@ -2,6 +2,363 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Files</name>
+    <message>
+        <source>Jigo</source>
+        <translation>和棋</translation>
+    </message>
+    <message>
+        <source>Black wins by %1</source>
+        <translation>黑胜 %1 目</translation>
+    </message>
+    <message>
+        <source>White wins by %1</source>
+        <translation>白胜 %1 目</translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation>黑中盘胜</translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation>白中盘胜</translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation>黑超时胜</translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation>白超时胜</translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation>黑不战而胜</translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation>白不战而胜</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黑胜</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白胜</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation>无胜负</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>结果：%1</translation>
+    </message>
+    <message>
+        <source>history block is cut short</source>
+        <translation>历史块被截断</translation>
+    </message>
+    <message>
+        <source>history block version %1 is not one this program reads (%2)</source>
+        <translation>历史块版本 %1 不是本程序能读取的版本（%2）</translation>
+    </message>
+    <message>
+        <source>history block length %1 does not match its %2 bytes after the fixed part</source>
+        <translation>历史块长度 %1 与固定部分之后的 %2 字节不符</translation>
+    </message>
+    <message>
+        <source>history block is cut short: %1 bytes after the fixed part, expected %2</source>
+        <translation>历史块被截断：固定部分之后有 %1 字节，应为 %2</translation>
+    </message>
+    <message>
+        <source>history block checksum mismatch</source>
+        <translation>历史块校验和不符</translation>
+    </message>
+    <message>
+        <source>history block is malformed</source>
+        <translation>历史块格式错误</translation>
+    </message>
+    <message>
+        <source>history block lists point %1 out of order</source>
+        <translation>历史块中点 %1 的顺序错误</translation>
+    </message>
+    <message>
+        <source>history block has events at (%1, %2), outside the %3-line board</source>
+        <translation>历史块在 %3 路棋盘之外的 (%1, %2) 处有记录</translation>
+    </message>
+    <message>
+        <source>history block has an empty history</source>
+        <translation>历史块中有空的历史</translation>
+    </message>
+    <message>
+        <source>history block: steps of (%1, %2) do not increase</source>
+        <translation>历史块：(%1, %2) 的手数没有递增</translation>
+    </message>
+    <message>
+        <source>history block: event at step %1 is past the last step %2</source>
+        <translation>历史块：第 %1 手的记录在最后一手 %2 之后</translation>
+    </message>
+    <message>
+        <source>history block holds %1 events, its header says %2</source>
+        <translation>历史块有 %1 条记录，但其头部写的是 %2</translation>
+    </message>
+    <message>
+        <source>game info block is cut short</source>
+        <translation>对局信息块被截断</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (%2)</source>
+        <translation>对局信息块版本 %1 不是本程序能读取的版本（%2）</translation>
+    </message>
+    <message>
+        <source>game info block is cut short: %1 bytes of text, its header says %2</source>
+        <translation>对局信息块被截断：文本有 %1 字节，但其头部写的是 %2</translation>
+    </message>
+    <message>
+        <source>game info block checksum mismatch</source>
+        <translation>对局信息块校验和不符</translation>
+    </message>
+    <message>
+        <source>game info block is malformed</source>
+        <translation>对局信息块格式错误</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>是一个文件夹</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>board size %1 is out of range 1..19</source>
+        <translation>棋盘大小 %1 超出 1..19 的范围</translation>
+    </message>
+    <message>
+        <source>board point (%1, %2) holds %3, expected 0, 1 or 2</source>
+        <translation>棋盘点 (%1, %2) 的值为 %3，应为 0、1 或 2</translation>
+    </message>
+    <message>
+        <source>players to move and waiting are %1 and %2, expected 1 and 2 in either order</source>
+        <translation>轮到方和等待方为 %1 和 %2，应为 1 和 2（顺序不限）</translation>
+    </message>
+    <message>
+        <source>clock side %1 is neither 1 nor 2</source>
+        <translation>计时方 %1 既不是 1 也不是 2</translation>
+    </message>
+    <message>
+        <source>playing flag %1 is neither 0 nor 1</source>
+        <translation>对局标志 %1 既不是 0 也不是 1</translation>
+    </message>
+    <message>
+        <source>clock running flag %1 is neither 0 nor 1</source>
+        <translation>计时标志 %1 既不是 0 也不是 1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither -1 nor on the %3-line board</source>
+        <translation>%1 %2 既不是 -1，也不在 %3 路棋盘上</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 0</source>
+        <translation>%1 %2 小于 0</translation>
+    </message>
+    <message>
+        <source>step %1 is outside 0..last step %2</source>
+        <translation>手数 %1 超出 0..最后一手 %2 的范围</translation>
+    </message>
+    <message>
+        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
+        <translation>最后一手 %1 超过 %2，即记录的 %3 手棋所允许的最大值</translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes, expected %2</source>
+        <translation>太短：%1 字节，应为 %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the game</source>
+        <translation>内存不足，无法读取对局</translation>
+    </message>
+    <message>
+        <source>could not save %1: not enough memory</source>
+        <translation>无法保存 %1：内存不足</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2: %3</source>
+        <translation>无法保存 %1：%2：%3</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>no room for the new contents, the file is unchanged</source>
+        <translation>没有空间写入新内容，文件未改动</translation>
+    </message>
+    <message>
+        <source>writing in place failed, the file may be damaged</source>
+        <translation>原地写入失败，文件可能已损坏</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>写入磁盘失败</translation>
+    </message>
+    <message>
+        <source>closing the file failed</source>
+        <translation>关闭文件失败</translation>
+    </message>
+    <message>
+        <source>could not save: no file name given</source>
+        <translation>无法保存：未给出文件名</translation>
+    </message>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>无法跟随链接</translation>
+    </message>
+    <message>
+        <source>could not save %1: is a folder</source>
+        <translation>无法保存 %1：是一个文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 是只读的</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1</source>
+        <translation>无法在 %1 中创建临时文件</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>无法替换文件</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as SGF</source>
+        <translation>%1：内存不足，无法将对局保存为 SGF</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as text</source>
+        <translation>%1：内存不足，无法将对局保存为文本</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the board picture</source>
+        <translation>%1：内存不足，无法保存棋盘图片</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game</source>
+        <translation>%1：内存不足，无法保存对局</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to open the game</source>
+        <translation>%1：内存不足，无法打开对局</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Pebbler process file (.go) nor an SGF game (.sgf).
+
+As a process file: %2
+As SGF: %3</source>
+        <translation>%1 既不是 Pebbler 对局文件 (.go)，也不是 SGF 棋谱 (.sgf)。
+
+作为对局文件：%2
+作为 SGF：%3</translation>
+    </message>
+    <message>
+        <source>%1: the board picture could not be made</source>
+        <translation>%1：无法生成棋盘图片</translation>
+    </message>
+</context>
+<context>
+    <name>GameInfoDialog</name>
+    <message>
+        <source>Rank:</source>
+        <translation>段位:</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>对局信息</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>黑方(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>白方(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>贴目 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Komi:</source>
+        <translation>贴目(&amp;K):</translation>
+    </message>
+    <message>
+        <source>B+3.5, W+R, 0 (jigo)</source>
+        <translation>B+3.5、W+R、0（和棋）</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>结果(&amp;R):</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>日期(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>赛事(&amp;E):</translation>
+    </message>
+    <message>
+        <source>R&amp;ound:</source>
+        <translation>轮次(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>地点(&amp;P):</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>规则(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>评论(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>其他:</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+</context>
+<context>
     <name>TAboutDialog</name>
     <message>
         <source>About Pebbler</source>
@@ -247,6 +604,37 @@
         <source>White</source>
         <comment>default name</comment>
         <translation>白方</translation>
+    </message>
+    <message>
+        <source>Game &amp;Info...</source>
+        <translation>对局信息(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Resi&amp;gn</source>
+        <translation>认输(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>认输</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>一块下围棋的棋盘。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf).</source>
+        <translation>要打开的对局：Pebbler 对局文件 (.go) 或 SGF 文件 (.sgf)。</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[文件]</translation>
     </message>
 </context>
 </TS>

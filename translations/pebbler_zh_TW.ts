@@ -2,6 +2,363 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>Files</name>
+    <message>
+        <source>Jigo</source>
+        <translation>和棋</translation>
+    </message>
+    <message>
+        <source>Black wins by %1</source>
+        <translation>黑勝 %1 目</translation>
+    </message>
+    <message>
+        <source>White wins by %1</source>
+        <translation>白勝 %1 目</translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation>黑中盤勝</translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation>白中盤勝</translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation>黑超時勝</translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation>白超時勝</translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation>黑不戰而勝</translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation>白不戰而勝</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黑勝</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白勝</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation>無勝負</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>結果：%1</translation>
+    </message>
+    <message>
+        <source>history block is cut short</source>
+        <translation>歷史區塊被截斷</translation>
+    </message>
+    <message>
+        <source>history block version %1 is not one this program reads (%2)</source>
+        <translation>歷史區塊版本 %1 不是本程式能讀取的版本（%2）</translation>
+    </message>
+    <message>
+        <source>history block length %1 does not match its %2 bytes after the fixed part</source>
+        <translation>歷史區塊長度 %1 與固定部分之後的 %2 位元組不符</translation>
+    </message>
+    <message>
+        <source>history block is cut short: %1 bytes after the fixed part, expected %2</source>
+        <translation>歷史區塊被截斷：固定部分之後有 %1 位元組，應為 %2</translation>
+    </message>
+    <message>
+        <source>history block checksum mismatch</source>
+        <translation>歷史區塊校驗和不符</translation>
+    </message>
+    <message>
+        <source>history block is malformed</source>
+        <translation>歷史區塊格式錯誤</translation>
+    </message>
+    <message>
+        <source>history block lists point %1 out of order</source>
+        <translation>歷史區塊中點 %1 的順序錯誤</translation>
+    </message>
+    <message>
+        <source>history block has events at (%1, %2), outside the %3-line board</source>
+        <translation>歷史區塊在 %3 路棋盤之外的 (%1, %2) 處有記錄</translation>
+    </message>
+    <message>
+        <source>history block has an empty history</source>
+        <translation>歷史區塊中有空的歷史</translation>
+    </message>
+    <message>
+        <source>history block: steps of (%1, %2) do not increase</source>
+        <translation>歷史區塊：(%1, %2) 的手數沒有遞增</translation>
+    </message>
+    <message>
+        <source>history block: event at step %1 is past the last step %2</source>
+        <translation>歷史區塊：第 %1 手的記錄在最後一手 %2 之後</translation>
+    </message>
+    <message>
+        <source>history block holds %1 events, its header says %2</source>
+        <translation>歷史區塊有 %1 筆記錄，但其標頭寫的是 %2</translation>
+    </message>
+    <message>
+        <source>game info block is cut short</source>
+        <translation>對局資訊區塊被截斷</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (%2)</source>
+        <translation>對局資訊區塊版本 %1 不是本程式能讀取的版本（%2）</translation>
+    </message>
+    <message>
+        <source>game info block is cut short: %1 bytes of text, its header says %2</source>
+        <translation>對局資訊區塊被截斷：文字有 %1 位元組，但其標頭寫的是 %2</translation>
+    </message>
+    <message>
+        <source>game info block checksum mismatch</source>
+        <translation>對局資訊區塊校驗和不符</translation>
+    </message>
+    <message>
+        <source>game info block is malformed</source>
+        <translation>對局資訊區塊格式錯誤</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>無法開啟：%1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>是一個資料夾</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>board size %1 is out of range 1..19</source>
+        <translation>棋盤大小 %1 超出 1..19 的範圍</translation>
+    </message>
+    <message>
+        <source>board point (%1, %2) holds %3, expected 0, 1 or 2</source>
+        <translation>棋盤點 (%1, %2) 的值為 %3，應為 0、1 或 2</translation>
+    </message>
+    <message>
+        <source>players to move and waiting are %1 and %2, expected 1 and 2 in either order</source>
+        <translation>輪到方和等待方為 %1 和 %2，應為 1 和 2（順序不限）</translation>
+    </message>
+    <message>
+        <source>clock side %1 is neither 1 nor 2</source>
+        <translation>計時方 %1 既不是 1 也不是 2</translation>
+    </message>
+    <message>
+        <source>playing flag %1 is neither 0 nor 1</source>
+        <translation>對局旗標 %1 既不是 0 也不是 1</translation>
+    </message>
+    <message>
+        <source>clock running flag %1 is neither 0 nor 1</source>
+        <translation>計時旗標 %1 既不是 0 也不是 1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither -1 nor on the %3-line board</source>
+        <translation>%1 %2 既不是 -1，也不在 %3 路棋盤上</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 0</source>
+        <translation>%1 %2 小於 0</translation>
+    </message>
+    <message>
+        <source>step %1 is outside 0..last step %2</source>
+        <translation>手數 %1 超出 0..最後一手 %2 的範圍</translation>
+    </message>
+    <message>
+        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
+        <translation>最後一手 %1 超過 %2，即記錄的 %3 手棋所允許的最大值</translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes, expected %2</source>
+        <translation>太短：%1 位元組，應為 %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the game</source>
+        <translation>記憶體不足，無法讀取對局</translation>
+    </message>
+    <message>
+        <source>could not save %1: not enough memory</source>
+        <translation>無法儲存 %1：記憶體不足</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2: %3</source>
+        <translation>無法儲存 %1：%2：%3</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>no room for the new contents, the file is unchanged</source>
+        <translation>沒有空間寫入新內容，檔案未變動</translation>
+    </message>
+    <message>
+        <source>writing in place failed, the file may be damaged</source>
+        <translation>原地寫入失敗，檔案可能已損壞</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>寫入磁碟失敗</translation>
+    </message>
+    <message>
+        <source>closing the file failed</source>
+        <translation>關閉檔案失敗</translation>
+    </message>
+    <message>
+        <source>could not save: no file name given</source>
+        <translation>無法儲存：未提供檔名</translation>
+    </message>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>無法追蹤連結</translation>
+    </message>
+    <message>
+        <source>could not save %1: is a folder</source>
+        <translation>無法儲存 %1：是一個資料夾</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 是唯讀的</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1</source>
+        <translation>無法在 %1 中建立暫存檔</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>寫入失敗</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>無法取代檔案</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as SGF</source>
+        <translation>%1：記憶體不足，無法將對局儲存為 SGF</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as text</source>
+        <translation>%1：記憶體不足，無法將對局儲存為文字</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the board picture</source>
+        <translation>%1：記憶體不足，無法儲存棋盤圖片</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game</source>
+        <translation>%1：記憶體不足，無法儲存對局</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to open the game</source>
+        <translation>%1：記憶體不足，無法開啟對局</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Pebbler process file (.go) nor an SGF game (.sgf).
+
+As a process file: %2
+As SGF: %3</source>
+        <translation>%1 既不是 Pebbler 對局檔 (.go)，也不是 SGF 棋譜 (.sgf)。
+
+作為對局檔：%2
+作為 SGF：%3</translation>
+    </message>
+    <message>
+        <source>%1: the board picture could not be made</source>
+        <translation>%1：無法產生棋盤圖片</translation>
+    </message>
+</context>
+<context>
+    <name>GameInfoDialog</name>
+    <message>
+        <source>Rank:</source>
+        <translation>段位:</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>對局資訊</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>黑方(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>白方(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>貼目 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Komi:</source>
+        <translation>貼目(&amp;K):</translation>
+    </message>
+    <message>
+        <source>B+3.5, W+R, 0 (jigo)</source>
+        <translation>B+3.5、W+R、0（和棋）</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>結果(&amp;R):</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>日期(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>賽事(&amp;E):</translation>
+    </message>
+    <message>
+        <source>R&amp;ound:</source>
+        <translation>輪次(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>地點(&amp;P):</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>規則(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>評論(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>其他:</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要取代它嗎？</translation>
+    </message>
+</context>
+<context>
     <name>TAboutDialog</name>
     <message>
         <source>About Pebbler</source>
@@ -247,6 +604,37 @@
         <source>White</source>
         <comment>default name</comment>
         <translation>白方</translation>
+    </message>
+    <message>
+        <source>Game &amp;Info...</source>
+        <translation>對局資訊(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Resi&amp;gn</source>
+        <translation>認輸(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>認輸</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>一塊下圍棋的棋盤。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf).</source>
+        <translation>要開啟的對局：Pebbler 對局檔 (.go) 或 SGF 檔 (.sgf)。</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[檔案]</translation>
     </message>
 </context>
 </TS>
