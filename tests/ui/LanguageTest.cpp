@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QFontMetrics>
 #include <QImage>
@@ -15,6 +18,8 @@
 #include <QToolButton>
 #include <memory>
 
+#include "FileTestSupport.h"
+#include "GameInfoDialog.h"
 #include "Language.h"
 #include "Unit1.h"
 
@@ -136,5 +141,124 @@ TEST(Language, CjkTextIsDrawnWithRealGlyphs) {
             EXPECT_NE(image, missing) << text << " in " << font.family().toStdString();
             EXPECT_NE(image, drawn(QString(), font)) << text << " drew nothing";
         }
+    }
+}
+
+// The game info commands and their dialog, with Qt's own buttons in the same language.
+TEST(Language, GameInfoSpeaksEachLanguage) {
+    LanguageGuard guard;
+    const QStringList english = {"&Black:", "&White:", "Rank:", "&Komi:", "&Result:", "&Date:",
+                                 "&Event:", "R&ound:", "&Place:", "R&ules:", "&Comment:", "Other:"};
+    GameInfo info;
+    info.others.push_back({"TM", {"600"}});  // so that "Other:" is shown too
+    for (const QString& code : kTranslations) {
+        Language::apply(code);
+        TForm1 form;
+        EXPECT_NE(form.GameInfo1->text(), QStringLiteral("Game &Info...")) << code.toStdString();
+        EXPECT_NE(form.Resign1->text(), QStringLiteral("Resi&gn")) << code.toStdString();
+        GameInfoDialog dialog(info);
+        EXPECT_NE(dialog.windowTitle(), QStringLiteral("Game Info")) << code.toStdString();
+        int labels = 0;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            ++labels;
+            // German players say "Komi" too.
+            if (code == "de" && label->text() == QStringLiteral("&Komi:")) continue;
+            EXPECT_FALSE(english.contains(label->text()))
+                << code.toStdString() << ": " << label->text().toStdString();
+        }
+        EXPECT_EQ(labels, english.size() + 1) << code.toStdString();  // "Rank:" twice
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_NE(buttons->button(QDialogButtonBox::Cancel)->text().remove('&'),
+                  QStringLiteral("Cancel"))
+            << code.toStdString();
+    }
+}
+
+// Every winner line in every language, where the window shows it: panel 7.
+TEST(Language, WinnerLinesAreTranslatedAndFitTheStatusBar) {
+    LanguageGuard guard;
+    const GameResult results[] = {
+        GameResult::byScore(190, 171, Komi{13}), GameResult::byScore(171, 190, Komi{13}),
+        GameResult::byScore(184, 177, Komi{14}), GameResult::byResignation(Black),
+        GameResult::byResignation(White),        GameResult::onTime(Black),
+        GameResult::onTime(White),               GameResult::fromSgf("B+F"),
+        GameResult::fromSgf("W+F"),              GameResult::fromSgf("B+"),
+        GameResult::fromSgf("W+"),               GameResult::fromSgf("Void"),
+        GameResult::fromSgf("?"),
+    };
+    for (const QString& code : kTranslations) {
+        Language::apply(code);
+        TForm1 form;
+        QLabel* panel = form.statusPanels[7];
+        for (const GameResult& r : results) {
+            const QString line = translated(r.winnerText());
+            const std::string english = r.winnerLine();
+            // German players say "Jigo" too.
+            if (!(code == "de" && english == "Jigo")) {
+                EXPECT_NE(line.toStdString(), english) << code.toStdString();
+            }
+            EXPECT_LE(panel->fontMetrics().horizontalAdvance(line), panel->contentsRect().width())
+                << code.toStdString() << ": " << line.toStdString();
+        }
+        // The margin and a result read from a file stay as they were.
+        EXPECT_TRUE(translated(results[0].winnerText()).contains("12.5")) << code.toStdString();
+        EXPECT_TRUE(translated(results[12].winnerText()).contains("?")) << code.toStdString();
+    }
+}
+
+TEST(Language, ResigningIsLoggedAndAnnouncedInTheLanguage) {
+    LanguageGuard guard;
+    Language::apply(QStringLiteral("ja"));
+    TForm1 form;
+    form.Resign1Click(form.Resign1);
+    EXPECT_EQ(form.logLines().mid(form.logLines().size() - 2),
+              QStringList({QString::fromUtf8("1  黒  投了"), QString::fromUtf8("白 中押し勝ち")}));
+    EXPECT_EQ(form.statusPanels[7]->text(), QString::fromUtf8("白 中押し勝ち"));
+}
+
+class LanguageFileMessages : public FileCommands {
+protected:
+    void TearDown() override {
+        FileCommands::TearDown();
+        Language::apply(QStringLiteral("en"));
+    }
+};
+
+// A message made by the file formats reaches the user translated, its numbers and the
+// file's name kept, the parts it is made of translated too.
+TEST_F(LanguageFileMessages, AreShownInTheLanguage) {
+    const QString file = path("short.go");
+    writeFile(file, QByteArray(812, '\0'));
+    const QString notes = path("notes");
+    writeFile(notes, QByteArray("no game here"));
+    struct Case {
+        const char* code;
+        const char* tooShort;  // the words the message must hold
+    } cases[] = {
+        {"ja", "短すぎます"}, {"ko", "너무 짧습니다"}, {"zh_CN", "太短"},
+        {"zh_TW", "太短"},    {"de", "zu kurz"},
+    };
+    for (const Case& c : cases) {
+        Language::apply(QString::fromLatin1(c.code));
+        dialogs.messages.clear();
+        dialogs.names = {file};
+        form->Load1Click(form->Load1);
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.code;
+        const QString shown = dialogs.messages.front();
+        EXPECT_TRUE(shown.startsWith(file)) << shown.toStdString();
+        for (const char* part : {"812", "25368"}) {
+            EXPECT_TRUE(shown.contains(part)) << shown.toStdString();
+        }
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.tooShort))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains("too short")) << shown.toStdString();
+
+        // A file that is neither kind: the sentence and both readers' reasons translated.
+        dialogs.messages.clear();
+        ASSERT_FALSE(form->openFromCommandLine({notes}));
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.code;
+        EXPECT_FALSE(dialogs.messages.front().contains("neither")) << c.code;
+        EXPECT_FALSE(dialogs.messages.front().contains("too short")) << c.code;
+        EXPECT_TRUE(dialogs.messages.front().contains("notes")) << c.code;
     }
 }
