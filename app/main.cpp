@@ -1,16 +1,30 @@
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 #include "Application.h"
+#include "CommandLine.h"
 #include "Language.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine line;
+    {
+        // The command line speaks the language the window does; a core application, which
+        // needs no display, carries the translations while it is read.
+        PebblerApplication::setNames();
+        QCoreApplication reading(argc, argv);
+        Language::apply(Language::saved());
+        line = readCommandLine(arguments);
+    }
+    if (line.action != CommandLine::Action::Window) return runWithoutWindow(line, argc, argv);
+
     PebblerApplication app(argc, argv);
     Language::apply(Language::saved());
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
@@ -18,23 +32,10 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pebbler.Pebbler"));
     app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
 
-    // --help and --version answer and end here; an unknown option is refused the same way.
-    QCommandLineParser options;
-    options.setApplicationDescription(
-        QCoreApplication::translate("main", "A board for the game of Go."));
-    options.addHelpOption();
-    options.addVersionOption();
-    options.addPositionalArgument(
-        QCoreApplication::translate("main", "file"),
-        QCoreApplication::translate(
-            "main", "A game to open: a Pebbler process file (.go) or an SGF file (.sgf)."),
-        QCoreApplication::translate("main", "[file]"));
-    options.process(app);
-
     try {
         TForm1 form;
         form.show();
-        form.openFromCommandLine(options.positionalArguments());
+        form.openFromCommandLine(line.files);
         app.exec();
     } catch (const std::exception& e) {
         PebblerApplication::showException(QString::fromLocal8Bit(e.what()));

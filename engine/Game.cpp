@@ -124,8 +124,10 @@ constexpr std::int32_t kLastNumberableStep = std::numeric_limits<std::int32_t>::
 
 std::int32_t saturatingAdd(std::int32_t value, std::int32_t delta) {
     const std::int64_t sum = std::int64_t{value} + delta;
-    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (sum > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (sum < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(sum);
 }
 
@@ -171,6 +173,7 @@ void GO::NewGame(std::int32_t size, std::int32_t handicap) {
             history[x][y].clear();
             groupLiberties[x][y] = 0;
         }
+    stepIndex_.forget();
     if (size == 19) PlaceHandicap(handicap);
     clock.Reset();
     if (toMove == White) clock.Switch();
@@ -252,6 +255,7 @@ void GO::TruncateHistory() {
             std::deque<Action>& h = history[x][y];
             while (!h.empty() && h.back().step > step - 1) h.pop_back();
         }
+    stepIndex_.forgetFrom(step);
 }
 
 void GO::PlayAt(std::int32_t x, std::int32_t y) {
@@ -287,37 +291,19 @@ void GO::Pass() {
     }
 }
 
-namespace {
-
-// Newest event of the history with the given step, or nullptr.
-const Action* eventAt(const std::deque<Action>& h, std::int32_t s) {
-    for (auto it = h.rbegin(); it != h.rend(); ++it)
-        if (it->step == s) return &*it;
-    return nullptr;
-}
-
-// Sets every point with an event at step s to `placed` or `removed` by the event's kind;
-// false when no point has one, that step being a pass.
-bool replayStep(GO& g, std::int32_t s, Stone placed, Stone removed) {
-    bool found = false;
-    for (int x = 0; x < g.size; ++x)
-        for (int y = 0; y < g.size; ++y) {
-            if (g.history[x][y].empty()) continue;
-            const Action* a = eventAt(g.history[x][y], s);
-            if (!a) continue;
-            found = true;
-            g.board[x][y] = a->removed == 0 ? placed : removed;
-        }
-    return found;
-}
-
-}  // namespace
-
 const Action* NewestPlacement(const std::deque<Action>& history) {
     for (auto it = history.rbegin(); it != history.rend(); ++it)
         if (it->removed == 0) return &*it;
     return nullptr;
 }
+
+bool GO::replayStep(std::int32_t s, Stone placed, Stone removed) {
+    const auto events = stepIndex_.eventsAt(history, size, lastStep, s);
+    for (const StepIndex::Event& e : events) board[e.x][e.y] = e.removed == 0 ? placed : removed;
+    return !events.empty();
+}
+
+void GO::HistoryRewritten() { stepIndex_.forget(); }
 
 void GO::StepBack() {
     if (step < 1) return;
@@ -325,7 +311,7 @@ void GO::StepBack() {
     std::swap(toMove, opponent);
     clock.Switch();
     // Undoing step + 1: its placements are emptied, its captures come back as opponent's.
-    if (!replayStep(*this, step + 1, Empty, opponent)) passes = saturatingAdd(passes, -1);
+    if (!replayStep(step + 1, Empty, opponent)) passes = saturatingAdd(passes, -1);
 }
 
 void GO::StepForward() {
@@ -334,7 +320,7 @@ void GO::StepForward() {
     std::swap(toMove, opponent);
     clock.Switch();
     // Redoing step: opponent made it, so its placements are opponent's again.
-    if (!replayStep(*this, step, opponent, Empty)) passes = saturatingAdd(passes, 1);
+    if (!replayStep(step, opponent, Empty)) passes = saturatingAdd(passes, 1);
 }
 
 Stone GO::TerritoryOwner(std::int32_t x, std::int32_t y) const {

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "ChessTimer.h"
+#include "StepIndex.h"
 #include "Stone.h"
 
 // The game record: the whole state of one game. Game rules never throw; a refused
@@ -15,10 +16,10 @@ public:
     GO(std::int32_t size, std::int32_t handicap);
 
     Stone board[kBoardLines][kBoardLines];
-    std::uint8_t marks[kBoardLines][kBoardLines];            // scratch of the liberty search
-    std::int32_t groupLiberties[kBoardLines][kBoardLines];   // scratch of the liberty search
+    std::uint8_t marks[kBoardLines][kBoardLines];           // scratch of the liberty search
+    std::int32_t groupLiberties[kBoardLines][kBoardLines];  // scratch of the liberty search
     std::uint8_t playing;
-    std::int32_t libertyCount;                               // scratch of the liberty search
+    std::int32_t libertyCount;  // scratch of the liberty search
     std::int32_t size;
     std::int32_t step;
     std::int32_t lastStep;
@@ -70,12 +71,24 @@ public:
     void StepBack();
     // Redoes step `step` + 1; nothing at lastStep.
     void StepForward();
+    // To be called after `history` was written other than by this class's operations (a
+    // reader filling it in place, a test): stepping then reads the histories afresh.
+    void HistoryRewritten();
 
     // Owner of an on-board point by its four straight looks: a stone's own colour, or
     // the one colour all looks that met a stone agree on, else Empty (neutral).
     Stone TerritoryOwner(std::int32_t x, std::int32_t y) const;
     // Fills every empty point with its owner in scan order, then counts both areas.
     void CountArea();
+
+private:
+    // Sets every point with an event at step s to `placed` or `removed` by the event's
+    // kind; false when no point has one, that step being a pass.
+    bool replayStep(std::int32_t s, Stone placed, Stone removed);
+
+    // Which points each step touched, so that a step costs what it changes and not the
+    // length of the game. Not part of the record: a copy of the record rebuilds it.
+    StepIndex stepIndex_;
 };
 
 // The newest placement event of a point's history (removals passed over), or nullptr when

@@ -28,6 +28,11 @@ for b in build-bench/bin/*_bench; do
     echo "== $(basename "$b")"
     "$b" --benchmark_min_time=0.2 "$@" || status=1
 done
+# Start-up to the first window, against a bare Qt window, on a virtual X server.
+if [ -x build-bench/bin/startup_probe ]; then
+    echo "== start-up (exec to the first mapped window)"
+    (unset QT_QPA_PLATFORM; bash bench/startup/startup.sh build-bench/bin 20) || status=1
+fi
 if [ "$found" -eq 0 ]; then
     echo "no benchmark programs in build-bench/bin" >&2
     exit 1

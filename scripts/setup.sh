@@ -8,9 +8,10 @@ set -euo pipefail
 build_pkgs=(g++ make cmake qt6-base-dev libxkbcommon-dev fonts-liberation2 fp-utils-3.2.2
             qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev gnugo
-           desktop-file-utils appstream dpkg-dev file)
+           desktop-file-utils appstream dpkg-dev file lintian groff-base xdg-utils
+           xvfb openbox x11-utils)
 run_pkgs=(xdg-utils xchm)
-package_pkgs=(dpkg-dev file)
+package_pkgs=(dpkg-dev file lintian)
 
 case "${1:-test}" in
     test) wanted=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;

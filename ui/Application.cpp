@@ -1,6 +1,9 @@
 #include "Application.h"
 
 #include <QMessageBox>
+#include <QStyle>
+
+#include "StartupStyle.h"
 #include <exception>
 
 namespace {
@@ -12,10 +15,16 @@ std::function<void(const QString&)>& hook() {
 
 }  // namespace
 
-PebblerApplication::PebblerApplication(int& argc, char** argv) : QApplication(argc, argv) {
+void PebblerApplication::setNames() {
     setApplicationName(QStringLiteral("Pebbler"));
     // QSettings keeps its file at ~/.config/pebbler/Pebbler.conf.
     setOrganizationName(QStringLiteral("pebbler"));
+}
+
+PebblerApplication::PebblerApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setNames();
+    // The style chosen (by -style, the environment or the platform), its icons deferred.
+    setStyle(new StartupStyle(style()->name()));
 }
 
 bool PebblerApplication::notify(QObject* receiver, QEvent* event) {

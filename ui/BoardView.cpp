@@ -48,7 +48,7 @@ void BoardPainter::DrawGrid() {
         canvas_.setFontName(kCoordinateFont);
         canvas_.setFontColor(clBlue);
         canvas_.setFontSize(29 - n);
-        const QString number = IntToStr(i);
+        const QString number = IntToStr(rowsFromBottom_ ? n + 1 - i : i);
         const int rowY = int((i - 0.25) * c);
         canvas_.TextOut(int(c * 0.3), rowY, number);
         canvas_.TextOut(int((n + 0.25) * c), rowY, number);

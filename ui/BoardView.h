@@ -43,9 +43,12 @@ public:
     void DrawNumbers();
     // The whole picture: grid, every stone, then the numbers when `numbers` is set.
     void drawBoard(bool numbers);
+    // Row labels count from the bottom line up (1 at the bottom) instead of from the top.
+    void setRowsFromBottom(bool fromBottom) { rowsFromBottom_ = fromBottom; }
 
 private:
     const GO& game_;
     Canvas& canvas_;
     int width_, height_, c_, r_;
+    bool rowsFromBottom_ = false;
 };

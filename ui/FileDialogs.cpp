@@ -1,18 +1,50 @@
 #include "FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <memory>
+
+#include "FileChoices.h"
+
+QFileDialog* QtFileDialogs::makeDialog(QWidget* parent, const FileDialogSetting& dialog,
+                                       bool save) {
+    auto* d = new QFileDialog(parent);
+    d->setObjectName(dialog.name);
+    d->setNameFilter(namedFilter(dialog.filter));
+    d->setDefaultSuffix(patternExtension(dialog.filter));
+    if (save) {
+        d->setAcceptMode(QFileDialog::AcceptSave);
+        d->setFileMode(QFileDialog::AnyFile);
+        // The command derives the real name from the chosen one and asks itself before it
+        // replaces that file, so the dialog must not ask about the chosen name.
+        d->setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        d->setAcceptMode(QFileDialog::AcceptOpen);
+        d->setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!dialog.folder.isEmpty()) d->setDirectory(dialog.folder);
+    if (!dialog.suggestion.isEmpty()) d->selectFile(dialog.suggestion);
+    return d;
+}
+
+namespace {
+
+QString chosenIn(QFileDialog* dialog) {
+    const std::unique_ptr<QFileDialog> owned(dialog);
+    if (owned->exec() != QDialog::Accepted) return QString();
+    return owned->selectedFiles().value(0);
+}
+
+}  // namespace
 
 QString QtFileDialogs::getSaveFileName(QWidget* parent, const FileDialogSetting& dialog) {
-    // The command derives the real name from the chosen one and asks itself before it
-    // replaces that file, so the dialog must not ask about the chosen name.
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), dialog.filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return chosenIn(makeDialog(parent, dialog, true));
 }
 
 QString QtFileDialogs::getOpenFileName(QWidget* parent, const FileDialogSetting& dialog) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), dialog.filter);
+    return chosenIn(makeDialog(parent, dialog, false));
 }
 
 bool QtFileDialogs::confirmOverwrite(QWidget* parent, const QString& path) {

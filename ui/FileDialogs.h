@@ -5,11 +5,16 @@
 
 class QWidget;
 
-// One of the window's file dialogs: its name and its filter ("*.go").
+// One of the window's file dialogs: its name and its filter ("*.go"); for one showing,
+// the file name it suggests and the folder it opens in (empty: none, the current one).
 struct FileDialogSetting {
     QString name;
     QString filter;
+    QString suggestion = {};
+    QString folder = {};
 };
+
+class QFileDialog;
 
 // The questions the file commands ask the user. The window asks through this seam so that
 // tests can answer without a modal dialog.
@@ -35,4 +40,9 @@ public:
     QString getOpenFileName(QWidget* parent, const FileDialogSetting& dialog) override;
     bool confirmOverwrite(QWidget* parent, const QString& path) override;
     void showMessage(QWidget* parent, const QString& text) override;
+
+    // The dialog either command shows: the named filter, the folder, the suggested name,
+    // and the filter's extension added to a name typed without one (so that "game" finds
+    // "game.go"). The caller owns it.
+    static QFileDialog* makeDialog(QWidget* parent, const FileDialogSetting& dialog, bool save);
 };

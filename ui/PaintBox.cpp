@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -22,4 +23,13 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (onMouseMove) onMouseMove(event->modifiers(), pos.x(), pos.y());
+}
+
+void PaintBox::wheelEvent(QWheelEvent* event) {
+    if (!onWheel) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    onWheel(event->angleDelta().y());
+    event->accept();
 }

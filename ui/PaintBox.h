@@ -6,6 +6,7 @@
 #include <functional>
 
 class QMouseEvent;
+class QWheelEvent;
 
 // The off-screen picture of the board: never shown, it only holds the image all drawing
 // goes to.
@@ -25,9 +26,12 @@ public:
     std::function<void(QPainter&)> onPaint;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
     std::function<void(Qt::KeyboardModifiers, int, int)> onMouseMove;
+    // The wheel's vertical turn in eighths of a degree (120 a notch, up positive).
+    std::function<void(int)> onWheel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };

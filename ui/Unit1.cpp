@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -29,8 +30,12 @@
 #include "BoardView.h"
 #include "Fonts.h"
 #include "GameInfoDialog.h"
+#include "HelpWindow.h"
 #include "Language.h"
+#include "LogView.h"
+#include "Navigation.h"
 #include "PaintBox.h"
+#include "RowNumbering.h"
 #include "Unit2.h"
 
 namespace {
@@ -99,6 +104,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     connectFileCommands();
     connectInfoCommands();
+    rowNumbering = new RowNumbering(*this);
+    navigation = new Navigation(*this);
+    logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
     FormCreate(this);
 }
 
@@ -132,6 +140,9 @@ void TForm1::createControls() {
     ChessBoard->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         ChessBoardMouseMove(ChessBoard, s, x, y);
     };
+    // The review keys want the focus on the board, not in a name box; a click on the
+    // board takes it back, Tab still reaches the boxes.
+    ChessBoard->setFocusPolicy(Qt::StrongFocus);
     BoardArea->installEventFilter(this);
     Panel1->installEventFilter(this);
     setAcceptDrops(true);  // a game file dropped anywhere on the window opens
@@ -184,11 +195,13 @@ void TForm1::createSidePanel() {
 
     auto makeName = [this](QGroupBox* box, const char* name, const QString& text, QRect geometry,
                            const QColor& colour) {
-        auto* edit = new QLineEdit(text, box);
+        // The text is laid out once, in its own font: no face is loaded that nothing shows.
+        auto* edit = new QLineEdit(box);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setFrame(false);
         edit->setGeometry(geometry);
         edit->setFont(courierFont(16, true));
+        edit->setText(text);
         setBackground(edit, clLime);
         setTextColour(edit, colour);
         edit->installEventFilter(this);  // a game file dropped on a name opens, see below
@@ -326,8 +339,10 @@ void TForm1::createActions() {
                        nullptr);
     SaveAsTXT1 = makeAction("SaveAsTXT1", QT_TR_NOOP("Save &As Text"), QKeySequence(), nullptr);
     SaveAsSGF1 =
-        makeAction("SaveAsSGF1", QT_TR_NOOP("Save as S&GF..."), QKeySequence(), nullptr);
-    OpenSGF1 = makeAction("OpenSGF1", QT_TR_NOOP("&Open SGF..."), QKeySequence(), nullptr);
+        makeAction("SaveAsSGF1", QT_TR_NOOP("Save as S&GF..."),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
+    OpenSGF1 = makeAction("OpenSGF1", QT_TR_NOOP("&Open SGF..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_O), nullptr);
     SavePicture1 = makeAction("SavePicture1", QT_TR_NOOP("Save Board &Picture..."),
                               QKeySequence(), nullptr);
     Pass1 =
@@ -418,14 +433,26 @@ void TForm1::FormCreate(QObject*) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (frameFitted_) return;
-    frameFitted_ = true;
+    // Keys reach the board from the start; a name box takes the focus only when asked.
+    if (!frameFitted_) ChessBoard->setFocus(Qt::OtherFocusReason);
+    fitFrame();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitFrame();
+}
+
+void TForm1::fitFrame() {
+    if (frameFitted_ || !isVisible()) return;
     // The initial bounds are the outer ones: where a window manager adds a frame, the
-    // client shrinks by it.
+    // client shrinks by it. An X11 window manager frames the window only after it is
+    // shown, and the move that reparenting causes is when the frame becomes known.
     const QSize frame = frameGeometry().size() - size();
     // A frame may have a title bar and no side borders: either extent counts.
-    if (frame.width() > 0 || frame.height() > 0)
-        resize(kFormWidth - frame.width(), kFormHeight - frame.height());
+    if (frame.width() <= 0 && frame.height() <= 0) return;
+    frameFitted_ = true;
+    resize(kFormWidth - frame.width(), kFormHeight - frame.height());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -495,8 +522,9 @@ void TForm1::renderBoard(QImage& target) {
     std::optional<Canvas> own;
     Canvas& canvas = &target == &BKImage->picture ? canvas_ : own.emplace();
     canvas.begin(&target);
-    BoardPainter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius)
-        .drawBoard(Numbers1->isChecked());
+    BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
+    painter.setRowsFromBottom(rowNumbering->fromBottom());
+    painter.drawBoard(Numbers1->isChecked());
     canvas.end();
 }
 
@@ -556,7 +584,7 @@ void TForm1::FormResize(QObject*) { Panel1Resize(this); }
 void TForm1::ChessBoardMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
     int x = 0, y = 0;
     if (!mapPoint(X, Y, x, y)) return;
-    statusPanels[6]->setText(ColumnLetter(x) + IntToStr(y + 1));
+    statusPanels[6]->setText(rowNumbering->pointName(x, y, game.size));
 }
 
 // ---------------------------------------------------------------- play control
@@ -621,7 +649,7 @@ void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardM
                 game.PlayAt(x, y);
                 if (cell != Empty)
                     appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(cell) +
-                              QStringLiteral("  ") + ColumnLetter(x) + IntToStr(y + 1));
+                              QStringLiteral("  ") + rowNumbering->pointName(x, y, game.size));
             }
             break;
         case Kill:
@@ -756,9 +784,12 @@ QString TForm1::helpFilePath() {
     return folder + kHelpFileName;
 }
 
+QString TForm1::helpPagesFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+}
+
 void TForm1::Content1Click(QObject*) {
-    // Whatever goes wrong is the desktop's to say.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
+    showHelp(this, helpFilePath(), helpPagesFolder());
 }
 
 void TForm1::About1Click(QObject*) {

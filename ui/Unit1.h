@@ -14,7 +14,8 @@
 #include "Translatable.h"
 
 class GameInfoEditor;
-
+class LogView;
+class Navigation;
 class OffscreenImage;
 class PaintBox;
 class QAction;
@@ -35,6 +36,7 @@ class QSplitter;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class RowNumbering;
 
 // The window's game status, one byte.
 enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
@@ -52,6 +54,7 @@ enum class GameChange : std::uint8_t {
     Opened,         // a game was loaded or opened from a file
     Resigned,       // the player to move resigned; status Stop
     InfoEdited,     // the game info was edited (names, komi, result, ...)
+    Continued,      // play was opened again at the shown step of an ended game
 };
 
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
@@ -129,6 +132,11 @@ public:
     QAction* Content1 = nullptr;
     QAction* About1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // --- walking through the game, the log as its index, the rows' numbering
+    Navigation* navigation = nullptr;
+    LogView* logView = nullptr;
+    RowNumbering* rowNumbering = nullptr;
+
     const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting SaveDialog2{QStringLiteral("SaveDialog2"), QStringLiteral("*.txt")};
@@ -201,6 +209,8 @@ public:
     void About1Click(QObject* Sender = nullptr);
     // The help file beside the executable.
     static QString helpFilePath();
+    // The help's pages beside the help file, shown when the desktop cannot show the file.
+    static QString helpPagesFolder();
     void SpeedButton1Click(QObject* Sender = nullptr) { Pass1Click(Sender); }
     void SpeedButton2Click(QObject* Sender = nullptr) { New1Click(Sender); }
     void SpeedButton3Click(QObject* Sender = nullptr) { Load1Click(Sender); }
@@ -250,6 +260,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -289,6 +300,8 @@ private:
     FileResult loadProcessFile(const QString& path);
     FileResult openSgfFile(const QString& path);
     bool pictureMatchesPanel() const;
+    // Once the frame is known, makes the outer bounds the initial 727 x 548.
+    void fitFrame();
     // Draws the board into BKImage at the paint box's pixel ratio.
     void drawPicture();
 

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QBuffer>
 #include <QByteArray>
+#include <QComboBox>
+#include <QDate>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -20,7 +22,10 @@
 #include <string_view>
 #include <utility>
 
+#include "FileChoices.h"
+#include "Convert.h"
 #include "FileName.h"
+#include "LogView.h"
 #include "GameText.h"
 #include "ProcessFile.h"
 #include "SafeWrite.h"
@@ -92,8 +97,11 @@ void TForm1::setFileDialogs(FileDialogs* dialogs) {
 
 void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
                          const std::function<FileResult(const std::string& path)>& write) {
-    const QString chosen = dialogs_->getSaveFileName(this, dialog);
+    const QString suggestion = suggestedFileName(BPlayerName->text(), WPlayerName->text(),
+                                                 QDate::currentDate(), QString::fromLatin1(extension));
+    const QString chosen = dialogs_->getSaveFileName(this, startingPoint(dialog, suggestion));
     if (chosen.isEmpty()) return;
+    rememberFolderOf(chosen);
     const QString path = derivedName(chosen, extension);
     // The derived name may differ from the one the dialog showed, so the question is ours.
     if (QFileInfo::exists(path) && !dialogs_->confirmOverwrite(this, path)) return;
@@ -108,8 +116,9 @@ void TForm1::Save1Click(QObject*) {
 }
 
 void TForm1::Load1Click(QObject*) {
-    const QString chosen = dialogs_->getOpenFileName(this, OpenDialog1);
+    const QString chosen = dialogs_->getOpenFileName(this, startingPoint(OpenDialog1));
     if (chosen.isEmpty()) return;
+    rememberFolderOf(chosen);
     openGameFile(derivedName(chosen, ".go"));
 }
 
@@ -137,7 +146,9 @@ bool TForm1::openGameFile(const QString& path) {
         dialogs_->showMessage(this, messageOf(result));
         return false;
     }
+    showGameInLists(ComboBox1, ComboBox2, game.size);
     ResetView();
+    logView->listGame();
     RedrawBoard();
     emit gameChanged(GameChange::Opened);
     return true;
@@ -226,8 +237,9 @@ void TForm1::SaveAsSGF1Click(QObject*) {
 }
 
 void TForm1::OpenSGF1Click(QObject*) {
-    const QString chosen = dialogs_->getOpenFileName(this, OpenDialog2);
+    const QString chosen = dialogs_->getOpenFileName(this, startingPoint(OpenDialog2));
     if (chosen.isEmpty()) return;
+    rememberFolderOf(chosen);
     // Files from elsewhere are often named ".SGF": that one is opened as it is chosen.
     const bool sgfNamed = kindOf(chosen) == GameFileKind::Sgf;
     openGameFile(sgfNamed ? chosen : derivedName(chosen, ".sgf"));
@@ -243,18 +255,8 @@ QImage TForm1::boardPicture() {
 }
 
 void TForm1::SavePicture1Click(QObject*) {
-    saveThrough(SaveDialog4, ".png", [this](const std::string& path) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        const QImage picture = boardPicture();
-        if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) ||
-            !picture.save(&buffer, "PNG"))
-            return FileResult::failure(
-                Text(QT_TRANSLATE_NOOP("Files", "%1: the board picture could not be made"),
-                     {Text::literal(path)}));
-        return WriteFileSafely(
-            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    });
+    saveThrough(SaveDialog4, ".png",
+                [this](const std::string& path) { return writePicture(boardPicture(), path); });
 }
 
 void TForm1::SaveAsTXT1Click(QObject*) {

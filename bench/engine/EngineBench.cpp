@@ -1,6 +1,8 @@
 // Engine timings on one reproducible 19-line game (the seeded game of the tests):
 // PlayAt in the replay (GO and the one-search-per-stone reference), stepping the whole
-// game back and forward, and the area count of the finished board.
+// game back and forward, and the area count of the finished board. Then stepping in games
+// of 300, 10,000 and 1,000,000 steps (the three-ko cycle of the test helpers), one step at
+// a time and as whole jumps to the start and back to the end.
 //
 // Each PlayAt is timed on its own with the steady clock, so the counters give its median
 // and 90th percentile over every call of every iteration; clock_ns is the median of an
@@ -10,7 +12,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "Game.h"
@@ -159,8 +164,98 @@ void BM_CountArea_FinishedBoard(benchmark::State& state) {
     state.counters["whiteArea"] = g.whiteArea;
 }
 
+// A game of `steps` moves, each a capture in one of three kos, stepped once over its
+// whole length so that its index is built. One record per length, made on first use.
+GO& cyclingGame(std::int32_t steps) {
+    static std::map<std::int32_t, std::unique_ptr<GO>> games;
+    std::unique_ptr<GO>& g = games[steps];
+    if (!g) {
+        g = std::make_unique<GO>(19, 0);
+        setTripleKo(*g);
+        for (int i = 0; i < steps; ++i) g->PlayAt(tripleKoClick(i).x, tripleKoClick(i).y);
+        if (g->lastStep != steps) std::abort();  // the cycle must never be refused
+        g->StepBack();
+        g->StepForward();
+    }
+    return *g;
+}
+
+// One StepBack and one StepForward in the middle of a game of state.range(0) steps: the
+// cost of a step must not depend on the length of the game.
+void BM_StepBackForward(benchmark::State& state) {
+    GO& g = cyclingGame(static_cast<std::int32_t>(state.range(0)));
+    while (g.step > g.lastStep / 2) g.StepBack();
+    for (auto _ : state) {
+        g.StepBack();
+        g.StepForward();
+        benchmark::DoNotOptimize(g.board);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+    state.counters["ns_per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The same with the reference's stepping, which looks through every history for the
+// step's events: the cost that grows with the game, for comparison.
+void BM_StepBackForward_FullScan(benchmark::State& state) {
+    ReferenceGame g(19, 0);
+    static_cast<GO&>(g) = cyclingGame(static_cast<std::int32_t>(state.range(0)));
+    while (g.step > g.lastStep / 2) static_cast<GO&>(g).StepBack();
+    for (auto _ : state) {
+        g.StepBack();
+        g.StepForward();
+        benchmark::DoNotOptimize(g.board);
+    }
+    state.counters["ns_per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Walking every step of a game of state.range(0) steps back to 0 (Home), then forward to
+// the end (End); each iteration is both jumps.
+void BM_HomeEnd(benchmark::State& state) {
+    GO& g = cyclingGame(static_cast<std::int32_t>(state.range(0)));
+    while (g.step < g.lastStep) g.StepForward();
+    double home = 0, end = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        while (g.step > 0) g.StepBack();
+        auto t1 = Clock::now();
+        while (g.step < g.lastStep) g.StepForward();
+        auto t2 = Clock::now();
+        home += nanoseconds(t0, t1);
+        end += nanoseconds(t1, t2);
+        benchmark::DoNotOptimize(g.board);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["home_ms"] = home / n * 1e-6;
+    state.counters["end_ms"] = end / n * 1e-6;
+    state.counters["ns_per_step"] = (home + end) / n / (2.0 * static_cast<double>(g.lastStep));
+}
+
+// The first jump after a game was read or copied, when its index is built from the
+// histories: a fresh copy of the 1,000,000-step game each iteration, then Home.
+void BM_HomeAfterCopy(benchmark::State& state) {
+    const GO& source = cyclingGame(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = std::make_unique<GO>(source);
+        state.ResumeTiming();
+        while (g->step > 0) g->StepBack();
+        benchmark::DoNotOptimize(g->board);
+        state.PauseTiming();
+        g.reset();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_StepBackForward)->Arg(300)->Arg(10000)->Arg(1000000);
+BENCHMARK(BM_StepBackForward_FullScan)->Arg(300)->Arg(10000)->Arg(1000000);
+BENCHMARK(BM_HomeEnd)->Arg(300)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeAfterCopy)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlayAt_Replay)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayAt_Replay_Reference)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepBack_EndToStart)->UseManualTime()->Unit(benchmark::kMicrosecond);

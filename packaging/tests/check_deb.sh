@@ -44,14 +44,24 @@ field Recommends | tr ',' '\n' | grep -q "^ *fonts-noto-cjk\b" ||
 listing=$(dpkg-deb -c "$deb")
 echo "$listing" | awk '$2 != "root/root" {print}' | grep -q . &&
     fail "entries not owned by root: $(echo "$listing" | awk '$2 != "root/root"')"
-echo "$listing" | grep -q ' ./usr/bin/pebbler -> \.\./lib/pebbler/pebbler$' ||
-    fail "the file list has no link usr/bin/pebbler -> ../lib/pebbler/pebbler"
+echo "$listing" | grep -q ' ./usr/games/pebbler -> \.\./lib/pebbler/pebbler$' ||
+    fail "the file list has no link usr/games/pebbler -> ../lib/pebbler/pebbler"
 mkdir "$out/root"
 dpkg-deb -x "$deb" "$out/root"
 check_tree "$out/root/usr" "$id" "$sizes"
 # The metadata as installed: its desktop entry and icon must be found beside it.
 appstreamcli validate-tree --no-net "$out/root" || fail "appstreamcli validate-tree failed"
 [ -z "$(ls -A "$out/root" | grep -vx usr)" ] || fail "the package holds files outside /usr"
+
+# Debian's own package checker: no errors; its warnings are printed for the record.
+if ! command -v lintian >/dev/null; then
+    fail "lintian is not installed (scripts/setup.sh test installs it)"
+else
+    report=$(lintian --tag-display-limit 0 "$deb" 2>&1)
+    echo "lintian:"
+    echo "$report" | sed 's/^/    /'
+    echo "$report" | grep -q '^E: ' && fail "lintian reports errors"
+fi
 
 if [ "$failures" -eq 0 ]; then
     echo "$(basename "$deb") as expected; Depends: $(field Depends)"

@@ -6,9 +6,16 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # expected_files ICON_SIZES: the files and links an install puts under the prefix.
 expected_files() {
     local id=$1 sizes=$2
-    echo bin/pebbler
+    echo games/pebbler
     echo lib/pebbler/pebbler
     echo lib/pebbler/PebblerHelp.chm
+    for page in index newgame play undo endgame clock files view keys; do
+        echo "lib/pebbler/help/$page.html"
+    done
+    echo lib/pebbler/help/pebbler.css
+    echo share/man/man6/pebbler.6.gz
+    echo share/doc/pebbler/copyright
+    echo share/doc/pebbler/changelog.gz
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
     echo share/icons/hicolor/scalable/apps/pebbler.svg
@@ -34,7 +41,43 @@ check_tree() {
     local help=$root/lib/pebbler/PebblerHelp.chm
     [ "$(head -c 4 "$help" 2>/dev/null)" = ITSF ] || fail "$help is not a CHM file (no ITSF header)"
 
-    local link=$root/bin/pebbler
+    # The package documents: a machine-readable copyright naming the licence, a changelog
+    # dpkg can read for this version, and a man page that formats without warnings.
+    local copyright=$root/share/doc/pebbler/copyright
+    if [ -f "$copyright" ]; then
+        head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+            fail "$copyright is not in the machine-readable format"
+        grep -q '^Copyright: .*The Pebbler developers' "$copyright" || fail "$copyright names no holder"
+        grep -q '^License: Expat' "$copyright" || fail "$copyright does not name the MIT (Expat) licence"
+    fi
+    local changelog=$root/share/doc/pebbler/changelog.gz
+    if [ -f "$changelog" ]; then
+        local parsed
+        local plain
+        plain=$(mktemp)
+        gzip -dc "$changelog" >"$plain"
+        parsed=$(dpkg-parsechangelog -l "$plain" -S Version 2>&1)
+        rm -f "$plain"
+        [ "$parsed" = "${PEBBLER_VERSION:-}" ] ||
+            fail "$changelog gives version '$parsed', not '${PEBBLER_VERSION:-}'"
+    fi
+    local man=$root/share/man/man6/pebbler.6.gz
+    if [ -f "$man" ]; then
+        local warnings
+        warnings=$(gzip -dc "$man" | LC_ALL=C.UTF-8 MANWIDTH=80 groff -man -Tutf8 -ww -z 2>&1)
+        [ -z "$warnings" ] || fail "$man gives groff warnings: $warnings"
+        local text
+        text=$(gzip -dc "$man" | groff -man -Tascii -P-c -P-b -P-u 2>/dev/null)
+        for word in --convert --step --numbers --version Ctrl+O Ctrl+Shift+S PebblerHelp.chm; do
+            echo "$text" | grep -q -- "$word" || fail "$man does not mention $word"
+        done
+    fi
+    local keys=$root/lib/pebbler/help/keys.html
+    if [ -f "$keys" ] && ! cmp -s "$keys" "$(dirname "${BASH_SOURCE[0]}")/../../help/keys.html"; then
+        fail "the installed keys.html is not the help's page"
+    fi
+
+    local link=$root/games/pebbler
     if [ ! -L "$link" ]; then
         fail "$link is not a symbolic link"
     else

@@ -206,6 +206,87 @@ TEST(RandomGame, AgreesWithTheReferenceRules) {
     EXPECT_GT(allowedAfterTest, 5);
 }
 
+// A long game walked by jumps to random steps, by the index and by looking through every
+// history as the reference does, must show the same record at every stop: across copies
+// of the record (whose index starts empty), moves made at a stepped-back position (which
+// drop the later steps from histories and index alike), and histories written in place.
+TEST(LongGame, SteppingByTheIndexAgreesWithTheFullScan) {
+    GO fast(19, 0);
+    ReferenceGame slow(19, 0);
+    setTripleKo(fast);
+    setTripleKo(slow);
+    for (int i = 0; i < 3000; ++i) {
+        const Click c = tripleKoClick(i);
+        fast.PlayAt(c.x, c.y);
+        slow.PlayAt(c.x, c.y);
+    }
+    ASSERT_EQ(fast.lastStep, 3000);
+    ASSERT_EQ(observableDifference(fast, slow), "");
+    std::mt19937 rng(4242);
+    int playedOn = 0;
+    for (int jump = 0; jump < 200; ++jump) {
+        const std::int32_t target = pick(rng, fast.lastStep + 1);
+        while (fast.step > target) {
+            fast.StepBack();
+            slow.StepBack();
+        }
+        while (fast.step < target) {
+            fast.StepForward();
+            slow.StepForward();
+        }
+        ASSERT_EQ(observableDifference(fast, slow), "") << "jump " << jump << " to " << target;
+        const int r = pick(rng, 10);
+        if (r == 0) {
+            GO copy = fast;  // steps on by an index of its own
+            fast = copy;
+        } else if (r == 1 && fast.step % 6 == 0) {
+            // At a multiple of six the cycle's next moves fit the position again (unless
+            // the ko point of the last move played forbids the first): play on from here.
+            for (int i = 0; i < 4; ++i) {
+                const Click c = tripleKoClick(fast.step);
+                fast.PlayAt(c.x, c.y);
+                slow.PlayAt(c.x, c.y);
+            }
+            playedOn += fast.lastStep == fast.step;
+        } else if (r == 2) {
+            // Histories written in place, as a reader fills them: here, the same events.
+            for (int x = 0; x < 19; ++x)
+                for (int y = 0; y < 19; ++y) fast.history[x][y] = slow.history[x][y];
+            fast.HistoryRewritten();
+        }
+        ASSERT_EQ(observableDifference(fast, slow), "") << "jump " << jump;
+    }
+    EXPECT_EQ(checkConsistency(fast), "");
+    EXPECT_GT(playedOn, 0);
+}
+
+// An index built for one game must not serve the next one of the same length, nor a
+// history changed under it at a step it already holds.
+TEST(LongGame, IndexFollowsHistoriesChangedUnderIt) {
+    GO g(19, 0);
+    setTripleKo(g);
+    for (int i = 0; i < 12; ++i) g.PlayAt(tripleKoClick(i).x, tripleKoClick(i).y);
+    while (g.step > 0) g.StepBack();  // the index now holds all twelve steps
+    GO other(19, 0);
+    for (const char* name : {"D4", "Q16", "C3", "R17"}) {
+        const Point p = pointAt(name);
+        other.PlayAt(p.x, p.y);
+    }
+    // The same game length in a record loaded over this one, as a file reader does.
+    GO loaded = other;
+    for (int i = 4; i < 12; ++i) loaded.Pass();
+    loaded.playing = 1;
+    while (loaded.step > 0) loaded.StepBack();
+    g = loaded;
+    ReferenceGame slow(19, 0);
+    static_cast<GO&>(slow) = loaded;
+    while (g.step < g.lastStep) {
+        g.StepForward();
+        slow.StepForward();
+        ASSERT_EQ(observableDifference(g, slow), "") << "step " << g.step;
+    }
+}
+
 // The game the benchmarks replay has what they claim: over 300 moves, captures, and kos
 // whose immediate retake is refused; it ends with two passes.
 TEST(SeededGame, HasCapturesAndKos) {

@@ -34,7 +34,9 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
     EXPECT_EQ(panel(1), "3");
     EXPECT_EQ(panel(3), "White");
     EXPECT_EQ(panel(5), "PLAY");
-    EXPECT_EQ(lastLines(1), QStringList({QString(23, '-')}));
+    // The separator, then the loaded game's moves as play logged them.
+    EXPECT_EQ(lastLines(4),
+              QStringList({QString(23, '-'), "1  Black  D4", "2  White  Q16", "3  Black  K10"}));
     EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
     EXPECT_EQ(form->BKImage->picture.pixelColor(332, 340), QColor(Qt::red));  // K10's marker
     form->Undo1Click(form->Undo1);
@@ -123,7 +125,8 @@ TEST_F(FileCommands, CancelledDialogsDoNothing) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
-// Ctrl+S, Ctrl+L and the three file speed buttons reach the same commands.
+// Ctrl+S, Ctrl+L and the three file speed buttons reach the same commands; Ctrl+Shift+S
+// and Ctrl+O the SGF ones.
 TEST_F(FileCommands, ShortcutsAndSpeedButtons) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -132,6 +135,8 @@ TEST_F(FileCommands, ShortcutsAndSpeedButtons) {
     QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
-    EXPECT_EQ(dialogs.asked,
-              QStringList({"save:*.go", "open:*.go", "save:*.go", "open:*.go", "save:*.txt"}));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "open:*.go", "save:*.go", "open:*.go",
+                                          "save:*.txt", "save:*.sgf", "open:*.sgf"}));
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "BoardView.h"
 #include "UiTestSupport.h"
@@ -18,13 +19,16 @@ public:
     bool replace = true;        // answer to "replace it?"
     QStringList asked;          // "save:*.go", "open:*.go", "replace:<path>"
     QStringList messages;
+    std::vector<FileDialogSetting> shown;  // every save and open dialog, as it was asked for
 
     QString getSaveFileName(QWidget*, const FileDialogSetting& d) override {
         asked << "save:" + d.filter;
+        shown.push_back(d);
         return next();
     }
     QString getOpenFileName(QWidget*, const FileDialogSetting& d) override {
         asked << "open:" + d.filter;
+        shown.push_back(d);
         return next();
     }
     bool confirmOverwrite(QWidget*, const QString& path) override {

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "Application.h"
+#include "HelpWindow.h"
 #include "UiTestSupport.h"
 #include "Unit2.h"
 
@@ -260,6 +261,7 @@ TEST_F(FrameShown, SemitransparentToggles) {
 
 // Every shortcut reaches its command.
 TEST_F(FrameShown, ShortcutsReachCommands) {
+    setHelpViewerCheck([](const QString&) { return true; });  // a help viewer is installed
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     form->activateWindow();
@@ -286,6 +288,7 @@ TEST_F(FrameShown, ShortcutsReachCommands) {
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(TForm1::helpFilePath()));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    setHelpViewerCheck(nullptr);
 }
 
 // Each play speed button does what its menu item does.
@@ -327,10 +330,12 @@ TEST_F(FrameShown, NumbersRedraws) {
 // The help file lies beside the executable and goes to the desktop's opener.
 TEST_F(FrameShown, ContentOpensHelpBesideExecutable) {
     EXPECT_EQ(TForm1::helpFilePath(), QCoreApplication::applicationDirPath() + "/PebblerHelp.chm");
+    setHelpViewerCheck([](const QString&) { return true; });  // a help viewer is installed
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     form->Content1Click(form->Content1);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    setHelpViewerCheck(nullptr);
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls.front().toLocalFile(), TForm1::helpFilePath());
 }

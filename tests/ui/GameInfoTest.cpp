@@ -72,7 +72,9 @@ protected:
 TEST_F(GameInfoCommands, MenuItems) {
     EXPECT_EQ(form->Game1->actions().back(), form->GameInfo1);
     EXPECT_EQ(form->GameInfo1->text(), "Game &Info...");
-    EXPECT_EQ(form->Contral1->actions().back(), form->Resign1);
+    // Appended after the design's items (the review commands follow it).
+    const QList<QAction*> control = form->Contral1->actions();
+    EXPECT_GT(control.indexOf(form->Resign1), control.indexOf(form->End1));
     EXPECT_EQ(form->Resign1->text(), "Resi&gn");
     EXPECT_TRUE(form->Resign1->shortcut().isEmpty());
     // The key reaches the dialog wherever the focus is.

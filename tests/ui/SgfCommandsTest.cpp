@@ -16,7 +16,8 @@ struct SgfCase {
 
 }  // namespace
 
-// The Game menu keeps its four items and ends with the new ones; only Game Info has a key.
+// The Game menu keeps its four items and ends with the new ones; the SGF items and Game
+// Info have keys the design leaves free.
 TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
     QStringList items;
     for (QAction* a : form->Game1->actions())
@@ -25,8 +26,9 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
                                   "SaveAsTXT1=Save &As Text", "SaveAsSGF1=Save as S&GF...",
                                   "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture...",
                                   "GameInfo1=Game &Info..."}));
-    for (QAction* a : {form->SaveAsSGF1, form->OpenSGF1, form->SavePicture1})
-        EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    EXPECT_EQ(form->SaveAsSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(form->OpenSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_TRUE(form->SavePicture1->shortcut().isEmpty());
     EXPECT_EQ(form->GameInfo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     // The menu items reach the commands, each through its own dialog.
     form->SaveAsSGF1->trigger();
@@ -74,7 +76,11 @@ TEST_F(FileCommands, SgfSavedAndOpenedInAFreshWindow) {
     EXPECT_EQ(fresh.WPlayerName->text(), "Bob");
     EXPECT_EQ(fresh.statusPanels[1]->text(), "6");
     EXPECT_EQ(fresh.statusPanels[3]->text(), "Bob");
-    EXPECT_EQ(fresh.logLines().back(), QString(23, '-'));
+    // After the separator the opened game's moves and its pass, by the names it gives.
+    const QStringList lines = fresh.logLines();
+    EXPECT_EQ(lines.mid(lines.size() - 7),
+              QStringList({QString(23, '-'), "1  Bob  A1", "2  Ann  B1", "3  Bob  K10", "4  Ann  A2",
+                           "5  Bob  Pass", "6  Ann  C3"}));
 
     for (int i = 0; i < 6; ++i) fresh.Undo1Click(fresh.Undo1);
     const auto start = std::make_unique<GO>(19, 0);

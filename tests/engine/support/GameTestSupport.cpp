@@ -210,3 +210,40 @@ std::vector<Click> seededGame(std::uint32_t seed, int moves) {
     clicks.push_back({-1, -1});
     return clicks;
 }
+
+namespace {
+
+// A ko at origin (ox, oy): Black takes it at (ox + 2, oy + 1), White at (ox + 1, oy + 1).
+struct KoShape {
+    int ox, oy;
+    Click blackTakes() const { return Click{ox + 2, oy + 1}; }
+    Click whiteTakes() const { return Click{ox + 1, oy + 1}; }
+};
+
+const KoShape kTripleKo[3] = {{2, 2}, {8, 8}, {14, 14}};
+
+}  // namespace
+
+void setTripleKo(GO& g) {
+    g.NewGame(19, 0);
+    for (const KoShape& k : kTripleKo) {
+        for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 2}})
+            g.board[k.ox + dx][k.oy + dy] = Black;
+        for (auto [dx, dy] : {std::pair{2, 0}, std::pair{3, 1}, std::pair{2, 2}})
+            g.board[k.ox + dx][k.oy + dy] = White;
+    }
+    // White holds the first two kos, Black the third.
+    for (int i : {0, 1}) {
+        const Click c = kTripleKo[i].whiteTakes();
+        g.board[c.x][c.y] = White;
+    }
+    const Click c = kTripleKo[2].blackTakes();
+    g.board[c.x][c.y] = Black;
+}
+
+Click tripleKoClick(int i) {
+    // Black takes the second, White the third, Black the first, White the second, ...
+    static constexpr int kKoOfStep[6] = {1, 2, 0, 1, 2, 0};
+    const KoShape& k = kTripleKo[kKoOfStep[i % 6]];
+    return i % 2 == 0 ? k.blackTakes() : k.whiteTakes();
+}

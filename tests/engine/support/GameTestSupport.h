@@ -65,3 +65,10 @@ std::vector<Click> seededGame(std::uint32_t seed, int moves);
 // The game the benchmarks replay: over 300 moves with captures and kos.
 inline constexpr std::uint32_t kReplaySeed = 20261222;
 inline constexpr int kReplayMoves = 320;
+
+// A game that can go on for ever: three kos on a 19-line board set by hand, Black to move,
+// and moves that take them in turn (each a capture of one stone, none an immediate
+// retake), so every step has two events and the position repeats every six steps.
+// setTripleKo gives the start; tripleKoClick(i) is the move of step i + 1 from there.
+void setTripleKo(GO& g);
+Click tripleKoClick(int i);

@@ -116,3 +116,38 @@ void ReferenceGame::Pass() {
         clock.Stop();
     }
 }
+
+namespace {
+
+// The step's events found by looking through every history of the board from its newest
+// end; the points set to `placed` or `removed` by the event's kind. False for a pass.
+bool scanStep(ReferenceGame& g, std::int32_t s, Stone placed, Stone removed) {
+    bool found = false;
+    for (int x = 0; x < g.size; ++x)
+        for (int y = 0; y < g.size; ++y)
+            for (auto it = g.history[x][y].rbegin(); it != g.history[x][y].rend(); ++it)
+                if (it->step == s) {
+                    found = true;
+                    g.board[x][y] = it->removed == 0 ? placed : removed;
+                    break;
+                }
+    return found;
+}
+
+}  // namespace
+
+void ReferenceGame::StepBack() {
+    if (step < 1) return;
+    --step;
+    std::swap(toMove, opponent);
+    clock.Switch();
+    if (!scanStep(*this, step + 1, Empty, opponent)) --passes;
+}
+
+void ReferenceGame::StepForward() {
+    if (step >= lastStep) return;
+    ++step;
+    std::swap(toMove, opponent);
+    clock.Switch();
+    if (!scanStep(*this, step, opponent, Empty)) ++passes;
+}

@@ -7,8 +7,9 @@
 // The straightforward rules of play, one liberty search per stone, kept as the yardstick
 // for GO's faster evaluation. It is a GO whose rule operations are replaced by the plain
 // algorithm (hiding, not overriding: GO has no virtual operations), so a reference and a
-// GO that saw the same clicks can be compared field by field. Stepping, the new game and
-// the count are GO's own.
+// GO that saw the same clicks can be compared field by field. Stepping looks through
+// every history for the step's events, as the slow yardstick for GO's index; the new game
+// and the count are GO's own.
 class ReferenceGame : public GO {
 public:
     using GO::GO;
@@ -21,4 +22,6 @@ public:
     void MeasureGroup(std::int32_t x, std::int32_t y, Stone c);
     void FloodLiberties(std::int32_t x, std::int32_t y, Stone c);
     void TruncateHistory();
+    void StepBack();
+    void StepForward();
 };

@@ -1,0 +1,135 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "Language.h"
+
+namespace {
+
+const QString kVersion = QStringLiteral("1.0");
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+// The options QGuiApplication and QApplication take from the command line themselves.
+const char* const kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowtitle", "qwindowicon", "title", "name", "display", "style", "stylesheet",
+    "session", "dialogs", "fn", "font", "bg", "background", "fg",
+    "foreground", "btn", "button", "visual"};
+const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(CommandLine::tr("A board for the game of Go."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption convert(
+        QStringLiteral("convert"),
+        CommandLine::tr("Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) "
+                       "and end, without a window."));
+    const QCommandLineOption step(
+        QStringLiteral("step"),
+        CommandLine::tr("With --convert: the step to show (default: the last, for a picture)."),
+        CommandLine::tr("N"));
+    const QCommandLineOption numbers(
+        QStringLiteral("numbers"), CommandLine::tr("With --convert: step numbers in a picture."));
+    parser.addOptions({convert, step, numbers});
+    for (const char* name : kQtValueOptions) {
+        QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+    for (const char* name : kQtFlagOptions) {
+        QCommandLineOption o(QString::fromLatin1(name));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+    parser.addPositionalArgument(
+        CommandLine::tr("file"),
+        CommandLine::tr("A game to open: a Pebbler process file (.go) or an SGF file (.sgf). "
+                       "With --convert: IN OUT."),
+        CommandLine::tr("[file | --convert IN OUT]"));
+
+    CommandLine line;
+    auto bad = [&](const QString& why) {
+        line.action = CommandLine::Action::BadUsage;
+        line.text = CommandLine::tr("pebbler: %1\nTry 'pebbler --help'.").arg(why);
+        return line;
+    };
+    if (!parser.parse(arguments)) return bad(parser.errorText());
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        line.action = CommandLine::Action::Help;
+        // The usage line names the program as its users call it, not by the path it was
+        // started with (nor by a placeholder, read before any application object exists).
+        const QString started = QCoreApplication::instance() && !QCoreApplication::arguments().isEmpty()
+                                    ? QCoreApplication::arguments().constFirst()
+                                    : QStringLiteral("<executable_name>");
+        line.text = parser.helpText();
+        if (const qsizetype at = line.text.indexOf(started); at >= 0)
+            line.text.replace(at, started.size(), QStringLiteral("pebbler"));
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::Version;
+        line.text = QStringLiteral("Pebbler %1").arg(kVersion);
+        return line;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (!parser.isSet(convert)) {
+        if (parser.isSet(step) || parser.isSet(numbers))
+            return bad(CommandLine::tr("--step and --numbers go with --convert"));
+        if (files.size() > 1) return bad(CommandLine::tr("the window opens one game at a time"));
+        line.files = files;
+        return line;
+    }
+    if (files.size() != 2) return bad(CommandLine::tr("--convert takes two files: IN OUT"));
+    line.action = CommandLine::Action::Convert;
+    line.convert.in = files[0];
+    line.convert.out = files[1];
+    line.convert.numbers = parser.isSet(numbers);
+    if (parser.isSet(step)) {
+        bool ok = false;
+        const int n = parser.value(step).toInt(&ok);
+        if (!ok || n < 0)
+            return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
+        line.convert.step = n;
+    }
+    return line;
+}
+
+int runWithoutWindow(const CommandLine& line, int& argc, char** argv) {
+    switch (line.action) {
+        case CommandLine::Action::Help:
+        case CommandLine::Action::Version:
+            print(stdout, line.text);
+            return 0;
+        case CommandLine::Action::BadUsage:
+            print(stderr, line.text);
+            return 2;
+        case CommandLine::Action::Convert: {
+            // Drawing text needs a GUI application; the off-screen platform needs no
+            // display, so a conversion runs the same over ssh as on the desktop.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication app(argc, argv);
+            Language::apply(Language::saved());
+            const ConvertResult result = convertGame(line.convert);
+            if (result.outcome == ConvertOutcome::Done) return 0;
+            print(stderr, QStringLiteral("pebbler: ") + result.message);
+            return result.outcome == ConvertOutcome::BadUsage ? 2 : 1;
+        }
+        case CommandLine::Action::Window:
+            break;
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Start-up of the program against a bare Qt window: exec to the first mapped window on a
+# virtual X server without a window manager, RUNS times each (default 20).
+# Usage: bench/startup/startup.sh BIN_DIR [RUNS]
+set -euo pipefail
+bin=$1 runs=${2:-20}
+for tool in Xvfb; do
+    command -v "$tool" >/dev/null || { echo "startup: $tool is not installed; skipped"; exit 0; }
+done
+[ -x "$bin/startup_probe" ] || { echo "startup: no $bin/startup_probe (libxcb1-dev missing?)"; exit 1; }
+
+work=$(mktemp -d)
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n1 "$work/display")
+for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
+mkdir -m 700 "$work/runtime" "$work/home"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# One run each first, so that both start from warm file caches.
+"$bin/startup_probe" 1 "$bin/bare_window" >/dev/null
+"$bin/startup_probe" 1 "$bin/pebbler" >/dev/null
+"$bin/startup_probe" "$runs" "$bin/bare_window"
+"$bin/startup_probe" "$runs" "$bin/pebbler"

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "Game.h"
+#include "ProcessFile.h"
+#include "Sgf.h"
+
+namespace {
+
+const QString kCorpus = QStringLiteral(PEBBLER_CORPUS);
+const QString kNineLines = kCorpus + "/fuzz_sgf/valid_pebbler_9.sgf";
+const QString kBroken = kCorpus + "/fuzz_sgf/broken_occupied.sgf";
+
+struct Outcome {
+    int status = -1;
+    QString out, err;
+};
+
+// The program as started over ssh: no display and no platform chosen.
+Outcome pebbler(const QStringList& arguments) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PEBBLER_PROGRAM), arguments);
+    Outcome run;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
+        p.kill();
+        p.waitForFinished();
+        run.err = QStringLiteral("did not end normally: ") + p.readAllStandardError();
+        return run;
+    }
+    run.status = p.exitCode();
+    run.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return run;
+}
+
+GO readSgf(const QString& path, SgfReadInfo& info) {
+    GO game(19, 0);
+    const FileResult r = ReadSgf(QFile::encodeName(path).toStdString(), game, info);
+    EXPECT_TRUE(r.ok) << r.message;
+    return game;
+}
+
+bool sameBoards(const GO& a, const GO& b) {
+    if (a.size != b.size) return false;
+    for (int x = 0; x < a.size; ++x)
+        for (int y = 0; y < a.size; ++y)
+            if (a.board[x][y] != b.board[x][y]) return false;
+    return true;
+}
+
+class Convert : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
+    const Outcome version = pebbler({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out.trimmed(), QStringLiteral("Pebbler 1.0"));
+
+    for (const char* option : {"--help", "-h"}) {
+        const Outcome help = pebbler({QString::fromLatin1(option)});
+        EXPECT_EQ(help.status, 0) << option << help.err.toStdString();
+        for (const char* word : {"Usage: pebbler", "--convert", "--step", "--numbers"})
+            EXPECT_TRUE(help.out.contains(QString::fromLatin1(word))) << option << " lacks " << word;
+    }
+}
+
+TEST(CommandLine, WrongUsageExitsWithTwoAndSaysWhy) {
+    const struct {
+        QStringList arguments;
+        const char* said;
+    } cases[] = {
+        {{"--bogus"}, "bogus"},
+        {{"--convert", "game.sgf"}, "two files"},
+        {{"--convert", "a.sgf", "b.png", "c.png"}, "two files"},
+        {{"--convert", "a.sgf", "b.png", "--step", "x"}, "--step"},
+        {{"--convert", "a.sgf", "b.png", "--step", "-1"}, "--step"},
+        {{"--step", "3", "a.sgf"}, "--convert"},
+        {{"a.go", "b.go"}, "one game"},
+        {{"--convert", "game.txt", "game.sgf"}, ".go or an .sgf"},
+        {{"--convert", kNineLines, "game.bmp"}, ".png"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = pebbler(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.said)))
+            << c.arguments.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
+TEST_F(Convert, GameInfoGoesThroughTheProcessFile) {
+    QFile sgf(path("club.sgf"));
+    ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
+    sgf.write("(;GM[1]FF[4]SZ[9]PB[Ann]PW[Bob]KM[6.5]EV[Club night]DT[2026-12-20]RE[W+R]"
+              ";B[cc];W[gg];B[cg])");
+    sgf.close();
+    ASSERT_EQ(pebbler({"--convert", path("club.sgf"), path("club.go")}).status, 0);
+    ASSERT_EQ(pebbler({"--convert", path("club.go"), path("back.sgf")}).status, 0);
+    SgfReadInfo before, after;
+    const GO a = readSgf(path("club.sgf"), before), b = readSgf(path("back.sgf"), after);
+    EXPECT_TRUE(sameBoards(a, b));
+    EXPECT_EQ(after.blackName, "Ann");
+    EXPECT_EQ(after.whiteName, "Bob");
+    EXPECT_EQ(after.komi, before.komi);
+    EXPECT_EQ(after.event, "Club night");
+    EXPECT_EQ(after.date, "2026-12-20");
+    EXPECT_EQ(after.result.text, "W+R");
+}
+
+TEST_F(Convert, SgfToProcessFileAndBackKeepsTheGameAndItsNames) {
+    ASSERT_EQ(pebbler({"--convert", kNineLines, path("game.go")}).status, 0);
+    ASSERT_EQ(pebbler({"--convert", path("game.go"), path("back.sgf")}).status, 0);
+    ASSERT_EQ(pebbler({"--convert", kNineLines, path("copy.SGF")}).status, 0);
+
+    SgfReadInfo original, back, copy;
+    const GO a = readSgf(kNineLines, original);
+    const GO b = readSgf(path("back.sgf"), back);
+    const GO c = readSgf(path("copy.SGF"), copy);
+    EXPECT_EQ(a.size, 9);
+    EXPECT_EQ(b.lastStep, a.lastStep);
+    EXPECT_TRUE(sameBoards(a, b));
+    EXPECT_TRUE(sameBoards(a, c));
+    EXPECT_EQ(copy.blackName, original.blackName);
+    EXPECT_EQ(copy.whiteName, original.whiteName);
+
+    GO loaded(19, 0);
+    ASSERT_TRUE(LoadProcess(loaded, QFile::encodeName(path("game.go")).toStdString()).ok);
+    EXPECT_TRUE(sameBoards(a, loaded));
+}
+
+TEST_F(Convert, PictureShowsTheAskedStepAndNumbers) {
+    const QString last = path("last.png"), early = path("early.png"), numbered = path("n.png");
+    ASSERT_EQ(pebbler({"--convert", kNineLines, last}).status, 0);
+    ASSERT_EQ(pebbler({"--convert", kNineLines, early, "--step", "3"}).status, 0);
+    ASSERT_EQ(pebbler({"--convert", kNineLines, numbered, "--numbers"}).status, 0);
+    SgfReadInfo info;
+    const int lastStep = readSgf(kNineLines, info).lastStep;
+    const Outcome explicitLast =
+        pebbler({"--convert", kNineLines, path("l2.png"), "--step", QString::number(lastStep)});
+    ASSERT_EQ(explicitLast.status, 0) << explicitLast.err.toStdString();
+
+    const QImage a(last), b(early), c(numbered), d(path("l2.png"));
+    ASSERT_FALSE(a.isNull());
+    EXPECT_EQ(a.width(), a.height());
+    EXPECT_GE(a.width(), 400);
+    EXPECT_EQ(a, d) << "the default picture is the last step";
+    EXPECT_NE(a, b) << "step 3 shows fewer stones";
+    EXPECT_NE(a, c) << "numbers are drawn";
+    EXPECT_EQ(a.size(), b.size());
+}
+
+TEST_F(Convert, RefusedFilesExitWithOneAndLeaveNothingBehind) {
+    QFile old(path("kept.go"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+
+    const struct {
+        QStringList arguments;
+        QString out;
+        const char* said;
+    } cases[] = {
+        {{"--convert", kBroken, path("x.png")}, path("x.png"), "not a legal move"},
+        {{"--convert", path("missing.sgf"), path("y.go")}, path("y.go"), "missing.sgf"},
+        {{"--convert", kBroken, path("kept.go")}, path("kept.go"), "not a legal move"},
+        {{"--convert", kNineLines, path("z.png"), "--step", "9999"}, path("z.png"), "9999"},
+        {{"--convert", kNineLines, path("no/such/folder/game.sgf")}, path("no/such/folder/game.sgf"),
+         "game.sgf"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = pebbler(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, 1) << what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.said))) << what << ": " << run.err.toStdString();
+        if (c.out.endsWith("kept.go")) {
+            QFile f(c.out);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("old contents"));
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(c.out)) << what;
+        }
+    }
+}

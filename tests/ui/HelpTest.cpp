@@ -1,0 +1,133 @@
+// Help > Content: the help file through the desktop, or the program's own help window.
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "HelpWindow.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+class HelpUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+QList<HelpWindow*> helpWindows(const TForm1& form) {
+    return form.findChildren<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+class Help : public ShownForm {
+protected:
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        setHelpViewerCheck(nullptr);
+    }
+    void desktop(bool hasViewer, bool takesFiles) {
+        setHelpViewerCheck([hasViewer](const QString&) { return hasViewer; });
+        if (takesFiles) QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+    }
+    HelpUrls urls;
+};
+
+// With a viewer the desktop gets the help file and no window of ours opens; without one,
+// or when the desktop cannot open files, F1 shows the pages in our own window, only once.
+TEST_F(Help, F1GoesToTheDesktopOrToTheProgramsOwnWindow) {
+    const struct {
+        bool hasViewer, takesFiles, desktopShows;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        desktop(c.hasViewer, c.takesFiles);
+        urls.urls.clear();
+        for (int press = 0; press < 2; ++press) form->Content1Click(form->Content1);
+        const QList<HelpWindow*> windows = helpWindows(*form);
+        if (c.desktopShows) {
+            EXPECT_EQ(urls.urls, QList<QUrl>({QUrl::fromLocalFile(TForm1::helpFilePath()),
+                                              QUrl::fromLocalFile(TForm1::helpFilePath())}));
+            EXPECT_TRUE(windows.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(urls.urls.isEmpty()) << "viewer " << c.hasViewer;
+        ASSERT_EQ(windows.size(), 1) << "viewer " << c.hasViewer;
+        HelpWindow* w = windows.front();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->browser()->source(),
+                  QUrl::fromLocalFile(QDir(TForm1::helpPagesFolder()).filePath("index.html")));
+        EXPECT_TRUE(w->browser()->toPlainText().contains("Pebbler")) << w->browser()->toPlainText().toStdString();
+        // The pages link to each other: following one stays in the window.
+        w->browser()->setSource(QUrl(QStringLiteral("keys.html")));
+        EXPECT_TRUE(w->browser()->toPlainText().contains("Ctrl+O"));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(helpWindows(*form).isEmpty());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+}
+
+// The pages folder as installed: every page the help file is made of.
+TEST(HelpPages, InstalledBesideTheHelpFile) {
+    const QDir pages(TForm1::helpPagesFolder());
+    EXPECT_EQ(QFileInfo(pages.path()).absolutePath(), QFileInfo(TForm1::helpFilePath()).absolutePath());
+    for (const char* page : {"index.html", "newgame.html", "play.html", "undo.html", "endgame.html",
+                             "clock.html", "files.html", "view.html", "keys.html", "pebbler.css"})
+        EXPECT_TRUE(pages.exists(QString::fromLatin1(page))) << page;
+    // A missing folder still gives a window that says where it looked.
+    HelpWindow nowhere(QStringLiteral("/nonexistent/help"), nullptr);
+    EXPECT_TRUE(nowhere.browser()->toPlainText().contains("/nonexistent/help"));
+}
+
+// The desktop's answer, asked of xdg-mime over a desktop of the test's own: a registered
+// viewer counts only when its program is installed.
+TEST(HelpViewer, RegisteredViewerWithItsProgram) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
+        GTEST_SKIP() << "xdg-mime is not installed";
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QDir(root.path()).mkpath("data/applications");
+    QDir(root.path()).mkpath("config");
+    QDir(root.path()).mkpath("system");
+    const QStringList names = {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
+                               "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                               "GNOME_DESKTOP_SESSION_ID"};
+    QMap<QString, QByteArray> saved;
+    for (const QString& n : names) saved[n] = qgetenv(n.toLatin1());
+    for (const QString& n : names) qunsetenv(n.toLatin1());
+    qputenv("XDG_DATA_HOME", (root.path() + "/data").toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", (root.path() + "/system").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (root.path() + "/config").toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", (root.path() + "/system").toLocal8Bit());
+
+    auto write = [](const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    const QString chm = TForm1::helpFilePath();
+    EXPECT_FALSE(desktopHasViewerFor(chm)) << "nothing registered";
+
+    write(root.path() + "/config/mimeapps.list",
+          "[Default Applications]\napplication/vnd.ms-htmlhelp=chmview.desktop\n");
+    const QString entry = root.path() + "/data/applications/chmview.desktop";
+    write(entry, "[Desktop Entry]\nType=Application\nName=CHM view\nExec=/nonexistent/chmview %f\n"
+                 "MimeType=application/vnd.ms-htmlhelp;\n");
+    EXPECT_FALSE(desktopHasViewerFor(chm)) << "registered, but its program is missing";
+
+    write(entry, "[Desktop Entry]\nType=Application\nName=CHM view\nExec=sh -c true %f\n"
+                 "MimeType=application/vnd.ms-htmlhelp;\n");
+    EXPECT_TRUE(desktopHasViewerFor(chm));
+
+    for (const QString& n : names)
+        if (saved[n].isNull()) qunsetenv(n.toLatin1()); else qputenv(n.toLatin1(), saved[n]);
+}
+
+#include "HelpTest.moc"

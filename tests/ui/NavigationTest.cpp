@@ -1,0 +1,450 @@
+// Walking through a game: the review keys in every status, the wheel, Go to Step, the log
+// as an index of the game, Continue from Here, the focus, and rows counted from the bottom.
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextBlock>
+#include <QWheelEvent>
+#include <optional>
+#include <vector>
+
+#include "FileTestSupport.h"
+#include "LogView.h"
+#include "Navigation.h"
+#include "RowNumbering.h"
+#include "Unit2.h"
+
+namespace {
+
+// Answers Go to Step from a queue and records what it was asked.
+class FakeStepDialog : public StepDialog {
+public:
+    std::deque<std::optional<std::int32_t>> answers;
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;  // current, last
+
+    std::optional<std::int32_t> askStep(QWidget*, std::int32_t current,
+                                        std::int32_t last) override {
+        asked.emplace_back(current, last);
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// Full redraws recorded on the board's canvas: each starts with the background rectangle.
+int redraws(const std::vector<CanvasCall>& log) {
+    int n = 0;
+    for (const CanvasCall& c : log) n += c.call.rfind("Rectangle(0, 0,", 0) == 0;
+    return n;
+}
+
+// Moves that capture nothing: alternate stones along rows 3, 6 and 9.
+void playMoves(TForm1& form, int n) {
+    for (int i = 0; i < n; ++i) form.game.PlayAt(i % 19, 2 + 3 * (i / 19));
+    form.RedrawBoard();
+    form.UpdateStatusBar();
+}
+
+}  // namespace
+
+class Navigate : public ShownForm {
+protected:
+    void SetUp() override {
+        ShownForm::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->navigation->setStepDialog(&steps);
+        QObject::connect(form.get(), &TForm1::gameChanged,
+                         [this](GameChange what) { changes.push_back(what); });
+        QObject::connect(form->navigation, &Navigation::steppedForwardOne,
+                         [this] { ++forwardOnes; });
+    }
+    void TearDown() override { form->navigation->setStepDialog(nullptr); }
+
+    void key(int k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
+                        Qt::Key(k), mods);
+    }
+
+    // The viewport position of the log's line number `block`, scrolled into view.
+    QPoint logLine(int block) {
+        QPlainTextEdit* memo = form->Memo1;
+        QTextCursor c(memo->document()->findBlockByNumber(block));
+        memo->setTextCursor(c);
+        memo->ensureCursorVisible();
+        return QPoint(memo->viewport()->width() / 2, memo->cursorRect(c).center().y());
+    }
+    int blockOf(const QString& line) const {
+        const QStringList lines = form->logLines();
+        return static_cast<int>(lines.lastIndexOf(line));
+    }
+
+    FakeStepDialog steps;
+    std::vector<GameChange> changes;
+    int forwardOnes = 0;
+};
+
+// Each review key from each status, with the window's focus on the board: the step it
+// reaches, the status kept, one redraw, one change told, and the single-step-forward
+// signal only for Right.
+TEST_F(Navigate, KeysInEveryStatus) {
+    struct Key {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        std::int32_t expected;  // from step 12 of 25
+    };
+    const Key keys[] = {
+        {"Left", Qt::Key_Left, {}, 11},
+        {"Right", Qt::Key_Right, {}, 13},
+        {"Home", Qt::Key_Home, {}, 0},
+        {"End", Qt::Key_End, {}, 25},
+        {"PageUp", Qt::Key_PageUp, {}, 2},
+        {"PageDown", Qt::Key_PageDown, {}, 22},
+        {"Ctrl+G", Qt::Key_G, Qt::ControlModifier, 7},
+    };
+    const char* statuses[] = {"PLAY", "PAUSE", "KILL", "FILL", "STOP"};
+    ASSERT_TRUE(form->ChessBoard->hasFocus());
+    for (int ends = 0; ends < 5; ++ends) {
+        newGame(19);
+        playMoves(*form, 25);
+        for (int i = 0; i < ends; ++i) form->End1Click(form->End1);
+        ASSERT_EQ(panel(5), statuses[ends]);
+        for (const Key& k : keys) {
+            const std::string where = std::string(statuses[ends]) + " " + k.name;
+            form->navigation->goToStep(12);
+            steps.answers = {7};
+            changes.clear();
+            forwardOnes = 0;
+            std::vector<CanvasCall> log;
+            form->boardCanvas().setLog(&log);
+            key(k.key, k.mods);
+            form->boardCanvas().setLog(nullptr);
+            EXPECT_EQ(form->game.step, k.expected) << where;
+            EXPECT_EQ(panel(1), QString::number(k.expected)) << where;
+            EXPECT_EQ(panel(5), statuses[ends]) << where;
+            EXPECT_EQ(redraws(log), 1) << where;
+            EXPECT_EQ(changes, std::vector<GameChange>{GameChange::Stepped}) << where;
+            EXPECT_EQ(forwardOnes, k.key == Qt::Key_Right ? 1 : 0) << where;
+        }
+    }
+    ASSERT_FALSE(steps.asked.empty());
+    EXPECT_EQ(steps.asked.back(), std::make_pair(12, 25));  // shown step and last step
+    // At either end nothing moves, nothing is told; Right at the end is no step forward.
+    form->navigation->goToStep(25);
+    changes.clear();
+    forwardOnes = 0;
+    key(Qt::Key_Right);
+    key(Qt::Key_PageDown);
+    form->navigation->goToStep(0);
+    changes.clear();
+    key(Qt::Key_Left);
+    key(Qt::Key_Home);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(forwardOnes, 0);
+}
+
+// Go to Step holds any answer to 0 .. lastStep; a cancelled question changes nothing and
+// draws nothing. The desktop's dialog offers exactly that range.
+TEST_F(Navigate, GoToStepBounds) {
+    playMoves(*form, 9);
+    struct Case {
+        std::optional<std::int32_t> answer;
+        std::int32_t expected;
+    };
+    const Case cases[] = {{4, 4}, {0, 0}, {9, 9}, {-5, 0}, {1000, 9}, {std::nullopt, 9}};
+    for (const Case& c : cases) {
+        steps.answers = {c.answer};
+        std::vector<CanvasCall> log;
+        form->boardCanvas().setLog(&log);
+        form->navigation->GoToStep1->trigger();
+        form->boardCanvas().setLog(nullptr);
+        EXPECT_EQ(form->game.step, c.expected) << c.answer.value_or(-999);
+        if (!c.answer) {
+            EXPECT_TRUE(log.empty());
+        }
+    }
+    QInputDialog dialog;
+    configureStepDialog(dialog, 12, 9);
+    EXPECT_EQ(dialog.intMinimum(), 0);
+    EXPECT_EQ(dialog.intMaximum(), 9);
+    EXPECT_EQ(dialog.intValue(), 9);
+    EXPECT_EQ(form->navigation->GoToStep1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    EXPECT_EQ(form->Contral1->actions().mid(0, 4),
+              QList<QAction*>({form->Pass1, form->Undo1, form->Reset1, form->End1}));
+    EXPECT_TRUE(form->Contral1->actions().contains(form->navigation->GoToStep1));
+}
+
+// The wheel over the board: one step per notch, up back and down forward, part turns
+// added up; a turn of two notches redraws once.
+TEST_F(Navigate, WheelOverTheBoard) {
+    playMoves(*form, 8);
+    const QPointF at(100, 100);
+    auto turn = [&](int delta) {
+        QWheelEvent e(at, form->ChessBoard->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->ChessBoard, &e);
+    };
+    struct Case {
+        int delta;
+        std::int32_t expected;
+    };
+    const Case cases[] = {{120, 7}, {240, 5}, {-120, 6}, {60, 6}, {60, 5}, {-360, 8}, {-120, 8}};
+    for (const Case& c : cases) {
+        std::vector<CanvasCall> log;
+        form->boardCanvas().setLog(&log);
+        turn(c.delta);
+        form->boardCanvas().setLog(nullptr);
+        EXPECT_EQ(form->game.step, c.expected) << c.delta;
+        if (c.delta == 240) {
+            EXPECT_EQ(redraws(log), 1);
+        }
+    }
+}
+
+// A click on a move or pass line of the current game goes to its step and leaves the log's
+// text as it was; the line under the mouse is highlighted, other lines are not; lines of an
+// earlier game and the separator lead nowhere.
+TEST_F(Navigate, LogLineClickGoesToItsStep) {
+    for (const char* p : {"D4", "Q16", "K10"}) click(p);
+    form->Pass1Click(form->Pass1);
+    click("C3");
+    ASSERT_EQ(form->game.step, 5);
+    const QStringList before = form->logLines();
+    QWidget* viewport = form->Memo1->viewport();
+
+    const int second = blockOf("2  White  Q16");
+    ASSERT_GT(second, 0);
+    QTest::mouseMove(viewport, logLine(second));
+    ASSERT_EQ(form->Memo1->extraSelections().size(), 1);
+    EXPECT_EQ(form->Memo1->extraSelections().front().cursor.block().text(), "2  White  Q16");
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, logLine(second));
+    EXPECT_EQ(form->game.step, 2);
+    EXPECT_EQ(form->game.board[15][15], White);
+    EXPECT_EQ(form->game.board[9][9], Empty);
+    EXPECT_TRUE(form->ChessBoard->hasFocus());  // the keys go on from there
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, logLine(blockOf("4  White  Pass")));
+    EXPECT_EQ(form->game.step, 4);
+    EXPECT_EQ(form->logLines(), before);
+
+    const int separator = blockOf(QString(23, '-'));
+    QTest::mouseMove(viewport, logLine(separator));
+    EXPECT_TRUE(form->Memo1->extraSelections().isEmpty());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, logLine(separator));
+    EXPECT_EQ(form->game.step, 4);
+
+    newGame(19);
+    playMoves(*form, 6);
+    form->navigation->goToStep(6);
+    QTest::mouseMove(viewport, logLine(second));  // a line of the game before
+    EXPECT_TRUE(form->Memo1->extraSelections().isEmpty());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, logLine(second));
+    EXPECT_EQ(form->game.step, 6);
+}
+
+// Which lines are move or pass lines, with names that may be empty or hold blanks.
+TEST(LogLines, StepOfLine) {
+    struct Case {
+        const char* line;
+        std::optional<std::int32_t> step;
+    };
+    const Case cases[] = {
+        {"1  Black  D4", 1},
+        {"12  White  Pass", 12},
+        {"3    T19", 3},
+        {"7  Ann Lee  J1", 7},
+        {"-----------------------", std::nullopt},
+        {"Black__12", std::nullopt},
+        {"Play continues at step 4", std::nullopt},
+        {"5  Black  I5", std::nullopt},
+        {"0  Black  D4", std::nullopt},
+        {"99999999999  Black  D4", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LogView::stepOfLine(QString::fromLatin1(c.line)), c.step) << c.line;
+}
+
+// Continue from Here after each way a game ends: play opens at the shown step with the
+// clock running for the player to move, no result and one log line, and the next move
+// drops the later steps. In a game still in play it does nothing.
+TEST_F(Navigate, ContinueFromEachEndedGame) {
+    struct Case {
+        const char* name;
+        void (*end)(TForm1&);
+    };
+    const Case cases[] = {
+        {"two passes",
+         [](TForm1& f) {
+             f.Pass1Click(f.Pass1);
+             f.Pass1Click(f.Pass1);
+         }},
+        {"End in Play", [](TForm1& f) { f.End1Click(f.End1); }},
+        {"End in Pause",
+         [](TForm1& f) {
+             f.End1Click(f.End1);
+             f.End1Click(f.End1);
+         }},
+        {"resignation", [](TForm1& f) { f.Resign1Click(f.Resign1); }},
+    };
+    for (const Case& c : cases) {
+        newGame(19);
+        playMoves(*form, 6);
+        c.end(*form);
+        ASSERT_EQ(form->game.playing, 0) << c.name;
+        form->navigation->goToStep(3);
+        changes.clear();
+        form->navigation->Continue1->trigger();
+        EXPECT_EQ(panel(5), "PLAY") << c.name;
+        EXPECT_EQ(form->gameStatus, Play) << c.name;
+        EXPECT_EQ(form->game.playing, 1) << c.name;
+        EXPECT_EQ(lastLines(1), QStringList({"Play continues at step 3"})) << c.name;
+        EXPECT_EQ(changes, std::vector<GameChange>{GameChange::Continued}) << c.name;
+        EXPECT_EQ(form->game.clock.running, 1) << c.name;
+        EXPECT_EQ(form->gameInfo.result, GameResult{}) << c.name;  // the game is open again
+        EXPECT_TRUE(form->Resign1->isEnabled()) << c.name;
+        EXPECT_EQ(form->game.toMove, White) << c.name;
+        const std::int32_t whiteBefore = form->game.clock.whiteTenths;
+        form->game.clock.Tick();
+        EXPECT_EQ(form->game.clock.whiteTenths, whiteBefore + 1) << c.name;
+        click("K10");
+        EXPECT_EQ(form->game.step, 4) << c.name;
+        EXPECT_EQ(form->game.lastStep, 4) << c.name;
+        EXPECT_EQ(form->game.board[9][9], White) << c.name;
+        EXPECT_EQ(lastLines(1), QStringList({"4  White  K10"})) << c.name;
+        // Two passes end the game again.
+        form->Pass1Click(form->Pass1);
+        form->Pass1Click(form->Pass1);
+        EXPECT_EQ(panel(5), "PAUSE") << c.name;
+    }
+    const QStringList before = form->logLines();
+    newGame(19);
+    playMoves(*form, 3);
+    const QStringList inPlay = form->logLines();
+    changes.clear();
+    form->navigation->Continue1->trigger();
+    EXPECT_EQ(form->logLines(), inPlay);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(form->Contral1->actions().last(), form->navigation->Continue1);
+}
+
+// At start the keys reach the board; a name box being edited keeps its arrow keys while
+// the F-keys still work; a click on the board takes the focus back; Tab reaches the name
+// boxes; the focus comes back to the board after a dialog.
+TEST_F(Navigate, FocusOnTheBoard) {
+    EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard);
+    playMoves(*form, 4);
+    QTest::mouseClick(form->BPlayerName, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->BPlayerName);
+    form->BPlayerName->setCursorPosition(3);
+    key(Qt::Key_Left);
+    EXPECT_EQ(form->BPlayerName->cursorPosition(), 2);
+    EXPECT_EQ(form->game.step, 4);
+    key(Qt::Key_F4);  // Undo
+    EXPECT_EQ(form->game.step, 3);
+    key(Qt::Key_F5);  // Reset
+    EXPECT_EQ(form->game.step, 4);
+    EXPECT_EQ(form->BPlayerName->text(), "Black");
+    // A click off the grid, so that no stone is played.
+    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, QPoint(690, 690));
+    EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard);
+    key(Qt::Key_Left);
+    EXPECT_EQ(form->game.step, 3);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->BPlayerName);
+    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, QPoint(690, 690));
+
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    form->About1Click(form->About1);
+    // Offscreen no window manager gives the window back its activation: the focus it
+    // keeps for then is what counts.
+    EXPECT_EQ(form->focusWidget(), form->ChessBoard);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard);
+    key(Qt::Key_Home);
+    EXPECT_EQ(form->game.step, 0);
+}
+
+// Rows from the Bottom: unchecked at first; checked, the row labels, panel 6 and new log
+// lines count from the bottom; the choice is remembered by the next window.
+TEST_F(Navigate, RowsFromTheBottom) {
+    QAction* item = form->rowNumbering->RowsFromBottom1;
+    ASSERT_FALSE(item->isChecked());
+    EXPECT_TRUE(form->View1->actions().contains(item));
+    struct Uncheck {
+        QAction* item;
+        ~Uncheck() {
+            item->setChecked(false);
+            QSettings().sync();
+        }
+    } uncheck{item};
+    std::vector<CanvasCall> log;
+    form->boardCanvas().setLog(&log);
+    item->trigger();
+    form->boardCanvas().setLog(nullptr);
+    ASSERT_TRUE(item->isChecked());
+    // Row 1 (the top line, y = 0) is labelled 19 at the left, starting at (10, 26).
+    bool topIs19 = false;
+    for (const CanvasCall& c : log) topIs19 |= c.call == "TextOut(10, 26, \"19\")";
+    EXPECT_TRUE(topIs19);
+    QTest::mouseMove(form->ChessBoard, QPoint(35, 35));  // A at the top
+    EXPECT_EQ(panel(6), "A19");
+    click("D4");  // the fourth line from the top
+    EXPECT_EQ(lastLines(1), QStringList({"1  Black  D16"}));
+    {
+        TForm1 next;
+        next.Timer1->stop();
+        EXPECT_TRUE(next.rowNumbering->RowsFromBottom1->isChecked());
+    }
+    item->trigger();
+    QTest::mouseMove(form->ChessBoard, QPoint(36, 36));
+    EXPECT_EQ(panel(6), "A1");
+    click("Q16");
+    EXPECT_EQ(lastLines(1), QStringList({"2  White  Q16"}));
+    TForm1 after;
+    after.Timer1->stop();
+    EXPECT_FALSE(after.rowNumbering->RowsFromBottom1->isChecked());
+}
+
+class NavigateFiles : public FileCommands {};
+
+// An opened game is listed after the separator and walked by its log; Continue opens play
+// again in a loaded game whose play had ended.
+TEST_F(NavigateFiles, OpenedFinishedGameIsListedAndContinues) {
+    for (const char* p : {"D4", "Q16", "K10"}) click(p);
+    form->Pass1Click(form->Pass1);
+    form->Pass1Click(form->Pass1);
+    dialogs.names = {path("ended")};
+    form->Save1Click(form->Save1);
+    newGame(9);
+    dialogs.names = {path("ended")};
+    form->Load1Click(form->Load1);
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    EXPECT_EQ(lastLines(6), QStringList({QString(23, '-'), "1  Black  D4", "2  White  Q16",
+                                         "3  Black  K10", "4  White  Pass", "5  Black  Pass"}));
+    const QStringList lines = form->logLines();
+    QPlainTextEdit* memo = form->Memo1;
+    QTextCursor c(memo->document()->findBlockByNumber(int(lines.size()) - 4));
+    memo->setTextCursor(c);
+    memo->ensureCursorVisible();
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {},
+                      QPoint(memo->viewport()->width() / 2, memo->cursorRect(c).center().y()));
+    EXPECT_EQ(form->game.step, 2);
+    EXPECT_EQ(panel(5), "PLAY");
+    ASSERT_EQ(form->game.playing, 0);
+    form->navigation->Continue1Click();
+    EXPECT_EQ(form->game.playing, 1);
+    EXPECT_EQ(lastLines(1), QStringList({"Play continues at step 2"}));
+    click("C3");
+    EXPECT_EQ(form->game.lastStep, 3);
+    EXPECT_EQ(form->game.board[9][9], Empty);
+    EXPECT_EQ(lastLines(1), QStringList({"3  Black  C3"}));
+}

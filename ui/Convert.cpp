@@ -1,0 +1,131 @@
+#include "Convert.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <string_view>
+
+#include "BoardView.h"
+#include "Canvas.h"
+#include "GameText.h"
+#include "ProcessFile.h"
+#include "SafeWrite.h"
+#include "Sgf.h"
+
+namespace {
+
+// The board panel of the window as it first opens.
+constexpr int kPicturePanelWidth = 480;
+// Twice the screen's 96 dots per inch, as the window's picture export.
+constexpr int kPictureDotsPerMeter = 7559;
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+enum class Format { Process, Sgf, Text, Picture, Unknown };
+
+Format formatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("go")) return Format::Process;
+    if (suffix == QLatin1String("sgf")) return Format::Sgf;
+    if (suffix == QLatin1String("txt")) return Format::Text;
+    if (suffix == QLatin1String("png")) return Format::Picture;
+    return Format::Unknown;
+}
+
+ConvertResult failed(const FileResult& result) {
+    return {ConvertOutcome::Failed, QString::fromStdString(result.message)};
+}
+
+ConvertResult badUsage(const QString& message) { return {ConvertOutcome::BadUsage, message}; }
+
+}  // namespace
+
+QImage boardPictureOf(const GO& game, int panelWidth, bool numbers) {
+    const int cell = cellSizeFor(panelWidth, game.size);
+    const int side = (game.size + 1) * cell;
+    QImage picture(QSize(side, side) * 2, QImage::Format_RGB32);
+    if (picture.isNull()) return picture;
+    picture.setDevicePixelRatio(2.0);
+    picture.setDotsPerMeterX(kPictureDotsPerMeter);
+    picture.setDotsPerMeterY(kPictureDotsPerMeter);
+    Canvas canvas;
+    canvas.begin(&picture);
+    BoardPainter(game, canvas, side, side, cell, cell / 6).drawBoard(numbers);
+    canvas.end();
+    return picture;
+}
+
+FileResult writePicture(const QImage& picture, const std::string& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return FileResult::failure(path + ": the board picture could not be made");
+    return WriteFileSafely(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+ConvertResult convertGame(const ConvertRequest& request) {
+    const Format in = formatOf(request.in), out = formatOf(request.out);
+    if (in != Format::Process && in != Format::Sgf)
+        return badUsage(QStringLiteral("%1: a game to convert is a .go or an .sgf file")
+                            .arg(request.in));
+    if (out == Format::Unknown)
+        return badUsage(QStringLiteral("%1: the converted game is written as .go, .sgf, .txt "
+                                       "or .png")
+                            .arg(request.out));
+
+    GO game(19, 0);
+    // The game info (names, komi, result...) goes along into the formats that keep it.
+    GameInfo info;
+    FileResult read;
+    if (in == Format::Process) {
+        std::optional<GameInfo> kept;
+        read = LoadProcess(game, localPath(request.in), kept);
+        if (kept) info = *kept;
+    } else {
+        SgfReadInfo fromSgf;
+        read = ReadSgf(localPath(request.in), game, fromSgf);
+        info = fromSgf;
+    }
+    if (!read.ok) return failed(read);
+
+    if (request.step) {
+        const int step = *request.step;
+        if (step < 0 || step > game.lastStep)
+            return {ConvertOutcome::Failed,
+                    QStringLiteral("%1 has steps 0 to %2: there is no step %3")
+                        .arg(QFileInfo(request.in).fileName())
+                        .arg(game.lastStep)
+                        .arg(step)};
+        while (game.step > step) game.StepBack();
+        while (game.step < step) game.StepForward();
+    } else if (out == Format::Picture) {
+        while (game.step < game.lastStep) game.StepForward();
+    }
+
+    const std::string path = localPath(request.out);
+    FileResult written;
+    switch (out) {
+        case Format::Process:
+            written = SaveProcess(game, info, path);
+            break;
+        case Format::Sgf: {
+            SgfWriteInfo sgf;
+            static_cast<GameInfo&>(sgf) = info;
+            sgf.setup = StonesAtStart(game);
+            written = WriteSgf(game, sgf, path);
+            break;
+        }
+        case Format::Text:
+            written = WriteGameText(game, path);
+            break;
+        case Format::Picture:
+            written = writePicture(boardPictureOf(game, kPicturePanelWidth, request.numbers), path);
+            break;
+        case Format::Unknown:
+            break;
+    }
+    if (!written.ok) return failed(written);
+    return {};
+}

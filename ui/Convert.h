@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+#include "FileResult.h"
+#include "Game.h"
+
+// Converting a game file into another format without the window: the readers and writers
+// of the file commands and the board's drawing, chosen by the names' extensions.
+
+struct ConvertRequest {
+    QString in;                // .go or .sgf
+    QString out;               // .go, .sgf, .txt or .png
+    std::optional<int> step;   // the step shown; none: the last for a picture, as read otherwise
+    bool numbers = false;      // step numbers in a picture
+};
+
+enum class ConvertOutcome { Done, Failed, BadUsage };
+
+struct ConvertResult {
+    ConvertOutcome outcome = ConvertOutcome::Done;
+    QString message;  // empty when done
+};
+
+// Reads `request.in`, shows the asked step and writes `request.out`. A name whose
+// extension is none of the formats is bad usage; a file that cannot be read or written
+// fails with the file commands' message. Drawing needs a QGuiApplication.
+ConvertResult convertGame(const ConvertRequest& request);
+
+// The board of `game` as it stands, drawn as the window draws it on a board panel
+// `panelWidth` pixels wide (narrowed to whole cells), at twice that size.
+QImage boardPictureOf(const GO& game, int panelWidth, bool numbers);
+
+// `picture` as PNG at `path`, written safely.
+FileResult writePicture(const QImage& picture, const std::string& path);

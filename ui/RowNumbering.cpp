@@ -1,0 +1,34 @@
+#include "RowNumbering.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+#include "BoardView.h"
+#include "Unit1.h"
+
+namespace {
+
+const QString kSettingKey = QStringLiteral("view/rowsFromBottom");
+
+}  // namespace
+
+RowNumbering::RowNumbering(TForm1& form) : QObject(&form), form_(form) {
+    RowsFromBottom1 = new QAction(QStringLiteral("Rows from the &Bottom"), &form);
+    RowsFromBottom1->setObjectName(QStringLiteral("RowsFromBottom1"));
+    RowsFromBottom1->setCheckable(true);
+    RowsFromBottom1->setChecked(QSettings().value(kSettingKey, false).toBool());
+    form.View1->addAction(RowsFromBottom1);
+    connect(RowsFromBottom1, &QAction::toggled, this, &RowNumbering::toggled);
+}
+
+bool RowNumbering::fromBottom() const { return RowsFromBottom1->isChecked(); }
+
+QString RowNumbering::pointName(int x, int y, int size) const {
+    return ColumnLetter(x) + IntToStr(rowNumber(y, size));
+}
+
+void RowNumbering::toggled(bool checked) {
+    QSettings().setValue(kSettingKey, checked);
+    form_.RedrawBoard();
+}
