@@ -58,7 +58,7 @@ bool programIsThere(const QString& program) {
 HelpWindow::HelpWindow(const QString& pagesFolder, QWidget* owner)
     : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Pebbler Help"));
+    setWindowTitle(tr("Pebbler Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(640, 560);
     auto* layout = new QVBoxLayout(this);
@@ -72,7 +72,7 @@ HelpWindow::HelpWindow(const QString& pagesFolder, QWidget* owner)
         browser_->setSource(QUrl::fromLocalFile(index));
     } else {
         browser_->setPlainText(
-            QStringLiteral("The help pages were not found in %1.").arg(QDir::toNativeSeparators(pagesFolder)));
+            tr("The help pages were not found in %1.").arg(QDir::toNativeSeparators(pagesFolder)));
     }
 }
 

@@ -249,6 +249,9 @@ public:
     void appendLog(const QString& line);
     // The canvas that draws the on-screen board (tests record its calls).
     Canvas& boardCanvas() { return canvas_; }
+    // The window's texts that follow the language; the window's helpers add theirs, marked
+    // in the context "TForm1".
+    Translatable& texts() { return texts_; }
 
 signals:
     // After every command that changed the game or its status.
