@@ -26,6 +26,12 @@ const char* const kQtValueOptions[] = {
     "foreground", "btn", "button", "visual"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The help's own lines that Qt's translations lack in some languages (Japanese); ours are
+// looked up when Qt's have none.
+[[maybe_unused]] const char* const kQtHelpLines[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.")};
+
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {

@@ -11,7 +11,7 @@ add_test(NAME translations.complete
 set(cli_env "QT_QPA_PLATFORM=offscreen" "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/cli-config"
             "LANGUAGE=")
 foreach(check IN ITEMS
-        "help_ja|ja_JP.UTF-8|--help|囲碁の碁盤です。.*Pebbler の対局ファイル"
+        "help_ja|ja_JP.UTF-8|--help|使い方: pebbler .*囲碁の碁盤です。.*コマンドラインオプションのヘルプ.*Pebbler の対局ファイル"
         "help_C|C|--help|A board for the game of Go\\..*A game to open: a Pebbler process file"
         "unknown_option_de|de_DE.UTF-8|--bogus|Unbekannte Option 'bogus'")
     string(REPLACE "|" ";" fields "${check}")

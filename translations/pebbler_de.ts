@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>Ein Brett für das Go-Spiel.</translation>
+    </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
+        <translation>Die Partie IN (.go oder .sgf) in OUT (.go, .sgf, .txt oder .png) umwandeln und ohne Fenster beenden.</translation>
+    </message>
+    <message>
+        <source>With --convert: the step to show (default: the last, for a picture).</source>
+        <translation>Mit --convert: der zu zeigende Zug (Vorgabe bei einem Bild: der letzte).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --convert: step numbers in a picture.</source>
+        <translation>Mit --convert: Zugnummern im Bild.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf). With --convert: IN OUT.</source>
+        <translation>Die zu öffnende Partie: eine Pebbler-Partiedatei (.go) oder eine SGF-Datei (.sgf). Mit --convert: IN OUT.</translation>
+    </message>
+    <message>
+        <source>[file | --convert IN OUT]</source>
+        <translation>[datei | --convert IN OUT]</translation>
+    </message>
+    <message>
+        <source>pebbler: %1
+Try 'pebbler --help'.</source>
+        <translation>pebbler: %1
+„pebbler --help“ zeigt die Hilfe.</translation>
+    </message>
+    <message>
+        <source>--step and --numbers go with --convert</source>
+        <translation>--step und --numbers gehören zu --convert</translation>
+    </message>
+    <message>
+        <source>the window opens one game at a time</source>
+        <translation>das Fenster öffnet nur eine Partie auf einmal</translation>
+    </message>
+    <message>
+        <source>--convert takes two files: IN OUT</source>
+        <translation>--convert braucht zwei Dateien: IN OUT</translation>
+    </message>
+    <message>
+        <source>--step wants a step number, not '%1'</source>
+        <translation>--step erwartet eine Zugnummer, nicht '%1'</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1: a game to convert is a .go or an .sgf file</source>
+        <translation>%1: umzuwandeln ist eine .go- oder .sgf-Datei</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
+        <translation>%1: umgewandelt wird in .go, .sgf, .txt oder .png</translation>
+    </message>
+    <message>
+        <source>%1 has steps 0 to %2: there is no step %3</source>
+        <translation>%1 hat die Züge 0 bis %2: Zug %3 gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoices</name>
+    <message>
+        <source>Pebbler games (%1)</source>
+        <translation>Pebbler-Partien (%1)</translation>
+    </message>
+    <message>
+        <source>SGF game records (%1)</source>
+        <translation>SGF-Partien (%1)</translation>
+    </message>
+    <message>
+        <source>Text (%1)</source>
+        <translation>Text (%1)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (%1)</source>
+        <translation>PNG-Bilder (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Jigo</source>
@@ -350,12 +441,45 @@ Als SGF: %3</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pebbler Help</source>
+        <translation>Pebbler-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help pages were not found in %1.</source>
+        <translation>Die Hilfeseiten wurden in %1 nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
     <name>QtFileDialogs</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>Gehe zu Zug</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>Zug (0 bis %1):</translation>
     </message>
 </context>
 <context>
@@ -617,24 +741,25 @@ Soll die Datei ersetzt werden?</translation>
         <source>Resign</source>
         <translation>Aufgabe</translation>
     </message>
-</context>
-<context>
-    <name>main</name>
     <message>
-        <source>A board for the game of Go.</source>
-        <translation>Ein Brett für das Go-Spiel.</translation>
+        <source>(steps %1 to %2 not listed)</source>
+        <translation>(Züge %1 bis %2 nicht aufgeführt)</translation>
     </message>
     <message>
-        <source>file</source>
-        <translation>datei</translation>
+        <source>&amp;Go to Step...</source>
+        <translation>&amp;Gehe zu Zug...</translation>
     </message>
     <message>
-        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf).</source>
-        <translation>Die zu öffnende Partie: eine Pebbler-Partiedatei (.go) oder eine SGF-Datei (.sgf).</translation>
+        <source>&amp;Continue from Here</source>
+        <translation>&amp;Hier weiterspielen</translation>
     </message>
     <message>
-        <source>[file]</source>
-        <translation>[datei]</translation>
+        <source>Play continues at step %1</source>
+        <translation>Weiter ab Zug %1</translation>
+    </message>
+    <message>
+        <source>Rows from the &amp;Bottom</source>
+        <translation>Zeilen von &amp;unten</translation>
     </message>
 </context>
 </TS>

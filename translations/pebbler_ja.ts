@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>囲碁の碁盤です。</translation>
+    </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
+        <translation>対局 IN (.go または .sgf) を OUT (.go、.sgf、.txt、.png) に変換し、ウィンドウを開かずに終了します。</translation>
+    </message>
+    <message>
+        <source>With --convert: the step to show (default: the last, for a picture).</source>
+        <translation>--convert と共に: 表示する手数 (画像では既定で最終手)。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --convert: step numbers in a picture.</source>
+        <translation>--convert と共に: 画像に手順番号を入れる。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf). With --convert: IN OUT.</source>
+        <translation>開く対局: Pebbler の対局ファイル (.go) または SGF ファイル (.sgf)。--convert では IN OUT。</translation>
+    </message>
+    <message>
+        <source>[file | --convert IN OUT]</source>
+        <translation>[ファイル | --convert IN OUT]</translation>
+    </message>
+    <message>
+        <source>pebbler: %1
+Try 'pebbler --help'.</source>
+        <translation>pebbler: %1
+'pebbler --help' で使い方を表示します。</translation>
+    </message>
+    <message>
+        <source>--step and --numbers go with --convert</source>
+        <translation>--step と --numbers は --convert と共に使います</translation>
+    </message>
+    <message>
+        <source>the window opens one game at a time</source>
+        <translation>ウィンドウで開ける対局は一度に一つです</translation>
+    </message>
+    <message>
+        <source>--convert takes two files: IN OUT</source>
+        <translation>--convert にはファイルが二つ必要です: IN OUT</translation>
+    </message>
+    <message>
+        <source>--step wants a step number, not '%1'</source>
+        <translation>--step には手数を指定してください ('%1' ではなく)</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1: a game to convert is a .go or an .sgf file</source>
+        <translation>%1: 変換できる対局は .go か .sgf のファイルです</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
+        <translation>%1: 変換した対局は .go、.sgf、.txt、.png で書き出します</translation>
+    </message>
+    <message>
+        <source>%1 has steps 0 to %2: there is no step %3</source>
+        <translation>%1 の手数は 0〜%2 です: %3 手目はありません</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoices</name>
+    <message>
+        <source>Pebbler games (%1)</source>
+        <translation>Pebbler の対局 (%1)</translation>
+    </message>
+    <message>
+        <source>SGF game records (%1)</source>
+        <translation>SGF 棋譜 (%1)</translation>
+    </message>
+    <message>
+        <source>Text (%1)</source>
+        <translation>テキスト (%1)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (%1)</source>
+        <translation>PNG 画像 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Jigo</source>
@@ -350,12 +441,45 @@ SGF として: %3</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pebbler Help</source>
+        <translation>Pebbler ヘルプ</translation>
+    </message>
+    <message>
+        <source>The help pages were not found in %1.</source>
+        <translation>%1 にヘルプページが見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+    </message>
+</context>
+<context>
     <name>QtFileDialogs</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
 置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>指定の手へ移動</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手数 (0〜%1):</translation>
     </message>
 </context>
 <context>
@@ -617,24 +741,25 @@ Do you want to replace it?</source>
         <source>Resign</source>
         <translation>投了</translation>
     </message>
-</context>
-<context>
-    <name>main</name>
     <message>
-        <source>A board for the game of Go.</source>
-        <translation>囲碁の碁盤です。</translation>
+        <source>(steps %1 to %2 not listed)</source>
+        <translation>(%1 手目から %2 手目は省略)</translation>
     </message>
     <message>
-        <source>file</source>
-        <translation>ファイル</translation>
+        <source>&amp;Go to Step...</source>
+        <translation>指定の手へ移動(&amp;G)...</translation>
     </message>
     <message>
-        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf).</source>
-        <translation>開く対局: Pebbler の対局ファイル (.go) または SGF ファイル (.sgf)。</translation>
+        <source>&amp;Continue from Here</source>
+        <translation>ここから続ける(&amp;C)</translation>
     </message>
     <message>
-        <source>[file]</source>
-        <translation>[ファイル]</translation>
+        <source>Play continues at step %1</source>
+        <translation>%1 手目から続行</translation>
+    </message>
+    <message>
+        <source>Rows from the &amp;Bottom</source>
+        <translation>行番号を下から(&amp;B)</translation>
     </message>
 </context>
 </TS>

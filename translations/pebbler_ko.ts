@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>바둑을 두는 바둑판입니다.</translation>
+    </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
+        <translation>대국 IN(.go 또는 .sgf)을 OUT(.go, .sgf, .txt, .png)으로 바꾸고 창 없이 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>With --convert: the step to show (default: the last, for a picture).</source>
+        <translation>--convert와 함께: 보여 줄 수 (그림은 기본값이 마지막 수).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --convert: step numbers in a picture.</source>
+        <translation>--convert와 함께: 그림에 수순 번호 표시.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf). With --convert: IN OUT.</source>
+        <translation>열 대국: Pebbler 대국 파일(.go) 또는 SGF 파일(.sgf). --convert와 함께: IN OUT.</translation>
+    </message>
+    <message>
+        <source>[file | --convert IN OUT]</source>
+        <translation>[파일 | --convert IN OUT]</translation>
+    </message>
+    <message>
+        <source>pebbler: %1
+Try 'pebbler --help'.</source>
+        <translation>pebbler: %1
+'pebbler --help'로 사용법을 보세요.</translation>
+    </message>
+    <message>
+        <source>--step and --numbers go with --convert</source>
+        <translation>--step과 --numbers는 --convert와 함께 씁니다</translation>
+    </message>
+    <message>
+        <source>the window opens one game at a time</source>
+        <translation>창에서는 한 번에 한 대국만 열 수 있습니다</translation>
+    </message>
+    <message>
+        <source>--convert takes two files: IN OUT</source>
+        <translation>--convert에는 파일 두 개가 필요합니다: IN OUT</translation>
+    </message>
+    <message>
+        <source>--step wants a step number, not '%1'</source>
+        <translation>--step에는 '%1'이(가) 아니라 수 번호가 필요합니다</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1: a game to convert is a .go or an .sgf file</source>
+        <translation>%1: 바꿀 대국은 .go 또는 .sgf 파일이어야 합니다</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
+        <translation>%1: 바꾼 대국은 .go, .sgf, .txt, .png로 씁니다</translation>
+    </message>
+    <message>
+        <source>%1 has steps 0 to %2: there is no step %3</source>
+        <translation>%1에는 0~%2수가 있습니다: %3수는 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoices</name>
+    <message>
+        <source>Pebbler games (%1)</source>
+        <translation>Pebbler 대국 (%1)</translation>
+    </message>
+    <message>
+        <source>SGF game records (%1)</source>
+        <translation>SGF 기보 (%1)</translation>
+    </message>
+    <message>
+        <source>Text (%1)</source>
+        <translation>텍스트 (%1)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (%1)</source>
+        <translation>PNG 그림 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Jigo</source>
@@ -350,12 +441,45 @@ SGF로 읽으면: %3</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pebbler Help</source>
+        <translation>Pebbler 도움말</translation>
+    </message>
+    <message>
+        <source>The help pages were not found in %1.</source>
+        <translation>%1에서 도움말 페이지를 찾지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>명령행 옵션 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
+    </message>
+</context>
+<context>
     <name>QtFileDialogs</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 파일이 이미 있습니다.
 바꾸시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>수 이동</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>수 (0~%1):</translation>
     </message>
 </context>
 <context>
@@ -617,24 +741,25 @@ Do you want to replace it?</source>
         <source>Resign</source>
         <translation>기권</translation>
     </message>
-</context>
-<context>
-    <name>main</name>
     <message>
-        <source>A board for the game of Go.</source>
-        <translation>바둑을 두는 바둑판입니다.</translation>
+        <source>(steps %1 to %2 not listed)</source>
+        <translation>(%1수부터 %2수까지 생략)</translation>
     </message>
     <message>
-        <source>file</source>
-        <translation>파일</translation>
+        <source>&amp;Go to Step...</source>
+        <translation>수 이동(&amp;G)...</translation>
     </message>
     <message>
-        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf).</source>
-        <translation>열 대국: Pebbler 대국 파일(.go) 또는 SGF 파일(.sgf).</translation>
+        <source>&amp;Continue from Here</source>
+        <translation>여기서 이어 두기(&amp;C)</translation>
     </message>
     <message>
-        <source>[file]</source>
-        <translation>[파일]</translation>
+        <source>Play continues at step %1</source>
+        <translation>%1수부터 이어 둠</translation>
+    </message>
+    <message>
+        <source>Rows from the &amp;Bottom</source>
+        <translation>줄 번호 아래부터(&amp;B)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>一块下围棋的棋盘。</translation>
+    </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
+        <translation>将对局 IN（.go 或 .sgf）转换为 OUT（.go、.sgf、.txt 或 .png），不打开窗口即结束。</translation>
+    </message>
+    <message>
+        <source>With --convert: the step to show (default: the last, for a picture).</source>
+        <translation>与 --convert 一起用：要显示的手数（图片默认为最后一手）。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --convert: step numbers in a picture.</source>
+        <translation>与 --convert 一起用：在图片中显示手数。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf). With --convert: IN OUT.</source>
+        <translation>要打开的对局：Pebbler 对局文件 (.go) 或 SGF 文件 (.sgf)。与 --convert 一起用时：IN OUT。</translation>
+    </message>
+    <message>
+        <source>[file | --convert IN OUT]</source>
+        <translation>[文件 | --convert IN OUT]</translation>
+    </message>
+    <message>
+        <source>pebbler: %1
+Try 'pebbler --help'.</source>
+        <translation>pebbler：%1
+请尝试 'pebbler --help'。</translation>
+    </message>
+    <message>
+        <source>--step and --numbers go with --convert</source>
+        <translation>--step 和 --numbers 须与 --convert 一起用</translation>
+    </message>
+    <message>
+        <source>the window opens one game at a time</source>
+        <translation>窗口一次只能打开一局</translation>
+    </message>
+    <message>
+        <source>--convert takes two files: IN OUT</source>
+        <translation>--convert 需要两个文件：IN OUT</translation>
+    </message>
+    <message>
+        <source>--step wants a step number, not '%1'</source>
+        <translation>--step 需要手数，而不是 '%1'</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1: a game to convert is a .go or an .sgf file</source>
+        <translation>%1：要转换的对局须是 .go 或 .sgf 文件</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
+        <translation>%1：转换后的对局须写成 .go、.sgf、.txt 或 .png</translation>
+    </message>
+    <message>
+        <source>%1 has steps 0 to %2: there is no step %3</source>
+        <translation>%1 只有第 0 到 %2 手：没有第 %3 手</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoices</name>
+    <message>
+        <source>Pebbler games (%1)</source>
+        <translation>Pebbler 对局 (%1)</translation>
+    </message>
+    <message>
+        <source>SGF game records (%1)</source>
+        <translation>SGF 棋谱 (%1)</translation>
+    </message>
+    <message>
+        <source>Text (%1)</source>
+        <translation>文本 (%1)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (%1)</source>
+        <translation>PNG 图片 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Jigo</source>
@@ -350,12 +441,45 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pebbler Help</source>
+        <translation>Pebbler 帮助</translation>
+    </message>
+    <message>
+        <source>The help pages were not found in %1.</source>
+        <translation>在 %1 中找不到帮助页面。</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+</context>
+<context>
     <name>QtFileDialogs</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 已存在。
 要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>跳到第几手</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手数（0 到 %1）：</translation>
     </message>
 </context>
 <context>
@@ -617,24 +741,25 @@ Do you want to replace it?</source>
         <source>Resign</source>
         <translation>认输</translation>
     </message>
-</context>
-<context>
-    <name>main</name>
     <message>
-        <source>A board for the game of Go.</source>
-        <translation>一块下围棋的棋盘。</translation>
+        <source>(steps %1 to %2 not listed)</source>
+        <translation>（第 %1 手至第 %2 手未列出）</translation>
     </message>
     <message>
-        <source>file</source>
-        <translation>文件</translation>
+        <source>&amp;Go to Step...</source>
+        <translation>跳到第几手(&amp;G)...</translation>
     </message>
     <message>
-        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf).</source>
-        <translation>要打开的对局：Pebbler 对局文件 (.go) 或 SGF 文件 (.sgf)。</translation>
+        <source>&amp;Continue from Here</source>
+        <translation>从此处继续(&amp;C)</translation>
     </message>
     <message>
-        <source>[file]</source>
-        <translation>[文件]</translation>
+        <source>Play continues at step %1</source>
+        <translation>从第 %1 手继续</translation>
+    </message>
+    <message>
+        <source>Rows from the &amp;Bottom</source>
+        <translation>行号自下而上(&amp;B)</translation>
     </message>
 </context>
 </TS>

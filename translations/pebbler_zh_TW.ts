@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>一塊下圍棋的棋盤。</translation>
+    </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
+        <translation>將對局 IN（.go 或 .sgf）轉換為 OUT（.go、.sgf、.txt 或 .png），不開啟視窗即結束。</translation>
+    </message>
+    <message>
+        <source>With --convert: the step to show (default: the last, for a picture).</source>
+        <translation>與 --convert 一起用：要顯示的手數（圖片預設為最後一手）。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --convert: step numbers in a picture.</source>
+        <translation>與 --convert 一起用：在圖片中顯示手數。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf). With --convert: IN OUT.</source>
+        <translation>要開啟的對局：Pebbler 對局檔 (.go) 或 SGF 檔 (.sgf)。與 --convert 一起用時：IN OUT。</translation>
+    </message>
+    <message>
+        <source>[file | --convert IN OUT]</source>
+        <translation>[檔案 | --convert IN OUT]</translation>
+    </message>
+    <message>
+        <source>pebbler: %1
+Try 'pebbler --help'.</source>
+        <translation>pebbler：%1
+請嘗試 'pebbler --help'。</translation>
+    </message>
+    <message>
+        <source>--step and --numbers go with --convert</source>
+        <translation>--step 和 --numbers 須與 --convert 一起用</translation>
+    </message>
+    <message>
+        <source>the window opens one game at a time</source>
+        <translation>視窗一次只能開啟一局</translation>
+    </message>
+    <message>
+        <source>--convert takes two files: IN OUT</source>
+        <translation>--convert 需要兩個檔案：IN OUT</translation>
+    </message>
+    <message>
+        <source>--step wants a step number, not '%1'</source>
+        <translation>--step 需要手數，而不是 '%1'</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1: a game to convert is a .go or an .sgf file</source>
+        <translation>%1：要轉換的對局須是 .go 或 .sgf 檔</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
+        <translation>%1：轉換後的對局須寫成 .go、.sgf、.txt 或 .png</translation>
+    </message>
+    <message>
+        <source>%1 has steps 0 to %2: there is no step %3</source>
+        <translation>%1 只有第 0 到 %2 手：沒有第 %3 手</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoices</name>
+    <message>
+        <source>Pebbler games (%1)</source>
+        <translation>Pebbler 對局 (%1)</translation>
+    </message>
+    <message>
+        <source>SGF game records (%1)</source>
+        <translation>SGF 棋譜 (%1)</translation>
+    </message>
+    <message>
+        <source>Text (%1)</source>
+        <translation>文字 (%1)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (%1)</source>
+        <translation>PNG 圖片 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Jigo</source>
@@ -350,12 +441,45 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pebbler Help</source>
+        <translation>Pebbler 說明</translation>
+    </message>
+    <message>
+        <source>The help pages were not found in %1.</source>
+        <translation>在 %1 中找不到說明頁面。</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>顯示指令列選項的說明。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>顯示包含 Qt 特有選項的說明。</translation>
+    </message>
+</context>
+<context>
     <name>QtFileDialogs</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 已存在。
 要取代它嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>跳到第幾手</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手數（0 到 %1）：</translation>
     </message>
 </context>
 <context>
@@ -617,24 +741,25 @@ Do you want to replace it?</source>
         <source>Resign</source>
         <translation>認輸</translation>
     </message>
-</context>
-<context>
-    <name>main</name>
     <message>
-        <source>A board for the game of Go.</source>
-        <translation>一塊下圍棋的棋盤。</translation>
+        <source>(steps %1 to %2 not listed)</source>
+        <translation>（第 %1 手至第 %2 手未列出）</translation>
     </message>
     <message>
-        <source>file</source>
-        <translation>檔案</translation>
+        <source>&amp;Go to Step...</source>
+        <translation>跳到第幾手(&amp;G)...</translation>
     </message>
     <message>
-        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf).</source>
-        <translation>要開啟的對局：Pebbler 對局檔 (.go) 或 SGF 檔 (.sgf)。</translation>
+        <source>&amp;Continue from Here</source>
+        <translation>從此處繼續(&amp;C)</translation>
     </message>
     <message>
-        <source>[file]</source>
-        <translation>[檔案]</translation>
+        <source>Play continues at step %1</source>
+        <translation>從第 %1 手繼續</translation>
+    </message>
+    <message>
+        <source>Rows from the &amp;Bottom</source>
+        <translation>行號由下而上(&amp;B)</translation>
     </message>
 </context>
 </TS>
