@@ -20,6 +20,11 @@ struct Installed {
     std::unique_ptr<QTranslator> qt;
 };
 
+QString& currentName() {
+    static QString name = QStringLiteral("en");
+    return name;
+}
+
 Installed& installed() {
     static Installed i;
     return i;
@@ -69,11 +74,13 @@ void apply(const QString& code) {
     remove(i.own);
     remove(i.qt);
     const QString name = resolve(code);
+    currentName() = QStringLiteral("en");
     if (name == QLatin1String("en")) return;
     auto own = std::make_unique<QTranslator>();
     if (own->load(QStringLiteral(":/i18n/pebbler_") + name)) {
         QCoreApplication::installTranslator(own.get());
         i.own = std::move(own);
+        currentName() = name;
     }
     // Qt's own texts: the buttons of message boxes, the file dialogs.
     auto qt = std::make_unique<QTranslator>();
@@ -83,6 +90,8 @@ void apply(const QString& code) {
         i.qt = std::move(qt);
     }
 }
+
+QString current() { return currentName(); }
 
 QString saved() { return QSettings().value(kSettingKey).toString(); }
 

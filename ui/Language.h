@@ -20,6 +20,8 @@ QString resolve(const QString& code);
 // Installs Pebbler's and Qt's own translations for `code` in place of the current ones;
 // the application then sends every window a LanguageChange event.
 void apply(const QString& code);
+// The translation installed now: "en" when none, else its locale name ("ja", "zh_CN").
+QString current();
 // The language chosen in the View menu and remembered between runs ("" for System).
 QString saved();
 void save(const QString& code);

@@ -13,6 +13,9 @@ expected_files() {
         echo "lib/pebbler/help/$page.html"
     done
     echo lib/pebbler/help/pebbler.css
+    for lang in de ja ko zh_CN zh_TW; do
+        for page in index keys endgame; do echo "lib/pebbler/help/$lang/$page.html"; done
+    done
     echo share/man/man6/pebbler.6.gz
     echo share/doc/pebbler/copyright
     echo share/doc/pebbler/changelog.gz

@@ -5,6 +5,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QSet>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -20,6 +25,7 @@
 
 #include "FileTestSupport.h"
 #include "GameInfoDialog.h"
+#include "HelpWindow.h"
 #include "Language.h"
 #include "Unit1.h"
 
@@ -261,4 +267,52 @@ TEST_F(LanguageFileMessages, AreShownInTheLanguage) {
         EXPECT_FALSE(dialogs.messages.front().contains("too short")) << c.code;
         EXPECT_TRUE(dialogs.messages.front().contains("notes")) << c.code;
     }
+}
+
+namespace {
+
+// The keys a help page names: function keys and Ctrl combinations, German ones spelled as
+// in English.
+QSet<QString> keysOn(const QString& page) {
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("Strg+"), QStringLiteral("Ctrl+"))
+        .replace(QStringLiteral("Umschalt+"), QStringLiteral("Shift+"));
+    QSet<QString> keys;
+    static const QRegularExpression kKey(QStringLiteral("<kbd>((F\\d+)|(Ctrl\\+[^<]+))</kbd>"));
+    for (const QRegularExpressionMatch& m : kKey.globalMatch(text)) keys << m.captured(1);
+    return keys;
+}
+
+}  // namespace
+
+// Each translation's help: its pages beside the English ones, naming every key the English
+// shortcut page names, the help window opening at its contents page and turning to another
+// language's when the language changes.
+TEST(Language, HelpPagesInEachLanguage) {
+    LanguageGuard guard;
+    const QDir pages(TForm1::helpPagesFolder());
+    const QSet<QString> english = keysOn(pages.filePath("keys.html"));
+    ASSERT_TRUE(english.contains("F6") && english.contains("Ctrl+I")) << "keys.html unread";
+    Language::apply(QStringLiteral("en"));
+    HelpWindow window(pages.path(), nullptr);
+    EXPECT_EQ(window.browser()->source(), QUrl::fromLocalFile(pages.filePath("index.html")));
+    for (const QString& code : kTranslations) {
+        for (const char* page : {"index.html", "keys.html", "endgame.html"})
+            EXPECT_TRUE(pages.exists(code + "/" + page)) << code.toStdString() << "/" << page;
+        const QSet<QString> named = keysOn(pages.filePath(code + "/keys.html"));
+        for (const QString& key : english)
+            EXPECT_TRUE(named.contains(key)) << code.toStdString() << "/keys.html lacks " << key.toStdString();
+        Language::apply(code);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.browser()->source(), QUrl::fromLocalFile(pages.filePath(code + "/index.html")))
+            << code.toStdString();
+        EXPECT_NE(window.windowTitle(), QStringLiteral("Pebbler Help")) << code.toStdString();
+        EXPECT_FALSE(window.browser()->toPlainText().isEmpty()) << code.toStdString();
+    }
+    Language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.browser()->source(), QUrl::fromLocalFile(pages.filePath("index.html")));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Pebbler Help"));
 }
