@@ -10,7 +10,7 @@ build_pkgs=(g++ make cmake qt6-base-dev libxkbcommon-dev fonts-liberation2 fp-ut
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev gnugo
            desktop-file-utils appstream dpkg-dev file lintian groff-base xdg-utils
            xvfb openbox x11-utils)
-run_pkgs=(xdg-utils xchm)
+run_pkgs=(xdg-utils xchm gnugo)
 package_pkgs=(dpkg-dev file lintian)
 
 case "${1:-test}" in

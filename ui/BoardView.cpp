@@ -113,6 +113,14 @@ void BoardPainter::DrawNumbers() {
         }
 }
 
+void BoardPainter::DrawHint(int x, int y) {
+    const int d = width_ / (game_.size + 1);
+    canvas_.setPenColor(kHintColor);
+    canvas_.setBrushColor(kHintColor);
+    canvas_.Ellipse(int((x + 0.75) * d), int((y + 0.75) * d), int((x + 1.25) * d) + 1,
+                    int((y + 1.25) * d) + 1);
+}
+
 void BoardPainter::drawBoard(bool numbers) {
     DrawGrid();
     for (int x = 0; x < game_.size; ++x)

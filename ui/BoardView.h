@@ -15,6 +15,7 @@ QString ColumnLetter(int x);
 
 // Board colours.
 inline constexpr TColor kBoardColor = 0xFFEACE;
+inline constexpr TColor kHintColor = 0xFF00FF;  // magenta, unlike any other mark
 
 // Cell size of a board of `lines` lines in a panel `panelWidth` pixels wide.
 inline int cellSizeFor(int panelWidth, int lines) { return panelWidth / (lines + 1); }
@@ -41,6 +42,8 @@ public:
     void DrawStone(int x, int y);
     // The step of each point's newest placement, centred on the point.
     void DrawNumbers();
+    // A round mark, half a cell across, on the point (x, y) a hint proposes.
+    void DrawHint(int x, int y);
     // The whole picture: grid, every stone, then the numbers when `numbers` is set.
     void drawBoard(bool numbers);
     // Row labels count from the bottom line up (1 at the bottom) instead of from the top.

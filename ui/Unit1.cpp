@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "BoardView.h"
+#include "EngineControl.h"
 #include "Fonts.h"
 #include "GameInfoDialog.h"
 #include "HelpWindow.h"
@@ -108,6 +109,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     navigation = new Navigation(*this);
     logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
     FormCreate(this);
+    engineControl = new EngineControl(this);
 }
 
 TForm1::~TForm1() = default;
@@ -525,6 +527,7 @@ void TForm1::renderBoard(QImage& target) {
     BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
     painter.setRowsFromBottom(rowNumbering->fromBottom());
     painter.drawBoard(Numbers1->isChecked());
+    if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
 }
 

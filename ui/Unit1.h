@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "Sgf.h"
 #include "Translatable.h"
 
+class EngineControl;
 class GameInfoEditor;
 class LogView;
 class Navigation;
@@ -150,6 +152,10 @@ public:
     SgfBoard startStones{};
     // The result block as the count wrote it to the log; meaningful in status Stop.
     QStringList resultLines;
+    // A point the board marks until the next change (an engine's hint); -1, -1 for none.
+    QPoint boardHint{-1, -1};
+    // The Go engine's commands and the computer player.
+    EngineControl* engineControl = nullptr;
 
     // --- board view
     // Draws the whole board into the off-screen picture and asks the paint box to show it.

@@ -9,7 +9,7 @@ expected_files() {
     echo games/pebbler
     echo lib/pebbler/pebbler
     echo lib/pebbler/PebblerHelp.chm
-    for page in index newgame play undo endgame clock files view keys; do
+    for page in index newgame play undo endgame clock files view keys computer; do
         echo "lib/pebbler/help/$page.html"
     done
     echo lib/pebbler/help/pebbler.css

@@ -1,0 +1,244 @@
+// The engine's commands in the window, against the stand-in engine: greyed without an
+// engine, a computer player that crashes or hangs, a move Pebbler refuses, a score, a
+// hint that is garbage, and the engine's settings dialog.
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "EngineControl.h"
+#include "EngineDialog.h"
+#include "EngineTestSupport.h"
+#include "GtpEngine.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+QStringList logged(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class EngineCommands : public ShownForm {
+protected:
+    void TearDown() override { QSettings().remove(QStringLiteral("engine/command")); }
+    EngineControl& control() { return *form->engineControl; }
+    void useEngine(const QString& commandLine) {
+        control().setCommandLine(commandLine);
+        control().engine().setTimeouts(5000, 400);
+    }
+    bool logHas(const QString& line) const { return form->logLines().contains(line); }
+};
+
+// The commands follow the menu's own in the Control menu; with no engine to start they are
+// greyed and say how to get one, and the engine's settings stay at hand.
+TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
+    QStringList items;
+    for (QAction* a : form->Contral1->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items.mid(0, 10),
+              QStringList({"&Pass", "&Undo", "&Reset", "&End", "-", "&Hint", "Estimate &Score",
+                           "Mark &Dead Stones", "-", "Co&mputer"}));
+    EXPECT_TRUE(items.mid(10).contains("Resi&gn"));  // other commands follow
+    items.clear();
+    for (QAction* a : control().Computer1->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items,
+              QStringList({"Computer plays &Black", "Computer plays &White", "-", "&Engine..."}));
+
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("engine"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a program");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QAction* commands[] = {control().Hint1, control().EstimateScore1,
+                                 control().ComputerBlack1, control().ComputerWhite1};
+    for (const QString& engine : {dir.filePath(QStringLiteral("missing")), bad}) {
+        useEngine(engine);
+        if (engine == bad) {
+            // It looks like a program until it is started.
+            EXPECT_TRUE(control().Hint1->isEnabled());
+            control().Hint1Click();
+            ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+            EXPECT_TRUE(lastLines(1).first().startsWith("Engine: could not start the engine"))
+                << lastLines(1).first().toStdString();
+        }
+        for (const QAction* a : commands) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            EXPECT_TRUE(a->toolTip().contains("sudo apt install gnugo"));
+        }
+        EXPECT_FALSE(control().MarkDeadStones1->isEnabled());
+        EXPECT_TRUE(control().Engine1->isEnabled());
+        click("D4");  // two players go on as ever
+        EXPECT_EQ(form->game.board[3][3], Black);
+        newGame(19);
+    }
+}
+
+// The command is kept in the settings, and the next window starts with it.
+TEST_F(EngineCommands, CommandIsRemembered) {
+    EXPECT_EQ(control().engine().commandLine(), "/usr/games/gnugo --mode gtp --level 10");
+    control().setCommandLine(fakeEngine(QStringLiteral("good")));
+    TForm1 next;
+    EXPECT_EQ(next.engineControl->engine().commandLine(), fakeEngine(QStringLiteral("good")));
+}
+
+// The engine refuses the position (a board size it does not play): the computer stops
+// playing that side and says why.
+TEST_F(EngineCommands, PositionTheEngineRefusesStopsTheComputer) {
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("refuse")));
+    click("A9");  // GTP A1
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return !control().ComputerWhite1->isChecked(); }));
+    EXPECT_EQ(lastLines(1), QStringList({"Engine: the computer cannot play here: the engine "
+                                         "refused \"play B A1\": illegal move"}));
+    EXPECT_EQ(form->game.step, 1);
+    click("B9");
+    EXPECT_EQ(form->game.board[1][8], White);
+}
+
+// The computer resigns through the window's own Resign command.
+TEST_F(EngineCommands, ComputerResignsLikeAPlayer) {
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("resign")));
+    control().ComputerWhite1->setChecked(true);
+    click("C3");
+    ASSERT_TRUE(waitUntil([&] { return form->gameStatus == Stop; }));
+    EXPECT_EQ(lastLines(2).first(), "2  White  Resign");
+    EXPECT_EQ(form->gameInfo.result.kind, GameResult::Kind::Resignation);
+}
+
+// The engine crashes or hangs while the computer thinks for White: the board shows the
+// thinking and takes no move for White, White's clock runs; then a message, the computer
+// stops playing and both players go on by hand.
+TEST_F(EngineCommands, EngineFailingMidGameLeavesATwoPlayerGame) {
+    struct Case {
+        const char* mode;
+        const char* message;
+    } cases[] = {{"crash", "Engine: the engine crashed"},
+                 {"hang", "Engine: the engine gave no answer to \"genmove W\" within 0.4 s"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        newGame(9);
+        useEngine(fakeEngine(QString::fromLatin1(c.mode)));
+        control().ComputerWhite1->setChecked(true);
+        click("C3");
+        EXPECT_EQ(panel(7), "Engine thinking...");
+        EXPECT_EQ(form->ChessBoard->cursor().shape(), Qt::BusyCursor);
+        EXPECT_FALSE(control().Hint1->isEnabled());
+        const int whiteBefore = form->game.clock.whiteTenths;
+        form->Timer1Timer();
+        EXPECT_EQ(form->game.clock.whiteTenths, whiteBefore + 1);
+        click("D4");  // White's turn belongs to the computer
+        EXPECT_EQ(form->game.step, 1);
+
+        ASSERT_TRUE(waitUntil([&] { return !control().ComputerWhite1->isChecked(); }));
+        EXPECT_EQ(lastLines(2), QStringList({c.message,
+                                             "Engine: the computer stops playing; the game goes "
+                                             "on between players"}));
+        EXPECT_NE(panel(7), "Engine thinking...");
+        EXPECT_EQ(form->ChessBoard->cursor().shape(), Qt::ArrowCursor);
+        click("D4");
+        EXPECT_EQ(lastLines(1), QStringList({"2  White  D4"}));
+        click("E5");
+        EXPECT_EQ(form->game.board[4][4], Black);
+    }
+}
+
+// The computer's moves go through the board like clicks. The stand-in always answers E5:
+// as Black it opens there; as White, with E5 taken, Pebbler refuses it, the engine gets
+// the whole position again and one more try, then White passes with a line that says so.
+TEST_F(EngineCommands, ComputerMovesAndARefusedMoveIsAskedAgainThenPassed) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("good"), log));
+    control().ComputerBlack1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 1; }));
+    EXPECT_EQ(lastLines(1), QStringList({"1  Black  E5"}));
+    EXPECT_EQ(form->game.clock.side, White);
+    control().ComputerBlack1->setChecked(false);
+
+    click("C3");  // White
+    control().ComputerBlack1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 3; }));
+    EXPECT_EQ(lastLines(3), QStringList({"2  White  C3",
+                                         "Engine: Black's move E5 cannot be played here; "
+                                         "Black passes",
+                                         "3  Black  Pass"}));
+    const QStringList sent = logged(log);
+    EXPECT_EQ(sent.count("genmove B"), 3);
+    EXPECT_EQ(sent.count("boardsize 9"), 2);  // at the start, and again after the refusal
+    EXPECT_EQ(sent.mid(sent.size() - 6), QStringList({"boardsize 9", "clear_board", "komi 0",
+                                                      "play B E5", "play W C7", "genmove B"}));
+    EXPECT_EQ(form->game.toMove, White);
+    EXPECT_FALSE(control().engine().busy());
+}
+
+// The engine's estimate, with the game's komi, in panel 7 and the log; a hint answered with garbage
+// is a message and changes nothing; dead stones are asked only in Kill status.
+TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    newGame(9);
+    form->gameInfo.komi = Komi{13};
+    useEngine(fakeEngine(QStringLiteral("garbage"), log));
+    EXPECT_FALSE(control().MarkDeadStones1->isEnabled());
+    control().EstimateScore1Click();
+    ASSERT_TRUE(waitUntil([&] { return panel(7).startsWith("Score"); }));
+    EXPECT_EQ(panel(7), "Score estimate: White leads by 3.5, komi 6.5");
+    EXPECT_EQ(lastLines(1), QStringList({"Score estimate: White leads by 3.5, komi 6.5"}));
+    EXPECT_EQ(logged(log),
+              QStringList({"boardsize 9", "clear_board", "komi 6.5", "estimate_score"}));
+
+    click("C3");
+    control().Hint1Click();
+    ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+    EXPECT_EQ(lastLines(1), QStringList({"Engine: the engine answered something that is not "
+                                         "GTP: \"thinking very hard\""}));
+    EXPECT_EQ(form->boardHint, QPoint(-1, -1));
+    EXPECT_EQ(form->game.step, 1);
+    click("D4");
+    EXPECT_EQ(form->game.board[3][3], White);
+}
+
+// The settings dialog keeps a command only once it has answered protocol_version.
+TEST(EngineSettings, DialogChecksTheCommand) {
+    struct Case {
+        QString command;
+        bool ok;
+        QString result;
+    } cases[] = {
+        {fakeEngine(QStringLiteral("good")), true, "Fake 1.0 answers, GTP version 2."},
+        {QStringLiteral("/no/such/engine --gtp"), false,
+         "No program to run: /no/such/engine --gtp"},
+        {QStringLiteral("bash -c \"echo hello; cat\""), false,
+         "No GTP answer: the engine answered something that is not GTP: \"hello\""},
+        {QString(), false, "No command is given."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        EngineDialog dialog(nullptr, c.command);
+        dialog.show();
+        dialog.Buttons->button(QDialogButtonBox::Ok)->click();  // checks first
+        ASSERT_TRUE(waitUntil([&] { return dialog.CheckButton->isEnabled(); }));
+        ASSERT_TRUE(waitUntil([&] { return dialog.CheckResult->text() != "Checking..."; }));
+        EXPECT_EQ(dialog.CheckResult->text(), c.result);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.ok);
+        EXPECT_EQ(dialog.isVisible(), !c.ok);
+    }
+    EngineDialog dialog(nullptr, QStringLiteral("other"));
+    dialog.DefaultButton->click();
+    EXPECT_EQ(dialog.commandLine(), "/usr/games/gnugo --mode gtp --level 10");
+}

@@ -1,0 +1,151 @@
+// With the real GNU Go, at a low level on 9 lines so that it answers quickly: dead stones
+// of a finished game taken off and counted, a hint shown on the board, and a whole game
+// against the computer.
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "BoardView.h"
+#include "EngineControl.h"
+#include "EngineTestSupport.h"
+#include "GtpEngine.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+const QString kGnuGo = QStringLiteral("/usr/games/gnugo");
+
+}  // namespace
+
+class GnuGo : public ShownForm {
+protected:
+    void SetUp() override {
+        if (!QFileInfo(kGnuGo).isExecutable())
+            GTEST_SKIP() << "GNU Go is not installed (scripts/setup.sh test installs it)";
+        ShownForm::SetUp();
+        control().setCommandLine(kGnuGo + QStringLiteral(" --mode gtp --level 1"));
+        newGame(9);
+    }
+    void TearDown() override { QSettings().remove(QStringLiteral("engine/command")); }
+    EngineControl& control() { return *form->engineControl; }
+    bool idle() {
+        return waitUntil([this] { return !control().engine().busy(); }, 30000);
+    }
+    QStringList engineLines() const {
+        return form->logLines().filter(QRegularExpression(QStringLiteral("^Engine:")));
+    }
+};
+
+// Black walls off the columns A to D, White E to J; a White stone on B3 and a Black one on
+// H7 are left in the other's area. Mark Dead Stones takes exactly those two off, as Kill
+// clicks would, and the count follows: 36 to 45, komi 0.
+TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
+    for (int row = 1; row <= 9; ++row) {
+        click("D" + std::to_string(row));
+        click("E" + std::to_string(row));
+    }
+    click("H7");
+    click("B3");
+    form->Pass1Click();
+    form->Pass1Click();
+    ASSERT_EQ(form->gameStatus, Pause);
+
+    control().EstimateScore1Click();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(panel(7), "Score estimate: White leads by 9.0, komi 0");
+    EXPECT_EQ(lastLines(1), QStringList({panel(7)}));
+
+    form->End1Click();
+    ASSERT_EQ(form->gameStatus, Kill);
+    ASSERT_TRUE(control().MarkDeadStones1->isEnabled());
+    GO before = form->game;
+    control().MarkDeadStones1Click();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(lastLines(1), QStringList({"Dead stones taken off: 2"}));
+    before.board[7][6] = Empty;  // H7
+    before.board[1][2] = Empty;  // B3
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            EXPECT_EQ(form->game.board[x][y], before.board[x][y])
+                << ColumnLetter(x).toStdString() << y + 1;
+    EXPECT_EQ(form->game.step, before.step);
+    EXPECT_EQ(form->gameStatus, Kill);
+    click("D5");  // the players can still correct by hand, and in Fill
+    EXPECT_EQ(form->game.board[3][4], Empty);
+    form->End1Click();
+    click("D5");
+    EXPECT_EQ(form->game.board[3][4], Black);
+    form->End1Click();
+    EXPECT_EQ(lastLines(4), QStringList({"Black__36", "White__45", "--------------------------",
+                                         "White wins by 9"}));
+    EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
+}
+
+// A hint marks an empty point on the board where Black may play, until the next change.
+TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
+    click("C3");
+    click("G7");
+    control().Hint1Click();
+    ASSERT_TRUE(idle());
+    const QPoint hint = form->boardHint;
+    ASSERT_GE(hint.x(), 0) << panel(7).toStdString();
+    EXPECT_EQ(form->game.board[hint.x()][hint.y()], Empty);
+    EXPECT_EQ(panel(7), "Hint for Black: " + ColumnLetter(hint.x()) + IntToStr(hint.y() + 1));
+    EXPECT_EQ(form->game.step, 2);  // a hint plays nothing
+    const int c = form->cellSize;
+    const QPoint centre((hint.x() + 1) * c, (hint.y() + 1) * c);
+    const QPoint probe = centre + QPoint(c / 8, c / 8);  // off the grid lines
+    EXPECT_EQ(form->BKImage->picture.pixelColor(probe), QColor(255, 0, 255));
+
+    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(form->game.board[hint.x()][hint.y()], Black);
+    EXPECT_EQ(form->boardHint, QPoint(-1, -1));
+    EXPECT_EQ(form->BKImage->picture.pixelColor(probe), QColor(0, 0, 0));
+}
+
+// One person plays Black by the engine's hints against the computer's White to the end
+// of the game: every move is legal and logged, the clock changes sides with every move,
+// and Undo steps back over the computer's answer to Black's turn.
+TEST_F(GnuGo, WholeGameAgainstTheComputer) {
+    control().ComputerWhite1->setChecked(true);
+    const QRegularExpression whiteLine(QStringLiteral("^\\d+  White  ([A-HJ]\\d|Pass)$"));
+    bool undone = false;
+    while (form->gameStatus == Play && form->game.step < 200) {
+        ASSERT_EQ(form->game.toMove, Black);
+        ASSERT_EQ(form->game.clock.side, Black);
+        const int step = form->game.step;
+        if (step == 6 && !undone) {
+            undone = true;
+            form->Undo1Click();
+            EXPECT_EQ(form->game.step, 4);
+            EXPECT_EQ(form->game.toMove, Black);
+            EXPECT_FALSE(control().engine().busy());  // no move asked for White
+            continue;
+        }
+        control().Hint1Click();
+        ASSERT_TRUE(idle());
+        const QPoint hint = form->boardHint;
+        if (hint.x() >= 0) {
+            click(ColumnLetter(hint.x()).toStdString() + std::to_string(hint.y() + 1));
+            ASSERT_EQ(form->game.board[hint.x()][hint.y()], Black) << "step " << step;
+        } else {
+            ASSERT_EQ(panel(7), "Hint for Black: pass");
+            form->Pass1Click();
+        }
+        ASSERT_EQ(form->game.step, step + 1);
+        if (form->gameStatus != Play) break;
+        ASSERT_EQ(form->game.clock.side, White);
+        ASSERT_TRUE(idle());
+        ASSERT_EQ(form->game.step, step + 2) << lastLines(3).join('\n').toStdString();
+        ASSERT_TRUE(whiteLine.match(lastLines(1).first()).hasMatch())
+            << lastLines(1).first().toStdString();
+        EXPECT_EQ(form->game.clock.side, form->game.toMove);
+    }
+    EXPECT_TRUE(undone);
+    EXPECT_EQ(form->gameStatus, Pause);  // two passes ended it
+    EXPECT_EQ(lastLines(2).filter("Pass").size(), 2);
+    EXPECT_GT(form->game.step, 20);
+    EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A stand-in GTP engine for the tests: fake_gtp_engine.sh MODE [LOG]
+#   good     answers every command it knows; genmove and reg_genmove answer E5
+#   garbage  answers genmove and reg_genmove with a line that is no GTP
+#   crash    dies of a segmentation fault at genmove
+#   hang     never answers genmove or reg_genmove
+#   refuse   refuses to play on A1 (GTP A1, bottom left)
+#   resign   resigns at genmove
+# Every command received is appended to LOG.
+mode=$1
+log=${2:-/dev/null}
+answer() { printf '= %s\n\n' "$1"; }
+while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    case "${line%% *}" in
+        protocol_version) answer 2 ;;
+        name) answer Fake ;;
+        version) answer 1.0 ;;
+        boardsize | clear_board | komi) answer "" ;;
+        play)
+            if [ "$mode" = refuse ] && [ "${line##* }" = A1 ]; then
+                printf '? illegal move\n\n'
+            else
+                answer ""
+            fi ;;
+        genmove | reg_genmove)
+            case "$mode" in
+                garbage) printf 'thinking very hard\n' ;;
+                crash) kill -SEGV $$ ;;
+                hang) ;;
+                resign) answer resign ;;
+                *) answer E5 ;;
+            esac ;;
+        final_status_list) answer "A1 B2" ;;
+        estimate_score) answer "W+3.5 (upper bound: 4.0, lower: 3.0)" ;;
+        quit) answer ""; exit 0 ;;
+        *) printf '? unknown command\n\n' ;;
+    esac
+done

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Stone.h"
+
+class GtpEngine;
+class QAction;
+class QMenu;
+class TForm1;
+enum class GameChange : std::uint8_t;
+
+// The Go engine at the board: its commands appended to the Control menu (Hint, Estimate
+// Score, Mark Dead Stones, and a Computer submenu with the computer players and the
+// engine's settings), and the computer playing either side or both. The engine
+// only proposes: every move and every stone taken off goes through the window's own
+// commands, as a player's click would.
+class EngineControl : public QObject {
+    Q_OBJECT
+public:
+    // Adds the commands to `form`'s menus and follows its game; the form owns the result.
+    explicit EngineControl(TForm1* form);
+
+    QAction* Hint1 = nullptr;
+    QAction* EstimateScore1 = nullptr;
+    QAction* MarkDeadStones1 = nullptr;
+    QMenu* Computer1 = nullptr;
+    QAction* ComputerBlack1 = nullptr;
+    QAction* ComputerWhite1 = nullptr;
+    QAction* Engine1 = nullptr;
+
+    GtpEngine& engine() { return *engine_; }
+    // Uses `commandLine` from now on and keeps it in the settings.
+    void setCommandLine(const QString& commandLine);
+    // True when the computer plays `player`'s stones.
+    bool computerPlays(Stone player) const;
+
+    // The engine's move for the player to move, shown on the board until the next change.
+    void Hint1Click(QObject* Sender = nullptr);
+    // The engine's estimate of the score, with the game's komi, in panel 7 and the log.
+    void EstimateScore1Click(QObject* Sender = nullptr);
+    // In Kill status, takes off the stones the engine calls dead, as Kill clicks would.
+    void MarkDeadStones1Click(QObject* Sender = nullptr);
+    // The engine's command line, checked before it is kept.
+    void Engine1Click(QObject* Sender = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void gameChanged(GameChange what);
+    void engineFailed(const QString& message);
+    void showBusy(bool busy);
+    void refreshActions();
+    // Asks the engine for the computer's move when it is the computer's turn in play.
+    void maybeComputerMove();
+    void askMove(int attempt);
+    void playComputerMove(Stone player, const QString& answer, int attempt);
+    // Sends the position, then `command`; `done` runs only when the game has not changed
+    // in the meantime and the engine did not fail (failures are told by engineFailed).
+    void ask(const std::string& command, bool thinking,
+             std::function<void(bool ok, const QString& text)> done);
+    void showScore(const QString& answer);
+    // Clicks point (x, y) of the board as a player would; false when the board cannot
+    // show it (the panel is too small to hold the point).
+    bool clickPoint(int x, int y);
+    void report(const QString& message);
+    QString pointName(int x, int y) const;
+
+    TForm1* form_;
+    GtpEngine* engine_;
+    int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
+    int knownStep_ = 0;       // the step shown at the last change
+    bool moveAsked_ = false;  // a genmove is out
+    bool stepping_ = false;   // stepping on to a human's turn
+    QString savedHint_;       // panel 7 before "thinking" replaced it
+};

@@ -1,0 +1,264 @@
+#include "GtpEngine.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int kErrorTailBytes = 400;
+
+QString quoted(const std::string& command) {
+    return QStringLiteral("\"") + QString::fromStdString(command) + QStringLiteral("\"");
+}
+
+}  // namespace
+
+QString GtpEngine::defaultCommandLine() {
+    return QStringLiteral("/usr/games/gnugo --mode gtp --level 10");
+}
+
+GtpEngine::GtpEngine(QObject* parent) : QObject(parent), commandLine_(defaultCommandLine()) {
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        const Operation& op = queue_.front();
+        const bool setting = op.next < op.toSend.size();
+        const std::string& command = setting ? op.toSend[op.next] : op.command;
+        const int ms = setting || op.wait == Wait::Quick ? quickMs_ : thinkingMs_;
+        fail(QStringLiteral("the engine gave no answer to %1 within %2 s")
+                 .arg(quoted(command))
+                 .arg(ms / 1000.0));
+    });
+}
+
+GtpEngine::~GtpEngine() {
+    // The callbacks belong to objects that may be going away with us: none is called.
+    queue_.clear();
+    for (QProcess* p : findChildren<QProcess*>()) {
+        disconnect(p, nullptr, this, nullptr);
+        p->kill();
+        p->waitForFinished(1000);  // a killed process ends at once; this only reaps it
+        delete p;
+    }
+    process_ = nullptr;
+}
+
+void GtpEngine::setCommandLine(const QString& commandLine) {
+    stop();
+    commandLine_ = commandLine;
+    startFailed_ = false;
+}
+
+void GtpEngine::setTimeouts(int quickMs, int thinkingMs) {
+    quickMs_ = quickMs;
+    thinkingMs_ = thinkingMs;
+}
+
+bool GtpEngine::available() const {
+    if (startFailed_) return false;
+    const QStringList words = QProcess::splitCommand(commandLine_);
+    if (words.isEmpty()) return false;
+    const QString& program = words.first();
+    if (program.contains(QLatin1Char('/'))) {
+        const QFileInfo info(program);
+        return info.isFile() && info.isExecutable();
+    }
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+void GtpEngine::send(const std::string& command, Wait wait, Done done) {
+    request({}, {}, command, wait, std::move(done));
+}
+
+void GtpEngine::request(const std::vector<std::string>& position,
+                        const std::vector<std::string>& fallback, const std::string& command,
+                        Wait wait, Done done) {
+    Operation op;
+    op.position = position;
+    op.fallback = fallback;
+    op.command = command;
+    op.wait = wait;
+    op.done = std::move(done);
+    queue_.push_back(std::move(op));
+    if (!pumpQueued_) {
+        pumpQueued_ = true;
+        QMetaObject::invokeMethod(this, &GtpEngine::pump, Qt::QueuedConnection);
+    }
+    updateBusy();
+}
+
+void GtpEngine::notePlayed(const std::string& playCommand) { sent_.push_back(playCommand); }
+
+void GtpEngine::stop() { fail(QStringLiteral("the engine was stopped"), false); }
+
+void GtpEngine::pump() {
+    pumpQueued_ = false;
+    if (inFlight_ || queue_.empty()) return;
+    if (!process_ && !startProcess()) return;
+    if (inFlight_ || queue_.empty()) return;
+    Operation& op = queue_.front();
+    // What the board lacks is worked out only now: the operations before this one may
+    // have changed it (a move the engine generated).
+    const bool continues = !sent_.empty() && sent_.size() <= op.position.size() &&
+                           std::equal(sent_.begin(), sent_.end(), op.position.begin());
+    if (continues) {
+        op.toSend.assign(op.position.begin() + std::ptrdiff_t(sent_.size()), op.position.end());
+    } else {
+        if (!op.position.empty()) sent_.clear();
+        op.toSend = op.position;
+    }
+    inFlight_ = true;
+    sendNext();
+}
+
+void GtpEngine::sendNext() {
+    const Operation& op = queue_.front();
+    if (op.next < op.toSend.size())
+        write(op.toSend[op.next], Wait::Quick);
+    else if (!op.command.empty())
+        write(op.command, op.wait);
+    else
+        finish(GtpResult{GtpResult::Success, QString()});
+}
+
+void GtpEngine::write(const std::string& command, Wait wait) {
+    std::string line = command;
+    std::replace(line.begin(), line.end(), '\n', ' ');  // one command, one line
+    process_->write(QByteArray::fromStdString(line + "\n"));
+    timer_->start(wait == Wait::Quick ? quickMs_ : thinkingMs_);
+}
+
+void GtpEngine::answered(const GtpReply& reply) {
+    timer_->stop();
+    Operation& op = queue_.front();
+    const QString text = QString::fromUtf8(reply.text);
+    if (op.next >= op.toSend.size()) {
+        finish(GtpResult{reply.success ? GtpResult::Success : GtpResult::Refused, text});
+        return;
+    }
+    if (reply.success) {
+        sent_.push_back(op.toSend[op.next++]);
+        sendNext();
+        return;
+    }
+    const std::string refused = op.toSend[op.next];
+    sent_.clear();
+    if (!op.onFallback && !op.fallback.empty()) {
+        op.onFallback = true;
+        op.toSend = op.fallback;
+        op.next = 0;
+        sendNext();
+        return;
+    }
+    finish(GtpResult{GtpResult::Refused,
+                     QStringLiteral("the engine refused %1: %2").arg(quoted(refused), text)});
+}
+
+void GtpEngine::finish(const GtpResult& result) {
+    timer_->stop();
+    Operation op = std::move(queue_.front());
+    queue_.pop_front();
+    inFlight_ = false;
+    if (!queue_.empty() && !pumpQueued_) {
+        pumpQueued_ = true;
+        QMetaObject::invokeMethod(this, &GtpEngine::pump, Qt::QueuedConnection);
+    }
+    if (op.done) op.done(result);
+    updateBusy();
+}
+
+bool GtpEngine::startProcess() {
+    QStringList words = QProcess::splitCommand(commandLine_);
+    if (words.isEmpty()) {
+        startFailed_ = true;
+        fail(QStringLiteral("no engine command is set"));
+        return false;
+    }
+    const QString program = words.takeFirst();
+    reader_.clear();
+    errorTail_.clear();
+    answeredOnce_ = false;
+    process_ = new QProcess(this);
+    process_->setProcessChannelMode(QProcess::SeparateChannels);
+    connect(process_, &QProcess::readyReadStandardOutput, this, &GtpEngine::readOutput);
+    connect(process_, &QProcess::readyReadStandardError, this, [this] {
+        errorTail_ += process_->readAllStandardError();
+        if (errorTail_.size() > kErrorTailBytes) errorTail_ = errorTail_.right(kErrorTailBytes);
+    });
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;  // a stop is reported by finished
+        startFailed_ = true;
+        fail(QStringLiteral("could not start the engine \"%1\": %2")
+                 .arg(commandLine_, process_->errorString()));
+    });
+    connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        // Ending before its first answer, it never worked: a wrong program or
+        // arguments, not a crash in play.
+        if (!answeredOnce_) startFailed_ = true;
+        QString message = status == QProcess::CrashExit
+                              ? QStringLiteral("the engine crashed")
+                              : QStringLiteral("the engine stopped (exit code %1)").arg(exitCode);
+        const QString said = QString::fromLocal8Bit(errorTail_).trimmed();
+        if (!said.isEmpty()) message += QStringLiteral(": ") + said.split(QLatin1Char('\n')).last();
+        fail(message);
+    });
+    process_->start(program, words);
+    return process_ != nullptr;
+}
+
+void GtpEngine::readOutput() {
+    reader_.feed(process_->readAllStandardOutput().toStdString());
+    if (reader_.garbage()) {
+        fail(QStringLiteral("the engine answered something that is not GTP: \"%1\"")
+                 .arg(QString::fromUtf8(reader_.garbageLine()).left(80)));
+        return;
+    }
+    while (process_) {
+        const std::optional<GtpReply> reply = reader_.next();
+        if (!reply) break;
+        if (!inFlight_) {
+            fail(QStringLiteral("the engine answered a command it was not given: \"%1\"")
+                     .arg(QString::fromUtf8(reply->text).left(80)));
+            return;
+        }
+        answeredOnce_ = true;
+        answered(*reply);
+    }
+}
+
+void GtpEngine::discardProcess() {
+    if (!process_) return;
+    QProcess* p = process_;
+    process_ = nullptr;
+    disconnect(p, nullptr, this, nullptr);
+    // Reaped from the event loop once it has ended; deleting it now would wait for that.
+    connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    if (p->state() == QProcess::NotRunning)
+        p->deleteLater();
+    else
+        p->kill();
+}
+
+void GtpEngine::fail(const QString& message, bool announce) {
+    timer_->stop();
+    discardProcess();
+    reader_.clear();
+    sent_.clear();
+    std::deque<Operation> waiting = std::move(queue_);
+    queue_.clear();
+    inFlight_ = false;
+    if (announce) emit failed(message);
+    for (Operation& op : waiting)
+        if (op.done) op.done(GtpResult{GtpResult::Failed, message});
+    updateBusy();
+}
+
+void GtpEngine::updateBusy() {
+    const bool now = busy();
+    if (now == busyShown_) return;
+    busyShown_ = now;
+    emit busyChanged(now);
+}

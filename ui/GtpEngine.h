@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GtpProtocol.h"
+
+class QProcess;
+class QTimer;
+
+// The outcome of one command: the engine's answer, its refusal ("?" and its reason), or a
+// failure of the engine itself (it could not start, stopped, hung or answered garbage).
+struct GtpResult {
+    enum Status { Success, Refused, Failed } status = Failed;
+    QString text;  // the answer or the refusal's text; for Failed the reason
+    bool ok() const { return status == Success; }
+};
+
+// A Go engine in a process of its own, spoken to over GTP without ever blocking the
+// window: commands are queued and sent one at a time, each answer comes back through its
+// callback from the event loop, and each command has a timeout. When the engine fails,
+// it is stopped, every waiting command gets Failed and failed() says why once; the next
+// command starts it afresh.
+class GtpEngine : public QObject {
+    Q_OBJECT
+public:
+    // How long a command may take: set-up commands answer at once, moves need thought.
+    enum class Wait { Quick, Thinking };
+    using Done = std::function<void(const GtpResult&)>;
+
+    // The engine Pebbler starts unless the settings name another.
+    static QString defaultCommandLine();
+
+    explicit GtpEngine(QObject* parent = nullptr);
+    ~GtpEngine() override;
+
+    // The program and its arguments, as a shell would split them. Stops a running engine.
+    void setCommandLine(const QString& commandLine);
+    QString commandLine() const { return commandLine_; }
+    // Milliseconds a Quick and a Thinking command may take before the engine counts as hung.
+    void setTimeouts(int quickMs, int thinkingMs);
+
+    // True when the command names a program that exists and may be run, and it has not
+    // failed to start, or ended before its first answer, since the command was set.
+    bool available() const;
+
+    // Queues `command`; `done` is called later from the event loop, never from within send.
+    void send(const std::string& command, Wait wait, Done done);
+    // Queues `command` after bringing the engine's board to the position `position` sets up
+    // (GtpPositionCommands), sending only what follows the commands the board already took
+    // when they begin the same way. When the engine refuses one of them, `fallback`
+    // (GtpBoardCommands) is sent from the start instead. Requests and commands run one
+    // after another, each whole. An empty `command` only sets the position.
+    void request(const std::vector<std::string>& position, const std::vector<std::string>& fallback,
+                 const std::string& command, Wait wait, Done done);
+    // The engine has changed its own board by `playCommand` (the move genmove made), so
+    // the next request does not send it again.
+    void notePlayed(const std::string& playCommand);
+    // The next request sends the whole position again.
+    void forgetPosition() { sent_.clear(); }
+
+    // True while a command is waiting for its answer or for its turn.
+    bool busy() const { return inFlight_ || !queue_.empty(); }
+    // True while the engine's process runs.
+    bool running() const { return process_ != nullptr; }
+    // Ends the engine's process; waiting commands get Failed, and failed() is not emitted.
+    void stop();
+
+signals:
+    // The engine started or stopped working on commands.
+    void busyChanged(bool busy);
+    // The engine failed and was stopped; `message` says what happened, for a person.
+    void failed(const QString& message);
+
+private:
+    // One command, or a position and then a command.
+    struct Operation {
+        std::vector<std::string> position, fallback;
+        std::string command;
+        Wait wait = Wait::Quick;
+        Done done;
+        std::vector<std::string> toSend;  // the position commands still to go out
+        std::size_t next = 0;
+        bool onFallback = false;
+    };
+
+    void pump();
+    void sendNext();
+    void write(const std::string& command, Wait wait);
+    void answered(const GtpReply& reply);
+    void finish(const GtpResult& result);
+    bool startProcess();
+    void readOutput();
+    void fail(const QString& message, bool announce = true);
+    void discardProcess();
+    void updateBusy();
+
+    QString commandLine_;
+    int quickMs_ = 10000;
+    int thinkingMs_ = 120000;
+    bool startFailed_ = false;
+    bool answeredOnce_ = false;  // the running process has answered a command
+    QProcess* process_ = nullptr;
+    QTimer* timer_ = nullptr;
+    GtpReplyReader reader_;
+    std::deque<Operation> queue_;  // the front one is under way when inFlight_
+    bool inFlight_ = false;
+    bool pumpQueued_ = false;
+    bool busyShown_ = false;
+    QByteArray errorTail_;           // the end of what the engine wrote to its error output
+    std::vector<std::string> sent_;  // the position commands the engine's board has taken
+};
