@@ -79,4 +79,5 @@ private:
     bool moveAsked_ = false;  // a genmove is out
     bool stepping_ = false;   // stepping on to a human's turn
     QString savedHint_;       // panel 7 before "thinking" replaced it
+    QString thinkingShown_;   // "Engine thinking..." as panel 7 shows it
 };
