@@ -74,6 +74,116 @@ Try 'pebbler --help'.</source>
     </message>
 </context>
 <context>
+    <name>EngineControl</name>
+    <message>
+        <source>Engine thinking...</source>
+        <translation>Engine denkt nach...</translation>
+    </message>
+    <message>
+        <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
+        <translation>Es konnte keine Go-Engine gestartet werden. Installieren Sie GNU Go (sudo apt install gnugo) oder nennen Sie eine andere GTP-Engine unter Steuerung &gt; Computer &gt; Engine...</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between players</source>
+        <translation>der Computer spielt nicht mehr; die Spieler spielen allein weiter</translation>
+    </message>
+    <message>
+        <source>no hint: </source>
+        <translation>kein Tipp: </translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passen</translation>
+    </message>
+    <message>
+        <source>resign</source>
+        <translation>aufgeben</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>Tipp für %1: %2</translation>
+    </message>
+    <message>
+        <source>no score estimate: </source>
+        <translation>keine Schätzung: </translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 führt mit %2</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>ausgeglichen</translation>
+    </message>
+    <message>
+        <source>Score estimate: %1, komi %2</source>
+        <translation>Schätzung: %1, Komi %2</translation>
+    </message>
+    <message>
+        <source>no dead stones: </source>
+        <translation>keine toten Steine: </translation>
+    </message>
+    <message>
+        <source>Dead stones taken off: %1</source>
+        <translation>Tote Steine entfernt: %1</translation>
+    </message>
+    <message>
+        <source>the computer cannot play here: </source>
+        <translation>der Computer kann hier nicht spielen: </translation>
+    </message>
+    <message>
+        <source>%1's move %2 cannot be played here; %1 passes</source>
+        <translation>Der Zug %2 von %1 ist hier nicht möglich; %1 passt</translation>
+    </message>
+    <message>
+        <source>Engine: %1</source>
+        <translation>Engine: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Command that starts a GTP engine:</source>
+        <translation>Befehl, der eine GTP-Engine startet:</translation>
+    </message>
+    <message>
+        <source>&amp;GNU Go</source>
+        <translation>&amp;GNU Go</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>No command is given.</source>
+        <translation>Es ist kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <source>No program to run: </source>
+        <translation>Kein Programm zum Starten: </translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Prüfe...</translation>
+    </message>
+    <message>
+        <source>%1 answers, GTP version %2.</source>
+        <translation>%1 antwortet, GTP-Version %2.</translation>
+    </message>
+    <message>
+        <source>The engine</source>
+        <translation>Die Engine</translation>
+    </message>
+    <message>
+        <source>No GTP answer: </source>
+        <translation>Keine GTP-Antwort: </translation>
+    </message>
+</context>
+<context>
     <name>FileChoices</name>
     <message>
         <source>Pebbler games (%1)</source>
@@ -441,6 +551,45 @@ Als SGF: %3</translation>
     </message>
 </context>
 <context>
+    <name>GtpEngine</name>
+    <message>
+        <source>the engine gave no answer to %1 within %2 s</source>
+        <translation>die Engine hat auf %1 nicht innerhalb von %2 s geantwortet</translation>
+    </message>
+    <message>
+        <source>the engine was stopped</source>
+        <translation>die Engine wurde angehalten</translation>
+    </message>
+    <message>
+        <source>the engine refused %1: %2</source>
+        <translation>die Engine hat %1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>no engine command is set</source>
+        <translation>kein Engine-Befehl eingestellt</translation>
+    </message>
+    <message>
+        <source>could not start the engine "%1": %2</source>
+        <translation>die Engine „%1“ konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>the engine crashed</source>
+        <translation>die Engine ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>the engine stopped (exit code %1)</source>
+        <translation>die Engine hat sich beendet (Exit-Code %1)</translation>
+    </message>
+    <message>
+        <source>the engine answered something that is not GTP: "%1"</source>
+        <translation>die Engine hat etwas geantwortet, das kein GTP ist: „%1“</translation>
+    </message>
+    <message>
+        <source>the engine answered a command it was not given: "%1"</source>
+        <translation>die Engine hat auf einen nicht gegebenen Befehl geantwortet: „%1“</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Pebbler Help</source>
@@ -760,6 +909,34 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Rows from the &amp;Bottom</source>
         <translation>Zeilen von &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Estimate &amp;Score</source>
+        <translation>Punkte &amp;schätzen</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Dead Stones</source>
+        <translation>Tote Steine &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;Black</source>
+        <translation>Computer spielt &amp;Schwarz</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;White</source>
+        <translation>Computer spielt &amp;Weiß</translation>
+    </message>
+    <message>
+        <source>&amp;Engine...</source>
+        <translation>&amp;Engine...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer</source>
+        <translation>&amp;Computer</translation>
     </message>
 </context>
 </TS>

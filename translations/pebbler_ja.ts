@@ -74,6 +74,116 @@ Try 'pebbler --help'.</source>
     </message>
 </context>
 <context>
+    <name>EngineControl</name>
+    <message>
+        <source>Engine thinking...</source>
+        <translation>エンジン思考中...</translation>
+    </message>
+    <message>
+        <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
+        <translation>囲碁エンジンを起動できませんでした。GNU Go をインストールする (sudo apt install gnugo) か、操作 &gt; コンピューター &gt; エンジン... でほかの GTP エンジンを指定してください。</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between players</source>
+        <translation>コンピューターは打つのをやめます。対局は対局者同士で続きます</translation>
+    </message>
+    <message>
+        <source>no hint: </source>
+        <translation>ヒントなし: </translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>resign</source>
+        <translation>投了</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>%1 へのヒント: %2</translation>
+    </message>
+    <message>
+        <source>no score estimate: </source>
+        <translation>形勢判断なし: </translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 が %2 目リード</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>互角</translation>
+    </message>
+    <message>
+        <source>Score estimate: %1, komi %2</source>
+        <translation>形勢判断: %1、コミ %2</translation>
+    </message>
+    <message>
+        <source>no dead stones: </source>
+        <translation>死に石の判定なし: </translation>
+    </message>
+    <message>
+        <source>Dead stones taken off: %1</source>
+        <translation>取り除いた死に石: %1</translation>
+    </message>
+    <message>
+        <source>the computer cannot play here: </source>
+        <translation>コンピューターはここでは打てません: </translation>
+    </message>
+    <message>
+        <source>%1's move %2 cannot be played here; %1 passes</source>
+        <translation>%1 の着手 %2 はここでは打てません。%1 はパスします</translation>
+    </message>
+    <message>
+        <source>Engine: %1</source>
+        <translation>エンジン: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Engine</source>
+        <translation>エンジン</translation>
+    </message>
+    <message>
+        <source>Command that starts a GTP engine:</source>
+        <translation>GTP エンジンを起動するコマンド:</translation>
+    </message>
+    <message>
+        <source>&amp;GNU Go</source>
+        <translation>GNU Go(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>確認(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No command is given.</source>
+        <translation>コマンドが指定されていません。</translation>
+    </message>
+    <message>
+        <source>No program to run: </source>
+        <translation>実行するプログラムがありません: </translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>確認中...</translation>
+    </message>
+    <message>
+        <source>%1 answers, GTP version %2.</source>
+        <translation>%1 が応答しました。GTP バージョン %2。</translation>
+    </message>
+    <message>
+        <source>The engine</source>
+        <translation>エンジン</translation>
+    </message>
+    <message>
+        <source>No GTP answer: </source>
+        <translation>GTP の応答がありません: </translation>
+    </message>
+</context>
+<context>
     <name>FileChoices</name>
     <message>
         <source>Pebbler games (%1)</source>
@@ -441,6 +551,45 @@ SGF として: %3</translation>
     </message>
 </context>
 <context>
+    <name>GtpEngine</name>
+    <message>
+        <source>the engine gave no answer to %1 within %2 s</source>
+        <translation>エンジンは %1 に %2 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the engine was stopped</source>
+        <translation>エンジンは停止されました</translation>
+    </message>
+    <message>
+        <source>the engine refused %1: %2</source>
+        <translation>エンジンが %1 を拒否しました: %2</translation>
+    </message>
+    <message>
+        <source>no engine command is set</source>
+        <translation>エンジンのコマンドが設定されていません</translation>
+    </message>
+    <message>
+        <source>could not start the engine "%1": %2</source>
+        <translation>エンジン "%1" を起動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the engine crashed</source>
+        <translation>エンジンがクラッシュしました</translation>
+    </message>
+    <message>
+        <source>the engine stopped (exit code %1)</source>
+        <translation>エンジンが終了しました (終了コード %1)</translation>
+    </message>
+    <message>
+        <source>the engine answered something that is not GTP: "%1"</source>
+        <translation>エンジンが GTP ではない応答をしました: "%1"</translation>
+    </message>
+    <message>
+        <source>the engine answered a command it was not given: "%1"</source>
+        <translation>エンジンが送っていないコマンドに応答しました: "%1"</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Pebbler Help</source>
@@ -760,6 +909,34 @@ Do you want to replace it?</source>
     <message>
         <source>Rows from the &amp;Bottom</source>
         <translation>行番号を下から(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Estimate &amp;Score</source>
+        <translation>形勢判断(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Dead Stones</source>
+        <translation>死に石を判定(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;Black</source>
+        <translation>コンピューターが黒番(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;White</source>
+        <translation>コンピューターが白番(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Engine...</source>
+        <translation>エンジン(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer</source>
+        <translation>コンピューター(&amp;M)</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,116 @@ Try 'pebbler --help'.</source>
     </message>
 </context>
 <context>
+    <name>EngineControl</name>
+    <message>
+        <source>Engine thinking...</source>
+        <translation>엔진이 생각 중...</translation>
+    </message>
+    <message>
+        <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
+        <translation>바둑 엔진을 시작할 수 없습니다. GNU Go를 설치하거나 (sudo apt install gnugo) 조작 &gt; 컴퓨터 &gt; 엔진...에서 다른 GTP 엔진을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between players</source>
+        <translation>컴퓨터가 그만 둡니다. 대국은 사람끼리 이어 갑니다</translation>
+    </message>
+    <message>
+        <source>no hint: </source>
+        <translation>힌트 없음: </translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>패스</translation>
+    </message>
+    <message>
+        <source>resign</source>
+        <translation>기권</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>%1 힌트: %2</translation>
+    </message>
+    <message>
+        <source>no score estimate: </source>
+        <translation>형세 판단 없음: </translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 %2집 우세</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>백중</translation>
+    </message>
+    <message>
+        <source>Score estimate: %1, komi %2</source>
+        <translation>형세 판단: %1, 덤 %2</translation>
+    </message>
+    <message>
+        <source>no dead stones: </source>
+        <translation>사석 판정 없음: </translation>
+    </message>
+    <message>
+        <source>Dead stones taken off: %1</source>
+        <translation>들어낸 사석: %1</translation>
+    </message>
+    <message>
+        <source>the computer cannot play here: </source>
+        <translation>컴퓨터가 여기서는 둘 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>%1's move %2 cannot be played here; %1 passes</source>
+        <translation>%1의 수 %2은(는) 여기서 둘 수 없습니다. %1은(는) 패스합니다</translation>
+    </message>
+    <message>
+        <source>Engine: %1</source>
+        <translation>엔진: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Engine</source>
+        <translation>엔진</translation>
+    </message>
+    <message>
+        <source>Command that starts a GTP engine:</source>
+        <translation>GTP 엔진을 시작하는 명령:</translation>
+    </message>
+    <message>
+        <source>&amp;GNU Go</source>
+        <translation>GNU Go(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>확인(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No command is given.</source>
+        <translation>명령이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program to run: </source>
+        <translation>실행할 프로그램이 없습니다: </translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>확인 중...</translation>
+    </message>
+    <message>
+        <source>%1 answers, GTP version %2.</source>
+        <translation>%1이(가) 응답합니다. GTP 버전 %2.</translation>
+    </message>
+    <message>
+        <source>The engine</source>
+        <translation>엔진</translation>
+    </message>
+    <message>
+        <source>No GTP answer: </source>
+        <translation>GTP 응답 없음: </translation>
+    </message>
+</context>
+<context>
     <name>FileChoices</name>
     <message>
         <source>Pebbler games (%1)</source>
@@ -441,6 +551,45 @@ SGF로 읽으면: %3</translation>
     </message>
 </context>
 <context>
+    <name>GtpEngine</name>
+    <message>
+        <source>the engine gave no answer to %1 within %2 s</source>
+        <translation>엔진이 %2초 안에 %1에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the engine was stopped</source>
+        <translation>엔진이 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>the engine refused %1: %2</source>
+        <translation>엔진이 %1을(를) 거부했습니다: %2</translation>
+    </message>
+    <message>
+        <source>no engine command is set</source>
+        <translation>엔진 명령이 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>could not start the engine "%1": %2</source>
+        <translation>엔진 "%1"을(를) 시작할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the engine crashed</source>
+        <translation>엔진이 비정상 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>the engine stopped (exit code %1)</source>
+        <translation>엔진이 끝났습니다 (종료 코드 %1)</translation>
+    </message>
+    <message>
+        <source>the engine answered something that is not GTP: "%1"</source>
+        <translation>엔진이 GTP가 아닌 응답을 했습니다: "%1"</translation>
+    </message>
+    <message>
+        <source>the engine answered a command it was not given: "%1"</source>
+        <translation>엔진이 보내지 않은 명령에 응답했습니다: "%1"</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Pebbler Help</source>
@@ -760,6 +909,34 @@ Do you want to replace it?</source>
     <message>
         <source>Rows from the &amp;Bottom</source>
         <translation>줄 번호 아래부터(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>힌트(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Estimate &amp;Score</source>
+        <translation>형세 판단(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Dead Stones</source>
+        <translation>사석 표시(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;Black</source>
+        <translation>컴퓨터가 흑(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;White</source>
+        <translation>컴퓨터가 백(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Engine...</source>
+        <translation>엔진(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer</source>
+        <translation>컴퓨터(&amp;M)</translation>
     </message>
 </context>
 </TS>

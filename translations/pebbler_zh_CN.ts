@@ -74,6 +74,116 @@ Try 'pebbler --help'.</source>
     </message>
 </context>
 <context>
+    <name>EngineControl</name>
+    <message>
+        <source>Engine thinking...</source>
+        <translation>引擎思考中...</translation>
+    </message>
+    <message>
+        <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
+        <translation>无法启动围棋引擎。请安装 GNU Go（sudo apt install gnugo），或在 控制 &gt; 电脑 &gt; 引擎... 中指定其他 GTP 引擎。</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between players</source>
+        <translation>电脑停止下棋；对局在对局者之间继续</translation>
+    </message>
+    <message>
+        <source>no hint: </source>
+        <translation>没有提示：</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>停一手</translation>
+    </message>
+    <message>
+        <source>resign</source>
+        <translation>认输</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>给 %1 的提示：%2</translation>
+    </message>
+    <message>
+        <source>no score estimate: </source>
+        <translation>没有形势判断：</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 领先 %2 目</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>均势</translation>
+    </message>
+    <message>
+        <source>Score estimate: %1, komi %2</source>
+        <translation>形势判断：%1，贴目 %2</translation>
+    </message>
+    <message>
+        <source>no dead stones: </source>
+        <translation>没有死子判断：</translation>
+    </message>
+    <message>
+        <source>Dead stones taken off: %1</source>
+        <translation>已提掉死子：%1</translation>
+    </message>
+    <message>
+        <source>the computer cannot play here: </source>
+        <translation>电脑在此无法下棋：</translation>
+    </message>
+    <message>
+        <source>%1's move %2 cannot be played here; %1 passes</source>
+        <translation>%1 的着手 %2 在此无法下；%1 停一手</translation>
+    </message>
+    <message>
+        <source>Engine: %1</source>
+        <translation>引擎：%1</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Engine</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <source>Command that starts a GTP engine:</source>
+        <translation>启动 GTP 引擎的命令：</translation>
+    </message>
+    <message>
+        <source>&amp;GNU Go</source>
+        <translation>GNU Go(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>检查(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No command is given.</source>
+        <translation>未给出命令。</translation>
+    </message>
+    <message>
+        <source>No program to run: </source>
+        <translation>没有可运行的程序：</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>正在检查...</translation>
+    </message>
+    <message>
+        <source>%1 answers, GTP version %2.</source>
+        <translation>%1 已应答，GTP 版本 %2。</translation>
+    </message>
+    <message>
+        <source>The engine</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <source>No GTP answer: </source>
+        <translation>没有 GTP 应答：</translation>
+    </message>
+</context>
+<context>
     <name>FileChoices</name>
     <message>
         <source>Pebbler games (%1)</source>
@@ -441,6 +551,45 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
+    <name>GtpEngine</name>
+    <message>
+        <source>the engine gave no answer to %1 within %2 s</source>
+        <translation>引擎在 %2 秒内未应答 %1</translation>
+    </message>
+    <message>
+        <source>the engine was stopped</source>
+        <translation>引擎已被停止</translation>
+    </message>
+    <message>
+        <source>the engine refused %1: %2</source>
+        <translation>引擎拒绝了 %1：%2</translation>
+    </message>
+    <message>
+        <source>no engine command is set</source>
+        <translation>未设置引擎命令</translation>
+    </message>
+    <message>
+        <source>could not start the engine "%1": %2</source>
+        <translation>无法启动引擎“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the engine crashed</source>
+        <translation>引擎崩溃了</translation>
+    </message>
+    <message>
+        <source>the engine stopped (exit code %1)</source>
+        <translation>引擎已退出（退出码 %1）</translation>
+    </message>
+    <message>
+        <source>the engine answered something that is not GTP: "%1"</source>
+        <translation>引擎的应答不是 GTP：“%1”</translation>
+    </message>
+    <message>
+        <source>the engine answered a command it was not given: "%1"</source>
+        <translation>引擎应答了未发送的命令：“%1”</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Pebbler Help</source>
@@ -760,6 +909,34 @@ Do you want to replace it?</source>
     <message>
         <source>Rows from the &amp;Bottom</source>
         <translation>行号自下而上(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Estimate &amp;Score</source>
+        <translation>形势判断(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Dead Stones</source>
+        <translation>标出死子(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;Black</source>
+        <translation>电脑执黑(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;White</source>
+        <translation>电脑执白(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Engine...</source>
+        <translation>引擎(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer</source>
+        <translation>电脑(&amp;M)</translation>
     </message>
 </context>
 </TS>
