@@ -103,6 +103,16 @@ TEST(Language, TranslatedTextsFitTheirFixedBoxes) {
             fits(form.statusPanels[i], form.statusPanels[i]->text(),
                  form.statusPanels[i]->contentsRect().width());
         fits(form.statusPanels[5], statusWord(Pause), form.statusPanels[5]->contentsRect().width());
+        // What else panel 7 shows: the steps of ending a game, the engine at work.
+        QLabel* hint = form.statusPanels[7];
+        for (const char* source : {"Click on the board to kill dead pieces",
+                                   "Left/right Click to fill black/white pieces."})
+            fits(hint, QCoreApplication::translate("TForm1", source), hint->contentsRect().width());
+        fits(hint, QCoreApplication::translate("EngineControl", "Engine thinking..."),
+             hint->contentsRect().width());
+        // Panel 3 names the player to move: the default names.
+        for (QLineEdit* name : {form.BPlayerName, form.WPlayerName})
+            fits(form.statusPanels[3], name->text(), form.statusPanels[3]->contentsRect().width());
     }
 }
 
