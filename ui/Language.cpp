@@ -54,7 +54,17 @@ const QList<Choice>& choices() {
 }
 
 QString resolve(const QString& code) {
-    const QLocale locale = code.isEmpty() ? QLocale::system() : QLocale(code);
+    if (code.isEmpty()) {
+        // The desktop's languages in order of preference (LANGUAGE, then the locale): the
+        // first that Pebbler speaks, English among them.
+        for (const QString& name : QLocale::system().uiLanguages()) {
+            const QString found = resolve(name);
+            if (found != QLatin1String("en") || QLocale(name).language() == QLocale::English)
+                return found;
+        }
+        return QStringLiteral("en");
+    }
+    const QLocale locale(code);
     if (locale.language() == QLocale::Chinese) {
         // Taiwan, Hong Kong and Macau read the traditional characters.
         const bool traditional = locale.script() == QLocale::TraditionalChineseScript ||

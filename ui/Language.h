@@ -14,8 +14,9 @@ struct Choice {
 
 // System, English, then every translation, in menu order.
 const QList<Choice>& choices();
-// The translation used for `code` ("" reads the system locale): a locale name such as
-// "zh_CN" or "ja", or "en" when Pebbler has no translation for it.
+// The translation used for `code` ("" reads the desktop's languages, LANGUAGE first, then
+// the locale): a locale name such as "zh_CN" or "ja", or "en" when Pebbler has no
+// translation for it.
 QString resolve(const QString& code);
 // Installs Pebbler's and Qt's own translations for `code` in place of the current ones;
 // the application then sends every window a LanguageChange event.
