@@ -42,8 +42,11 @@ QString safePart(const QString& name, const QString& fallback) {
 
 QString suggestedFileName(const QString& black, const QString& white, QDate date,
                           const QString& extension) {
-    return safePart(black, QStringLiteral("Black")) + QLatin1Char('-') +
-           safePart(white, QStringLiteral("White")) + QLatin1Char('-') +
+    // An empty name box counts as the default name, in the language shown.
+    return safePart(black, QCoreApplication::translate("TForm1", "Black", "default name")) +
+           QLatin1Char('-') +
+           safePart(white, QCoreApplication::translate("TForm1", "White", "default name")) +
+           QLatin1Char('-') +
            date.toString(Qt::ISODate) + extension;
 }
 
