@@ -326,3 +326,49 @@ TEST(Language, HelpPagesInEachLanguage) {
     EXPECT_EQ(window.browser()->source(), QUrl::fromLocalFile(pages.filePath("index.html")));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Pebbler Help"));
 }
+
+namespace {
+
+// Every menu's title and item in the menu bar, depth first, but for the Language submenu
+// whose items are each language's own name.
+QStringList menuTexts(QMenu* menu) {
+    QStringList out{menu->title()};
+    if (menu->objectName() == QLatin1String("Language1")) return out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        if (a->menu())
+            out << menuTexts(a->menu());
+        else
+            out << a->text();
+    }
+    return out;
+}
+
+QStringList menuBarTexts(const TForm1& form) {
+    QStringList out;
+    for (QAction* a : form.MainMenu1->actions())
+        if (a->menu()) out << menuTexts(a->menu());
+    return out;
+}
+
+}  // namespace
+
+// Whatever another part of the program adds to the menus comes translated too.
+TEST(Language, EveryMenuItemIsTranslated) {
+    LanguageGuard guard;
+    Language::apply(QStringLiteral("en"));
+    const QStringList english = menuBarTexts(TForm1());
+    ASSERT_GT(english.size(), 30);
+    // Words German Go players and programs use as they are.
+    const QStringList sameInGerman = {QStringLiteral("&Engine...")};
+    for (const QString& code : kTranslations) {
+        Language::apply(code);
+        const QStringList shown = menuBarTexts(TForm1());
+        ASSERT_EQ(shown.size(), english.size()) << code.toStdString();
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (code == "de" && sameInGerman.contains(english[i])) continue;
+            EXPECT_NE(shown[i], english[i]) << code.toStdString() << ": untranslated "
+                                            << english[i].toStdString();
+        }
+    }
+}
