@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <exception>
 
 #include "Application.h"
@@ -35,7 +36,10 @@ int main(int argc, char** argv) {
     try {
         TForm1 form;
         form.show();
-        form.openFromCommandLine(line.files);
+        // The window is painted before a file given here is read, which may take a while.
+        QCoreApplication::processEvents();
+        const QStringList files = line.files;
+        QTimer::singleShot(0, &form, [&form, files] { form.openFromCommandLine(files); });
         app.exec();
     } catch (const std::exception& e) {
         PebblerApplication::showException(QString::fromLocal8Bit(e.what()));

@@ -73,6 +73,15 @@ struct RootProperty {
     friend bool operator==(const RootProperty&, const RootProperty&) = default;
 };
 
+// A comment on one step of the game, as the process file keeps comments (an SGF file
+// keeps them in its nodes).
+struct StepComment {
+    std::int32_t step = 0;
+    std::string text;
+
+    friend bool operator==(const StepComment&, const StepComment&) = default;
+};
+
 struct GameInfo {
     std::string blackName;  // PB
     std::string whiteName;  // PW
@@ -92,6 +101,9 @@ struct GameInfo {
     // written back as long as the komi keeps its value (one that cannot be read counts
     // as 0).
     std::string komiAsRead;
+    // The comments of the steps, by step; carried by the process file's info block and
+    // no part of the root's properties.
+    std::vector<StepComment> stepComments;
 
     friend bool operator==(const GameInfo&, const GameInfo&) = default;
 };

@@ -37,6 +37,11 @@ std::vector<unsigned char> encode(const GameInfo& info) {
         put32(payload, static_cast<std::uint32_t>(p.values.size()));
         for (const std::string& v : p.values) putText(payload, v);
     }
+    put32(payload, static_cast<std::uint32_t>(info.stepComments.size()));
+    for (const StepComment& c : info.stepComments) {
+        put32(payload, static_cast<std::uint32_t>(c.step));
+        putText(payload, c.text);
+    }
     std::vector<unsigned char> block(kTag, kTag + sizeof kTag);
     put32(block, kVersion);
     put32(block, static_cast<std::uint32_t>(payload.size()));
@@ -86,9 +91,9 @@ Text decodeBlock(std::span<const unsigned char> block, std::optional<GameInfo>& 
     if (block.size() < kHeaderSize) return Text(QT_TRANSLATE_NOOP("Files", "game info block is cut short"));
     const unsigned char* h = block.data();
     const std::uint32_t version = get32(h + 8);
-    if (version != kVersion)
-        return Text(QT_TRANSLATE_NOOP("Files",
-                                      "game info block version %1 is not one this program reads (%2)"),
+    if (version != 1 && version != kVersion)
+        return Text(QT_TRANSLATE_NOOP("Files", "game info block version %1 is not one this "
+                                               "program reads (1 to %2)"),
                     {n(version), n(kVersion)});
     const std::uint32_t length = get32(h + 12);
     if (length > block.size() - kHeaderSize)
@@ -118,8 +123,23 @@ Text decodeBlock(std::span<const unsigned char> block, std::optional<GameInfo>& 
         for (std::string& v : p.values)
             if (!in.text(v)) return malformed;
     }
+    std::vector<StepComment> comments;
+    if (version >= 2) {
+        if (!in.number(count) || count > in.left() / 8) return malformed;
+        comments.resize(count);
+        std::int64_t last = -1;
+        for (StepComment& c : comments) {
+            std::uint32_t step = 0;
+            if (!in.number(step) || step > 0x7FFFFFFFu || std::int64_t{step} <= last ||
+                !in.text(c.text))
+                return malformed;
+            c.step = static_cast<std::int32_t>(step);
+            last = step;
+        }
+    }
     if (!in.atEnd()) return malformed;
     out = GameInfoFromProperties(properties);
+    out->stepComments = std::move(comments);
     return {};
 }
 

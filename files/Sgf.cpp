@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <utility>
 
-#include "SgfTree.h"
+#include "Charset.h"
 
 namespace {
+
+using Node = GameTree::Node;
 
 Stone other(Stone s) { return s == Black ? White : Black; }
 
@@ -21,16 +24,6 @@ Stone firstPlayer(const GO& record) {
 
 // ---- Writing
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == ']' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 std::string point(int x, int y) { return {char('a' + x), char('a' + y)}; }
 
 std::string today() {
@@ -42,17 +35,19 @@ std::string today() {
     return buf;
 }
 
-std::string rootLines(const GO& record, const SgfWriteInfo& info) {
+// The game info as written: an empty date is today's, and a counted game without a
+// result has the score.
+GameInfo writtenInfo(const GO& record, const SgfWriteInfo& info) {
     GameInfo game = info;
+    game.stepComments.clear();  // the nodes carry them
     if (game.date.empty()) game.date = today();
     if (info.counted && !game.result.decided())
         game.result = GameResult::byScore(record.blackArea, record.whiteArea, game.komi);
-    std::string out;
-    for (const RootProperty& p : GameInfoProperties(game)) {
-        out += p.id;
-        for (const std::string& v : p.values) out += "[" + escaped(v) + "]";
-    }
-    return out;
+    return game;
+}
+
+std::vector<RootProperty> rootInfo(const GO& record, const SgfWriteInfo& info) {
+    return GameInfoProperties(writtenInfo(record, info));
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -61,23 +56,29 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The point played at each step from 1 to lastStep, or -1 for a pass.
-std::vector<int> movesByStep(const GO& record) {
-    std::vector<int> moves(static_cast<std::size_t>(std::max(record.lastStep, 0)) + 1, -1);
+// Each placement of the record as (step, point), by step.
+std::vector<std::pair<std::int32_t, int>> placementsByStep(const GO& record) {
+    std::size_t count = 0;
+    for (int x = 0; x < record.size; ++x)
+        for (int y = 0; y < record.size; ++y) count += record.history[x][y].size();
+    std::vector<std::pair<std::int32_t, int>> out;
+    out.reserve(count);
     for (int x = 0; x < record.size; ++x)
         for (int y = 0; y < record.size; ++y)
             for (const Action& a : record.history[x][y])
-                if (a.removed == 0 && a.step >= 1 && a.step <= record.lastStep && moves[a.step] < 0)
-                    moves[a.step] = x * kBoardLines + y;
-    return moves;
+                if (a.removed == 0 && a.step >= 1 && a.step <= record.lastStep)
+                    out.push_back({a.step, x * kBoardLines + y});
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
 }
 
 // ---- Reading
 
-std::string shown(const std::string& value) {
+std::string shown(const std::string& value, std::size_t most = 12) {
     std::string out;
-    for (char c : value.substr(0, 12)) out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
-    if (value.size() > 12) out += "...";
+    for (char c : value.substr(0, most)) out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    if (value.size() > most) out += "...";
     return out;
 }
 
@@ -97,57 +98,30 @@ std::optional<int> smallNumber(const std::string& s) {
     return n;
 }
 
-std::string latin1ToUtf8(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
-
-bool namesLatin1(const std::string& charset) {
-    std::string c;
-    for (char ch : trimmed(charset))
-        c += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
-    return c == "ISO-8859-1" || c == "ISO8859-1" || c == "LATIN1" || c == "LATIN-1";
-}
-
-const SgfProperty* find(const SgfNode& node, const char* id) {
-    for (const SgfProperty& p : node.properties)
-        if (p.id == id) return &p;
-    return nullptr;
-}
-
-// Plays the main line of a game into a record that already holds the new, empty board.
+// Plays a line of nodes into a record that already holds the new, empty board.
 class Replay {
 public:
-    // `ownRecord`: the file was written by Pebbler (see move()).
-    Replay(GO& game, bool ownRecord) : game_(game), ownRecord_(ownRecord) {}
+    Replay(const GameTree& tree, GO& game) : tree_(tree), game_(game) {}
 
-    FileResult node(const SgfNode& n) {
-        for (const SgfProperty& p : n.properties) {
-            if (p.id == "AB" || p.id == "AW" || p.id == "AE") {
-                if (FileResult r = setup(p); !r.ok) return r;
-            } else if (p.id == "PL" && moves_ == 0) {
-                if (FileResult r = player(p); !r.ok) return r;
-            } else if ((p.id == "PB" || p.id == "PW") && !p.values.empty()) {
-                std::optional<std::string>& name = p.id == "PB" ? blackName : whiteName;
-                if (!name) name = p.values.front();
+    FileResult node(Node n) {
+        const std::size_t count = tree_.propertyCount(n);
+        int b = -1, w = -1;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view id = tree_.id(n, i);
+            if (id == "AB" || id == "AW" || id == "AE") {
+                if (FileResult r = setup(n, i); !r.ok) return r;
+            } else if (id == "PL" && moves_ == 0) {
+                if (FileResult r = player(n, i); !r.ok) return r;
+            } else if (id == "B" && b < 0) {
+                b = static_cast<int>(i);
+            } else if (id == "W" && w < 0) {
+                w = static_cast<int>(i);
             }
         }
-        const SgfProperty* b = find(n, "B");
-        const SgfProperty* w = find(n, "W");
-        if (b && w)
-            return FileResult::failure("a node with both a Black and a White move at line " +
-                                       std::to_string(n.line));
-        if (b) return move(*b, Black);
-        if (w) return move(*w, White);
+        if (b >= 0 && w >= 0)
+            return FileResult::failure("a node with both a Black and a White move" + where(n));
+        if (b >= 0) return move(n, static_cast<std::size_t>(b), Black);
+        if (w >= 0) return move(n, static_cast<std::size_t>(w), White);
         return FileResult::success();
     }
 
@@ -156,19 +130,19 @@ public:
         if (moves_ == 0 && chosenFirst_) setToMove(*chosenFirst_);
     }
 
-    std::optional<std::string> blackName, whiteName;
-
 private:
-    std::string where(const SgfProperty& p) const { return " at line " + std::to_string(p.line); }
+    std::string where(Node n) const { return " at line " + std::to_string(tree_.line(n)); }
 
     std::string boardName() const { return "the " + std::to_string(game_.size) + "-line board"; }
 
-    FileResult setup(const SgfProperty& p) {
+    FileResult setup(Node n, std::size_t i) {
+        const std::string raw(tree_.rawId(n, i));
         if (moves_ > 0)
-            return FileResult::failure(p.rawId + where(p) +
+            return FileResult::failure(raw + where(n) +
                                        ": stones set up after the first move are not supported");
-        const Stone colour = p.id == "AB" ? Black : p.id == "AW" ? White : Empty;
-        for (const std::string& v : p.values) {
+        const std::string_view id = tree_.id(n, i);
+        const Stone colour = id == "AB" ? Black : id == "AW" ? White : Empty;
+        for (const std::string& v : tree_.values(n, i)) {
             if (v.empty()) continue;
             // A point, or "ab:cd", the rectangle between two corners.
             const std::size_t colon = v.find(':');
@@ -176,7 +150,7 @@ private:
             const std::string last = colon == std::string::npos ? first : v.substr(colon + 1);
             int x0, y0, x1, y1;
             if (!onBoard(first, x0, y0) || !onBoard(last, x1, y1))
-                return FileResult::failure(p.rawId + "[" + shown(v) + "]" + where(p) +
+                return FileResult::failure(raw + "[" + shown(v) + "]" + where(n) +
                                            ": not a point of " + boardName());
             for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
                 for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
@@ -185,14 +159,15 @@ private:
         return FileResult::success();
     }
 
-    FileResult player(const SgfProperty& p) {
-        const std::string v = p.values.empty() ? "" : trimmed(p.values.front());
+    FileResult player(Node n, std::size_t i) {
+        const std::vector<std::string> values = tree_.values(n, i);
+        const std::string v = values.empty() ? "" : trimmed(values.front());
         if (v == "B" || v == "b")
             chosenFirst_ = Black;
         else if (v == "W" || v == "w")
             chosenFirst_ = White;
         else
-            return FileResult::failure("PL[" + shown(v) + "]" + where(p) + ": not a colour");
+            return FileResult::failure("PL[" + shown(v) + "]" + where(n) + ": not a colour");
         return FileResult::success();
     }
 
@@ -209,19 +184,22 @@ private:
         game_.clock.Switch();
     }
 
-    FileResult move(const SgfProperty& p, Stone colour) {
+    FileResult move(Node n, std::size_t i, Stone colour) {
         ++moves_;
-        const std::string v = p.values.empty() ? std::string() : p.values.front();
-        const std::string named =
-            "move " + std::to_string(moves_) + ", " + p.id + "[" + shown(v) + "]";
-        if (p.values.size() != 1)
-            return FileResult::failure(named + where(p) + ": a move takes exactly one point");
+        const std::vector<std::string> values = tree_.values(n, i);
+        const std::string v = values.empty() ? std::string() : values.front();
+        const auto named = [&] {
+            return "move " + std::to_string(moves_) + ", " + std::string(tree_.id(n, i)) + "[" +
+                   shown(v) + "]";
+        };
+        if (values.size() != 1)
+            return FileResult::failure(named() + where(n) + ": a move takes exactly one point");
         // "tt" is the old way of writing a pass, from the days when boards had 19 lines.
         const bool pass = v.empty() || (v == "tt" && game_.size <= 19);
         int x = -1, y = -1;
         if (!pass && !onBoard(v, x, y)) {
             const bool isPoint = v.size() == 2 && isLetter(v[0]) && isLetter(v[1]);
-            return FileResult::failure(named + ": " +
+            return FileResult::failure(named() + ": " +
                                        (isPoint ? "off " + boardName() : "not a point"));
         }
         if (moves_ == 1) setToMove(chosenFirst_.value_or(colour));
@@ -238,7 +216,7 @@ private:
             // The format allows a player to move twice; Pebbler's players alternate, so
             // the other player passes in between, unless that pass would end play.
             if (game_.passes >= 1)
-                return FileResult::failure(named + ": " + (colour == Black ? "Black" : "White") +
+                return FileResult::failure(named() + ": " + (colour == Black ? "Black" : "White") +
                                            " moves twice in a row right after a pass");
             game_.Pass();
         }
@@ -248,39 +226,180 @@ private:
         }
         const bool taken = game_.board[x][y] != Empty;
         const std::int32_t before = game_.step;
+        if (!taken && quick()) {
+            if (quickPlay(x, y)) return FileResult::success();
+            return FileResult::failure(named() + ": not a legal move here (it has no liberty)");
+        }
         game_.PlayAt(x, y);
         if (game_.step != before) return FileResult::success();
         const bool ko = colour == Black ? (x == game_.koBlackX && y == game_.koBlackY)
                                         : (x == game_.koWhiteX && y == game_.koWhiteY);
-        if (ko && ownRecord_) {
-            // Stepping back leaves the ko points as the last move actually played left
-            // them, so Pebbler's own records hold retakes that were allowed there and that
-            // a replay from the start sees as immediate: the record is what was played.
+        if (ko) {
+            // A record is what was played. Ko rules differ between programs (Pebbler's ko
+            // point outlives a pass, and stepping back leaves it as the last move played
+            // left it), so a recorded retake is replayed as it stands.
             (colour == Black ? game_.koBlackX : game_.koWhiteX) = -1;
             (colour == Black ? game_.koBlackY : game_.koWhiteY) = -1;
             game_.PlayAt(x, y);
             if (game_.step != before) return FileResult::success();
         }
-        return FileResult::failure(named + ": not a legal move here (" +
-                                   (taken ? "the point is taken"
-                                    : ko  ? "it retakes the ko at once"
-                                          : "it has no liberty") +
-                                   ")");
+        return FileResult::failure(named() + ": not a legal move here (" +
+                                   (taken ? "the point is taken" : "it has no liberty") + ")");
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+    // ---- The quick replay
+    // PlayAt evaluates every group of the board for each move; a replay from a position
+    // where every group has a liberty needs only the groups next to the move, since only
+    // they can lose their last one. quickPlay leaves the record as PlayAt does (board,
+    // histories, counters, ko points, clock side), but for the liberty search's scratch
+    // fields and the ko test: a recorded retake is played as recorded anyway.
+
+    // Whether the quick replay may be used: decided at the first move, once the setup is
+    // known.
+    bool quick() {
+        if (!quickKnown_) {
+            quickKnown_ = true;
+            quick_ = everyGroupBreathes();
+        }
+        return quick_;
+    }
+
+    bool everyGroupBreathes() {
+        ++stamp_;
+        for (int x = 0; x < game_.size; ++x)
+            for (int y = 0; y < game_.size; ++y)
+                if (game_.board[x][y] != Empty && seen_[x][y] != stamp_ && flood(x, y) == 0)
+                    return false;
+        return true;
+    }
+
+    // Stamps the group at (x, y) into seen_ and group_, and answers its liberty count
+    // (0, or 1 meaning "some").
+    int flood(int x, int y) {
+        const Stone c = game_.board[x][y];
+        int count = 0, liberties = 0;
+        group_[count++] = {x, y};
+        seen_[x][y] = stamp_;
+        groupSize_ = 0;
+        for (int i = 0; i < count; ++i) {
+            const int gx = group_[i].x, gy = group_[i].y;
+            const int nx[4] = {gx - 1, gx + 1, gx, gx}, ny[4] = {gy, gy, gy - 1, gy + 1};
+            for (int k = 0; k < 4; ++k) {
+                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= game_.size || ny[k] >= game_.size) continue;
+                const Stone s = game_.board[nx[k]][ny[k]];
+                if (s == Empty) {
+                    liberties = 1;
+                } else if (s == c && seen_[nx[k]][ny[k]] != stamp_) {
+                    seen_[nx[k]][ny[k]] = stamp_;
+                    group_[count++] = {nx[k], ny[k]};
+                }
+            }
+        }
+        groupSize_ = count;
+        return liberties;
+    }
+
+    // Whether the group at (x, y) has a liberty; stops at the first one found.
+    bool breathes(int x, int y) {
+        const Stone c = game_.board[x][y];
+        ++stamp_;
+        int count = 0;
+        group_[count++] = {x, y};
+        seen_[x][y] = stamp_;
+        while (count > 0) {
+            const Point p = group_[--count];
+            const int nx[4] = {p.x - 1, p.x + 1, p.x, p.x}, ny[4] = {p.y, p.y, p.y - 1, p.y + 1};
+            for (int k = 0; k < 4; ++k) {
+                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= game_.size || ny[k] >= game_.size) continue;
+                const Stone s = game_.board[nx[k]][ny[k]];
+                if (s == Empty) return true;
+                if (s == c && seen_[nx[k]][ny[k]] != stamp_) {
+                    seen_[nx[k]][ny[k]] = stamp_;
+                    group_[count++] = {nx[k], ny[k]};
+                }
+            }
+        }
+        return false;
+    }
+
+    bool quickPlay(int x, int y) {
+        GO& g = game_;
+        const Stone me = g.toMove, them = g.opponent;
+        g.board[x][y] = me;
+        int dead = 0;
+        int lastDeadX = -1, lastDeadY = -1;
+        const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+        for (int k = 0; k < 4; ++k) {
+            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= g.size || ny[k] >= g.size) continue;
+            if (g.board[nx[k]][ny[k]] != them) continue;
+            bool counted = false;  // a group already taken through another side
+            for (int i = 0; i < dead && !counted; ++i)
+                counted = captured_[i].x == nx[k] && captured_[i].y == ny[k];
+            if (counted || breathes(nx[k], ny[k])) continue;
+            ++stamp_;
+            flood(nx[k], ny[k]);
+            for (int i = 0; i < groupSize_; ++i) captured_[dead++] = group_[i];
+        }
+        // Played on the mover's own ko point with no liberty of its own: the retake that
+        // PlayAt refuses; the replay clears that ko point to play it, as a retry would.
+        std::int32_t& myKoX = me == Black ? g.koBlackX : g.koWhiteX;
+        std::int32_t& myKoY = me == Black ? g.koBlackY : g.koWhiteY;
+        const bool onKo = x == myKoX && y == myKoY;
+        if (dead == 0 || (dead == 1 && onKo)) {
+            if (!breathes(x, y)) {
+                if (dead == 0) {
+                    g.board[x][y] = Empty;
+                    return false;
+                }
+                myKoX = myKoY = -1;
+            }
+        }
+        g.passes = 0;
+        ++g.step;
+        if (g.lastStep >= g.step) g.TruncateHistory();
+        g.lastStep = g.step;
+        g.history[x][y].push_back(Action{g.step, 0});
+        g.lastX = x;
+        g.lastY = y;
+        std::int32_t& captures = them == Black ? g.blackCaptured : g.whiteCaptured;
+        for (int i = 0; i < dead; ++i) {
+            const Point p = captured_[i];
+            g.board[p.x][p.y] = Empty;
+            g.history[p.x][p.y].push_back(Action{g.step, 1});
+            lastDeadX = p.x;
+            lastDeadY = p.y;
+            if (captures < std::numeric_limits<std::int32_t>::max()) ++captures;
+        }
+        std::int32_t& koX = them == Black ? g.koBlackX : g.koWhiteX;
+        std::int32_t& koY = them == Black ? g.koBlackY : g.koWhiteY;
+        koX = dead == 1 ? lastDeadX : -1;
+        koY = dead == 1 ? lastDeadY : -1;
+        std::swap(g.toMove, g.opponent);
+        g.clock.Switch();
+        return true;
+    }
+
+    const GameTree& tree_;
     GO& game_;
-    bool ownRecord_;
     int moves_ = 0;
     std::optional<Stone> chosenFirst_;
+    bool quickKnown_ = false, quick_ = false;
+    std::uint32_t stamp_ = 0;
+    std::uint32_t seen_[kBoardLines][kBoardLines] = {};
+    Point group_[kBoardLines * kBoardLines];
+    Point captured_[kBoardLines * kBoardLines];
+    int groupSize_ = 0;
 };
 
-FileResult boardSize(const SgfNode& root, int& size) {
+FileResult boardSize(const GameTree& tree, int& size) {
     size = 19;  // the format's default for Go
-    const SgfProperty* sz = find(root, "SZ");
-    if (!sz || sz->values.empty()) return FileResult::success();
-    const std::string v = trimmed(sz->values.front());
+    const int at = tree.find(GameTree::root(), "SZ");
+    if (at < 0) return FileResult::success();
+    const std::vector<std::string> values = tree.values(GameTree::root(), static_cast<std::size_t>(at));
+    if (values.empty()) return FileResult::success();
+    const std::string v = trimmed(values.front());
     const std::size_t colon = v.find(':');
     const auto columns = smallNumber(trimmed(v.substr(0, colon)));
     const auto rows =
@@ -295,7 +414,133 @@ FileResult boardSize(const SgfNode& root, int& size) {
     return FileResult::success();
 }
 
+// A name is one line of text in its box.
+std::string nameOf(const std::string& raw) {
+    std::string s = trimmed(raw);
+    for (char& c : s)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return s;
+}
+
+// ---- Charsets
+
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// The value of CA in the root of the raw bytes, found by walking the root's properties.
+// CA's value is plain ASCII in any charset that keeps SGF's syntax readable.
+std::optional<std::string> rawCharset(std::string_view bytes) {
+    std::size_t i = bytes.find("(;");
+    if (i == std::string_view::npos) return std::nullopt;
+    i += 2;
+    std::string id;
+    while (i < bytes.size()) {
+        const char c = bytes[i];
+        if (c == ';' || c == '(' || c == ')') return std::nullopt;  // the root has ended
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            if (!id.empty() && id.back() == ']') id.clear();
+            if (c >= 'A' && c <= 'Z') id += c;
+            ++i;
+            continue;
+        }
+        if (c != '[') {
+            ++i;
+            continue;
+        }
+        std::string value;
+        for (++i; i < bytes.size() && bytes[i] != ']'; ++i) {
+            if (bytes[i] == '\\' && i + 1 < bytes.size()) ++i;
+            value += bytes[i];
+        }
+        ++i;
+        if (id == "CA" || id == "CA]") return trimmed(value);
+        id += ']';  // further values of the same property keep its identifier
+    }
+    return std::nullopt;
+}
+
+// The property whose value holds byte `offset`, found by going back to the '[' that
+// opened it and the identifier before its values: "PB at line 3".
+std::string propertyAt(std::string_view bytes, std::size_t offset) {
+    std::size_t open = bytes.rfind('[', offset);
+    while (open != std::string_view::npos) {
+        std::size_t k = open;
+        while (k > 0 && static_cast<unsigned char>(bytes[k - 1]) <= ' ') --k;
+        if (k > 0 && bytes[k - 1] == ']') {  // another value of the same property
+            open = k > 1 ? bytes.rfind('[', k - 2) : std::string_view::npos;
+            continue;
+        }
+        std::size_t idStart = k;
+        while (idStart > 0 && ((bytes[idStart - 1] >= 'A' && bytes[idStart - 1] <= 'Z') ||
+                               (bytes[idStart - 1] >= 'a' && bytes[idStart - 1] <= 'z')))
+            --idStart;
+        if (idStart == k) break;
+        const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(idStart), '\n');
+        return std::string(bytes.substr(idStart, k - idStart)) + " at line " + std::to_string(line);
+    }
+    const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(offset), '\n');
+    return "the text at line " + std::to_string(line);
+}
+
 }  // namespace
+
+namespace {
+
+// The text of `bytes`: a view of them when they are UTF-8 already, else converted into
+// `storage`.
+FileResult decode(std::string_view bytes, std::string& storage, std::string_view& text) {
+    std::string charset;
+    std::string_view body = bytes;
+    bool fromCa = false;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") {
+        body.remove_prefix(3);
+        charset = "UTF-8";
+    } else if (body.substr(0, 2) == "\xFF\xFE" || body.substr(0, 2) == "\xFE\xFF") {
+        charset = "UTF-16";  // iconv reads the mark and drops it
+    } else if (body.size() >= 2 && body[0] != '\0' && body[1] == '\0') {
+        charset = "UTF-16LE";
+    } else if (body.size() >= 2 && body[0] == '\0' && body[1] != '\0') {
+        charset = "UTF-16BE";
+    } else if (std::optional<std::string> ca = rawCharset(body); ca && !ca->empty()) {
+        charset = *ca;
+        fromCa = true;
+    } else {
+        charset = IsValidUtf8(body) ? "UTF-8" : "ISO-8859-1";
+    }
+    if (upperAscii(charset) == "UTF-8" || upperAscii(charset) == "UTF8") {
+        if (IsValidUtf8(body)) {
+            text = body;
+            return FileResult::success();
+        }
+    }
+    Decoded d = ToUtf8(body, charset);
+    if (!d.ok) {
+        if (d.problem == "a charset this system cannot convert")
+            return FileResult::failure("CA[" + shown(charset, 40) + "]: " + d.problem);
+        // Name the property in the raw bytes; UTF-16 offsets are not ASCII positions.
+        const bool wide = upperAscii(charset).rfind("UTF-16", 0) == 0;
+        const std::string where = wide ? "the text" : propertyAt(body, d.badAt);
+        return FileResult::failure(where + ": not valid " + shown(charset, 40) +
+                                   (fromCa ? " (the charset CA names)" : "") +
+                                   "; the text cannot be read");
+    }
+    storage = std::move(d.text);
+    text = storage;
+    return FileResult::success();
+}
+
+}  // namespace
+
+FileResult DecodeSgf(std::string_view bytes, std::string& text) {
+    std::string storage;
+    std::string_view view;
+    if (FileResult r = decode(bytes, storage, view); !r.ok) return r;
+    text = storage.empty() ? std::string(view) : std::move(storage);
+    return FileResult::success();
+}
 
 SgfBoard StonesAtStart(const GO& record) {
     SgfBoard start{};
@@ -313,7 +558,12 @@ SgfBoard StonesAtStart(const GO& record) {
     return start;
 }
 
-std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
+FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& game) {
+    const std::vector<std::pair<std::int32_t, int>> placed = placementsByStep(record);
+    if (record.lastStep < 0 || static_cast<std::uint64_t>(record.lastStep) >= GameTree::kMostNodes)
+        return FileResult::failure("a game of " + std::to_string(record.lastStep) +
+                                   " steps is more than an SGF file can hold here (" +
+                                   std::to_string(GameTree::kMostNodes - 1) + " at most)");
     const Stone first = firstPlayer(record);
     SgfBoard start = StonesAtStart(record);
     if (info.setup)
@@ -321,78 +571,237 @@ std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
             for (int y = 0; y < record.size; ++y)
                 if (record.history[x][y].empty()) start[x][y] = (*info.setup)[x][y];
 
-    std::string black, white;
-    int blackCount = 0;
+    std::vector<std::string> black, white;
     for (int x = 0; x < record.size; ++x)
         for (int y = 0; y < record.size; ++y) {
-            if (start[x][y] == Black) {
-                black.append(1, '[').append(point(x, y)).append(1, ']');
-                ++blackCount;
-            } else if (start[x][y] == White) {
-                white.append(1, '[').append(point(x, y)).append(1, ']');
-            }
+            if (start[x][y] == Black) black.push_back(point(x, y));
+            if (start[x][y] == White) white.push_back(point(x, y));
         }
 
-    std::string out = "(;FF[4]GM[1]CA[UTF-8]AP[Pebbler:1.0]SZ[" + std::to_string(record.size) + "]";
-    out += rootLines(record, info);
+    SgfGame out;
+    GameTree& t = out.tree;
+    const Node root = GameTree::root();
+    t.set(root, "FF", {"4"});
+    t.set(root, "GM", {"1"});
+    t.set(root, "CA", {"UTF-8"});
+    t.set(root, "AP", {"Pebbler:1.0"});
+    t.set(root, "SZ", {std::to_string(record.size)});
+    for (const RootProperty& p : rootInfo(record, info)) t.add(root, p.id, p.values);
     // HA counts Black's stones given before play; a set-up position with White stones
     // is no handicap.
-    if (blackCount > 0 && white.empty()) out += "HA[" + std::to_string(blackCount) + "]";
-    if (!black.empty()) out += "AB" + black;
-    if (!white.empty()) out += "AW" + white;
-    if (first == White) out += "PL[W]";
+    if (!black.empty() && white.empty()) t.set(root, "HA", {std::to_string(black.size())});
+    if (!black.empty()) t.set(root, "AB", black);
+    if (!white.empty()) t.set(root, "AW", white);
+    if (first == White) t.set(root, "PL", {"W"});
 
-    const std::vector<int> moves = movesByStep(record);
+    out.line.reserve(static_cast<std::size_t>(record.lastStep) + 1);
+    out.line.push_back(root);
+    auto next = placed.begin();
+    Node n = root;
     for (std::int32_t s = 1; s <= record.lastStep; ++s) {
-        out += moverOf(s, first) == Black ? "\n;B[" : "\n;W[";
-        if (moves[s] >= 0) out += point(moves[s] / kBoardLines, moves[s] % kBoardLines);
-        out += "]";
+        while (next != placed.end() && next->first < s) ++next;
+        std::string where;
+        if (next != placed.end() && next->first == s)
+            where = point(next->second / kBoardLines, next->second % kBoardLines);
+        n = t.addChild(n, false);
+        t.set(n, moverOf(s, first) == Black ? "B" : "W", {where});
+        out.line.push_back(n);
     }
-    if (info.counted && !info.resultLines.empty())
-        out += "C[" + escaped(joined(info.resultLines)) + "]";
-    out += ")\n";
-    return out;
+    if (info.counted && !info.resultLines.empty()) t.set(n, "C", {joined(info.resultLines)});
+    game = std::move(out);
+    return FileResult::success();
 }
 
-FileResult ParseSgf(const std::string& text, GO& record, SgfReadInfo& info) {
-    std::vector<SgfNode> nodes;
-    if (FileResult r = ParseSgfMainLine(text, nodes); !r.ok) return r;
-    const SgfNode& root = nodes.front();
-    if (const SgfProperty* gm = find(root, "GM");
-        gm && !gm->values.empty() && trimmed(gm->values.front()) != "1")
-        return FileResult::failure("GM[" + shown(gm->values.front()) + "]: not a game of Go");
+std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
+    SgfGame game;
+    SgfGameOfRecord(record, info, game);
+    return game.tree.Format();
+}
+
+std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo& info) {
+    // The root and the line's last node are changed on a copy of their own.
+    GameTree edit;
+    const Node root = GameTree::root();
+    const Node last = game.line.empty() ? root : game.line.back();
+    const GameTree::Properties properties = game.tree.properties(root);
+    std::vector<RootProperty> asRead;
+    for (const auto& [id, values] : properties) asRead.push_back({id, values});
+    const GameInfo written = writtenInfo(record, info);
+    if (GameInfoFromProperties(asRead) == written) {
+        for (const auto& [id, values] : properties) edit.add(root, id, values);
+    } else {
+        // The game info takes the place of the first of its properties in the root.
+        bool placed = false;
+        for (const auto& [id, values] : properties) {
+            if (IsRecordProperty(id)) {
+                edit.add(root, id, values);
+            } else if (!placed) {
+                for (const RootProperty& p : GameInfoProperties(written)) edit.add(root, p.id, p.values);
+                placed = true;
+            }
+        }
+        if (!placed)
+            for (const RootProperty& p : GameInfoProperties(written)) edit.add(root, p.id, p.values);
+    }
+    edit.set(root, "CA", {"UTF-8"});
+    std::vector<std::pair<Node, GameTree::Properties>> replaced;
+    if (info.counted && !info.resultLines.empty()) {
+        const Node copy = last == root ? root : edit.addChild(root, false);
+        if (copy != root)
+            for (const auto& [id, values] : game.tree.properties(last)) edit.add(copy, id, values);
+        const std::string before = edit.value(copy, "C");
+        edit.set(copy, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
+        if (copy != root) replaced.emplace_back(last, edit.properties(copy));
+    }
+    replaced.emplace_back(root, edit.properties(root));
+    return game.tree.Format(replaced);
+}
+
+FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vector<Node>& line,
+                       const SgfProgress& progress, std::int32_t* throughStep) {
     int size = 0;
-    if (FileResult r = boardSize(root, size); !r.ok) return r;
+    if (FileResult r = boardSize(tree, size); !r.ok) return r;
+    std::vector<Node> path;
+    for (Node n = through; n != GameTree::kNoNode; n = tree.parent(n)) path.push_back(n);
+    std::reverse(path.begin(), path.end());
+    std::size_t length = path.size();
+    for (Node n = tree.firstChild(through); n != GameTree::kNoNode; n = tree.firstChild(n)) ++length;
 
     // Play into a copy so that a refused file leaves the record as it was.
     GO game = record;
     game.NewGame(size, 0);
-    const SgfProperty* ap = find(root, "AP");
-    const bool ownRecord =
-        ap && !ap->values.empty() && trimmed(ap->values.front()).rfind("Pebbler:", 0) == 0;
-    Replay replay(game, ownRecord);
-    for (const SgfNode& n : nodes)
+    std::vector<Node> steps;
+    steps.reserve(length + 1);
+    steps.push_back(GameTree::root());
+    Replay replay(tree, game);
+    std::size_t done = 0;
+    const auto play = [&](Node n) {
+        const Node before = steps.back();
         if (FileResult r = replay.node(n); !r.ok) return r;
-    replay.finish();
-
-    const SgfProperty* ca = find(root, "CA");
-    const bool latin1 = ca && !ca->values.empty() && namesLatin1(ca->values.front());
-    const auto name = [latin1](const std::optional<std::string>& raw) {
-        std::string s = trimmed(raw.value_or(""));
-        for (char& c : s)
-            if (c == '\n' || c == '\r' || c == '\t') c = ' ';  // names are one line of text
-        return latin1 ? latin1ToUtf8(s) : s;
+        while (steps.size() < static_cast<std::size_t>(game.step) + 1) steps.push_back(before);
+        steps[static_cast<std::size_t>(game.step)] = n;
+        if (progress && ++done % 8192 == 0 && !progress(double(done) / double(length)))
+            return FileResult::failure("cancelled");
+        return FileResult::success();
     };
-    std::vector<RootProperty> properties;
-    for (const SgfProperty& p : root.properties) {
-        properties.push_back({p.id, p.values});
-        if (latin1)
-            for (std::string& v : properties.back().values) v = latin1ToUtf8(v);
-    }
-    GameInfo gameInfo = GameInfoFromProperties(properties);
-    gameInfo.blackName = name(replay.blackName);
-    gameInfo.whiteName = name(replay.whiteName);
-    static_cast<GameInfo&>(info) = std::move(gameInfo);
+    for (Node n : path)
+        if (FileResult r = play(n); !r.ok) return r;
+    const std::int32_t reached = game.step;
+    for (Node n = tree.firstChild(through); n != GameTree::kNoNode; n = tree.firstChild(n))
+        if (FileResult r = play(n); !r.ok) return r;
+    replay.finish();
+    if (throughStep) *throughStep = reached;
     record = std::move(game);
+    line = std::move(steps);
+    return FileResult::success();
+}
+
+FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info) {
+    SgfGame ignored;
+    return ParseSgf(bytes, record, info, ignored);
+}
+
+FileResult ParseSgfTree(std::string_view bytes, GameTree& tree) {
+    std::string storage;
+    std::string_view text;
+    if (FileResult r = decode(bytes, storage, text); !r.ok) return r;
+    return GameTree::Parse(text, tree);
+}
+
+FileResult PlaySgfGame(SgfGame& read, GO& record, SgfReadInfo& info, const SgfProgress& progress) {
+    const GameTree& tree = read.tree;
+    const Node root = GameTree::root();
+    if (const int gm = tree.find(root, "GM"); gm >= 0) {
+        const std::vector<std::string> v = tree.values(root, static_cast<std::size_t>(gm));
+        if (!v.empty() && trimmed(v.front()) != "1")
+            return FileResult::failure("GM[" + shown(v.front()) + "]: not a game of Go");
+    }
+    GO played = record;
+    std::vector<Node> line;
+    if (FileResult r = PlaySgfLine(tree, root, played, line, progress); !r.ok) return r;
+
+    // The first name on the line; a root without names may be followed by a node with them.
+    std::optional<std::string> black, white;
+    for (Node n = root; n != GameTree::kNoNode && !(black && white); n = tree.firstChild(n)) {
+        if (!black && tree.has(n, "PB")) black = tree.value(n, "PB");
+        if (!white && tree.has(n, "PW")) white = tree.value(n, "PW");
+    }
+    std::vector<RootProperty> properties;
+    for (auto& [id, values] : tree.properties(root)) properties.push_back({id, std::move(values)});
+    GameInfo gameInfo = GameInfoFromProperties(properties);
+    gameInfo.blackName = nameOf(black.value_or(""));
+    gameInfo.whiteName = nameOf(white.value_or(""));
+    static_cast<GameInfo&>(info) = std::move(gameInfo);
+    record = std::move(played);
+    read.line = std::move(line);
+    return FileResult::success();
+}
+
+FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info, SgfGame& game,
+                    const SgfProgress& progress) {
+    SgfGame read;
+    if (FileResult r = ParseSgfTree(bytes, read.tree); !r.ok) return r;
+    if (FileResult r = PlaySgfGame(read, record, info, progress); !r.ok) return r;
+    game = std::move(read);
+    return FileResult::success();
+}
+
+SgfMove MoveOf(const GameTree& tree, Node n, int size) {
+    SgfMove m;
+    for (const char* id : {"B", "W"}) {
+        const int at = tree.find(n, id);
+        if (at < 0) continue;
+        m.colour = id[0] == 'B' ? Black : White;
+        const std::string v = tree.value(n, id);
+        if (v.size() == 2 && v[0] >= 'a' && v[1] >= 'a' && v[0] - 'a' < size && v[1] - 'a' < size &&
+            !(v == "tt" && size <= 19)) {
+            m.x = v[0] - 'a';
+            m.y = v[1] - 'a';
+        }
+        break;
+    }
+    return m;
+}
+
+void FollowSgfMove(SgfGame& game, const GO& record) {
+    if (record.step < 1) return;
+    const auto before = static_cast<std::size_t>(record.step - 1);
+    // Out of step with the record (it cannot be, short of a bug): hang the move from the
+    // line's end rather than lose it.
+    const Node parent = before < game.line.size() ? game.line[before]
+                        : game.line.empty()       ? GameTree::root()
+                                                  : game.line.back();
+    const Stone mover = record.opponent;
+    const bool pass = record.lastX < 0;
+    const std::string where = pass ? std::string() : point(record.lastX, record.lastY);
+    Node found = GameTree::kNoNode;
+    for (Node c = game.tree.firstChild(parent); c != GameTree::kNoNode && found == GameTree::kNoNode;
+         c = game.tree.nextSibling(c)) {
+        const SgfMove m = MoveOf(game.tree, c, record.size);
+        if (m.colour == mover && (pass ? m.x < 0 : m.x == record.lastX && m.y == record.lastY))
+            found = c;
+    }
+    if (found == GameTree::kNoNode) {
+        found = game.tree.addChild(parent, true);
+        game.tree.set(found, mover == Black ? "B" : "W", {where});
+    } else {
+        game.tree.promote(found);
+    }
+    game.line.resize(std::min(game.line.size(), before + 1), parent);
+    while (game.line.size() < before + 1) game.line.push_back(parent);
+    game.line.push_back(found);
+}
+
+FileResult SwitchSgfLine(SgfGame& game, Node child, GO& record) {
+    GO played = record;
+    played.whiteCaptured = played.blackCaptured = 0;  // the line's own captures
+    std::vector<Node> line;
+    std::int32_t shown = 0;
+    if (FileResult r = PlaySgfLine(game.tree, child, played, line, {}, &shown); !r.ok) return r;
+    while (played.step > shown) played.StepBack();
+    played.clock.blackTenths = record.clock.blackTenths;
+    played.clock.whiteTenths = record.clock.whiteTenths;
+    record = std::move(played);
+    game.line = std::move(line);
     return FileResult::success();
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FileResult.h"
 #include "Game.h"
 #include "GameInfo.h"
+#include "GameTree.h"
 
 // Games in SGF (FF[4]), the format other Go programs read and write.
 
@@ -34,23 +38,93 @@ struct SgfWriteInfo : GameInfo {
 // nobody.
 struct SgfReadInfo : GameInfo {};
 
+// A game tree and the line of it that a record holds: line[s] is the last node of the
+// line that stands at step s, from 0 (the root, or a node before the first move) to the
+// record's lastStep.
+struct SgfGame {
+    GameTree tree;
+    std::vector<GameTree::Node> line;
+};
+
+// Called now and then while a file is read with the share done so far (0 to 1); false
+// cancels the read.
+using SgfProgress = std::function<bool(double done)>;
+
+// Files above this size are refused unread.
+inline constexpr std::uint64_t kLargestSgfFile = 64ull << 20;
+
 // The board at step 0: every point play touched as its first event says it was, every
 // other point as it stands on the board now. The same as stepping a copy back to step 0.
 SgfBoard StonesAtStart(const GO& record);
 
-// The whole record, step 1 to lastStep whatever step is shown, as one SGF game tree.
+// The game tree Pebbler writes for the record: a root with the game's properties, then
+// one node for each step from 1 to lastStep. A record of more steps than a tree may have
+// nodes is refused, so that a counter from a damaged file never sizes what is built.
+FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& game);
+
+// The whole record, step 1 to lastStep whatever step is shown, as one SGF game tree. The
+// record must pass SgfGameOfRecord's check (WriteSgf checks it).
 std::string FormatSgf(const GO& record, const SgfWriteInfo& info);
+// A whole tree as saved from the window: CA[UTF-8], the root's game info from `info`
+// (the root left as it was when the info is what it says), and once counted the result
+// block as the comment of the line's last node.
+std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo& info);
 
 // FormatSgf written to `path` safely: on failure the old file is untouched and the
 // message says why.
 FileResult WriteSgf(const GO& record, const SgfWriteInfo& info, const std::string& path);
+FileResult WriteSgf(const SgfGame& game, const GO& record, const SgfWriteInfo& info,
+                    const std::string& path);
+
+// The bytes of a file as UTF-8 text: a byte order mark (UTF-8, UTF-16) or UTF-16 without
+// one, else the charset the root's CA names, else UTF-8 when the bytes are valid UTF-8
+// and Latin-1 when not. Text that is not of its charset is refused, naming the property.
+FileResult DecodeSgf(std::string_view bytes, std::string& text);
 
 // Plays the first game of `text` (its first variation at every branch) into `record`:
 // a new game of its size, its setup stones, its first player, then every move through
-// PlayAt and Pass. A refused text leaves `record` and `info` exactly as they were, and
-// the message names the problem ("move 57, W[dd]: not a legal move here").
-FileResult ParseSgf(const std::string& text, GO& record, SgfReadInfo& info);
+// PlayAt and Pass, a recorded ko retake as it was played. A refused text leaves
+// `record`, `info` and `game` exactly as they were, and the message names the problem
+// ("move 57, W[dd]: not a legal move here").
+FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info);
+FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info, SgfGame& game,
+                    const SgfProgress& progress = {});
 
-// ParseSgf on the contents of the file at `path`; a file that cannot be read is refused
-// with a message naming it.
+// ParseSgf in two halves, so that a reader can let the file's bytes go before the play:
+// the bytes decoded and parsed into a tree, then its first line played into `record`
+// (setting game.line; on refusal `record`, `info` and `game` stay as they were).
+FileResult ParseSgfTree(std::string_view bytes, GameTree& tree);
+FileResult PlaySgfGame(SgfGame& game, GO& record, SgfReadInfo& info,
+                       const SgfProgress& progress = {});
+
+// Plays into `record` (a new game of the tree's size) the line of `tree` from the root through
+// `through`, then on by first variations to its end, and gives its nodes by step and
+// the step `through` stands at. A refused line leaves `record` and `line` as they were.
+FileResult PlaySgfLine(const GameTree& tree, GameTree::Node through, GO& record,
+                       std::vector<GameTree::Node>& line, const SgfProgress& progress = {},
+                       std::int32_t* throughStep = nullptr);
+
+// ParseSgf on the contents of the file at `path`, reading no more than the size it had
+// when opened; a file that cannot be read or is above kLargestSgfFile is refused with a
+// message naming it. `cancelled` tells whether a refusal was the progress callback's.
 FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info);
+FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info, SgfGame& game,
+                   const SgfProgress& progress = {}, bool* cancelled = nullptr);
+
+// After a move or pass just made in `record` (its step now its lastStep): the tree follows
+// it from the node of the step before. A child holding the same move becomes the line's
+// and its parent's first child; otherwise a new node does, the old continuation staying as
+// a variation. The line ends at that node, as the record does.
+void FollowSgfMove(SgfGame& game, const GO& record);
+
+// Makes the line through `child` (a child of the node of the shown step) the record's:
+// replayed from the start, the clock kept, and shown at the child's step. A line that
+// cannot be played leaves game and record as they were.
+FileResult SwitchSgfLine(SgfGame& game, GameTree::Node child, GO& record);
+
+// The move a node holds: its colour (Empty when none) and point (x -1 for a pass).
+struct SgfMove {
+    Stone colour = Empty;
+    int x = -1, y = -1;
+};
+SgfMove MoveOf(const GameTree& tree, GameTree::Node n, int size);

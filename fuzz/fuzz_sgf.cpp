@@ -1,6 +1,8 @@
 // Fuzzes the SGF reader. A refused input must leave the record and the names exactly as
 // they were and say why; an accepted one must be a game that Pebbler writes and reads
-// back to the same game, and whose text then no longer changes.
+// back to the same game, and whose text then no longer changes. Any text the tree reader
+// takes is written, read and written again to the same text, and so is a whole game tree
+// as the window saves it.
 
 #include <cstdint>
 #include <cstdlib>
@@ -68,11 +70,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const GO kBefore = startingRecord();
     const std::string text(reinterpret_cast<const char*>(data), size);
 
+    if (GameTree tree; ParseSgfTree(text, tree).ok) {
+        const std::string written = tree.Format();
+        GameTree back;
+        if (!GameTree::Parse(written, back).ok || back.Format() != written) std::abort();
+    }
+
     GO record = kBefore;
     SgfReadInfo info;
     info.blackName = "Black before";
     info.whiteName = "White before";
-    const FileResult r = ParseSgf(text, record, info);
+    SgfGame game;
+    const FileResult r = ParseSgf(text, record, info, game);
     if (!r.ok) {
         if (r.message.empty() || !sameRecord(record, kBefore) || info.blackName != "Black before" ||
             info.whiteName != "White before")
@@ -90,6 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ParseSgf(written, back, backInfo).ok || !sameGame(back, record) ||
         backInfo.blackName != info.blackName || backInfo.whiteName != info.whiteName ||
         GameInfoProperties(backInfo) != GameInfoProperties(out) || FormatSgf(back, out) != written)
+        std::abort();
+
+    // The whole tree as saved: read back, it is the same game and the same text.
+    const std::string whole = FormatSgf(game, record, out);
+    GO wholeBack(19, 0);
+    SgfReadInfo wholeInfo;
+    SgfGame wholeGame;
+    if (!ParseSgf(whole, wholeBack, wholeInfo, wholeGame).ok || !sameGame(wholeBack, record) ||
+        FormatSgf(wholeGame, wholeBack, out) != whole)
         std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "BoardView.h"
 
 #include <QStringLiteral>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -113,6 +114,75 @@ void BoardPainter::DrawNumbers() {
         }
 }
 
+void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
+    const int n = game_.size;
+    const int c = c_;
+    constexpr TColor kDimmedBlack = 0x707070, kDimmedWhite = 0xC8C8C8;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const Stone s = game_.board[x][y];
+            if (markup.dimmed[x][y] && s != Empty) {
+                const int d = width_ / (n + 1);
+                canvas_.setPenColor(clBlack);
+                canvas_.setBrushColor(s == Black ? kDimmedBlack : kDimmedWhite);
+                canvas_.Ellipse(int((x + 0.5) * d + 1), int((y + 0.5) * d + 1),
+                                int((x + 1.5) * d - 1), int((y + 1.5) * d - 1));
+            }
+            const SgfMarkup::Shape shape = markup.shape[x][y];
+            if (shape == SgfMarkup::None) continue;
+            // Marks stand out against what is under them.
+            const TColor ink = s == Black ? clWhite : s == White ? clBlack : clBlue;
+            const TColor under = s == Black ? clBlack : s == White ? clWhite : kBoardColor;
+            const int cx = (x + 1) * c, cy = (y + 1) * c, r = std::max(2, c / 4);
+            canvas_.setPenColor(ink);
+            canvas_.setPenWidth(2);
+            switch (shape) {
+                case SgfMarkup::Triangle:
+                    canvas_.MoveTo(cx, cy - r);
+                    canvas_.LineTo(cx + r, cy + r * 3 / 4);
+                    canvas_.LineTo(cx - r, cy + r * 3 / 4);
+                    canvas_.LineTo(cx, cy - r);
+                    break;
+                case SgfMarkup::Square:
+                    canvas_.MoveTo(cx - r, cy - r);
+                    canvas_.LineTo(cx + r, cy - r);
+                    canvas_.LineTo(cx + r, cy + r);
+                    canvas_.LineTo(cx - r, cy + r);
+                    canvas_.LineTo(cx - r, cy - r);
+                    break;
+                case SgfMarkup::Circle:
+                    canvas_.setBrushColor(under);
+                    canvas_.Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+                    break;
+                case SgfMarkup::Cross:
+                    canvas_.MoveTo(cx - r, cy - r);
+                    canvas_.LineTo(cx + r + 1, cy + r + 1);
+                    canvas_.MoveTo(cx + r, cy - r);
+                    canvas_.LineTo(cx - r - 1, cy + r + 1);
+                    break;
+                case SgfMarkup::Selected:
+                    canvas_.setBrushColor(ink);
+                    canvas_.Rectangle(cx - r / 2, cy - r / 2, cx + r / 2 + 1, cy + r / 2 + 1);
+                    break;
+                case SgfMarkup::None:
+                    break;
+            }
+            canvas_.setPenWidth(1);
+        }
+    for (const SgfMarkup::Label& label : markup.labels) {
+        if (label.x >= n || label.y >= n) continue;
+        const Stone s = game_.board[label.x][label.y];
+        canvas_.setBrushColor(s == Black ? clBlack : s == White ? clWhite : kBoardColor);
+        canvas_.setFontName(kCoordinateFont);
+        canvas_.setFontColor(s == Black ? clWhite : clBlack);
+        canvas_.setFontHeight(int(c * 0.5));
+        const QString text = QString::fromStdString(label.text);
+        const int h = canvas_.TextHeight(text);
+        const int w = canvas_.TextWidth(text);
+        canvas_.TextOut(int((label.x + 1) * c - w * 0.5), int((label.y + 1) * c - h * 0.5), text);
+    }
+}
+
 void BoardPainter::DrawHint(int x, int y) {
     const int d = width_ / (game_.size + 1);
     canvas_.setPenColor(kHintColor);
@@ -121,9 +191,10 @@ void BoardPainter::DrawHint(int x, int y) {
                     int((y + 1.25) * d) + 1);
 }
 
-void BoardPainter::drawBoard(bool numbers) {
+void BoardPainter::drawBoard(bool numbers, const SgfMarkup* markup) {
     DrawGrid();
     for (int x = 0; x < game_.size; ++x)
         for (int y = 0; y < game_.size; ++y) DrawStone(x, y);
     if (numbers) DrawNumbers();
+    if (markup && !markup->empty) DrawMarkup(*markup);
 }

@@ -4,6 +4,7 @@
 
 #include "Canvas.h"
 #include "Game.h"
+#include "SgfMarkup.h"
 
 // Decimal text of a number, a minus sign for negatives.
 inline QString IntToStr(int n) { return QString::number(n); }
@@ -44,8 +45,11 @@ public:
     void DrawNumbers();
     // A round mark, half a cell across, on the point (x, y) a hint proposes.
     void DrawHint(int x, int y);
-    // The whole picture: grid, every stone, then the numbers when `numbers` is set.
-    void drawBoard(bool numbers);
+    // The marks of a step over the stones: shapes, labels, dimmed stones.
+    void DrawMarkup(const SgfMarkup& markup);
+    // The whole picture: grid, every stone, the numbers when `numbers` is set, then the
+    // markup when there is any.
+    void drawBoard(bool numbers, const SgfMarkup* markup = nullptr);
     // Row labels count from the bottom line up (1 at the bottom) instead of from the top.
     void setRowsFromBottom(bool fromBottom) { rowsFromBottom_ = fromBottom; }
 

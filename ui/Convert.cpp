@@ -83,13 +83,14 @@ ConvertResult convertGame(const ConvertRequest& request) {
     // The game info (names, komi, result...) goes along into the formats that keep it.
     GameInfo info;
     FileResult read;
+    SgfGame tree;  // an SGF file's whole tree, variations and comments, for an SGF copy
     if (in == Format::Process) {
         std::optional<GameInfo> kept;
         read = LoadProcess(game, localPath(request.in), kept);
         if (kept) info = *kept;
     } else {
         SgfReadInfo fromSgf;
-        read = ReadSgf(localPath(request.in), game, fromSgf);
+        read = ReadSgf(localPath(request.in), game, fromSgf, tree);
         info = fromSgf;
     }
     if (!read.ok) return failed(read);
@@ -118,7 +119,7 @@ ConvertResult convertGame(const ConvertRequest& request) {
             SgfWriteInfo sgf;
             static_cast<GameInfo&>(sgf) = info;
             sgf.setup = StonesAtStart(game);
-            written = WriteSgf(game, sgf, path);
+            written = in == Format::Sgf ? WriteSgf(tree, game, sgf, path) : WriteSgf(game, sgf, path);
             break;
         }
         case Format::Text:

@@ -31,6 +31,7 @@
 #include "EngineControl.h"
 #include "Fonts.h"
 #include "GameInfoDialog.h"
+#include "GameTreePanel.h"
 #include "HelpWindow.h"
 #include "Language.h"
 #include "LogView.h"
@@ -110,6 +111,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
     FormCreate(this);
     engineControl = new EngineControl(this);
+    gameTree = new GameTreePanel(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -526,7 +528,7 @@ void TForm1::renderBoard(QImage& target) {
     canvas.begin(&target);
     BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
     painter.setRowsFromBottom(rowNumbering->fromBottom());
-    painter.drawBoard(Numbers1->isChecked());
+    painter.drawBoard(Numbers1->isChecked(), boardMarkup.empty ? nullptr : &boardMarkup);
     if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
 }

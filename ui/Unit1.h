@@ -12,10 +12,12 @@
 #include "Game.h"
 #include "GameInfo.h"
 #include "Sgf.h"
+#include "SgfMarkup.h"
 #include "Translatable.h"
 
 class EngineControl;
 class GameInfoEditor;
+class GameTreePanel;
 class LogView;
 class Navigation;
 class OffscreenImage;
@@ -152,6 +154,10 @@ public:
     SgfBoard startStones{};
     // The result block as the count wrote it to the log; meaningful in status Stop.
     QStringList resultLines;
+    // The game tree, its variations and comments, and the pane under the log.
+    GameTreePanel* gameTree = nullptr;
+    // The shown step's marks, drawn over the board when there are any.
+    SgfMarkup boardMarkup;
     // A point the board marks until the next change (an engine's hint); -1, -1 for none.
     QPoint boardHint{-1, -1};
     // The Go engine's commands and the computer player.

@@ -25,6 +25,8 @@
 #include "FileChoices.h"
 #include "Convert.h"
 #include "FileName.h"
+#include "GameTreePanel.h"
+#include "LoadProgress.h"
 #include "LogView.h"
 #include "GameText.h"
 #include "ProcessFile.h"
@@ -111,8 +113,10 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
 }
 
 void TForm1::Save1Click(QObject*) {
+    GameInfo info = gameInfo;
+    info.stepComments = gameTree->commentsByStep();
     saveThrough(SaveDialog1, ".go",
-                [this](const std::string& path) { return SaveProcess(game, gameInfo, path); });
+                [&](const std::string& path) { return SaveProcess(game, info, path); });
 }
 
 void TForm1::Load1Click(QObject*) {
@@ -125,15 +129,26 @@ void TForm1::Load1Click(QObject*) {
 FileResult TForm1::loadProcessFile(const QString& path) {
     std::optional<GameInfo> info;
     const FileResult result = LoadProcess(game, localPath(path), info);
+    if (!result.ok) return result;
+    GameInfo given = info.value_or(GameInfo{});
+    gameTree->adoptComments(std::move(given.stepComments));
     // A file without game info keeps the names the players typed, and has no komi.
-    if (result.ok) adoptGameInfo(info.value_or(GameInfo{}), !info);
+    adoptGameInfo(given, !info);
     return result;
 }
 
 FileResult TForm1::openSgfFile(const QString& path) {
     SgfReadInfo info;
-    const FileResult result = ReadSgf(localPath(path), game, info);
+    SgfGame tree;
+    bool cancelled = false;
+    FileResult result;
+    {
+        LoadProgress progress(this, QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
+        result = ReadSgf(localPath(path), game, info, tree, progress.callback(), &cancelled);
+    }
+    if (cancelled) return FileResult::failure(std::string());
     if (!result.ok) return result;
+    gameTree->adopt(std::move(tree));
     // A file that names nobody leaves the names the players typed.
     adoptGameInfo(info, true);
     return result;
@@ -143,11 +158,17 @@ bool TForm1::openGameFile(const QString& path) {
     const FileResult result =
         withinMemory(path, QT_TRANSLATE_NOOP("Files", "%1: not enough memory to open the game"), [&] { return readGameFile(path); });
     if (!result.ok) {
-        dialogs_->showMessage(this, messageOf(result));
+        // A cancelled read has nothing to say: the user asked for it.
+        if (!result.message.empty()) dialogs_->showMessage(this, messageOf(result));
         return false;
     }
     showGameInLists(ComboBox1, ComboBox2, game.size);
     ResetView();
+    // A game that ended is shown ended, as two passes in play leave it.
+    if (game.playing == 0) {
+        gameStatus = Pause;
+        UpdateStatusBar();
+    }
     logView->listGame();
     RedrawBoard();
     emit gameChanged(GameChange::Opened);
@@ -170,6 +191,10 @@ FileResult TForm1::readGameFile(const QString& path) {
             if (asProcess.ok) break;
             const FileResult asSgf = openSgfFile(path);
             if (asSgf.ok) break;
+            if (asSgf.message.empty()) {
+                result = asSgf;
+                break;
+            }
             result = FileResult::failure(Text(
                 QT_TRANSLATE_NOOP("Files",
                                   "%1 is neither a Pebbler process file (.go) nor an SGF game "
@@ -233,7 +258,7 @@ void TForm1::SaveAsSGF1Click(QObject*) {
         for (const QString& line : resultLines) info.resultLines.push_back(line.toStdString());
     info.setup = startStones;
     saveThrough(SaveDialog3, ".sgf",
-                [&](const std::string& path) { return WriteSgf(game, info, path); });
+                [&](const std::string& path) { return gameTree->write(info, path); });
 }
 
 void TForm1::OpenSGF1Click(QObject*) {

@@ -124,6 +124,20 @@ TEST_F(Convert, GameInfoGoesThroughTheProcessFile) {
     EXPECT_EQ(after.result.text, "W+R");
 }
 
+// An SGF copy keeps the whole tree: variations, comments and properties of any kind.
+TEST_F(Convert, SgfToSgfKeepsTheWholeTree) {
+    QFile sgf(path("lines.sgf"));
+    ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
+    sgf.write("(;GM[1]FF[4]SZ[9]PB[Ann];B[cc]C[first](;W[gg]TR[cc];B[cg])(;W[gc]XX[kept]))");
+    sgf.close();
+    ASSERT_EQ(pebbler({"--convert", path("lines.sgf"), path("copy.sgf")}).status, 0);
+    QFile copy(path("copy.sgf"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QByteArray text = copy.readAll();
+    EXPECT_TRUE(text.contains(";B[cc]C[first]\n(;W[gg]TR[cc]\n;B[cg])\n(;W[gc]XX[kept]))"))
+        << text.toStdString();
+}
+
 TEST_F(Convert, SgfToProcessFileAndBackKeepsTheGameAndItsNames) {
     ASSERT_EQ(pebbler({"--convert", kNineLines, path("game.go")}).status, 0);
     ASSERT_EQ(pebbler({"--convert", path("game.go"), path("back.sgf")}).status, 0);

@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::size_t kRegion = 2264;
 
-// Names in Chinese, Japanese and Korean, a komi, a result and properties from elsewhere.
+// Names in Chinese, Japanese and Korean, a komi, a result, properties from elsewhere and
+// comments on steps.
 GameInfo sampleInfo() {
     GameInfo info;
     info.blackName = "柯洁";          // Chinese
@@ -32,6 +33,7 @@ GameInfo sampleInfo() {
     info.comment = "line one\nline two";
     info.result = GameResult::byResignation(White);
     info.others = {{"TM", {"600"}}, {"XX", {"a", "b]c"}}};
+    info.stepComments = {{0, "Before the game"}, {3, "一手\nand a second line"}, {5, ""}};
     return info;
 }
 
@@ -147,8 +149,8 @@ TEST(InfoBlock, BrokenBlockIsRefused) {
         {"a flipped byte of text", [&](auto& b) { b[start + 20 + length / 2] ^= 0x20; },
          "game info block checksum mismatch"},
         {"a wrong sum", [&](auto& b) { b[start + 16] ^= 1; }, "game info block checksum mismatch"},
-        {"version 2", [&](auto& b) { putLe32(b, start + 8, 2); },
-         "game info block version 2 is not one this program reads (1)"},
+        {"version 3", [&](auto& b) { putLe32(b, start + 8, 3); },
+         "game info block version 3 is not one this program reads (1 to 2)"},
         {"a length past the region",
          [&](auto& b) { putLe32(b, start + 12, static_cast<std::int32_t>(history_block::kRegionSize)); },
          "game info block is cut short: "},
@@ -190,35 +192,52 @@ TEST(InfoBlock, MalformedPayloadIsRefused) {
     const std::vector<unsigned char> pb = {'P', 'B'}, lower = {'p', 'b'}, ann = {'A', 'n', 'n'};
     // The frame with a good payload, to show that the cases below fail for their texts.
     const std::vector<unsigned char> good = join({u32(1), u32(2), pb, u32(1), u32(3), ann});
-    const std::vector<std::vector<unsigned char>> payloads = {
-        good,
-        {},                                                     // no count
-        u32(0xFFFFFFFF),                                        // a count no payload can hold
-        join({u32(1), u32(2), pb, u32(0)}),                     // a property without values
-        join({u32(1), u32(2), lower, u32(1), u32(3), ann}),     // not an identifier
-        join({u32(1), u32(2), pb, u32(1), u32(4000), ann}),     // a text past the end
-        join({u32(1), u32(2), pb, u32(1), u32(3), ann, u32(0)}),  // bytes left over
+    const std::vector<unsigned char> ok = {'o', 'k'};
+    const std::vector<unsigned char> good2 = join({good, u32(2), u32(0), u32(2), ok, u32(7), u32(0)});
+    // Version 1 blocks, as files written before comments were kept, and version 2 ones.
+    const struct {
+        std::uint32_t version;
+        std::vector<unsigned char> payload;
+    } payloads[] = {
+        {1, good},
+        {2, good2},
+        {1, {}},                                                     // no count
+        {1, u32(0xFFFFFFFF)},                                        // a count no payload can hold
+        {1, join({u32(1), u32(2), pb, u32(0)})},                     // a property without values
+        {1, join({u32(1), u32(2), lower, u32(1), u32(3), ann})},     // not an identifier
+        {1, join({u32(1), u32(2), pb, u32(1), u32(4000), ann})},     // a text past the end
+        {1, join({u32(1), u32(2), pb, u32(1), u32(3), ann, u32(0)})},  // bytes left over
+        {2, good},                                                   // no comment count
+        {2, join({good, u32(0x10000000)})},                          // comments it cannot hold
+        {2, join({good, u32(2), u32(4), u32(2), ok, u32(4), u32(0)})},  // a step twice
+        {2, join({good, u32(1), u32(0x80000000), u32(0)})},          // a step past the last
+        {2, join({good, u32(1), u32(3), u32(9), ok})},               // a comment past the end
     };
-    for (std::size_t i = 0; i < payloads.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(payloads); ++i) {
         SCOPED_TRACE(i);
+        const std::vector<unsigned char>& payload = payloads[i].payload;
         std::vector<unsigned char> bytes = base;
         std::vector<unsigned char> block = {'P', 'E', 'B', 'B', 'L', 'I', 'N', 'F'};
-        for (auto v : {info_block::kVersion, static_cast<std::uint32_t>(payloads[i].size())}) {
+        for (auto v : {payloads[i].version, static_cast<std::uint32_t>(payload.size())}) {
             const auto le = u32(v);
             block.insert(block.end(), le.begin(), le.end());
         }
-        const auto crc = u32(history_block::crc32(payloads[i], history_block::crc32(block)));
+        const auto crc = u32(history_block::crc32(payload, history_block::crc32(block)));
         block.insert(block.end(), crc.begin(), crc.end());
-        block.insert(block.end(), payloads[i].begin(), payloads[i].end());
+        block.insert(block.end(), payload.begin(), payload.end());
         std::copy(block.begin(), block.end(), bytes.begin() + static_cast<std::ptrdiff_t>(start));
         GO record(13, 0);
         const GO before = record;
         std::optional<GameInfo> got;
         const FileResult r = LoadProcessBytes(record, bytes, &got);
-        if (i == 0) {
+        if (i < 2) {
             ASSERT_TRUE(r.ok) << r.message;
             ASSERT_TRUE(got.has_value());
             EXPECT_EQ(got->blackName, "Ann");
+            const std::vector<StepComment> comments =
+                i == 0 ? std::vector<StepComment>{}
+                       : std::vector<StepComment>{{0, "ok"}, {7, ""}};
+            EXPECT_EQ(got->stepComments, comments);
             continue;
         }
         EXPECT_FALSE(r.ok);

@@ -57,6 +57,9 @@ TEST(SgfRead, LenientCases) {
         {"no moves, White to play", "(;SZ[3]PL[W])", 3, 0, White, ". . .\n. . .\n. . .\n"},
         {"captures while replaying", "(;SZ[3];B[ba];W[aa];B[ab])", 3, 3, White,
          ". X .\nX . .\n. . .\n"},
+        {"a recorded ko retake is played as recorded",
+         "(;SZ[5]AB[ba][ab][bc][cb]AW[ca][db][cc]PL[W];W[bb];B[cb])", 5, 2, White,
+         ". X O . .\nX . X O .\n. X O . .\n. . . . .\n. . . . .\n"},
         {"play going on after two passes", "(;SZ[3];B[];W[];B[bb];W[aa])", 3, 4, Black,
          "O . .\n. X .\n. . .\n"},
     };
@@ -156,8 +159,6 @@ TEST(SgfRead, RefusedFilesChangeNothing) {
         {"(;SZ[9];B[c])", "move 1, B[c]: not a point"},
         {"(;SZ[9];B[cc];W[cc])", "move 2, W[cc]: not a legal move here (the point is taken)"},
         {"(;SZ[5]AB[ba][ab];W[aa])", "move 1, W[aa]: not a legal move here (it has no liberty)"},
-        {"(;SZ[5]AB[ba][ab][bc][cb]AW[ca][db][cc]PL[W];W[bb];B[cb])",
-         "move 2, B[cb]: not a legal move here (it retakes the ko at once)"},
         {"(;SZ[5];B[aa];W[];W[bb])",
          "move 3, W[bb]: White moves twice in a row right after a pass"},
         {"(;SZ[5];B[aa][bb])", "move 1, B[aa] at line 1: a move takes exactly one point"},

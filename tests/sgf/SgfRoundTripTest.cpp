@@ -103,8 +103,8 @@ TEST(SgfRoundTrip, PlayGoingOnAfterTwoRecordedPassesComesBack) {
 }
 
 // Stepping back leaves the ko points as the last move actually played left them, so a
-// Pebbler game can hold a retake that a replay from the start finds immediate. Pebbler's
-// own file opens as the game played; the same moves from another program are refused.
+// Pebbler game can hold a retake that a replay from the start finds immediate. The file
+// opens as the game played, whichever program wrote it.
 TEST(SgfRoundTrip, RetakeAllowedAfterSteppingBackComesBack) {
     GO g(5, 0);
     SetStones(g, {". X O . .",  //
@@ -124,10 +124,8 @@ TEST(SgfRoundTrip, RetakeAllowedAfterSteppingBackComesBack) {
     foreign.replace(foreign.find("AP[Pebbler:1.0]"), 15, "AP[Other:2]");
     GO other(19, 0);
     const FileResult r = ParseSgf(foreign, other, info);
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("move 3, B[cb]: not a legal move here (it retakes the ko at once)"),
-              std::string::npos)
-        << r.message;
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(SameGame(other, g)) << foreign;
 }
 
 TEST(SgfRoundTrip, RandomGames) {

@@ -62,7 +62,9 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
     const std::vector<unsigned char> game = ProcessBytes(g);
     const QStringList log = form->logLines();
     for (const char* name : {"old.go", "old.sgf", "old.txt"}) writeFile(path(name), "old bytes");
-    writeFile(path("other.sgf"), "(;SZ[9];B[cc];W[dd])");
+    // Long enough that reading it needs more than its limit below.
+    writeFile(path("other.sgf"),
+              QByteArray("(;SZ[9];B[cc];W[dd]C[") + QByteArray(65536, 'x') + QByteArray("])"));
     ASSERT_TRUE(SaveProcess(GO(9, 0), path("other.go").toStdString()).ok);
 
     struct Case {

@@ -438,7 +438,7 @@ TEST_F(NavigateFiles, OpenedFinishedGameIsListedAndContinues) {
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {},
                       QPoint(memo->viewport()->width() / 2, memo->cursorRect(c).center().y()));
     EXPECT_EQ(form->game.step, 2);
-    EXPECT_EQ(panel(5), "PLAY");
+    EXPECT_EQ(panel(5), "PAUSE");  // the game opened ended
     ASSERT_EQ(form->game.playing, 0);
     form->navigation->Continue1Click();
     EXPECT_EQ(form->game.playing, 1);

@@ -1,0 +1,75 @@
+#include "SgfMarkup.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+bool pointOf(std::string_view v, int size, int& x, int& y) {
+    if (v.size() != 2 || v[0] < 'a' || v[0] > 'z' || v[1] < 'a' || v[1] > 'z') return false;
+    x = v[0] - 'a';
+    y = v[1] - 'a';
+    return x < size && y < size;
+}
+
+// Every point a list value names: "ab", or "ab:cd" for the rectangle between two corners.
+template <typename F>
+void eachPoint(const std::string& v, int size, F&& f) {
+    const std::size_t colon = v.find(':');
+    int x0, y0, x1, y1;
+    if (!pointOf(std::string_view(v).substr(0, colon), size, x0, y0)) return;
+    if (colon == std::string::npos) {
+        x1 = x0, y1 = y0;
+    } else if (!pointOf(std::string_view(v).substr(colon + 1), size, x1, y1)) {
+        return;
+    }
+    for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
+        for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) f(x, y);
+}
+
+}  // namespace
+
+SgfMarkup MarkupOf(const GameTree& tree, GameTree::Node n, int size) {
+    SgfMarkup m;
+    const struct {
+        const char* id;
+        SgfMarkup::Shape shape;
+    } shapes[] = {{"TR", SgfMarkup::Triangle}, {"SQ", SgfMarkup::Square},
+                  {"CR", SgfMarkup::Circle},   {"MA", SgfMarkup::Cross},
+                  {"SL", SgfMarkup::Selected}};
+    const std::size_t count = tree.propertyCount(n);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view id = tree.id(n, i);
+        for (const auto& s : shapes) {
+            if (id != s.id) continue;
+            for (const std::string& v : tree.values(n, i))
+                eachPoint(v, size, [&](int x, int y) {
+                    m.shape[x][y] = s.shape;
+                    m.empty = false;
+                });
+        }
+        if (id == "LB") {
+            for (const std::string& v : tree.values(n, i)) {
+                const std::size_t colon = v.find(':');
+                int x, y;
+                if (colon == std::string::npos || !pointOf(std::string_view(v).substr(0, colon), size, x, y))
+                    continue;
+                m.labels.push_back({x, y, v.substr(colon + 1)});
+                m.empty = false;
+            }
+        }
+    }
+    // The nearest DD up the line decides.
+    for (GameTree::Node k = tree.mentions("DD") ? n : GameTree::kNoNode; k != GameTree::kNoNode;
+         k = tree.parent(k)) {
+        const int at = tree.find(k, "DD");
+        if (at < 0) continue;
+        for (const std::string& v : tree.values(k, static_cast<std::size_t>(at)))
+            eachPoint(v, size, [&](int x, int y) {
+                m.dimmed[x][y] = true;
+                m.empty = false;
+            });
+        break;
+    }
+    return m;
+}

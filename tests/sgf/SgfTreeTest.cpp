@@ -1,0 +1,311 @@
+// The whole game tree: kept through a read and a write, in every charset; variations
+// made by play from a stepped-back position and lines switched; the size limits of the
+// reader and the writer.
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "SgfMarkup.h"
+#include "SgfTestSupport.h"
+
+using namespace sgftest;
+
+namespace {
+
+// The tree as nested text, one node a line: "  B=[dd] C=[x]" indented by depth.
+std::string Outline(const GameTree& t) {
+    std::string out;
+    std::vector<std::pair<GameTree::Node, int>> open{{GameTree::root(), 0}};
+    while (!open.empty()) {
+        const auto [n, depth] = open.back();
+        open.pop_back();
+        out += std::string(2 * depth, ' ');
+        for (const auto& [id, values] : t.properties(n)) {
+            out += id + "=";
+            for (const std::string& v : values) out += "[" + v + "]";
+            out += " ";
+        }
+        out += "\n";
+        const std::vector<GameTree::Node> kids = t.children(n);
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) open.push_back({*it, depth + 1});
+    }
+    return out;
+}
+
+GameTree Tree(std::string_view bytes) {
+    GameTree t;
+    const FileResult r = ParseSgfTree(bytes, t);
+    EXPECT_TRUE(r.ok) << r.message;
+    return t;
+}
+
+// `utf8` in `charset`, through iconv.
+std::string Encoded(const std::string& utf8, const char* charset) {
+    iconv_t cd = iconv_open(charset, "UTF-8");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << charset;
+    std::string out(utf8.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    char* o = out.data();
+    EXPECT_NE(iconv(cd, &in, &inLeft, &o, &outLeft), static_cast<std::size_t>(-1)) << charset;
+    iconv(cd, nullptr, nullptr, &o, &outLeft);
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// Hand-written trees: written and read again they give the same tree, and the text
+// Pebbler writes no longer changes.
+TEST(SgfTree, HandWrittenTreesComeBackWhole) {
+    const char* cases[] = {
+        "(;FF[4]GM[1]SZ[9];B[ee](;W[cc];B[gg](;W[cg])(;W[gc]C[deep]))(;W[dd]N[other]))",
+        "(;SZ[9](;B[aa])(;B[bb])(;B[cc](;W[dd])(;W[ee];B[ff](;W[gg])(;W[hh]))))",
+        "(;SZ[9]C[escapes: \\] and \\\\ and a soft\\\nbreak, and\na hard one]PB[A \\]B])",
+        "(;SZ[9]XY[1][2]ZZ[]FG[257:x];B[aa]KO[]MN[7]XX[keep me])",
+        "(;SZ[9];B[cc]TR[aa][bb]SQ[cd]CR[dd:ee]MA[ff]SL[gg]DD[hh]LB[ab:A][ba:12])",
+        "(;SZ[9]AB[aa][bb]AW[cc]PL[W];W[dd];B[];W[ee];C[a node with no move];B[ff])",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        const GameTree first = Tree(text);
+        const std::string written = first.Format();
+        const GameTree back = Tree(written);
+        EXPECT_EQ(Outline(back), Outline(first)) << written;
+        EXPECT_EQ(back.Format(), written);
+    }
+    // Values as the file meant them.
+    const GameTree t = Tree(cases[2]);
+    EXPECT_EQ(t.value(GameTree::root(), "C"),
+              "escapes: ] and \\ and a softbreak, and\na hard one");
+    EXPECT_EQ(t.value(GameTree::root(), "PB"), "A ]B");
+}
+
+// Names in each charset read as the same text, and are written as UTF-8 with CA[UTF-8].
+TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
+    struct Case {
+        const char* charset;  // as CA names it; nullptr: no CA
+        const char* iconvName;
+        std::string name;     // UTF-8
+        std::string prefix;   // bytes before the text (a byte order mark)
+    };
+    const Case cases[] = {
+        {"Shift_JIS", "SHIFT_JIS", "本因坊秀策", ""},
+        {"EUC-JP", "EUC-JP", "本因坊秀策", ""},
+        {"ISO-2022-JP", "ISO-2022-JP", "本因坊秀策", ""},
+        {"GB2312", "GB2312", "吴清源", ""},
+        {"GBK", "GBK", "聶衛平", ""},
+        {"GB18030", "GB18030", "吴清源", ""},
+        {"Big5", "BIG5", "吳清源", ""},
+        {"EUC-KR", "EUC-KR", "이창호", ""},
+        {"Windows-1251", "WINDOWS-1251", "Сергей", ""},
+        {"ISO-8859-2", "ISO-8859-2", "Łukasz Żółw", ""},
+        {"macintosh", "MACINTOSH", "Jos\xc3\xa9 M\xc3\xbcller", ""},
+        {"UTF-8", "UTF-8", "吴清源", ""},
+        {nullptr, "UTF-8", "이창호", ""},
+        {nullptr, "UTF-8", "吴清源", "\xEF\xBB\xBF"},
+        {nullptr, "ISO-8859-1", "Jos\xc3\xa9", ""},  // not UTF-8: Latin-1
+        {nullptr, "UTF-16LE", "本因坊秀策", "\xFF\xFE"},
+        {nullptr, "UTF-16BE", "이창호", "\xFE\xFF"},
+        {nullptr, "UTF-16LE", "吴清源", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.charset ? c.charset : "no CA") + " as " + c.iconvName);
+        const std::string ca = c.charset ? std::string("CA[") + c.charset + "]" : "";
+        const std::string utf8 = "(;FF[4]" + ca + "SZ[9]PB[" + c.name + "]PW[Ann];B[ee]C[" +
+                                 c.name + " plays]\n;W[cc])";
+        const std::string bytes = c.prefix + Encoded(utf8, c.iconvName);
+        GO g(19, 0);
+        SgfReadInfo info;
+        SgfGame game;
+        const FileResult r = ParseSgf(bytes, g, info, game);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(info.blackName, c.name);
+        EXPECT_EQ(g.step, 2);
+        SgfWriteInfo out;
+        static_cast<GameInfo&>(out) = info;
+        const std::string written = FormatSgf(game, g, out);
+        EXPECT_NE(written.find("CA[UTF-8]"), std::string::npos) << written;
+        EXPECT_NE(written.find("C[" + c.name + " plays]"), std::string::npos) << written;
+        GameTree back = Tree(written);
+        EXPECT_EQ(back.value(GameTree::root(), "PB"), c.name);
+    }
+}
+
+// Text that is not of its charset is refused with the property named, never shown with
+// replacement characters; so is a charset the system does not know.
+TEST(SgfTree, UndecodableTextIsRefusedNamingTheProperty) {
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"(;CA[UTF-8]SZ[9]\nPB[Ann]PW[B\xff\xfe])", "PW at line 2: not valid UTF-8"},
+        {"(;CA[EUC-KR]SZ[9]\n;B[aa]C[ok]\n;W[bb]C[bad \xff\xff here])",
+         "C at line 3: not valid EUC-KR"},
+        {"(;CA[Shift_JIS]SZ[9]PB[\x82\xa0]GN[a][\x85\x40])", "GN at line 1: not valid Shift_JIS"},
+        {"(;CA[NO-SUCH-CHARSET]SZ[9])", "CA[NO-SUCH-CHARSET]: a charset this system cannot convert"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        GO g = RandomGame(5, 9, 0, 40);
+        const GO before = g;
+        SgfReadInfo info{"Old", "Old"};
+        const FileResult r = ParseSgf(c.text, g, info);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+        EXPECT_TRUE(SameRecord(g, before));
+    }
+}
+
+// A move made at a stepped-back position: the record drops the later steps, the tree
+// keeps them as a variation, and the new line is the one written first. Playing the
+// move that is already there follows it instead of doubling it.
+TEST(SgfTree, PlayAfterSteppingBackKeepsTheOldLineAsAVariation) {
+    GO g(19, 0);
+    SgfReadInfo info;
+    SgfGame game;
+    ASSERT_TRUE(ParseSgf("(;SZ[5];B[aa];W[bb]C[old];B[cc])", g, info, game).ok);
+    g.StepBack();
+    g.StepBack();
+    ASSERT_TRUE(Play(g, "dd"));  // White at dd in place of bb
+    FollowSgfMove(game, g);
+    ASSERT_EQ(g.lastStep, 2);
+    EXPECT_EQ(game.tree.Format(),
+              "(;SZ[5]\n;B[aa]\n(;W[dd])\n(;W[bb]C[old]\n;B[cc]))\n");
+    ASSERT_EQ(game.line.size(), 3u);
+    EXPECT_EQ(game.tree.value(game.line[2], "W"), "dd");
+
+    g.StepBack();
+    ASSERT_TRUE(Play(g, "bb"));  // back to the old move: the old node, promoted
+    FollowSgfMove(game, g);
+    EXPECT_EQ(game.tree.Format(),
+              "(;SZ[5]\n;B[aa]\n(;W[bb]C[old]\n;B[cc])\n(;W[dd]))\n");
+    EXPECT_EQ(game.tree.value(game.line[2], "C"), "old");
+    g.Pass();  // a pass is a move of the tree too
+    FollowSgfMove(game, g);
+    EXPECT_EQ(game.tree.Format(),
+              "(;SZ[5]\n;B[aa]\n(;W[bb]C[old]\n(;B[])\n(;B[cc]))\n(;W[dd]))\n");
+}
+
+// Switching to another variation replays its line from the start and shows its first
+// move; the clock keeps its time. A variation that cannot be played changes nothing.
+TEST(SgfTree, SwitchingLinesReplaysTheChosenLine) {
+    GO g(19, 0);
+    SgfReadInfo info;
+    SgfGame game;
+    ASSERT_TRUE(ParseSgf("(;SZ[5];B[cc](;W[bb];B[dd])(;W[ab];B[aa];W[ba])(;W[cc]))", g, info,
+                         game)
+                    .ok);
+    g.clock.blackTenths = 123;
+    g.StepBack();
+    g.StepBack();
+    ASSERT_EQ(g.step, 1);
+    const std::vector<GameTree::Node> kids = game.tree.children(game.line[1]);
+    ASSERT_EQ(kids.size(), 3u);
+    ASSERT_TRUE(SwitchSgfLine(game, kids[1], g).ok);
+    EXPECT_EQ(g.step, 2);
+    EXPECT_EQ(g.lastStep, 4);
+    EXPECT_EQ(g.clock.blackTenths, 123);
+    EXPECT_EQ(Diagram(g), ". . . . .\nO . . . .\n. . X . .\n. . . . .\n. . . . .\n");
+    g.StepForward();
+    g.StepForward();
+    // W[ba] took B[aa].
+    EXPECT_EQ(Diagram(g), ". O . . .\nO . . . .\n. . X . .\n. . . . .\n. . . . .\n");
+    EXPECT_EQ(game.tree.value(game.line[4], "W"), "ba");
+
+    const GO before = g;
+    const std::vector<GameTree::Node> lineBefore = game.line;
+    const FileResult r = SwitchSgfLine(game, kids[2], g);  // W[cc] on Black's stone
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(SameRecord(g, before));
+    EXPECT_EQ(game.line, lineBefore);
+}
+
+// The marks of a node, DD staying in force down the line until DD[] clears it.
+TEST(SgfTree, MarkupOfANode) {
+    const GameTree t =
+        Tree("(;SZ[5]DD[aa:ab];B[cc]TR[cc]SQ[dd]CR[ee]MA[ae]SL[ea]LB[bb:A][zz:off]"
+             ";W[dd];DD[])");
+    const GameTree::Node first = t.firstChild(GameTree::root());
+    const SgfMarkup m = MarkupOf(t, first, 5);
+    EXPECT_FALSE(m.empty);
+    EXPECT_EQ(m.shape[2][2], SgfMarkup::Triangle);
+    EXPECT_EQ(m.shape[3][3], SgfMarkup::Square);
+    EXPECT_EQ(m.shape[4][4], SgfMarkup::Circle);
+    EXPECT_EQ(m.shape[0][4], SgfMarkup::Cross);
+    EXPECT_EQ(m.shape[4][0], SgfMarkup::Selected);
+    ASSERT_EQ(m.labels.size(), 1u);  // zz is off the board
+    EXPECT_EQ(m.labels[0].text, "A");
+    EXPECT_TRUE(m.dimmed[0][0] && m.dimmed[0][1] && !m.dimmed[1][1]);
+    const GameTree::Node second = t.firstChild(first);
+    EXPECT_TRUE(MarkupOf(t, second, 5).dimmed[0][1]);
+    EXPECT_EQ(MarkupOf(t, second, 5).shape[2][2], SgfMarkup::None);
+    EXPECT_TRUE(MarkupOf(t, t.firstChild(second), 5).empty);
+}
+
+// Files above 64 MB are refused unread; a file that grows while it is read is read to
+// the size it had when opened.
+TEST(SgfTree, TheReaderStopsAtTheSizeSeenAtOpen) {
+    TempDir dir;
+    const std::string big = dir.path() + "/big.sgf";
+    {
+        std::ofstream(big) << "(;SZ[9])";
+    }
+    ASSERT_EQ(::truncate(big.c_str(), (64 << 20) + 1), 0);  // sparse: takes no room
+    GO g(9, 0);
+    SgfReadInfo info;
+    FileResult r = ReadSgf(big, g, info);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("SGF files above 64 MB are not opened"), std::string::npos)
+        << r.message;
+
+    // The game is left open at the end of the file as it is when opened; once the first
+    // part has been read, a writer adds its close and goes on adding games while the read
+    // goes on. Read as it was when opened, the file is cut short.
+    const std::string growing = dir.path() + "/growing.sgf";
+    {
+        std::ofstream(growing, std::ios::binary) << "(;SZ[9]C[" << std::string(3 << 20, 'x') << "]";
+    }
+    std::atomic<bool> started{false}, closed{false}, done{false};
+    std::thread writer([&] {
+        while (!started) std::this_thread::yield();
+        std::ofstream out(growing, std::ios::binary | std::ios::app);
+        out << ")" << std::flush;
+        closed = true;
+        while (!done) {
+            out << "(;SZ[19];B[aa])" << std::flush;
+            std::this_thread::yield();
+        }
+    });
+    SgfGame game;
+    r = ReadSgf(growing, g, info, game, [&](double) {
+        started = true;
+        while (!closed) std::this_thread::yield();
+        return true;
+    });
+    done = true;
+    writer.join();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("the game tree begun at line 1 is not closed"), std::string::npos)
+        << r.message;
+}
+
+// The writer builds nothing from a step counter it cannot trust: a record that claims
+// more steps than a tree may hold is refused with a message.
+TEST(SgfTree, TheWriterRefusesAnAbsurdStepCount) {
+    TempDir dir;
+    GO g(9, 0);
+    ASSERT_TRUE(Play(g, "aa bb"));
+    g.lastStep = 2147483647;
+    const FileResult r = WriteSgf(g, SgfWriteInfo{}, dir.path() + "/game.sgf");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("2147483647 steps is more than an SGF file can hold"),
+              std::string::npos)
+        << r.message;
+}
+
+}  // namespace

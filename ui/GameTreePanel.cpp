@@ -1,0 +1,227 @@
+#include "GameTreePanel.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+#include "BoardView.h"
+#include "SgfMarkup.h"
+#include "Unit1.h"
+
+GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
+    pane = new QWidget(form.Panel4);
+    pane->setObjectName(QStringLiteral("CommentPane"));
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 2, 0, 0);
+    column->setSpacing(2);
+    Variations = new QListWidget(pane);
+    Variations->setObjectName(QStringLiteral("Variations"));
+    Variations->setMaximumHeight(72);
+    Variations->setToolTip(QStringLiteral("Variations: the moves that follow this step"));
+    Variations->hide();
+    NodeName = new QLineEdit(pane);
+    NodeName->setObjectName(QStringLiteral("NodeName"));
+    NodeName->setPlaceholderText(QStringLiteral("Name of this step"));
+    Comments = new QPlainTextEdit(pane);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    Comments->setPlaceholderText(QStringLiteral("Comment on this step"));
+    Comments->setMaximumHeight(110);
+    column->addWidget(Variations);
+    column->addWidget(NodeName);
+    column->addWidget(Comments);
+    // Under the message log, which gives up the height.
+    if (auto* side = qobject_cast<QBoxLayout*>(form.Panel4->layout())) side->addWidget(pane);
+
+    Comments1 = new QAction(QStringLiteral("Comments"), &form);
+    Comments1->setObjectName(QStringLiteral("Comments1"));
+    Comments1->setCheckable(true);
+    Comments1->setChecked(true);
+    form.View1->addAction(Comments1);
+    connect(Comments1, &QAction::toggled, this, [this](bool on) {
+        NodeName->setVisible(on);
+        Comments->setVisible(on);
+    });
+
+    connect(Comments, &QPlainTextEdit::textChanged, this, &GameTreePanel::commentEdited);
+    connect(NodeName, &QLineEdit::textEdited, this, &GameTreePanel::nameEdited);
+    connect(Variations, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { chooseVariation(Variations->row(item)); });
+    connect(Variations, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { chooseVariation(Variations->row(item)); });
+    connect(&form, &TForm1::gameChanged, this, &GameTreePanel::changed);
+    rebuildFromRecord();
+    showStep();
+}
+
+void GameTreePanel::adopt(SgfGame&& game) {
+    game_ = std::move(game);
+    valid_ = true;
+    adopted_ = true;
+}
+
+FileResult GameTreePanel::write(const SgfWriteInfo& info, const std::string& path) const {
+    // A record changed behind the tree's back (no command does that) is written as it
+    // stands rather than as a tree that no longer matches it.
+    const bool inStep = form_.game.lastStep >= 0 &&
+                        game_.line.size() == static_cast<std::size_t>(form_.game.lastStep) + 1;
+    if (!valid_ || !inStep) return WriteSgf(form_.game, info, path);
+    return WriteSgf(game_, form_.game, info, path);
+}
+
+std::vector<StepComment> GameTreePanel::commentsByStep() const {
+    std::vector<StepComment> out;
+    if (!valid_) return out;
+    for (std::size_t s = 0; s < game_.line.size(); ++s) {
+        // A step without a node of its own (a pass put in between) has no comment.
+        if (s > 0 && game_.line[s] == game_.line[s - 1]) continue;
+        std::string text = game_.tree.value(game_.line[s], "C");
+        if (!text.empty()) out.push_back({static_cast<std::int32_t>(s), std::move(text)});
+    }
+    return out;
+}
+
+void GameTreePanel::adoptComments(std::vector<StepComment> comments) {
+    pendingComments_ = std::move(comments);
+}
+
+void GameTreePanel::rebuildFromRecord() {
+    SgfWriteInfo info;
+    info.setup = form_.startStones;
+    try {
+        valid_ = SgfGameOfRecord(form_.game, info, game_).ok;
+    } catch (const std::bad_alloc&) {
+        valid_ = false;
+    }
+    // The date is the save's, not the game's start.
+    if (valid_) game_.tree.remove(GameTree::root(), "DT");
+    if (!valid_) game_ = SgfGame{};
+}
+
+void GameTreePanel::changed(GameChange what) {
+    switch (what) {
+        case GameChange::Opened:
+            if (!adopted_) {
+                rebuildFromRecord();
+                for (const StepComment& c : pendingComments_)
+                    if (valid_ && c.step >= 0 && static_cast<std::size_t>(c.step) < game_.line.size() &&
+                        !c.text.empty())
+                        game_.tree.set(game_.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+            }
+            pendingComments_.clear();
+            adopted_ = false;
+            break;
+        case GameChange::Started:
+            rebuildFromRecord();
+            break;
+        case GameChange::Moved:
+        case GameChange::Passed:
+            if (valid_) FollowSgfMove(game_, form_.game);
+            break;
+        default:
+            break;
+    }
+    showStep();
+}
+
+GameTree::Node GameTreePanel::shownNode() const {
+    const auto step = static_cast<std::size_t>(std::max(form_.game.step, 0));
+    if (!valid_ || step >= game_.line.size()) return GameTree::kNoNode;
+    return game_.line[step];
+}
+
+void GameTreePanel::showStep() {
+    const GameTree::Node n = shownNode();
+    const GameTree& tree = game_.tree;
+    {
+        const QSignalBlocker blockComment(Comments);
+        const QString comment =
+            n == GameTree::kNoNode ? QString() : QString::fromStdString(tree.value(n, "C"));
+        if (Comments->toPlainText() != comment) Comments->setPlainText(comment);
+        NodeName->setText(n == GameTree::kNoNode ? QString()
+                                                 : QString::fromStdString(tree.value(n, "N")));
+        Comments->setEnabled(n != GameTree::kNoNode);
+        NodeName->setEnabled(n != GameTree::kNoNode);
+    }
+
+    Variations->clear();
+    rows_.clear();
+    if (n != GameTree::kNoNode && tree.firstChild(n) != GameTree::kNoNode &&
+        tree.nextSibling(tree.firstChild(n)) != GameTree::kNoNode) {
+        // The child the line goes on through.
+        const auto step = static_cast<std::size_t>(form_.game.step);
+        GameTree::Node onLine = step + 1 < game_.line.size() ? game_.line[step + 1] : GameTree::kNoNode;
+        while (onLine != GameTree::kNoNode && tree.parent(onLine) != n) onLine = tree.parent(onLine);
+        for (GameTree::Node c : tree.children(n)) {
+            const SgfMove m = MoveOf(tree, c, form_.game.size);
+            QString text = m.colour == Black ? QStringLiteral("B ")
+                           : m.colour == White ? QStringLiteral("W ")
+                                               : QString();
+            if (m.colour == Empty)
+                text = QStringLiteral("(no move)");
+            else if (m.x < 0)
+                text += QStringLiteral("Pass");
+            else
+                text += ColumnLetter(m.x) + IntToStr(m.y + 1);
+            const std::string name = tree.value(c, "N");
+            if (!name.empty()) text += QStringLiteral("  ") + QString::fromStdString(name);
+            auto* item = new QListWidgetItem(text, Variations);
+            if (c == onLine) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                Variations->setCurrentItem(item);
+            }
+            rows_.push_back(c);
+        }
+    }
+    Variations->setVisible(!rows_.empty());
+
+    const SgfMarkup markup =
+        n == GameTree::kNoNode ? SgfMarkup{} : MarkupOf(tree, n, form_.game.size);
+    const bool redraw = !markup.empty || !form_.boardMarkup.empty;
+    form_.boardMarkup = markup;
+    if (redraw) form_.RedrawBoard();
+}
+
+bool GameTreePanel::chooseVariation(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return false;
+    if (form_.gameStatus != Play && form_.gameStatus != Pause) return false;
+    const GameTree::Node child = rows_[static_cast<std::size_t>(row)];
+    const auto step = static_cast<std::size_t>(form_.game.step);
+    if (step + 1 < game_.line.size() && game_.line[step + 1] == child) {
+        form_.Reset1Click(form_.Reset1);  // the line's own next move
+        return true;
+    }
+    const FileResult r = SwitchSgfLine(game_, child, form_.game);
+    if (!r.ok) return false;
+    form_.gameStatus = form_.game.playing ? Play : Pause;
+    form_.RedrawBoard();
+    form_.UpdateStatusBar();
+    emit form_.gameChanged(GameChange::Stepped);
+    return true;
+}
+
+void GameTreePanel::commentEdited() {
+    const GameTree::Node n = shownNode();
+    if (n == GameTree::kNoNode) return;
+    const std::string text = Comments->toPlainText().toStdString();
+    if (text == game_.tree.value(n, "C")) return;
+    if (text.empty())
+        game_.tree.remove(n, "C");
+    else
+        game_.tree.set(n, "C", {text});
+}
+
+void GameTreePanel::nameEdited() {
+    const GameTree::Node n = shownNode();
+    if (n == GameTree::kNoNode) return;
+    const std::string text = NodeName->text().toStdString();
+    if (text.empty())
+        game_.tree.remove(n, "N");
+    else
+        game_.tree.set(n, "N", {text});
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+
+#include "Sgf.h"
+
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QWidget;
+class TForm1;
+enum class GameChange : std::uint8_t;
+
+// The game tree behind the board: it follows the window's moves (a move made at a
+// stepped-back position keeps the old continuation as a variation), lists the variations
+// at the shown step, shows and edits the shown step's comment and name, and gives the
+// window the step's markup to draw. Its pane sits under the message log.
+class GameTreePanel : public QObject {
+    Q_OBJECT
+public:
+    explicit GameTreePanel(TForm1& form);
+
+    // The tree of the next game the window opens, read with it from an SGF file.
+    void adopt(SgfGame&& game);
+    // The comments of the line's steps, for the process file; and the comments a loaded
+    // process file gave, put on the steps of the next game opened.
+    std::vector<StepComment> commentsByStep() const;
+    void adoptComments(std::vector<StepComment> comments);
+    // Saves the tree to `path` (the window's names, date and result with it).
+    FileResult write(const SgfWriteInfo& info, const std::string& path) const;
+    // The tree, or nullptr when the game's record could not be made one.
+    const SgfGame* game() const { return valid_ ? &game_ : nullptr; }
+    // Replays the variation in row `row` of the list; false when it cannot be played.
+    bool chooseVariation(int row);
+
+    QWidget* pane = nullptr;            // the comment pane: name and comment
+    QLineEdit* NodeName = nullptr;      // N of the shown step
+    QPlainTextEdit* Comments = nullptr; // C of the shown step
+    QListWidget* Variations = nullptr;  // the moves that follow the shown step, when several
+    QAction* Comments1 = nullptr;       // View > Comments
+
+private:
+    void changed(GameChange what);
+    void rebuildFromRecord();
+    // Comment, name, variations and markup of the shown step.
+    void showStep();
+    GameTree::Node shownNode() const;
+    void commentEdited();
+    void nameEdited();
+
+    TForm1& form_;
+    SgfGame game_;
+    bool valid_ = false;
+    bool adopted_ = false;
+    std::vector<StepComment> pendingComments_;
+    std::vector<GameTree::Node> rows_;  // the node of each row of Variations
+};
