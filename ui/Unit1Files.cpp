@@ -143,7 +143,7 @@ FileResult TForm1::openSgfFile(const QString& path) {
     bool cancelled = false;
     FileResult result;
     {
-        LoadProgress progress(this, QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
+        LoadProgress progress(this, tr("Reading %1...").arg(QFileInfo(path).fileName()));
         result = ReadSgf(localPath(path), game, info, tree, progress.callback(), &cancelled);
     }
     if (cancelled) return FileResult::failure(std::string());
