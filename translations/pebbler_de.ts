@@ -309,10 +309,6 @@ Try 'pebbler --help'.</source>
         <translation>Partieinfo-Block ist abgeschnitten</translation>
     </message>
     <message>
-        <source>game info block version %1 is not one this program reads (%2)</source>
-        <translation>Partieinfo-Block-Version %1 kann dieses Programm nicht lesen (%2)</translation>
-    </message>
-    <message>
         <source>game info block is cut short: %1 bytes of text, its header says %2</source>
         <translation>Partieinfo-Block ist abgeschnitten: %1 Bytes Text, sein Kopf nennt %2</translation>
     </message>
@@ -482,6 +478,142 @@ Als SGF: %3</translation>
         <source>%1: the board picture could not be made</source>
         <translation>%1: das Brettbild konnte nicht erzeugt werden</translation>
     </message>
+    <message>
+        <source>not an SGF file: no game tree "(;" found</source>
+        <translation>keine SGF-Datei: kein Spielbaum „(;“ gefunden</translation>
+    </message>
+    <message>
+        <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
+        <translation>unerwartetes Dateiende: der in Zeile %1 begonnene Spielbaum ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>unexpected character %1 at line %2</source>
+        <translation>unerwartetes Zeichen %1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>a variation without a node at line %1</source>
+        <translation>eine Variante ohne Knoten in Zeile %1</translation>
+    </message>
+    <message>
+        <source>a node after a variation at line %1</source>
+        <translation>ein Knoten nach einer Variante in Zeile %1</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes: too large a game tree at line %2</source>
+        <translation>mehr als %1 Knoten: zu großer Spielbaum in Zeile %2</translation>
+    </message>
+    <message>
+        <source>property %1 without a value at line %2</source>
+        <translation>Eigenschaft %1 ohne Wert in Zeile %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a property value at line %1</source>
+        <translation>unerwartetes Dateiende in einem Eigenschaftswert in Zeile %1</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (1 to %2)</source>
+        <translation>Partieinfo-Block-Version %1 kann dieses Programm nicht lesen (1 bis %2)</translation>
+    </message>
+    <message>
+        <source>a node with both a Black and a White move at line %1</source>
+        <translation>ein Knoten mit einem schwarzen und einem weißen Zug in Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: stones set up after the first move are not supported</source>
+        <translation>%1 in Zeile %2: nach dem ersten Zug gesetzte Steine werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>%1[%2] at line %3: not a point of the %4-line board</source>
+        <translation>%1[%2] in Zeile %3: kein Punkt des %4er-Bretts</translation>
+    </message>
+    <message>
+        <source>PL[%1] at line %2: not a colour</source>
+        <translation>PL[%1] in Zeile %2: keine Farbe</translation>
+    </message>
+    <message>
+        <source>move %1, %2[%3]</source>
+        <translation>Zug %1, %2[%3]</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: a move takes exactly one point</source>
+        <translation>%1 in Zeile %2: ein Zug nimmt genau einen Punkt</translation>
+    </message>
+    <message>
+        <source>off the %1-line board</source>
+        <translation>außerhalb des %1er-Bretts</translation>
+    </message>
+    <message>
+        <source>not a point</source>
+        <translation>kein Punkt</translation>
+    </message>
+    <message>
+        <source>Black moves twice in a row right after a pass</source>
+        <translation>Schwarz zieht direkt nach einem Pass zweimal hintereinander</translation>
+    </message>
+    <message>
+        <source>White moves twice in a row right after a pass</source>
+        <translation>Weiß zieht direkt nach einem Pass zweimal hintereinander</translation>
+    </message>
+    <message>
+        <source>not a legal move here (it has no liberty)</source>
+        <translation>hier kein erlaubter Zug (keine Freiheit)</translation>
+    </message>
+    <message>
+        <source>not a legal move here (the point is taken)</source>
+        <translation>hier kein erlaubter Zug (der Punkt ist besetzt)</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: not a board size</source>
+        <translation>SZ[%1]: keine Brettgröße</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: nur quadratische Bretter werden unterstützt</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: boards above 19 lines are not supported</source>
+        <translation>SZ[%1]: Bretter über 19 Linien werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>%1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the text at line %1</source>
+        <translation>der Text in Zeile %1</translation>
+    </message>
+    <message>
+        <source>CA[%1]: a charset this system cannot convert</source>
+        <translation>CA[%1]: ein Zeichensatz, den dieses System nicht umwandeln kann</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>der Text</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
+        <translation>%1: kein gültiges %2 (der Zeichensatz, den CA nennt); der Text ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2; the text cannot be read</source>
+        <translation>%1: kein gültiges %2; der Text ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
+        <translation>eine Partie mit %1 Zügen ist mehr, als eine SGF-Datei hier fassen kann (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>GM[%1]: not a game of Go</source>
+        <translation>GM[%1]: keine Go-Partie</translation>
+    </message>
+    <message>
+        <source>is %1 MB; SGF files above %2 MB are not opened</source>
+        <translation>ist %1 MB groß; SGF-Dateien über %2 MB werden nicht geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -551,6 +683,21 @@ Als SGF: %3</translation>
     </message>
 </context>
 <context>
+    <name>GameTreePanel</name>
+    <message>
+        <source>B %1</source>
+        <translation>S %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>W %1</translation>
+    </message>
+    <message>
+        <source>(no move)</source>
+        <translation>(kein Zug)</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>
@@ -598,6 +745,13 @@ Als SGF: %3</translation>
     <message>
         <source>The help pages were not found in %1.</source>
         <translation>Die Hilfeseiten wurden in %1 nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -937,6 +1091,26 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Co&amp;mputer</source>
         <translation>&amp;Computer</translation>
+    </message>
+    <message>
+        <source>Variations: the moves that follow this step</source>
+        <translation>Varianten: die Züge, die auf diesen folgen</translation>
+    </message>
+    <message>
+        <source>Name of this step</source>
+        <translation>Name dieses Zugs</translation>
+    </message>
+    <message>
+        <source>Comment on this step</source>
+        <translation>Kommentar zu diesem Zug</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
     </message>
 </context>
 </TS>

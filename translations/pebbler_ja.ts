@@ -309,10 +309,6 @@ Try 'pebbler --help'.</source>
         <translation>対局情報ブロックが途中で切れています</translation>
     </message>
     <message>
-        <source>game info block version %1 is not one this program reads (%2)</source>
-        <translation>対局情報ブロックのバージョン %1 はこのプログラムでは読めません (%2)</translation>
-    </message>
-    <message>
         <source>game info block is cut short: %1 bytes of text, its header says %2</source>
         <translation>対局情報ブロックが途中で切れています: テキストは %1 バイトですが、ヘッダーでは %2 です</translation>
     </message>
@@ -482,6 +478,142 @@ SGF として: %3</translation>
         <source>%1: the board picture could not be made</source>
         <translation>%1: 盤面の画像を作れませんでした</translation>
     </message>
+    <message>
+        <source>not an SGF file: no game tree "(;" found</source>
+        <translation>SGF ファイルではありません: ゲームツリー "(;" が見つかりません</translation>
+    </message>
+    <message>
+        <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
+        <translation>ファイルが途中で終わっています: %1 行目で始まったゲームツリーが閉じていません</translation>
+    </message>
+    <message>
+        <source>unexpected character %1 at line %2</source>
+        <translation>%2 行目に予期しない文字 %1 があります</translation>
+    </message>
+    <message>
+        <source>a variation without a node at line %1</source>
+        <translation>%1 行目にノードのない変化があります</translation>
+    </message>
+    <message>
+        <source>a node after a variation at line %1</source>
+        <translation>%1 行目で変化の後にノードがあります</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes: too large a game tree at line %2</source>
+        <translation>ノードが %1 を超えています: %2 行目でゲームツリーが大きすぎます</translation>
+    </message>
+    <message>
+        <source>property %1 without a value at line %2</source>
+        <translation>%2 行目のプロパティ %1 に値がありません</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a property value at line %1</source>
+        <translation>%1 行目のプロパティ値の途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (1 to %2)</source>
+        <translation>対局情報ブロックのバージョン %1 はこのプログラムでは読めません (1〜%2)</translation>
+    </message>
+    <message>
+        <source>a node with both a Black and a White move at line %1</source>
+        <translation>%1 行目に黒と白の両方の着手があるノードがあります</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: stones set up after the first move are not supported</source>
+        <translation>%2 行目の %1: 初手より後の配置石には対応していません</translation>
+    </message>
+    <message>
+        <source>%1[%2] at line %3: not a point of the %4-line board</source>
+        <translation>%3 行目の %1[%2]: %4 路盤の点ではありません</translation>
+    </message>
+    <message>
+        <source>PL[%1] at line %2: not a colour</source>
+        <translation>%2 行目の PL[%1]: 色ではありません</translation>
+    </message>
+    <message>
+        <source>move %1, %2[%3]</source>
+        <translation>%1 手目 %2[%3]</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: a move takes exactly one point</source>
+        <translation>%2 行目の %1: 着手には点が一つだけ必要です</translation>
+    </message>
+    <message>
+        <source>off the %1-line board</source>
+        <translation>%1 路盤の外です</translation>
+    </message>
+    <message>
+        <source>not a point</source>
+        <translation>点ではありません</translation>
+    </message>
+    <message>
+        <source>Black moves twice in a row right after a pass</source>
+        <translation>パスの直後に黒が二手続けて打っています</translation>
+    </message>
+    <message>
+        <source>White moves twice in a row right after a pass</source>
+        <translation>パスの直後に白が二手続けて打っています</translation>
+    </message>
+    <message>
+        <source>not a legal move here (it has no liberty)</source>
+        <translation>ここには打てません (ダメがありません)</translation>
+    </message>
+    <message>
+        <source>not a legal move here (the point is taken)</source>
+        <translation>ここには打てません (石があります)</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: not a board size</source>
+        <translation>SZ[%1]: 盤の大きさではありません</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: 正方形の盤にしか対応していません</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: boards above 19 lines are not supported</source>
+        <translation>SZ[%1]: 19 路を超える盤には対応していません</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>%2 行目の %1</translation>
+    </message>
+    <message>
+        <source>the text at line %1</source>
+        <translation>%1 行目のテキスト</translation>
+    </message>
+    <message>
+        <source>CA[%1]: a charset this system cannot convert</source>
+        <translation>CA[%1]: このシステムでは変換できない文字コードです</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
+        <translation>%1: 正しい %2 (CA が指定した文字コード) ではありません。テキストを読めません</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2; the text cannot be read</source>
+        <translation>%1: 正しい %2 ではありません。テキストを読めません</translation>
+    </message>
+    <message>
+        <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
+        <translation>%1 手の対局は、ここで SGF ファイルに収められる量を超えています (最大 %2)</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>キャンセルしました</translation>
+    </message>
+    <message>
+        <source>GM[%1]: not a game of Go</source>
+        <translation>GM[%1]: 囲碁の棋譜ではありません</translation>
+    </message>
+    <message>
+        <source>is %1 MB; SGF files above %2 MB are not opened</source>
+        <translation>%1 MB あります。%2 MB を超える SGF ファイルは開きません</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -551,6 +683,21 @@ SGF として: %3</translation>
     </message>
 </context>
 <context>
+    <name>GameTreePanel</name>
+    <message>
+        <source>B %1</source>
+        <translation>黒 %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>白 %1</translation>
+    </message>
+    <message>
+        <source>(no move)</source>
+        <translation>(着手なし)</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>
@@ -598,6 +745,13 @@ SGF として: %3</translation>
     <message>
         <source>The help pages were not found in %1.</source>
         <translation>%1 にヘルプページが見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LoadProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -937,6 +1091,26 @@ Do you want to replace it?</source>
     <message>
         <source>Co&amp;mputer</source>
         <translation>コンピューター(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Variations: the moves that follow this step</source>
+        <translation>変化: この手に続く手</translation>
+    </message>
+    <message>
+        <source>Name of this step</source>
+        <translation>この手の名前</translation>
+    </message>
+    <message>
+        <source>Comment on this step</source>
+        <translation>この手へのコメント</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 を読み込み中...</translation>
     </message>
 </context>
 </TS>

@@ -309,10 +309,6 @@ Try 'pebbler --help'.</source>
         <translation>대국 정보 블록이 잘려 있습니다</translation>
     </message>
     <message>
-        <source>game info block version %1 is not one this program reads (%2)</source>
-        <translation>대국 정보 블록 버전 %1은(는) 이 프로그램이 읽을 수 없습니다(%2)</translation>
-    </message>
-    <message>
         <source>game info block is cut short: %1 bytes of text, its header says %2</source>
         <translation>대국 정보 블록이 잘려 있습니다: 텍스트는 %1바이트이지만 머리말에는 %2라고 되어 있습니다</translation>
     </message>
@@ -482,6 +478,142 @@ SGF로 읽으면: %3</translation>
         <source>%1: the board picture could not be made</source>
         <translation>%1: 바둑판 그림을 만들 수 없습니다</translation>
     </message>
+    <message>
+        <source>not an SGF file: no game tree "(;" found</source>
+        <translation>SGF 파일이 아닙니다: 게임 트리 "(;"가 없습니다</translation>
+    </message>
+    <message>
+        <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
+        <translation>파일이 갑자기 끝났습니다: %1번째 줄에서 시작한 게임 트리가 닫히지 않았습니다</translation>
+    </message>
+    <message>
+        <source>unexpected character %1 at line %2</source>
+        <translation>%2번째 줄에 예상하지 못한 문자 %1이(가) 있습니다</translation>
+    </message>
+    <message>
+        <source>a variation without a node at line %1</source>
+        <translation>%1번째 줄에 노드가 없는 변화가 있습니다</translation>
+    </message>
+    <message>
+        <source>a node after a variation at line %1</source>
+        <translation>%1번째 줄에서 변화 뒤에 노드가 있습니다</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes: too large a game tree at line %2</source>
+        <translation>노드가 %1개를 넘습니다: %2번째 줄에서 게임 트리가 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>property %1 without a value at line %2</source>
+        <translation>%2번째 줄의 속성 %1에 값이 없습니다</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a property value at line %1</source>
+        <translation>%1번째 줄의 속성 값 안에서 파일이 끝났습니다</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (1 to %2)</source>
+        <translation>대국 정보 블록 버전 %1은(는) 이 프로그램이 읽을 수 없습니다(1~%2)</translation>
+    </message>
+    <message>
+        <source>a node with both a Black and a White move at line %1</source>
+        <translation>%1번째 줄에 흑과 백의 수가 모두 있는 노드가 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: stones set up after the first move are not supported</source>
+        <translation>%2번째 줄의 %1: 첫 수 뒤에 놓는 돌은 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1[%2] at line %3: not a point of the %4-line board</source>
+        <translation>%3번째 줄의 %1[%2]: %4줄 바둑판의 점이 아닙니다</translation>
+    </message>
+    <message>
+        <source>PL[%1] at line %2: not a colour</source>
+        <translation>%2번째 줄의 PL[%1]: 색이 아닙니다</translation>
+    </message>
+    <message>
+        <source>move %1, %2[%3]</source>
+        <translation>%1수 %2[%3]</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: a move takes exactly one point</source>
+        <translation>%2번째 줄의 %1: 한 수에는 점이 꼭 하나 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>off the %1-line board</source>
+        <translation>%1줄 바둑판 밖입니다</translation>
+    </message>
+    <message>
+        <source>not a point</source>
+        <translation>점이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Black moves twice in a row right after a pass</source>
+        <translation>패스 바로 뒤에 흑이 두 번 연달아 둡니다</translation>
+    </message>
+    <message>
+        <source>White moves twice in a row right after a pass</source>
+        <translation>패스 바로 뒤에 백이 두 번 연달아 둡니다</translation>
+    </message>
+    <message>
+        <source>not a legal move here (it has no liberty)</source>
+        <translation>여기에 둘 수 없습니다 (활로가 없습니다)</translation>
+    </message>
+    <message>
+        <source>not a legal move here (the point is taken)</source>
+        <translation>여기에 둘 수 없습니다 (돌이 있습니다)</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: not a board size</source>
+        <translation>SZ[%1]: 바둑판 크기가 아닙니다</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: 정사각형 바둑판만 지원합니다</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: boards above 19 lines are not supported</source>
+        <translation>SZ[%1]: 19줄이 넘는 바둑판은 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>%2번째 줄의 %1</translation>
+    </message>
+    <message>
+        <source>the text at line %1</source>
+        <translation>%1번째 줄의 텍스트</translation>
+    </message>
+    <message>
+        <source>CA[%1]: a charset this system cannot convert</source>
+        <translation>CA[%1]: 이 시스템에서 변환할 수 없는 문자 집합입니다</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
+        <translation>%1: 올바른 %2(CA가 지정한 문자 집합)이(가) 아닙니다. 텍스트를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2; the text cannot be read</source>
+        <translation>%1: 올바른 %2이(가) 아닙니다. 텍스트를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
+        <translation>%1수의 대국은 여기서 SGF 파일에 담을 수 있는 것보다 깁니다 (최대 %2)</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>취소했습니다</translation>
+    </message>
+    <message>
+        <source>GM[%1]: not a game of Go</source>
+        <translation>GM[%1]: 바둑 기보가 아닙니다</translation>
+    </message>
+    <message>
+        <source>is %1 MB; SGF files above %2 MB are not opened</source>
+        <translation>%1MB입니다. %2MB가 넘는 SGF 파일은 열지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -551,6 +683,21 @@ SGF로 읽으면: %3</translation>
     </message>
 </context>
 <context>
+    <name>GameTreePanel</name>
+    <message>
+        <source>B %1</source>
+        <translation>흑 %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>백 %1</translation>
+    </message>
+    <message>
+        <source>(no move)</source>
+        <translation>(수 없음)</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>
@@ -598,6 +745,13 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>The help pages were not found in %1.</source>
         <translation>%1에서 도움말 페이지를 찾지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -937,6 +1091,26 @@ Do you want to replace it?</source>
     <message>
         <source>Co&amp;mputer</source>
         <translation>컴퓨터(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Variations: the moves that follow this step</source>
+        <translation>변화: 이 수 다음의 수들</translation>
+    </message>
+    <message>
+        <source>Name of this step</source>
+        <translation>이 수의 이름</translation>
+    </message>
+    <message>
+        <source>Comment on this step</source>
+        <translation>이 수에 대한 설명</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 읽는 중...</translation>
     </message>
 </context>
 </TS>

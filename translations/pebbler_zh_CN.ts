@@ -309,10 +309,6 @@ Try 'pebbler --help'.</source>
         <translation>对局信息块被截断</translation>
     </message>
     <message>
-        <source>game info block version %1 is not one this program reads (%2)</source>
-        <translation>对局信息块版本 %1 不是本程序能读取的版本（%2）</translation>
-    </message>
-    <message>
         <source>game info block is cut short: %1 bytes of text, its header says %2</source>
         <translation>对局信息块被截断：文本有 %1 字节，但其头部写的是 %2</translation>
     </message>
@@ -482,6 +478,142 @@ As SGF: %3</source>
         <source>%1: the board picture could not be made</source>
         <translation>%1：无法生成棋盘图片</translation>
     </message>
+    <message>
+        <source>not an SGF file: no game tree "(;" found</source>
+        <translation>不是 SGF 文件：找不到棋谱树“(;”</translation>
+    </message>
+    <message>
+        <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
+        <translation>文件意外结束：第 %1 行开始的棋谱树没有闭合</translation>
+    </message>
+    <message>
+        <source>unexpected character %1 at line %2</source>
+        <translation>第 %2 行有意外的字符 %1</translation>
+    </message>
+    <message>
+        <source>a variation without a node at line %1</source>
+        <translation>第 %1 行有没有节点的变化</translation>
+    </message>
+    <message>
+        <source>a node after a variation at line %1</source>
+        <translation>第 %1 行在变化之后有节点</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes: too large a game tree at line %2</source>
+        <translation>超过 %1 个节点：第 %2 行处棋谱树过大</translation>
+    </message>
+    <message>
+        <source>property %1 without a value at line %2</source>
+        <translation>第 %2 行的属性 %1 没有值</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a property value at line %1</source>
+        <translation>第 %1 行的属性值中文件意外结束</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (1 to %2)</source>
+        <translation>对局信息块版本 %1 不是本程序能读取的版本（1 到 %2）</translation>
+    </message>
+    <message>
+        <source>a node with both a Black and a White move at line %1</source>
+        <translation>第 %1 行有同时含黑白两手的节点</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: stones set up after the first move are not supported</source>
+        <translation>第 %2 行的 %1：不支持第一手之后摆放的棋子</translation>
+    </message>
+    <message>
+        <source>%1[%2] at line %3: not a point of the %4-line board</source>
+        <translation>第 %3 行的 %1[%2]：不是 %4 路棋盘上的点</translation>
+    </message>
+    <message>
+        <source>PL[%1] at line %2: not a colour</source>
+        <translation>第 %2 行的 PL[%1]：不是颜色</translation>
+    </message>
+    <message>
+        <source>move %1, %2[%3]</source>
+        <translation>第 %1 手 %2[%3]</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: a move takes exactly one point</source>
+        <translation>第 %2 行的 %1：一手棋只能有一个点</translation>
+    </message>
+    <message>
+        <source>off the %1-line board</source>
+        <translation>在 %1 路棋盘之外</translation>
+    </message>
+    <message>
+        <source>not a point</source>
+        <translation>不是一个点</translation>
+    </message>
+    <message>
+        <source>Black moves twice in a row right after a pass</source>
+        <translation>停一手之后黑方连下两手</translation>
+    </message>
+    <message>
+        <source>White moves twice in a row right after a pass</source>
+        <translation>停一手之后白方连下两手</translation>
+    </message>
+    <message>
+        <source>not a legal move here (it has no liberty)</source>
+        <translation>此处不能落子（没有气）</translation>
+    </message>
+    <message>
+        <source>not a legal move here (the point is taken)</source>
+        <translation>此处不能落子（该点已有棋子）</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: not a board size</source>
+        <translation>SZ[%1]：不是棋盘大小</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]：只支持正方形棋盘</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: boards above 19 lines are not supported</source>
+        <translation>SZ[%1]：不支持超过 19 路的棋盘</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>第 %2 行的 %1</translation>
+    </message>
+    <message>
+        <source>the text at line %1</source>
+        <translation>第 %1 行的文本</translation>
+    </message>
+    <message>
+        <source>CA[%1]: a charset this system cannot convert</source>
+        <translation>CA[%1]：本系统无法转换的字符集</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
+        <translation>%1：不是有效的 %2（CA 指定的字符集）；无法读取文本</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2; the text cannot be read</source>
+        <translation>%1：不是有效的 %2；无法读取文本</translation>
+    </message>
+    <message>
+        <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
+        <translation>%1 手的对局超出了此处 SGF 文件所能容纳的范围（最多 %2）</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>GM[%1]: not a game of Go</source>
+        <translation>GM[%1]：不是围棋棋谱</translation>
+    </message>
+    <message>
+        <source>is %1 MB; SGF files above %2 MB are not opened</source>
+        <translation>大小为 %1 MB；超过 %2 MB 的 SGF 文件不予打开</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -551,6 +683,21 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
+    <name>GameTreePanel</name>
+    <message>
+        <source>B %1</source>
+        <translation>黑 %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>白 %1</translation>
+    </message>
+    <message>
+        <source>(no move)</source>
+        <translation>（无着手）</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>
@@ -598,6 +745,13 @@ As SGF: %3</source>
     <message>
         <source>The help pages were not found in %1.</source>
         <translation>在 %1 中找不到帮助页面。</translation>
+    </message>
+</context>
+<context>
+    <name>LoadProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -937,6 +1091,26 @@ Do you want to replace it?</source>
     <message>
         <source>Co&amp;mputer</source>
         <translation>电脑(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Variations: the moves that follow this step</source>
+        <translation>变化：本手之后的着法</translation>
+    </message>
+    <message>
+        <source>Name of this step</source>
+        <translation>本手的名称</translation>
+    </message>
+    <message>
+        <source>Comment on this step</source>
+        <translation>对本手的评论</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>评论</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>正在读取 %1...</translation>
     </message>
 </context>
 </TS>

@@ -309,10 +309,6 @@ Try 'pebbler --help'.</source>
         <translation>對局資訊區塊被截斷</translation>
     </message>
     <message>
-        <source>game info block version %1 is not one this program reads (%2)</source>
-        <translation>對局資訊區塊版本 %1 不是本程式能讀取的版本（%2）</translation>
-    </message>
-    <message>
         <source>game info block is cut short: %1 bytes of text, its header says %2</source>
         <translation>對局資訊區塊被截斷：文字有 %1 位元組，但其標頭寫的是 %2</translation>
     </message>
@@ -482,6 +478,142 @@ As SGF: %3</source>
         <source>%1: the board picture could not be made</source>
         <translation>%1：無法產生棋盤圖片</translation>
     </message>
+    <message>
+        <source>not an SGF file: no game tree "(;" found</source>
+        <translation>不是 SGF 檔：找不到棋譜樹「(;」</translation>
+    </message>
+    <message>
+        <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
+        <translation>檔案意外結束：第 %1 行開始的棋譜樹沒有閉合</translation>
+    </message>
+    <message>
+        <source>unexpected character %1 at line %2</source>
+        <translation>第 %2 行有意外的字元 %1</translation>
+    </message>
+    <message>
+        <source>a variation without a node at line %1</source>
+        <translation>第 %1 行有沒有節點的變化</translation>
+    </message>
+    <message>
+        <source>a node after a variation at line %1</source>
+        <translation>第 %1 行在變化之後有節點</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes: too large a game tree at line %2</source>
+        <translation>超過 %1 個節點：第 %2 行處棋譜樹過大</translation>
+    </message>
+    <message>
+        <source>property %1 without a value at line %2</source>
+        <translation>第 %2 行的屬性 %1 沒有值</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a property value at line %1</source>
+        <translation>第 %1 行的屬性值中檔案意外結束</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (1 to %2)</source>
+        <translation>對局資訊區塊版本 %1 不是本程式能讀取的版本（1 到 %2）</translation>
+    </message>
+    <message>
+        <source>a node with both a Black and a White move at line %1</source>
+        <translation>第 %1 行有同時含黑白兩手的節點</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: stones set up after the first move are not supported</source>
+        <translation>第 %2 行的 %1：不支援第一手之後擺放的棋子</translation>
+    </message>
+    <message>
+        <source>%1[%2] at line %3: not a point of the %4-line board</source>
+        <translation>第 %3 行的 %1[%2]：不是 %4 路棋盤上的點</translation>
+    </message>
+    <message>
+        <source>PL[%1] at line %2: not a colour</source>
+        <translation>第 %2 行的 PL[%1]：不是顏色</translation>
+    </message>
+    <message>
+        <source>move %1, %2[%3]</source>
+        <translation>第 %1 手 %2[%3]</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: a move takes exactly one point</source>
+        <translation>第 %2 行的 %1：一手棋只能有一個點</translation>
+    </message>
+    <message>
+        <source>off the %1-line board</source>
+        <translation>在 %1 路棋盤之外</translation>
+    </message>
+    <message>
+        <source>not a point</source>
+        <translation>不是一個點</translation>
+    </message>
+    <message>
+        <source>Black moves twice in a row right after a pass</source>
+        <translation>停一手之後黑方連下兩手</translation>
+    </message>
+    <message>
+        <source>White moves twice in a row right after a pass</source>
+        <translation>停一手之後白方連下兩手</translation>
+    </message>
+    <message>
+        <source>not a legal move here (it has no liberty)</source>
+        <translation>此處不能落子（沒有氣）</translation>
+    </message>
+    <message>
+        <source>not a legal move here (the point is taken)</source>
+        <translation>此處不能落子（該點已有棋子）</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: not a board size</source>
+        <translation>SZ[%1]：不是棋盤大小</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]：只支援正方形棋盤</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: boards above 19 lines are not supported</source>
+        <translation>SZ[%1]：不支援超過 19 路的棋盤</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>第 %2 行的 %1</translation>
+    </message>
+    <message>
+        <source>the text at line %1</source>
+        <translation>第 %1 行的文字</translation>
+    </message>
+    <message>
+        <source>CA[%1]: a charset this system cannot convert</source>
+        <translation>CA[%1]：本系統無法轉換的字元集</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
+        <translation>%1：不是有效的 %2（CA 指定的字元集）；無法讀取文字</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2; the text cannot be read</source>
+        <translation>%1：不是有效的 %2；無法讀取文字</translation>
+    </message>
+    <message>
+        <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
+        <translation>%1 手的對局超出了此處 SGF 檔所能容納的範圍（最多 %2）</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>GM[%1]: not a game of Go</source>
+        <translation>GM[%1]：不是圍棋棋譜</translation>
+    </message>
+    <message>
+        <source>is %1 MB; SGF files above %2 MB are not opened</source>
+        <translation>大小為 %1 MB；超過 %2 MB 的 SGF 檔不予開啟</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -551,6 +683,21 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
+    <name>GameTreePanel</name>
+    <message>
+        <source>B %1</source>
+        <translation>黑 %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>白 %1</translation>
+    </message>
+    <message>
+        <source>(no move)</source>
+        <translation>（無著手）</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>
@@ -598,6 +745,13 @@ As SGF: %3</source>
     <message>
         <source>The help pages were not found in %1.</source>
         <translation>在 %1 中找不到說明頁面。</translation>
+    </message>
+</context>
+<context>
+    <name>LoadProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -937,6 +1091,26 @@ Do you want to replace it?</source>
     <message>
         <source>Co&amp;mputer</source>
         <translation>電腦(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Variations: the moves that follow this step</source>
+        <translation>變化：本手之後的著法</translation>
+    </message>
+    <message>
+        <source>Name of this step</source>
+        <translation>本手的名稱</translation>
+    </message>
+    <message>
+        <source>Comment on this step</source>
+        <translation>對本手的評論</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>評論</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>正在讀取 %1...</translation>
     </message>
 </context>
 </TS>
