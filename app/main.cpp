@@ -9,6 +9,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Language.h"
+#include "Session.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     try {
         TForm1 form;
         form.show();
+        // A game the last run left behind is offered back before any file is opened.
+        form.session().start();
         // The window is painted before a file given here is read, which may take a while.
         QCoreApplication::processEvents();
         const QStringList files = line.files;

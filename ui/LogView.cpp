@@ -60,6 +60,13 @@ int LogView::lastSeparator() {
     return separator_;
 }
 
+void LogView::textReplaced() {
+    scannedBlocks_ = 0;
+    separator_ = -1;
+    pressed_ = -1;
+    highlight(-1);
+}
+
 std::optional<std::int32_t> LogView::stepOfBlock(int block) {
     if (block <= lastSeparator()) return std::nullopt;
     const QTextBlock b = log_->document()->findBlockByNumber(block);

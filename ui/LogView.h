@@ -30,6 +30,9 @@ public:
     // Appends the move and pass lines of every recorded step of the game (the first
     // kMostListedSteps of a longer one), named and numbered as play writes them.
     void listGame();
+    // The log's text was put back as a whole (a game taken back from its autosave): what
+    // was found in the old text is forgotten.
+    void textReplaced();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -38,6 +39,7 @@
 #include "Navigation.h"
 #include "PaintBox.h"
 #include "RowNumbering.h"
+#include "Session.h"
 #include "Unit2.h"
 
 namespace {
@@ -109,6 +111,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     rowNumbering = new RowNumbering(*this);
     navigation = new Navigation(*this);
     logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
+    session_ = std::make_unique<Session>(*this);
     FormCreate(this);
     engineControl = new EngineControl(this);
     gameTree = new GameTreePanel(*this);
@@ -459,6 +462,14 @@ void TForm1::fitFrame() {
     resize(kFormWidth - frame.width(), kFormHeight - frame.height());
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!session_->mayClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         if (watched == BoardArea)
@@ -627,6 +638,7 @@ void TForm1::UpdateStatusBar() {
 }
 
 void TForm1::New1Click(QObject*) {
+    emit aboutToReplaceGame();
     const QString sizeText = ComboBox1->currentText();
     const QString handicapText = ComboBox2->currentText();
     if (sizeText.isEmpty() || handicapText.isEmpty()) {

@@ -22,7 +22,9 @@ class LogView;
 class Navigation;
 class OffscreenImage;
 class PaintBox;
+class Session;
 class QAction;
+class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -261,6 +263,8 @@ public:
     void appendLog(const QString& line);
     // The canvas that draws the on-screen board (tests record its calls).
     Canvas& boardCanvas() { return canvas_; }
+    // Autosave, recovery, Recent Games and the question before closing.
+    Session& session() { return *session_; }
     // The window's texts that follow the language; the window's helpers add theirs, marked
     // in the context "TForm1".
     Translatable& texts() { return texts_; }
@@ -268,6 +272,10 @@ public:
 signals:
     // After every command that changed the game or its status.
     void gameChanged(GameChange what);
+    // Before New, Load or Open replace the game (the replacement may still be refused).
+    void aboutToReplaceGame();
+    // A file was saved or opened under `path`.
+    void fileUsed(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -275,6 +283,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -334,4 +343,5 @@ private:
     FileDialogs* dialogs_ = nullptr;
     std::unique_ptr<GameInfoEditor> ownInfoEditor_;
     GameInfoEditor* infoEditor_ = nullptr;
+    std::unique_ptr<Session> session_;
 };

@@ -109,7 +109,10 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
     if (QFileInfo::exists(path) && !dialogs_->confirmOverwrite(this, path)) return;
     const FileResult result =
         withinMemory(path, savingWhat(extension), [&] { return write(localPath(path)); });
-    if (!result.ok) dialogs_->showMessage(this, messageOf(result));
+    if (!result.ok)
+        dialogs_->showMessage(this, messageOf(result));
+    else
+        emit fileUsed(path);
 }
 
 void TForm1::Save1Click(QObject*) {
@@ -155,6 +158,7 @@ FileResult TForm1::openSgfFile(const QString& path) {
 }
 
 bool TForm1::openGameFile(const QString& path) {
+    emit aboutToReplaceGame();
     const FileResult result =
         withinMemory(path, QT_TRANSLATE_NOOP("Files", "%1: not enough memory to open the game"), [&] { return readGameFile(path); });
     if (!result.ok) {
@@ -171,6 +175,7 @@ bool TForm1::openGameFile(const QString& path) {
     }
     logView->listGame();
     RedrawBoard();
+    emit fileUsed(path);
     emit gameChanged(GameChange::Opened);
     return true;
 }

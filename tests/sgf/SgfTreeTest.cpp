@@ -153,7 +153,9 @@ TEST(SgfTree, UndecodableTextIsRefusedNamingTheProperty) {
         SCOPED_TRACE(c.text);
         GO g = RandomGame(5, 9, 0, 40);
         const GO before = g;
-        SgfReadInfo info{"Old", "Old"};
+        SgfReadInfo info;
+        info.blackName = "Old";
+        info.whiteName = "Old";
         const FileResult r = ParseSgf(c.text, g, info);
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;

@@ -70,7 +70,9 @@ protected:
 
 // Game Info is the Game menu's last item (Ctrl+I); Resign the Control menu's, with no key.
 TEST_F(GameInfoCommands, MenuItems) {
-    EXPECT_EQ(form->Game1->actions().back(), form->GameInfo1);
+    // Appended after the design's items; Recent Games and Quit follow it.
+    const QList<QAction*> items = form->Game1->actions();
+    EXPECT_GT(items.indexOf(form->GameInfo1), items.indexOf(form->SavePicture1));
     EXPECT_EQ(form->GameInfo1->text(), "Game &Info...");
     // Appended after the design's items (the review commands follow it).
     const QList<QAction*> control = form->Contral1->actions();

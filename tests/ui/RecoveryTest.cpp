@@ -1,0 +1,257 @@
+// Pebbler killed with SIGKILL at random points of a game, then started again: the game it
+// offers back is, field by field and with its log, one it had autosaved, and never older
+// than the last autosave the disk had confirmed. The game is played by a child process
+// of this executable, a window driven by a seeded script; the parent kills it and then
+// restores into a window of its own.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <map>
+#include <random>
+
+#include "Application.h"
+#include "Autosave.h"
+#include "PaintBox.h"
+#include "RecentGames.h"
+#include "Session.h"
+#include "SessionQuestions.h"
+#include "Unit1.h"
+#include "WindowState.h"
+
+namespace {
+
+constexpr const char* kChildFlag = "--play-child";
+
+// The game a snapshot holds, without the time it was taken and the session's notes.
+QByteArray digest(Snapshot s) {
+    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed"})
+        s.state.remove(key);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(s.process.data()),
+                                qsizetype(s.process.size())));
+    const std::vector<unsigned char> state = StateBytes(s.state);
+    hash.addData(
+        QByteArrayView(reinterpret_cast<const char*>(state.data()), qsizetype(state.size())));
+    return hash.result().toHex();
+}
+
+class Answers : public SessionQuestions {
+public:
+    int restoreAsked = 0;
+    bool restoreGame(QWidget*, const QString&) override {
+        ++restoreAsked;
+        return true;
+    }
+    CloseAnswer saveBeforeClosing(QWidget*, const QString&) override {
+        return CloseAnswer::DontSave;
+    }
+    void showMessage(QWidget*, const QString& text) override {
+        ADD_FAILURE() << text.toStdString();
+    }
+};
+
+// The child: plays random commands every few milliseconds and tells the parent on its
+// standard output of each snapshot before it goes to the writer ("submit <digest>") and
+// of each write the disk confirmed ("done <serial>").
+int playChild(unsigned seed) {
+    TForm1 form;
+    form.show();
+    form.resize(800, 700);
+    Answers answers;
+    form.session().setQuestions(&answers);
+    form.session().autosave().setIntervals(3, 20);
+    form.session().autosave().beforeSubmit = [](const Snapshot& s) {
+        std::printf("submit %s %s\n", digest(s).constData(),
+                    s.state.value("session.changed").c_str());
+        std::fflush(stdout);
+    };
+    QObject::connect(&form.session().autosave(), &Autosave::written,
+                     [](quint64 serial, bool ok, const QString&) {
+                         if (!ok) return;
+                         std::printf("done %llu\n", static_cast<unsigned long long>(serial));
+                         std::fflush(stdout);
+                     });
+    form.session().start();
+    std::mt19937 random(seed);
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        const int roll = int(random() % 100);
+        const int lines = form.game.size;
+        const int x = int(random() % unsigned(lines)), y = int(random() % unsigned(lines));
+        const int c = form.cellSize;
+        if (roll < 70) {
+            const Qt::MouseButton button = random() % 2 ? Qt::LeftButton : Qt::RightButton;
+            form.ChessBoardMouseDown(form.ChessBoard, button, {}, (x + 1) * c, (y + 1) * c);
+        } else if (roll < 77) {
+            if (form.game.playing) form.Pass1Click(form.Pass1);
+        } else if (roll < 85) {
+            form.Undo1Click(form.Undo1);
+        } else if (roll < 90) {
+            form.Reset1Click(form.Reset1);
+        } else if (roll < 93) {
+            // What Game Info does: names and komi edited.
+            form.BPlayerName->setText(QStringLiteral("Black %1").arg(random() % 100));
+            form.gameInfo.komi = Komi{int(random() % 20) - 5};
+            emit form.gameChanged(GameChange::InfoEdited);
+        } else if (roll < 95) {
+            form.Numbers1->trigger();
+        } else if (roll < 98) {
+            if (form.game.step > 20) form.End1Click(form.End1);
+            if (random() % 20 == 0) form.Resign1Click(form.Resign1);
+        } else if (random() % 4 == 0) {  // a new game about every 200 commands
+            form.ComboBox1->setCurrentIndex(int(random() % 4));
+            form.New1Click(form.New1);
+        }
+    });
+    script.start(2);
+    return QCoreApplication::exec();
+}
+
+struct ChildLog {
+    struct Submitted {
+        QByteArray digest;
+        bool changed;  // a game with nothing since New is not offered back
+    };
+    std::vector<Submitted> submitted;  // snapshot 1, 2, ...
+    quint64 lastDone = 0;
+};
+
+ChildLog parse(const QByteArray& out) {
+    ChildLog log;
+    for (const QByteArray& line : out.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 3 && words[0] == "submit")
+            log.submitted.push_back({words[1], words[2] == "1"});
+        if (line.startsWith("done "))
+            log.lastDone = std::max(log.lastDone, line.mid(5).toULongLong());
+    }
+    return log;
+}
+
+}  // namespace
+
+TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
+    std::mt19937 random(20261222);
+    int restored = 0;
+    int keptInRecent = 0;
+    int freshGames = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        for (const char* name :
+             {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            env.insert(name, home.path() + "/" + QString::fromLatin1(name).toLower());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {kChildFlag, QString::number(random())});
+        ASSERT_TRUE(child.waitForStarted(5000));
+        // Somewhere in the middle of the game, wherever the writer happens to be: a random
+        // time after the first autosave, however slowly the child started.
+        QByteArray out;
+        QElapsedTimer clock;
+        clock.start();
+        while (!out.contains("done ") && clock.elapsed() < 20000) {
+            child.waitForReadyRead(100);
+            out += child.readAllStandardOutput();
+        }
+        ASSERT_TRUE(out.contains("done ")) << child.readAllStandardError().toStdString();
+        const int killAfter = int(random() % 500);
+        clock.restart();
+        while (clock.elapsed() < killAfter) {
+            child.waitForReadyRead(std::max<qint64>(1, killAfter - clock.elapsed()));
+            out += child.readAllStandardOutput();
+        }
+        {
+            // A second Pebbler started meanwhile leaves the running one's game alone.
+            TForm1 other;
+            Answers answers;
+            other.session().setQuestions(&answers);
+            other.session().start(env.value("XDG_STATE_HOME") + "/pebbler");
+            EXPECT_EQ(answers.restoreAsked, 0);
+            other.session().finish();
+        }
+        child.kill();  // SIGKILL
+        ASSERT_TRUE(child.waitForFinished(5000));
+        out += child.readAllStandardOutput();
+        const ChildLog log = parse(out);
+        ASSERT_LE(log.lastDone, log.submitted.size()) << child.readAllStandardError().toStdString();
+
+        TForm1 form;
+        Answers answers;
+        form.session().setQuestions(&answers);
+        form.session().start(env.value("XDG_STATE_HOME") + "/pebbler");
+        // The newest snapshot on disk is the last confirmed one or one written after it,
+        // whose confirmation the kill cut off.
+        const std::size_t from = log.lastDone == 0 ? 0 : log.lastDone - 1;
+        const std::vector<ChildLog::Submitted> candidates(log.submitted.begin() + from,
+                                                          log.submitted.end());
+        auto among = [&](const QByteArray& d) {
+            return std::any_of(candidates.begin(), candidates.end(),
+                               [&](auto& c) { return c.changed && c.digest == d; });
+        };
+        if (answers.restoreAsked == 0) {
+            // A new game with nothing in it yet may be the newest on disk: nothing to offer.
+            if (std::any_of(candidates.begin(), candidates.end(),
+                            [](auto& c) { return !c.changed; })) {
+                ++freshGames;
+                continue;
+            }
+            // Else the kill came between New and the new game's first write: the game
+            // New replaced, as last written, is the newest of Recent Games.
+            const auto games = form.session().recent().games();
+            ASSERT_FALSE(games.isEmpty()) << "nothing offered, last confirmed " << log.lastDone;
+            Snapshot kept;
+            ASSERT_TRUE(ReadSnapshot(QFile::encodeName(games[0].folder).toStdString(), kept).ok);
+            EXPECT_TRUE(among(digest(kept))) << "last confirmed " << log.lastDone;
+            ++keptInRecent;
+            continue;
+        }
+        ASSERT_EQ(answers.restoreAsked, 1);
+        const QByteArray back = digest(CaptureWindow(form));
+        EXPECT_TRUE(among(back)) << "restored " << back.toStdString() << ", last confirmed "
+                                 << log.lastDone << " of " << log.submitted.size();
+        ++restored;
+        form.session().finish();
+    }
+    EXPECT_GT(restored, 0);
+    std::printf("restored %d, in Recent Games %d, a fresh game %d\n", restored, keptInRecent,
+                freshGames);
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::string(argv[1]) == kChildFlag) {
+        PebblerApplication app(argc, argv);
+        return playChild(unsigned(std::stoul(argv[2])));
+    }
+    // The parent's own settings and state go to a folder of this run's own.
+    QTemporaryDir home;
+    if (!home.isValid()) return 1;
+    const QByteArray root = home.path().toLocal8Bit();
+    qputenv("HOME", root);
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const QByteArray dir = root + "/" + QByteArray(name).toLower();
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        qputenv(name, dir);
+    }
+    PebblerApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

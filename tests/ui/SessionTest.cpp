@@ -1,0 +1,389 @@
+// Autosave, recovery at start, Recent Games, the question before closing, two windows.
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "LogView.h"
+#include "ProcessFile.h"
+#include "RowNumbering.h"
+#include "SessionTestSupport.h"
+
+namespace {
+
+// A 9-line game that leaves ko, a capture, a pass, a step undone and redone, names beyond
+// ASCII, the Numbers option and a stone taken off by hand in status Kill:
+//   1 B D3, 2 W E3, 3 B C4, 4 W F4, 5 B D5, 6 W E5, 7 B A9, 8 W D4, 9 B E4 takes D4 (ko),
+//   W's retake at D4 refused, 10 W passes, Undo, Reset, End, End, A9 taken off.
+void playEverything(SessionWindow& w) {
+    w.newGame(9);
+    w->BPlayerName->setText(QStringLiteral("李昌镐"));
+    w->WPlayerName->setText(QStringLiteral("趙治勲 & 井山"));
+    w.play({"D3", "E3", "C4", "F4", "D5", "E5", "A9", "D4", "E4", "D4"});
+    w->Pass1Click(w->Pass1);
+    w->Undo1Click(w->Undo1);
+    w->Reset1Click(w->Reset1);
+    w->Numbers1Click(w->Numbers1);
+    w->End1Click(w->End1);
+    w->End1Click(w->End1);
+    w.click("A9");
+}
+
+}  // namespace
+
+// A captured window put into a fresh one gives back every field: record, status, names,
+// log, lists, clock labels, hint, view option; and play goes on from it.
+TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
+    SessionWindow a;
+    playEverything(a);
+    ASSERT_EQ(a->game.step, 10);
+    ASSERT_EQ(a->game.koBlackX, -1);
+    ASSERT_EQ(a->game.koWhiteX, 3);  // the white stone D4 just taken
+    ASSERT_EQ(a->gameStatus, Kill);
+    a->game.clock.blackTenths = 1234;
+    a->lbBlackTime->setText(QStringLiteral("00:02:03"));
+    a->gameInfo.komi = Komi{13};  // 6.5
+    a->gameInfo.event = "Meijin, game 3";
+    const Snapshot saved = CaptureWindow(*a.form);
+
+    SessionWindow b;
+    // b's log has been looked at for its last game's start, further down than in a's.
+    b.newGame(9);
+    b.play({"A1", "B1", "C1", "D1", "E1"});
+    b.newGame(9);
+    b->rowNumbering->RowsFromBottom1->trigger();
+    b->logView->stepOfBlock(b->Memo1->document()->blockCount() - 1);
+    const FileResult r = RestoreWindow(*b.form, saved);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(CaptureWindow(*b.form), saved);
+    EXPECT_EQ(b->logLines(), a->logLines());
+    EXPECT_EQ(b->gameStatus, Kill);
+    EXPECT_EQ(b->BPlayerName->text(), QStringLiteral("李昌镐"));
+    EXPECT_EQ(b->WPlayerName->text(), QStringLiteral("趙治勲 & 井山"));
+    // Names and komi come back through the process file's game info as well.
+    EXPECT_EQ(b->gameInfo, a->gameInfo);
+    EXPECT_EQ(b->gameInfo.komi.text(), "6.5");
+    EXPECT_EQ(b->gameInfo.whiteName, "趙治勲 & 井山");
+    EXPECT_TRUE(b->Numbers1->isChecked());
+    EXPECT_FALSE(
+        b->rowNumbering->RowsFromBottom1->isChecked());  // every View option, as it was in a
+    // The restored log leads through the game: its first move line goes to step 1.
+    const int firstMove = int(b->logLines().indexOf(QStringLiteral("1  李昌镐  D3")));
+    ASSERT_GT(firstMove, 0);
+    EXPECT_EQ(b->logView->stepOfBlock(firstMove), std::optional<std::int32_t>(1));
+    EXPECT_EQ(b->ComboBox1->currentText(), "9");
+    EXPECT_EQ(b->game.clock.blackTenths, 1234);
+    EXPECT_EQ(b->lbBlackTime->text(), "00:02:03");
+    EXPECT_EQ(differences(b->game, a->game), "");
+    for (int i : {1, 3, 5, 7})
+        EXPECT_EQ(b->statusPanels[i]->text(), a->statusPanels[i]->text()) << i;
+    EXPECT_EQ(b->Panel1->width(), (9 + 1) * b->cellSize);
+    // The histories came back: stepping back from the restored game undoes the capture.
+    for (int i = 0; i < 2; ++i) b->Undo1Click(b->Undo1);
+    EXPECT_EQ(b->game.step, 8);
+    EXPECT_EQ(b->game.board[3][3], White);
+
+    // A snapshot whose game is damaged is refused and leaves the window as it was.
+    Snapshot broken = saved;
+    broken.process.resize(1000);
+    const Snapshot before = CaptureWindow(*b.form);
+    EXPECT_FALSE(RestoreWindow(*b.form, broken).ok);
+    EXPECT_EQ(CaptureWindow(*b.form), before);
+}
+
+// A run that did not end cleanly leaves its folder; the next start offers the game back
+// with its time and step, and gives it back as it was last autosaved. Declined, it goes
+// to Recent Games; a clean exit leaves nothing to offer.
+TEST_F(SessionTest, UncleanEndOffersTheGameBack) {
+    Snapshot saved;
+    {
+        SessionWindow a;
+        a.session().start(root());
+        playEverything(a);
+        a.settle();
+        saved = CaptureWindow(*a.form);
+        // The window goes away without closing, as in a crash; the folder stays.
+    }
+    {
+        SessionWindow b;
+        b.questions.restore = {true};
+        b.session().start(root());
+        ASSERT_EQ(b.questions.asked.size(), 1);
+        const QRegularExpression question(
+            QStringLiteral("^Restore the game from \\d\\d:\\d\\d, step 10\\?$"));
+        EXPECT_TRUE(question.match(b.questions.asked[0]).hasMatch())
+            << b.questions.asked[0].toStdString();
+        EXPECT_EQ(CaptureWindow(*b.form), saved);
+        EXPECT_EQ(sessionFolders().size(), 1);  // the game lives on in the same folder
+        EXPECT_TRUE(b.session().needsSaving());
+        b.click("B2");  // Kill goes on
+        b.settle();
+        saved = CaptureWindow(*b.form);
+    }
+    {
+        SessionWindow c;  // declines
+        c.session().start(root());
+        ASSERT_EQ(c.questions.asked.size(), 1);
+        EXPECT_NE(CaptureWindow(*c.form).state, saved.state);
+        const auto games = c.session().recent().games();
+        ASSERT_EQ(games.size(), 1);
+        EXPECT_TRUE(games[0].text.endsWith(QStringLiteral("李昌镐 \u2013 趙治勲 & 井山, step 10")))
+            << games[0].text.toStdString();
+        // Taken back from Recent Games, it is the game as it was.
+        ASSERT_TRUE(c.session().restoreKept(games[0].folder));
+        EXPECT_EQ(gameOf(CaptureWindow(*c.form)), gameOf(saved));
+        EXPECT_TRUE(c.session().recent().games().isEmpty());
+        c.questions.close = {SessionQuestions::CloseAnswer::DontSave};
+        EXPECT_TRUE(c->close());
+    }
+    SessionWindow d;
+    d.session().start(root());
+    EXPECT_TRUE(d.questions.asked.isEmpty());
+    EXPECT_EQ(d.session().recent().games().size(), 1);
+}
+
+// New, Load and Open each put the game they replace into Recent Games, newest first,
+// named by date, names and step; a game replaced by mistake comes back; ten are kept.
+TEST_F(SessionTest, ReplacedGamesGoToRecentGames) {
+    SessionWindow w;
+    w.session().start(root());
+    w.newGame(9);
+    w.play({"C3", "D4"});
+    const Snapshot twoMoves = gameOf(CaptureWindow(*w.form));
+    w.dialogs.names = {path("kept.go"), path("kept.sgf")};
+    w->Save1Click(w->Save1);
+    w->SaveAsSGF1Click(w->SaveAsSGF1);
+    w.newGame(9);  // replaced by New
+    w.play({"E5"});
+    w.dialogs.names = {path("kept.go")};
+    w->Load1Click(w->Load1);  // replaced by Load
+    w.play({"F6", "G7", "H8"});
+    w.dialogs.names = {path("kept.sgf")};
+    w->OpenSGF1Click(w->OpenSGF1);  // replaced by Open
+    w.settle();
+
+    auto games = w.session().recent().games();
+    QStringList steps;
+    for (const auto& g : games) steps << g.text.section(QStringLiteral("step "), 1);
+    EXPECT_EQ(steps, QStringList({"5", "1", "2"}));
+    ASSERT_EQ(games.size(), 3);
+    EXPECT_TRUE(
+        QDateTime::fromString(games[0].text.left(16), QStringLiteral("yyyy-MM-dd HH:mm")).isValid())
+        << games[0].text.toStdString();
+    EXPECT_TRUE(games[0].text.contains(QStringLiteral("Black \u2013 White")));
+
+    // The menu lists them, then the files saved and opened.
+    w.session().recent().fill();
+    QStringList items;
+    for (QAction* a : w.session().RecentGames1->actions())
+        if (!a->isSeparator()) items << a->text();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items.mid(3), QStringList({path("kept.sgf"), path("kept.go")}));
+
+    // The game New replaced comes back as it was and leaves the list; the opened SGF it
+    // replaces had no change since it was opened, and stays only among the files.
+    ASSERT_TRUE(w.session().restoreKept(games[2].folder));
+    EXPECT_EQ(gameOf(CaptureWindow(*w.form)), twoMoves);
+    w.settle();
+    steps.clear();
+    for (const auto& g : w.session().recent().games())
+        steps << g.text.section(QStringLiteral("step "), 1);
+    EXPECT_EQ(steps, QStringList({"5", "1"}));
+    // Changed again and replaced by another kept game, it is kept in its turn.
+    w.play({"J9"});
+    ASSERT_TRUE(w.session().restoreKept(w.session().recent().games()[1].folder));
+    EXPECT_EQ(w->game.step, 1);
+    steps.clear();
+    for (const auto& g : w.session().recent().games())
+        steps << g.text.section(QStringLiteral("step "), 1);
+    EXPECT_EQ(steps, QStringList({"3", "5"}));
+
+    // Only ten are kept.
+    for (int i = 0; i < 12; ++i) {
+        w.play({"A1"});
+        w.newGame(9);
+    }
+    EXPECT_EQ(w.session().recent().games().size(), RecentGames::kKept);
+    EXPECT_EQ(QDir(root() + "/recent").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+              RecentGames::kKept);
+}
+
+// The files saved and opened, newest first, without repeats; a missing one is greyed and
+// can be removed; choosing one opens it.
+TEST_F(SessionTest, RecentFilesListedGreyedAndRemoved) {
+    SessionWindow w;
+    w.newGame(9);
+    w.play({"C3"});
+    w.dialogs.names = {path("a.go"), path("b.sgf"), path("c.txt"), path("a.go")};
+    w->Save1Click(w->Save1);
+    w->SaveAsSGF1Click(w->SaveAsSGF1);
+    w->SaveAsTXT1Click(w->SaveAsTXT1);  // not a game file: not listed
+    w.dialogs.replace = true;
+    w->Save1Click(w->Save1);
+    RecentGames& recent = w.session().recent();
+    EXPECT_EQ(recent.files(), QStringList({path("a.go"), path("b.sgf")}));
+
+    QFile::remove(path("b.sgf"));
+    recent.fill();
+    QAction* missing = nullptr;
+    QAction* remove = nullptr;
+    for (QAction* a : w.session().RecentGames1->actions()) {
+        if (a->text() == path("b.sgf")) missing = a;
+        if (a->objectName() == "RemoveMissingFiles1") remove = a;
+    }
+    ASSERT_NE(missing, nullptr);
+    EXPECT_FALSE(missing->isEnabled());
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    EXPECT_EQ(recent.files(), QStringList({path("a.go")}));
+
+    w.play({"D4"});
+    emit recent.fileChosen(path("a.go"));
+    EXPECT_EQ(w->game.step, 1);
+    for (int i = 0; i < 12; ++i) recent.noteFile(path(QStringLiteral("f%1.go").arg(i)));
+    EXPECT_EQ(recent.files().size(), RecentGames::kKept);
+    EXPECT_EQ(recent.files().front(), path("f11.go"));
+}
+
+// Closing asks only while the game has moves in no file; the answers do what they say,
+// and the game is in Recent Games whichever was given.
+TEST_F(SessionTest, CloseAsksAboutMovesInNoFile) {
+    using A = SessionQuestions::CloseAnswer;
+    struct Case {
+        const char* what;
+        bool moves;
+        bool saveFirst;
+        std::deque<A> answers;
+        QString saveName;  // the save dialog's answer
+        bool closes;
+        bool asked;
+        bool fileWritten;
+    };
+    const Case cases[] = {
+        {"no moves", false, false, {}, {}, true, false, false},
+        {"moves saved already", true, true, {}, {}, true, false, true},
+        {"Don't Save", true, false, {A::DontSave}, {}, true, true, false},
+        {"Cancel", true, false, {A::Cancel}, {}, false, true, false},
+        {"Save", true, false, {A::Save}, "closing.go", true, true, true},
+        {"Save, dialog cancelled", true, false, {A::Save}, {}, false, true, false},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path("closing.go"));
+        QDir(root()).removeRecursively();
+        SessionWindow w;
+        w.session().start(root());
+        w.newGame(9);
+        if (c.moves) w.play({"C3", "D4"});
+        if (c.saveFirst) {
+            w.dialogs.names = {path("closing.go")};
+            w->Save1Click(w->Save1);
+        }
+        w.questions.close = c.answers;
+        if (!c.saveName.isEmpty()) w.dialogs.names = {path(c.saveName)};
+        // Ctrl+Q and the title bar both come to the close event.
+        w.session().Quit1->trigger();
+        EXPECT_EQ(w->isVisible(), !c.closes) << c.what;
+        EXPECT_EQ(w.questions.asked,
+                  c.asked ? QStringList({"Save the game before closing?"}) : QStringList())
+            << c.what;
+        EXPECT_EQ(QFileInfo::exists(path("closing.go")), c.fileWritten) << c.what;
+        if (c.closes) {
+            EXPECT_TRUE(sessionFolders().isEmpty()) << c.what;  // marked clean
+            // A game with moves is kept; a new game with nothing in it is not.
+            EXPECT_EQ(w.session().recent().games().size(), c.moves ? 1 : 0) << c.what;
+        } else {
+            EXPECT_EQ(sessionFolders().size(), 1) << c.what;
+            w.questions.close = {A::DontSave};
+            EXPECT_TRUE(w->close()) << c.what;
+        }
+    }
+    // The shortcut is Ctrl+Q, in the Game menu after Recent Games.
+    SessionWindow w;
+    EXPECT_EQ(w.session().Quit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(w->Game1->actions().last(), w.session().Quit1);
+}
+
+// Two windows at once keep a folder each; neither is offered to a third while both run,
+// and each one's game survives the other's writes. When one ends uncleanly, only its
+// game is offered.
+TEST_F(SessionTest, TwoWindowsKeepTheirOwnState) {
+    SessionWindow a, b;
+    a.session().start(root());
+    b.session().start(root());
+    EXPECT_NE(a.session().folder(), b.session().folder());
+    a.newGame(9);
+    a.play({"C3"});
+    b.newGame(13);
+    b.play({"D4", "E5", "F6"});
+    a.settle();
+    b.settle();
+    const Snapshot bGame = CaptureWindow(*b.form);
+    {
+        SessionWindow c;
+        c.session().start(root());
+        EXPECT_TRUE(c.questions.asked.isEmpty());
+        EXPECT_EQ(sessionFolders().size(), 3);
+        c.questions.close = {SessionQuestions::CloseAnswer::DontSave};
+        c->close();
+    }
+    Snapshot inA, inB;
+    ASSERT_TRUE(ReadSnapshot(QFile::encodeName(a.session().folder()).toStdString(), inA).ok);
+    ASSERT_TRUE(ReadSnapshot(QFile::encodeName(b.session().folder()).toStdString(), inB).ok);
+    EXPECT_EQ(inA.state.value("step"), "1");
+    EXPECT_EQ(gameOf(inB), gameOf(bGame));
+
+    b.form.reset();  // b ends without closing
+    SessionWindow d;
+    d.questions.restore = {true};
+    d.session().start(root());
+    EXPECT_EQ(d.questions.asked.size(), 1);
+    EXPECT_EQ(gameOf(CaptureWindow(*d.form)), gameOf(bGame));
+    EXPECT_EQ(d->game.size, 13);
+}
+
+// The desktop's logout asks like closing; without leave to ask it only autosaves, so the
+// next start offers the game back.
+TEST_F(SessionTest, LogoutAsksOrLeavesTheGameForTheNextStart) {
+    using A = SessionQuestions::CloseAnswer;
+    {
+        SessionWindow w;
+        w.session().start(root());
+        w.newGame(9);
+        w.play({"C3"});
+        w.questions.close = {A::Cancel};
+        EXPECT_FALSE(w.session().logout(true));
+        EXPECT_EQ(sessionFolders().size(), 1);
+        w.questions.close = {A::DontSave};
+        EXPECT_TRUE(w.session().logout(true));
+        EXPECT_TRUE(sessionFolders().isEmpty());
+        EXPECT_EQ(w.session().recent().games().size(), 1);
+        // The logout was cancelled elsewhere and play goes on: a new folder takes it.
+        w.play({"D4"});
+        EXPECT_EQ(sessionFolders().size(), 1);
+        w.questions.close.clear();
+        w.questions.asked.clear();
+        EXPECT_TRUE(w.session().logout(false));
+        EXPECT_TRUE(w.questions.asked.isEmpty());
+    }
+    SessionWindow next;
+    next.questions.restore = {true};
+    next.session().start(root());
+    EXPECT_EQ(next.questions.asked.size(), 1);
+    EXPECT_EQ(next->game.step, 2);
+}
+
+// A name typed or a view option changed reaches the disk though neither changes the game.
+TEST_F(SessionTest, NamesAndViewOptionsAreAutosavedToo) {
+    SessionWindow w;
+    w.session().start(root());
+    w.newGame(9);
+    w.play({"C3"});
+    w.settle();
+    w->WPlayerName->setText(QStringLiteral("Honinbo"));
+    w->Numbers1->trigger();
+    w.settle();
+    Snapshot s;
+    ASSERT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
+    EXPECT_EQ(s.state.value("name.white"), "Honinbo");
+    EXPECT_EQ(s.state.value("view.Numbers1"), "1");
+}

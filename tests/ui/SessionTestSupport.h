@@ -1,0 +1,110 @@
+#pragma once
+
+// The session's tests: questions answered by the test, windows that autosave into a state
+// folder of the test's own.
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "Autosave.h"
+#include "FileTestSupport.h"
+#include "RecentGames.h"
+#include "Session.h"
+#include "WindowState.h"
+
+// Answers from queues (an empty queue answers No and Cancel) and records what was asked.
+class FakeQuestions : public SessionQuestions {
+public:
+    std::deque<bool> restore;
+    std::deque<CloseAnswer> close;
+    QStringList asked;
+    QStringList messages;
+
+    bool restoreGame(QWidget*, const QString& question) override {
+        asked << question;
+        if (restore.empty()) return false;
+        const bool answer = restore.front();
+        restore.pop_front();
+        return answer;
+    }
+    CloseAnswer saveBeforeClosing(QWidget*, const QString& question) override {
+        asked << question;
+        if (close.empty()) return CloseAnswer::Cancel;
+        const CloseAnswer answer = close.front();
+        close.pop_front();
+        return answer;
+    }
+    void showMessage(QWidget*, const QString& text) override { messages << text; }
+};
+
+// A window of the session tests: shown, clock stopped, autosave timings short.
+struct SessionWindow {
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    FakeQuestions questions;
+    FakeDialogs dialogs;
+
+    SessionWindow() {
+        form->Timer1->stop();
+        form->setFileDialogs(&dialogs);
+        form->session().setQuestions(&questions);
+        form->session().autosave().setIntervals(5, 20);
+        form->show();
+        form->resize(900, 750);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    ~SessionWindow() {
+        if (form) {
+            form->setFileDialogs(nullptr);
+            form->session().setQuestions(nullptr);
+        }
+    }
+    TForm1* operator->() const { return form.get(); }
+    Session& session() const { return form->session(); }
+
+    void click(const std::string& name, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint p = pointOf(name);
+        const int c = form->cellSize;
+        QTest::mouseClick(form->ChessBoard, button, {}, QPoint((p.x() + 1) * c, (p.y() + 1) * c));
+    }
+    void play(std::initializer_list<const char*> points) {
+        for (const char* p : points) click(p);
+    }
+    void newGame(int size) {
+        form->ComboBox1->setCurrentText(QString::number(size));
+        form->ComboBox2->setCurrentText(QStringLiteral("0"));
+        form->New1Click(form->New1);
+    }
+    // Waits for the coalescing timer and the writer.
+    void settle() {
+        QTest::qWait(30);
+        session().autosave().wait();
+        QCoreApplication::processEvents();
+    }
+};
+
+// What a snapshot holds apart from when it was taken and the session's own notes.
+inline Snapshot gameOf(Snapshot s) {
+    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed"})
+        s.state.remove(key);
+    return s;
+}
+
+// A state folder of the test's own, and no recent files left by another test.
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QSettings().remove(QStringLiteral("RecentFiles"));
+    }
+    QString root() const { return dir.filePath(QStringLiteral("state")); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QStringList sessionFolders() const {
+        return QDir(root() + "/sessions").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir;
+};

@@ -1,0 +1,129 @@
+#include "Autosave.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <filesystem>
+#include <system_error>
+
+#include "Unit1.h"
+#include "WindowState.h"
+
+namespace {
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+Autosave::Autosave(TForm1& form, QObject* parent) : QObject(parent), form_(form) {
+    coalesce_.setSingleShot(true);
+    coalesce_.setInterval(kCoalesceMs);
+    connect(&coalesce_, &QTimer::timeout, this, &Autosave::capture);
+    retry_.setSingleShot(true);
+    retry_.setInterval(kRetryMs);
+    connect(&retry_, &QTimer::timeout, this, &Autosave::capture);
+    writer_ = std::make_unique<AutosaveWriter>(
+        std::string(), [this](std::uint64_t serial, const FileResult& result) {
+            {
+                std::lock_guard lock(resultMutex_);
+                lastResult_ = result;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, serial, result] { finished(serial, result); }, Qt::QueuedConnection);
+        });
+}
+
+Autosave::~Autosave() {
+    coalesce_.stop();
+    retry_.stop();
+    writer_.reset();  // writes what is queued, then ends its thread
+}
+
+void Autosave::setFolder(const QString& folder) {
+    writer_->setFolder(localPath(folder));
+    folder_ = folder;
+}
+
+void Autosave::setIntervals(int coalesceMs, int retryMs) {
+    coalesce_.setInterval(coalesceMs);
+    retry_.setInterval(retryMs);
+}
+
+void Autosave::schedule() {
+    if (!coalesce_.isActive()) coalesce_.start();
+}
+
+void Autosave::cancel() {
+    coalesce_.stop();
+    retry_.stop();
+}
+
+void Autosave::wait() { writer_->wait(); }
+
+void Autosave::capture() {
+    coalesce_.stop();
+    retry_.stop();
+    if (folder_.isEmpty()) return;
+    // A state folder removed while Pebbler runs is made again.
+    std::error_code error;
+    std::filesystem::create_directories(localPath(folder_), error);
+    if (error) {
+        const FileResult failed = FileResult::failure("cannot make the folder " +
+                                                      localPath(folder_) + ": " + error.message());
+        {
+            std::lock_guard lock(resultMutex_);
+            lastResult_ = failed;
+        }
+        finished(0, failed);
+        return;
+    }
+    Snapshot snapshot = CaptureWindow(form_);
+    // The hint panel holds our failure message while one is shown.
+    if (failing_ && form_.statusPanels[7]->text() == shownMessage_)
+        snapshot.state.set("hint", hintBefore_.toUtf8().toStdString());
+    // With its offset from UTC, so that the time reads the same wherever it is read.
+    const QDateTime now = QDateTime::currentDateTime();
+    snapshot.state.set(
+        window_state::kSavedAt,
+        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString());
+    if (annotate) annotate(snapshot.state);
+    if (beforeSubmit) beforeSubmit(snapshot);
+    writer_->submit(std::move(snapshot));
+}
+
+FileResult Autosave::saveNow() {
+    if (folder_.isEmpty()) return FileResult::failure("no autosave folder");
+    capture();
+    writer_->wait();
+    std::lock_guard lock(resultMutex_);
+    return lastResult_;
+}
+
+void Autosave::finished(std::uint64_t serial, const FileResult& result) {
+    const QString message = QString::fromStdString(result.message);
+    if (result.ok)
+        clearFailure();
+    else
+        showFailure(message);
+    emit written(serial, result.ok, message);
+}
+
+void Autosave::showFailure(const QString& message) {
+    // A game in no folder needs no retry.
+    if (!folder_.isEmpty() && !coalesce_.isActive()) retry_.start();
+    if (failing_) return;  // shown once, until a write succeeds again
+    failing_ = true;
+    QLabel* hint = form_.statusPanels[7];
+    hintBefore_ = hint->text();
+    shownMessage_ = QStringLiteral("Autosave failed: ") + message;
+    hint->setText(shownMessage_);
+    hint->setToolTip(shownMessage_);
+}
+
+void Autosave::clearFailure() {
+    if (!failing_) return;
+    failing_ = false;
+    QLabel* hint = form_.statusPanels[7];
+    if (hint->text() == shownMessage_) hint->setText(hintBefore_);
+    hint->setToolTip(QString());
+}

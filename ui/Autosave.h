@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "AutosaveWriter.h"
+
+class TForm1;
+
+// Keeps the window's game in an autosave folder. A change only starts a short timer;
+// when it runs out the window is captured once, however many changes came meanwhile, and
+// the snapshot is written on a thread of its own. A failed write is shown once in the
+// status bar and tried again later; play goes on either way.
+class Autosave : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kCoalesceMs = 300;  // a change is on disk well within a second
+    static constexpr int kRetryMs = 5000;
+
+    Autosave(TForm1& form, QObject* parent);
+    ~Autosave() override;
+
+    // The folder written to; empty writes nothing. Waits for a write under way first.
+    void setFolder(const QString& folder);
+    QString folder() const { return folder_; }
+
+    // After a change of the game: a snapshot is written before long.
+    void schedule();
+    // Captures and writes the game now and waits for the disk; the write's result.
+    FileResult saveNow();
+    // Drops a snapshot not yet captured (the game is being left).
+    void cancel();
+    // Waits until every snapshot handed to the writer is on disk (or has failed).
+    void wait();
+
+    // True while the last write failed and its message is shown.
+    bool failing() const { return failing_; }
+    // Timings for tests.
+    void setIntervals(int coalesceMs, int retryMs);
+    // Adds the caller's own entries to every snapshot before it is written.
+    std::function<void(StateEntries&)> annotate;
+    // Told on the window's thread of every snapshot just before it goes to the writer,
+    // which numbers them 1, 2, ... in this order (tests follow it).
+    std::function<void(const Snapshot& snapshot)> beforeSubmit;
+
+signals:
+    // On the window's thread, once a snapshot has been written or has failed.
+    void written(quint64 serial, bool ok, const QString& message);
+
+private:
+    void capture();
+    void finished(std::uint64_t serial, const FileResult& result);
+    void showFailure(const QString& message);
+    void clearFailure();
+
+    TForm1& form_;
+    QString folder_;
+    QTimer coalesce_;
+    QTimer retry_;
+    std::unique_ptr<AutosaveWriter> writer_;
+    std::mutex resultMutex_;
+    FileResult lastResult_;
+    bool failing_ = false;
+    QString shownMessage_;
+    QString hintBefore_;
+};

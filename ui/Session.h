@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "AutosaveWriter.h"
+#include "SessionQuestions.h"
+
+class Autosave;
+class QAction;
+class QLockFile;
+class QMenu;
+class QSessionManager;
+class RecentGames;
+class TForm1;
+enum class GameChange : std::uint8_t;
+
+// Keeps every game of one window recoverable. Each running window autosaves into a
+// folder of its own under the state folder, held by a lock, so that two windows never
+// write over each other. A folder nobody holds is what a run left behind when it did not
+// end cleanly: at start its game is offered back. A game replaced by New, Load or Open,
+// or left by a clean exit, goes to Recent Games. Closing a game with moves in no file
+// asks first.
+class Session : public QObject {
+    Q_OBJECT
+public:
+    // Appends "&Recent Games" and "&Quit" (Ctrl+Q) to the window's Game menu and follows
+    // the window's changes. Nothing is written before start().
+    explicit Session(TForm1& form);
+    ~Session() override;
+
+    // $XDG_STATE_HOME/pebbler, by default ~/.local/state/pebbler.
+    static QString defaultFolder();
+
+    // Offers back the newest game a run left behind in `stateFolder` (the others go to
+    // Recent Games), then autosaves this window's game from now on.
+    void start(const QString& stateFolder = defaultFolder());
+    // Replaces the questions' seam; nullptr puts back the desktop's. Not owned.
+    void setQuestions(SessionQuestions* questions);
+
+    // True when the game has moves that are in no file.
+    bool needsSaving() const;
+    // Asks before closing when needed; true when the window may close, and then the game
+    // is kept in Recent Games and the state marked clean.
+    bool mayClose();
+    // The clean end: the game's last state to Recent Games, this window's folder let go.
+    // A change after it starts a new folder.
+    void finish();
+    // The desktop's logout: asks like closing when `mayAsk`, and then ends cleanly unless
+    // the user cancels (false: the logout should stop). Without leave to ask, a game with
+    // moves in no file is only autosaved, so that the next start offers it back.
+    bool logout(bool mayAsk);
+    // Takes back the kept game in `folder` (one of Recent Games'); false, with a message
+    // and the game as it was, when it cannot be read.
+    bool restoreKept(const QString& folder);
+
+    Autosave& autosave() { return *autosave_; }
+    RecentGames& recent() { return *recent_; }
+    // This window's autosave folder, empty before start() and after finish().
+    QString folder() const { return folder_; }
+
+    QMenu* RecentGames1 = nullptr;
+    QAction* Quit1 = nullptr;
+
+private:
+    void gameChanged(GameChange what);
+    void aboutToReplace();
+    void fileUsed(const QString& path);
+    void commitData(QSessionManager& manager);
+    // Asks the close question when needed; false when the user cancelled.
+    bool askToSave();
+    void openFolder();
+    // Lets go of this window's folder: kept in Recent Games when its game had changes.
+    void closeFolder();
+    QString sessionsFolder() const;
+    bool restore(const QString& folder, const Snapshot& snapshot);
+
+    TForm1& form_;
+    std::unique_ptr<QtSessionQuestions> ownQuestions_;
+    SessionQuestions* questions_ = nullptr;
+    Autosave* autosave_ = nullptr;
+    RecentGames* recent_ = nullptr;
+    QString root_;
+    QString folder_;
+    std::unique_ptr<QLockFile> lock_;
+    bool started_ = false;
+    bool inFile_ = true;      // the game as it stands is in a file (or has nothing to lose)
+    bool changed_ = false;    // the game changed since it began or was opened
+    bool restoring_ = false;  // our own Opened signal is going out
+};
