@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Autosave</name>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation>Automatisches Sichern fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A board for the game of Go.</source>
@@ -37,7 +44,7 @@
     </message>
     <message>
         <source>pebbler: %1
-Try 'pebbler --help'.</source>
+Try &apos;pebbler --help&apos;.</source>
         <translation>pebbler: %1
 „pebbler --help“ zeigt die Hilfe.</translation>
     </message>
@@ -54,8 +61,8 @@ Try 'pebbler --help'.</source>
         <translation>--convert braucht zwei Dateien: IN OUT</translation>
     </message>
     <message>
-        <source>--step wants a step number, not '%1'</source>
-        <translation>--step erwartet eine Zugnummer, nicht '%1'</translation>
+        <source>--step wants a step number, not &apos;%1&apos;</source>
+        <translation>--step erwartet eine Zugnummer, nicht &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -132,7 +139,7 @@ Try 'pebbler --help'.</source>
         <translation>der Computer kann hier nicht spielen: </translation>
     </message>
     <message>
-        <source>%1's move %2 cannot be played here; %1 passes</source>
+        <source>%1&apos;s move %2 cannot be played here; %1 passes</source>
         <translation>Der Zug %2 von %1 ist hier nicht möglich; %1 passt</translation>
     </message>
     <message>
@@ -479,7 +486,7 @@ Als SGF: %3</translation>
         <translation>%1: das Brettbild konnte nicht erzeugt werden</translation>
     </message>
     <message>
-        <source>not an SGF file: no game tree "(;" found</source>
+        <source>not an SGF file: no game tree &quot;(;&quot; found</source>
         <translation>keine SGF-Datei: kein Spielbaum „(;“ gefunden</translation>
     </message>
     <message>
@@ -614,6 +621,62 @@ Als SGF: %3</translation>
         <source>is %1 MB; SGF files above %2 MB are not opened</source>
         <translation>ist %1 MB groß; SGF-Dateien über %2 MB werden nicht geöffnet</translation>
     </message>
+    <message>
+        <source>not the game file its state file was written with</source>
+        <translation>nicht die Partiedatei, mit der ihre Zustandsdatei geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1</source>
+        <translation>keine brauchbare Pebbler-Zustandsdatei: %1</translation>
+    </message>
+    <message>
+        <source>it does not start with the state tag</source>
+        <translation>sie beginnt nicht mit der Zustandskennung</translation>
+    </message>
+    <message>
+        <source>version %1, this Pebbler reads version %2</source>
+        <translation>Version %1, dieses Pebbler liest Version %2</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of entries, the file has %2</source>
+        <translation>der Kopf nennt %1 Bytes an Einträgen, die Datei hat %2</translation>
+    </message>
+    <message>
+        <source>its checksum does not match</source>
+        <translation>ihre Prüfsumme stimmt nicht</translation>
+    </message>
+    <message>
+        <source>the entry count is missing</source>
+        <translation>die Zahl der Einträge fehlt</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 is cut short</source>
+        <translation>Eintrag %1 von %2 ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>bytes follow the last entry</source>
+        <translation>nach dem letzten Eintrag folgen weitere Bytes</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1 bytes</source>
+        <translation>keine brauchbare Pebbler-Zustandsdatei: %1 Bytes</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>no autosave folder</source>
+        <translation>kein Ordner für das automatische Sichern</translation>
+    </message>
+    <message>
+        <source>the saved state has no game status</source>
+        <translation>der gesicherte Zustand hat keinen Spielstatus</translation>
+    </message>
+    <message>
+        <source>the saved state has no start position</source>
+        <translation>der gesicherte Zustand hat keine Anfangsstellung</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -716,7 +779,7 @@ Als SGF: %3</translation>
         <translation>kein Engine-Befehl eingestellt</translation>
     </message>
     <message>
-        <source>could not start the engine "%1": %2</source>
+        <source>could not start the engine &quot;%1&quot;: %2</source>
         <translation>die Engine „%1“ konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
@@ -728,11 +791,11 @@ Als SGF: %3</translation>
         <translation>die Engine hat sich beendet (Exit-Code %1)</translation>
     </message>
     <message>
-        <source>the engine answered something that is not GTP: "%1"</source>
+        <source>the engine answered something that is not GTP: &quot;%1&quot;</source>
         <translation>die Engine hat etwas geantwortet, das kein GTP ist: „%1“</translation>
     </message>
     <message>
-        <source>the engine answered a command it was not given: "%1"</source>
+        <source>the engine answered a command it was not given: &quot;%1&quot;</source>
         <translation>die Engine hat auf einen nicht gegebenen Befehl geantwortet: „%1“</translation>
     </message>
 </context>
@@ -772,6 +835,51 @@ Als SGF: %3</translation>
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Sichern</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>&amp;Nicht sichern</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>%1  %2 – %3, step %4</source>
+        <translation>%1  %2 – %3, Zug %4</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>&amp;Fehlende Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>Die Partie von %1 (Zug %2) wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>Die Partie in %1 lässt sich nicht zurückholen: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>Partie vor dem Schließen sichern?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>Die Partie lässt sich nicht zurückholen: %1</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1219,27 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Games</source>
+        <translation>&amp;Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>HH:mm</source>
+        <comment>time of a save today</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time of a save</comment>
+        <translation>dd.MM.yyyy HH:mm</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Autosave</name>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation>自動保存に失敗しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A board for the game of Go.</source>
@@ -37,9 +44,9 @@
     </message>
     <message>
         <source>pebbler: %1
-Try 'pebbler --help'.</source>
+Try &apos;pebbler --help&apos;.</source>
         <translation>pebbler: %1
-'pebbler --help' で使い方を表示します。</translation>
+&apos;pebbler --help&apos; で使い方を表示します。</translation>
     </message>
     <message>
         <source>--step and --numbers go with --convert</source>
@@ -54,8 +61,8 @@ Try 'pebbler --help'.</source>
         <translation>--convert にはファイルが二つ必要です: IN OUT</translation>
     </message>
     <message>
-        <source>--step wants a step number, not '%1'</source>
-        <translation>--step には手数を指定してください ('%1' ではなく)</translation>
+        <source>--step wants a step number, not &apos;%1&apos;</source>
+        <translation>--step には手数を指定してください (&apos;%1&apos; ではなく)</translation>
     </message>
 </context>
 <context>
@@ -132,7 +139,7 @@ Try 'pebbler --help'.</source>
         <translation>コンピューターはここでは打てません: </translation>
     </message>
     <message>
-        <source>%1's move %2 cannot be played here; %1 passes</source>
+        <source>%1&apos;s move %2 cannot be played here; %1 passes</source>
         <translation>%1 の着手 %2 はここでは打てません。%1 はパスします</translation>
     </message>
     <message>
@@ -479,8 +486,8 @@ SGF として: %3</translation>
         <translation>%1: 盤面の画像を作れませんでした</translation>
     </message>
     <message>
-        <source>not an SGF file: no game tree "(;" found</source>
-        <translation>SGF ファイルではありません: ゲームツリー "(;" が見つかりません</translation>
+        <source>not an SGF file: no game tree &quot;(;&quot; found</source>
+        <translation>SGF ファイルではありません: ゲームツリー &quot;(;&quot; が見つかりません</translation>
     </message>
     <message>
         <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
@@ -614,6 +621,62 @@ SGF として: %3</translation>
         <source>is %1 MB; SGF files above %2 MB are not opened</source>
         <translation>%1 MB あります。%2 MB を超える SGF ファイルは開きません</translation>
     </message>
+    <message>
+        <source>not the game file its state file was written with</source>
+        <translation>状態ファイルと一緒に書かれた対局ファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1</source>
+        <translation>使える Pebbler の状態ファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>it does not start with the state tag</source>
+        <translation>状態ファイルの識別子で始まっていません</translation>
+    </message>
+    <message>
+        <source>version %1, this Pebbler reads version %2</source>
+        <translation>バージョン %1 です。この Pebbler が読めるのはバージョン %2 です</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of entries, the file has %2</source>
+        <translation>ヘッダーでは項目が %1 バイトですが、ファイルには %2 バイトあります</translation>
+    </message>
+    <message>
+        <source>its checksum does not match</source>
+        <translation>チェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>the entry count is missing</source>
+        <translation>項目数がありません</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 is cut short</source>
+        <translation>%2 項目中の %1 番目が途中で切れています</translation>
+    </message>
+    <message>
+        <source>bytes follow the last entry</source>
+        <translation>最後の項目の後にまだバイトがあります</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1 bytes</source>
+        <translation>使える Pebbler の状態ファイルではありません: %1 バイト</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>no autosave folder</source>
+        <translation>自動保存のフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>the saved state has no game status</source>
+        <translation>保存された状態に対局の状態がありません</translation>
+    </message>
+    <message>
+        <source>the saved state has no start position</source>
+        <translation>保存された状態に初期配置がありません</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -716,8 +779,8 @@ SGF として: %3</translation>
         <translation>エンジンのコマンドが設定されていません</translation>
     </message>
     <message>
-        <source>could not start the engine "%1": %2</source>
-        <translation>エンジン "%1" を起動できませんでした: %2</translation>
+        <source>could not start the engine &quot;%1&quot;: %2</source>
+        <translation>エンジン &quot;%1&quot; を起動できませんでした: %2</translation>
     </message>
     <message>
         <source>the engine crashed</source>
@@ -728,12 +791,12 @@ SGF として: %3</translation>
         <translation>エンジンが終了しました (終了コード %1)</translation>
     </message>
     <message>
-        <source>the engine answered something that is not GTP: "%1"</source>
-        <translation>エンジンが GTP ではない応答をしました: "%1"</translation>
+        <source>the engine answered something that is not GTP: &quot;%1&quot;</source>
+        <translation>エンジンが GTP ではない応答をしました: &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>the engine answered a command it was not given: "%1"</source>
-        <translation>エンジンが送っていないコマンドに応答しました: "%1"</translation>
+        <source>the engine answered a command it was not given: &quot;%1&quot;</source>
+        <translation>エンジンが送っていないコマンドに応答しました: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -772,6 +835,51 @@ SGF として: %3</translation>
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
 置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>保存しない(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>%1  %2 – %3, step %4</source>
+        <translation>%1  %2 – %3、%4 手目</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>%1 の対局 (%2 手目) を復元しますか?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>%1 の対局を元に戻せません: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>閉じる前に対局を保存しますか?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>対局を元に戻せません: %1</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1219,27 @@ Do you want to replace it?</source>
     <message>
         <source>Reading %1...</source>
         <translation>%1 を読み込み中...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Games</source>
+        <translation>最近の対局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>HH:mm</source>
+        <comment>time of a save today</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time of a save</comment>
+        <translation>yyyy/MM/dd HH:mm</translation>
     </message>
 </context>
 </TS>

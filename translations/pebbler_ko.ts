@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>Autosave</name>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation>자동 저장 실패: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A board for the game of Go.</source>
@@ -37,9 +44,9 @@
     </message>
     <message>
         <source>pebbler: %1
-Try 'pebbler --help'.</source>
+Try &apos;pebbler --help&apos;.</source>
         <translation>pebbler: %1
-'pebbler --help'로 사용법을 보세요.</translation>
+&apos;pebbler --help&apos;로 사용법을 보세요.</translation>
     </message>
     <message>
         <source>--step and --numbers go with --convert</source>
@@ -54,8 +61,8 @@ Try 'pebbler --help'.</source>
         <translation>--convert에는 파일 두 개가 필요합니다: IN OUT</translation>
     </message>
     <message>
-        <source>--step wants a step number, not '%1'</source>
-        <translation>--step에는 '%1'이(가) 아니라 수 번호가 필요합니다</translation>
+        <source>--step wants a step number, not &apos;%1&apos;</source>
+        <translation>--step에는 &apos;%1&apos;이(가) 아니라 수 번호가 필요합니다</translation>
     </message>
 </context>
 <context>
@@ -132,7 +139,7 @@ Try 'pebbler --help'.</source>
         <translation>컴퓨터가 여기서는 둘 수 없습니다: </translation>
     </message>
     <message>
-        <source>%1's move %2 cannot be played here; %1 passes</source>
+        <source>%1&apos;s move %2 cannot be played here; %1 passes</source>
         <translation>%1의 수 %2은(는) 여기서 둘 수 없습니다. %1은(는) 패스합니다</translation>
     </message>
     <message>
@@ -479,8 +486,8 @@ SGF로 읽으면: %3</translation>
         <translation>%1: 바둑판 그림을 만들 수 없습니다</translation>
     </message>
     <message>
-        <source>not an SGF file: no game tree "(;" found</source>
-        <translation>SGF 파일이 아닙니다: 게임 트리 "(;"가 없습니다</translation>
+        <source>not an SGF file: no game tree &quot;(;&quot; found</source>
+        <translation>SGF 파일이 아닙니다: 게임 트리 &quot;(;&quot;가 없습니다</translation>
     </message>
     <message>
         <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
@@ -614,6 +621,62 @@ SGF로 읽으면: %3</translation>
         <source>is %1 MB; SGF files above %2 MB are not opened</source>
         <translation>%1MB입니다. %2MB가 넘는 SGF 파일은 열지 않습니다</translation>
     </message>
+    <message>
+        <source>not the game file its state file was written with</source>
+        <translation>상태 파일과 함께 쓰인 대국 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1</source>
+        <translation>쓸 수 있는 Pebbler 상태 파일이 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>it does not start with the state tag</source>
+        <translation>상태 파일 표지로 시작하지 않습니다</translation>
+    </message>
+    <message>
+        <source>version %1, this Pebbler reads version %2</source>
+        <translation>버전 %1입니다. 이 Pebbler는 버전 %2을(를) 읽습니다</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of entries, the file has %2</source>
+        <translation>헤더에는 항목이 %1바이트인데 파일에는 %2바이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>its checksum does not match</source>
+        <translation>체크섬이 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>the entry count is missing</source>
+        <translation>항목 수가 없습니다</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 is cut short</source>
+        <translation>%2개 항목 중 %1번째가 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>bytes follow the last entry</source>
+        <translation>마지막 항목 뒤에 바이트가 더 있습니다</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1 bytes</source>
+        <translation>쓸 수 있는 Pebbler 상태 파일이 아닙니다: %1바이트</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>no autosave folder</source>
+        <translation>자동 저장 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>the saved state has no game status</source>
+        <translation>저장된 상태에 대국 상태가 없습니다</translation>
+    </message>
+    <message>
+        <source>the saved state has no start position</source>
+        <translation>저장된 상태에 시작 배치가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -716,8 +779,8 @@ SGF로 읽으면: %3</translation>
         <translation>엔진 명령이 설정되지 않았습니다</translation>
     </message>
     <message>
-        <source>could not start the engine "%1": %2</source>
-        <translation>엔진 "%1"을(를) 시작할 수 없습니다: %2</translation>
+        <source>could not start the engine &quot;%1&quot;: %2</source>
+        <translation>엔진 &quot;%1&quot;을(를) 시작할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>the engine crashed</source>
@@ -728,12 +791,12 @@ SGF로 읽으면: %3</translation>
         <translation>엔진이 끝났습니다 (종료 코드 %1)</translation>
     </message>
     <message>
-        <source>the engine answered something that is not GTP: "%1"</source>
-        <translation>엔진이 GTP가 아닌 응답을 했습니다: "%1"</translation>
+        <source>the engine answered something that is not GTP: &quot;%1&quot;</source>
+        <translation>엔진이 GTP가 아닌 응답을 했습니다: &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>the engine answered a command it was not given: "%1"</source>
-        <translation>엔진이 보내지 않은 명령에 응답했습니다: "%1"</translation>
+        <source>the engine answered a command it was not given: &quot;%1&quot;</source>
+        <translation>엔진이 보내지 않은 명령에 응답했습니다: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -772,6 +835,51 @@ SGF로 읽으면: %3</translation>
 Do you want to replace it?</source>
         <translation>%1 파일이 이미 있습니다.
 바꾸시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>저장 안 함(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>%1  %2 – %3, step %4</source>
+        <translation>%1  %2 – %3, %4수</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>없어진 파일 목록에서 지우기(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>%1의 대국(%2수)을 복원할까요?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>%1의 대국을 되돌릴 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>닫기 전에 대국을 저장할까요?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>대국을 되돌릴 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1219,27 @@ Do you want to replace it?</source>
     <message>
         <source>Reading %1...</source>
         <translation>%1 읽는 중...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Games</source>
+        <translation>최근 대국(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>종료(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>HH:mm</source>
+        <comment>time of a save today</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time of a save</comment>
+        <translation>yyyy. M. d. HH:mm</translation>
     </message>
 </context>
 </TS>

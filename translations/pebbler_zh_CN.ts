@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Autosave</name>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation>自动保存失败：%1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A board for the game of Go.</source>
@@ -37,9 +44,9 @@
     </message>
     <message>
         <source>pebbler: %1
-Try 'pebbler --help'.</source>
+Try &apos;pebbler --help&apos;.</source>
         <translation>pebbler：%1
-请尝试 'pebbler --help'。</translation>
+请尝试 &apos;pebbler --help&apos;。</translation>
     </message>
     <message>
         <source>--step and --numbers go with --convert</source>
@@ -54,8 +61,8 @@ Try 'pebbler --help'.</source>
         <translation>--convert 需要两个文件：IN OUT</translation>
     </message>
     <message>
-        <source>--step wants a step number, not '%1'</source>
-        <translation>--step 需要手数，而不是 '%1'</translation>
+        <source>--step wants a step number, not &apos;%1&apos;</source>
+        <translation>--step 需要手数，而不是 &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -132,7 +139,7 @@ Try 'pebbler --help'.</source>
         <translation>电脑在此无法下棋：</translation>
     </message>
     <message>
-        <source>%1's move %2 cannot be played here; %1 passes</source>
+        <source>%1&apos;s move %2 cannot be played here; %1 passes</source>
         <translation>%1 的着手 %2 在此无法下；%1 停一手</translation>
     </message>
     <message>
@@ -479,7 +486,7 @@ As SGF: %3</source>
         <translation>%1：无法生成棋盘图片</translation>
     </message>
     <message>
-        <source>not an SGF file: no game tree "(;" found</source>
+        <source>not an SGF file: no game tree &quot;(;&quot; found</source>
         <translation>不是 SGF 文件：找不到棋谱树“(;”</translation>
     </message>
     <message>
@@ -614,6 +621,62 @@ As SGF: %3</source>
         <source>is %1 MB; SGF files above %2 MB are not opened</source>
         <translation>大小为 %1 MB；超过 %2 MB 的 SGF 文件不予打开</translation>
     </message>
+    <message>
+        <source>not the game file its state file was written with</source>
+        <translation>不是与其状态文件一起写入的对局文件</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1</source>
+        <translation>不是可用的 Pebbler 状态文件：%1</translation>
+    </message>
+    <message>
+        <source>it does not start with the state tag</source>
+        <translation>开头不是状态文件标记</translation>
+    </message>
+    <message>
+        <source>version %1, this Pebbler reads version %2</source>
+        <translation>版本为 %1，此 Pebbler 读取的是版本 %2</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of entries, the file has %2</source>
+        <translation>文件头给出 %1 字节的条目，文件实有 %2 字节</translation>
+    </message>
+    <message>
+        <source>its checksum does not match</source>
+        <translation>校验和不匹配</translation>
+    </message>
+    <message>
+        <source>the entry count is missing</source>
+        <translation>缺少条目数</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 is cut short</source>
+        <translation>第 %1 个条目（共 %2 个）不完整</translation>
+    </message>
+    <message>
+        <source>bytes follow the last entry</source>
+        <translation>最后一个条目之后还有多余字节</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1 bytes</source>
+        <translation>不是可用的 Pebbler 状态文件：%1 字节</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>no autosave folder</source>
+        <translation>没有自动保存文件夹</translation>
+    </message>
+    <message>
+        <source>the saved state has no game status</source>
+        <translation>保存的状态中没有对局状态</translation>
+    </message>
+    <message>
+        <source>the saved state has no start position</source>
+        <translation>保存的状态中没有初始局面</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -716,7 +779,7 @@ As SGF: %3</source>
         <translation>未设置引擎命令</translation>
     </message>
     <message>
-        <source>could not start the engine "%1": %2</source>
+        <source>could not start the engine &quot;%1&quot;: %2</source>
         <translation>无法启动引擎“%1”：%2</translation>
     </message>
     <message>
@@ -728,11 +791,11 @@ As SGF: %3</source>
         <translation>引擎已退出（退出码 %1）</translation>
     </message>
     <message>
-        <source>the engine answered something that is not GTP: "%1"</source>
+        <source>the engine answered something that is not GTP: &quot;%1&quot;</source>
         <translation>引擎的应答不是 GTP：“%1”</translation>
     </message>
     <message>
-        <source>the engine answered a command it was not given: "%1"</source>
+        <source>the engine answered a command it was not given: &quot;%1&quot;</source>
         <translation>引擎应答了未发送的命令：“%1”</translation>
     </message>
 </context>
@@ -772,6 +835,51 @@ As SGF: %3</source>
 Do you want to replace it?</source>
         <translation>%1 已存在。
 要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>不保存(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>%1  %2 – %3, step %4</source>
+        <translation>%1  %2 – %3，第 %4 手</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>移除不存在的文件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>要恢复 %1 的对局（第 %2 手）吗？</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>无法恢复 %1 中的对局：%2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>关闭前要保存对局吗？</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>无法恢复对局：%1</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1219,27 @@ Do you want to replace it?</source>
     <message>
         <source>Reading %1...</source>
         <translation>正在读取 %1...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Games</source>
+        <translation>最近的对局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>HH:mm</source>
+        <comment>time of a save today</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time of a save</comment>
+        <translation>yyyy/M/d HH:mm</translation>
     </message>
 </context>
 </TS>
