@@ -94,7 +94,8 @@ void Autosave::capture() {
 }
 
 FileResult Autosave::saveNow() {
-    if (folder_.isEmpty()) return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "no autosave folder")));
+    if (folder_.isEmpty())
+        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "no autosave folder")));
     capture();
     writer_->wait();
     std::lock_guard lock(resultMutex_);

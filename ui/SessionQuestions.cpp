@@ -14,8 +14,7 @@ SessionQuestions::CloseAnswer QtSessionQuestions::saveBeforeClosing(QWidget* par
     QMessageBox box(QMessageBox::Question, QStringLiteral("Pebbler"), question,
                     QMessageBox::NoButton, parent);
     QPushButton* save = box.addButton(tr("&Save"), QMessageBox::AcceptRole);
-    QPushButton* dontSave =
-        box.addButton(tr("Do&n't Save"), QMessageBox::DestructiveRole);
+    QPushButton* dontSave = box.addButton(tr("Do&n't Save"), QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(save);
     box.exec();
