@@ -9,6 +9,19 @@
     </message>
 </context>
 <context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 × %2</source>
+        <comment>byo-yomi: periods left, time left in the period</comment>
+        <translation>%1回 %2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>Canadian: moves still due, time left in the block</comment>
+        <translation>%1/%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A board for the game of Go.</source>
@@ -1227,6 +1240,103 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Quit</source>
         <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Clock paused: Ctrl+P goes on</source>
+        <translation>時計停止中: Ctrl+P で再開</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the log&apos;s word for a loss on time</comment>
+        <translation>時間切れ</translation>
+    </message>
+    <message>
+        <source>&amp;Time Control...</source>
+        <translation>持ち時間(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Pause Cloc&amp;k</source>
+        <translation>時計を止める(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlDialog</name>
+    <message>
+        <source>Time Control</source>
+        <translation>持ち時間</translation>
+    </message>
+    <message>
+        <source>None (count up)</source>
+        <translation>なし (経過時間)</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>切れ負け</translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation>秒読み</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>カナダ式</translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation>フィッシャー</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no cap</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>&amp;System:</source>
+        <translation>方式(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Main time:</source>
+        <translation>持ち時間(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Periods:</source>
+        <translation>秒読み回数(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>秒読み:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ves per block:</source>
+        <translation>ブロックの手数(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Increment:</source>
+        <translation>加算(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Cap:</source>
+        <translation>上限(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Block:</source>
+        <translation>ブロック時間(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Pe&amp;riod:</source>
+        <translation>秒読み(&amp;R):</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,19 @@
     </message>
 </context>
 <context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 × %2</source>
+        <comment>byo-yomi: periods left, time left in the period</comment>
+        <translation>%1회 %2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>Canadian: moves still due, time left in the block</comment>
+        <translation>%1/%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A board for the game of Go.</source>
@@ -1227,6 +1240,103 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Quit</source>
         <translation>종료(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Clock paused: Ctrl+P goes on</source>
+        <translation>시계 멈춤: Ctrl+P로 다시 시작</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the log&apos;s word for a loss on time</comment>
+        <translation>시간패</translation>
+    </message>
+    <message>
+        <source>&amp;Time Control...</source>
+        <translation>시간 설정(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Pause Cloc&amp;k</source>
+        <translation>시계 멈춤(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>소리</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlDialog</name>
+    <message>
+        <source>Time Control</source>
+        <translation>시간 설정</translation>
+    </message>
+    <message>
+        <source>None (count up)</source>
+        <translation>없음 (흐른 시간)</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>제한 시간만</translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation>초읽기</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>캐나다식</translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation>피셔</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 분</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 초</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no cap</comment>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>&amp;System:</source>
+        <translation>방식(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Main time:</source>
+        <translation>기본 시간(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Periods:</source>
+        <translation>초읽기 횟수(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>초읽기:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ves per block:</source>
+        <translation>블록당 수(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Increment:</source>
+        <translation>추가 시간(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Cap:</source>
+        <translation>상한(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Block:</source>
+        <translation>블록 시간(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Pe&amp;riod:</source>
+        <translation>초읽기 시간(&amp;R):</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,19 @@
     </message>
 </context>
 <context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 × %2</source>
+        <comment>byo-yomi: periods left, time left in the period</comment>
+        <translation>%1次 %2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>Canadian: moves still due, time left in the block</comment>
+        <translation>%1/%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A board for the game of Go.</source>
@@ -1227,6 +1240,103 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Clock paused: Ctrl+P goes on</source>
+        <translation>计时已暂停：Ctrl+P 继续</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the log&apos;s word for a loss on time</comment>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>&amp;Time Control...</source>
+        <translation>用时设置(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Pause Cloc&amp;k</source>
+        <translation>暂停计时(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlDialog</name>
+    <message>
+        <source>Time Control</source>
+        <translation>用时设置</translation>
+    </message>
+    <message>
+        <source>None (count up)</source>
+        <translation>无（正计时）</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>包干制</translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation>读秒</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>加拿大读秒</translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation>费舍尔</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no cap</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>&amp;System:</source>
+        <translation>计时方式(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Main time:</source>
+        <translation>基本用时(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Periods:</source>
+        <translation>读秒次数(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>每次读秒:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ves per block:</source>
+        <translation>每段手数(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Increment:</source>
+        <translation>每手加时(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Cap:</source>
+        <translation>上限(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Block:</source>
+        <translation>每段时间(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Pe&amp;riod:</source>
+        <translation>每次读秒(&amp;R):</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,19 @@
     </message>
 </context>
 <context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 × %2</source>
+        <comment>byo-yomi: periods left, time left in the period</comment>
+        <translation>%1次 %2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>Canadian: moves still due, time left in the block</comment>
+        <translation>%1/%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A board for the game of Go.</source>
@@ -1227,6 +1240,103 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Quit</source>
         <translation>結束(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Clock paused: Ctrl+P goes on</source>
+        <translation>計時已暫停：Ctrl+P 繼續</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the log&apos;s word for a loss on time</comment>
+        <translation>超時</translation>
+    </message>
+    <message>
+        <source>&amp;Time Control...</source>
+        <translation>用時設定(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Pause Cloc&amp;k</source>
+        <translation>暫停計時(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>聲音</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlDialog</name>
+    <message>
+        <source>Time Control</source>
+        <translation>用時設定</translation>
+    </message>
+    <message>
+        <source>None (count up)</source>
+        <translation>無（正計時）</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>包乾制</translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation>讀秒</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>加拿大讀秒</translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation>費雪制</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分鐘</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no cap</comment>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>&amp;System:</source>
+        <translation>計時方式(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Main time:</source>
+        <translation>基本用時(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Periods:</source>
+        <translation>讀秒次數(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>每次讀秒:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ves per block:</source>
+        <translation>每段手數(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Increment:</source>
+        <translation>每手加時(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Cap:</source>
+        <translation>上限(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Block:</source>
+        <translation>每段時間(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Pe&amp;riod:</source>
+        <translation>每次讀秒(&amp;R):</translation>
     </message>
 </context>
 <context>

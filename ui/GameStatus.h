@@ -20,6 +20,7 @@ enum class GameChange : std::uint8_t {
     Counted,        // the count was made; status Stop
     Started,        // a new game began (New)
     Opened,         // a game was loaded or opened from a file
+    TimedOut,       // the side to move ran out of time: play ended, status Stop
     Resigned,       // the player to move resigned; status Stop
     InfoEdited,     // the game info was edited (names, komi, result, ...)
     Continued,      // play was opened again at the shown step of an ended game

@@ -77,6 +77,16 @@ FileResult GameTreePanel::write(const SgfWriteInfo& info, const std::string& pat
     return WriteSgf(game_, form_.game, info, path);
 }
 
+void GameTreePanel::setStepProperty(std::int32_t step, std::string_view id,
+                                    const std::string& value) {
+    if (!valid_ || step < 0 || static_cast<std::size_t>(step) >= game_.line.size()) return;
+    const GameTree::Node n = game_.line[static_cast<std::size_t>(step)];
+    if (value.empty())
+        game_.tree.remove(n, id);
+    else
+        game_.tree.set(n, id, {value});
+}
+
 std::vector<StepComment> GameTreePanel::commentsByStep() const {
     std::vector<StepComment> out;
     if (!valid_) return out;

@@ -32,6 +32,9 @@ public:
     FileResult write(const SgfWriteInfo& info, const std::string& path) const;
     // The tree, or nullptr when the game's record could not be made one.
     const SgfGame* game() const { return valid_ ? &game_ : nullptr; }
+    // Sets property `id` of the node of `step` on the line to `value`, or takes it off when
+    // `value` is empty; nothing when the step has no node.
+    void setStepProperty(std::int32_t step, std::string_view id, const std::string& value);
     // Replays the variation in row `row` of the list; false when it cannot be played.
     bool chooseVariation(int row);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Autosave.h"
+#include "GameClock.h"
 #include "RecentGames.h"
 #include "Translatable.h"
 #include "Unit1.h"
@@ -172,6 +173,9 @@ bool Session::restore(const QString& folder, const Snapshot& snapshot) {
     // Whatever follows the game (a tree, an engine) learns of the new one.
     restoring_ = true;
     emit form_.gameChanged(GameChange::Opened);
+    // Those followers treat it as an opened file, whose clock counts up unless it starts
+    // from nothing; the snapshot's clock stands.
+    if (form_.gameClock) form_.gameClock->restore(snapshot.state);
     restoring_ = false;
     return true;
 }

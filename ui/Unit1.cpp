@@ -31,6 +31,7 @@
 #include "BoardView.h"
 #include "EngineControl.h"
 #include "Fonts.h"
+#include "GameClock.h"
 #include "GameInfoDialog.h"
 #include "GameTreePanel.h"
 #include "HelpWindow.h"
@@ -40,6 +41,7 @@
 #include "PaintBox.h"
 #include "RowNumbering.h"
 #include "Session.h"
+#include "Sound.h"
 #include "Unit2.h"
 
 namespace {
@@ -115,6 +117,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     FormCreate(this);
     engineControl = new EngineControl(this);
     gameTree = new GameTreePanel(*this);
+    connectClockAndSound();  // after the tree, which its times go into
+    gameClock->gameChanged(GameChange::Started);  // the game built with the window
 }
 
 TForm1::~TForm1() = default;
@@ -365,6 +369,11 @@ void TForm1::createActions() {
     Content1 = makeAction("Content1", QT_TR_NOOP("Content"), QKeySequence(Qt::Key_F1),
                           &TForm1::Content1Click);
     About1 = makeAction("About1", QT_TR_NOOP("About..."), QKeySequence(), &TForm1::About1Click);
+    TimeControl1 =
+        makeAction("TimeControl1", QT_TR_NOOP("&Time Control..."), QKeySequence(), nullptr);
+    PauseClock1 = makeAction("PauseClock1", QT_TR_NOOP("Pause Cloc&k"),
+                             QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
+    Sound1 = makeAction("Sound1", QT_TR_NOOP("Sound"), QKeySequence(), nullptr);
 
     // The check items' handlers set the check mark themselves (the speed keys and tests
     // call them directly), so the mark Qt toggles on triggering is put back first.
@@ -398,12 +407,31 @@ void TForm1::createMenus() {
     Game1->addAction(OpenSGF1);
     Game1->addSeparator();
     Game1->addAction(SavePicture1);
+    Game1->addSeparator();
+    Game1->addAction(TimeControl1);
     Contral1 = menu("Contral1", QT_TR_NOOP("&Control"), {Pass1, Undo1, Reset1, End1});
+    Contral1->addSeparator();
+    Contral1->addAction(PauseClock1);
     View1 = menu("View1", QT_TR_NOOP("View"), {semitransparent1, Numbers1});
+    View1->addAction(Sound1);
     View1->addSeparator();
     View1->addMenu(createLanguageMenu(this, texts_));
     Help1 = menu("Help1", QT_TR_NOOP("&Help"), {Content1, About1});
     setMenuBar(MainMenu1);
+}
+
+void TForm1::connectClockAndSound() {
+    sound = new Sound(this);
+    gameClock = new GameClock(*this, *sound);
+    connect(this, &TForm1::gameChanged, gameClock, &GameClock::gameChanged);
+    connect(this, &TForm1::gameChanged, sound, [this](GameChange what) {
+        if (what == GameChange::Moved) sound->stonePlayed(game);
+    });
+    connect(navigation, &Navigation::steppedForwardOne, sound,
+            [this] { sound->steppedForward(game); });
+    Sound1->setCheckable(true);
+    Sound1->setChecked(sound->enabled());
+    connect(Sound1, &QAction::toggled, sound, &Sound::setEnabled);
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -759,8 +787,9 @@ void TForm1::Reset1Click(QObject*) {
 
 void TForm1::Timer1Timer(QObject*) {
     ++tickCount;
-    game.clock.Tick();
-    if (tickCount % 10 == 0) UpdateClockLabel();
+    // The designed Tick, once for every tenth that really passed since the last tick.
+    gameClock->chargeElapsed();
+    if (tickCount % 10 == 0 && !gameClock->limited()) UpdateClockLabel();
 }
 
 void TForm1::UpdateClockLabel() {

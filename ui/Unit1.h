@@ -17,6 +17,7 @@
 #include "Translatable.h"
 
 class EngineControl;
+class GameClock;
 class GameInfoEditor;
 class GameTreePanel;
 class LogView;
@@ -42,6 +43,7 @@ class QPlainTextEdit;
 class QSplitter;
 class QStatusBar;
 class QTimer;
+class Sound;
 class QToolButton;
 class RowNumbering;
 
@@ -53,6 +55,8 @@ QString statusWord(GameStatus status);
 // only game record. Controls are public and carry their names as object names.
 class TForm1 : public QMainWindow {
     Q_OBJECT
+    friend class GameClock;  // ends a game on time as Resign does, with its result
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -106,20 +110,26 @@ public:
     QAction* SaveAsSGF1 = nullptr;
     QAction* OpenSGF1 = nullptr;
     QAction* SavePicture1 = nullptr;
+    QAction* TimeControl1 = nullptr;
     QAction* GameInfo1 = nullptr;
     QMenu* Contral1 = nullptr;
     QAction* Pass1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Reset1 = nullptr;
     QAction* End1 = nullptr;
+    QAction* PauseClock1 = nullptr;
     QAction* Resign1 = nullptr;
     QMenu* View1 = nullptr;
     QAction* semitransparent1 = nullptr;
     QAction* Numbers1 = nullptr;
+    QAction* Sound1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Content1 = nullptr;
     QAction* About1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The board's sounds and the clock's limits, pause and real time; children of the window.
+    Sound* sound = nullptr;
+    GameClock* gameClock = nullptr;
     // --- walking through the game, the log as its index, the rows' numbering
     Navigation* navigation = nullptr;
     LogView* logView = nullptr;
@@ -279,6 +289,8 @@ private:
     void createMenus();
     // The file commands' menu items and speed buttons.
     void connectFileCommands();
+    // The game clock and the sounds, following the game's changes.
+    void connectClockAndSound();
     // Captions and hints are English sources marked with QT_TR_NOOP; they follow the
     // language.
     QAction* makeAction(const char* name, const char* caption, const QKeySequence& shortcut,

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "GameClock.h"
 #include "LogView.h"
 #include "ProcessFile.h"
 #include "Unit1.h"
@@ -80,6 +81,7 @@ Snapshot CaptureWindow(const TForm1& form) {
     st.add(kStart, startText(form.startStones));
     for (QAction* a : viewOptions(form))
         st.add(kViewPrefix + utf8(a->objectName()), a->isChecked() ? "1" : "0");
+    if (form.gameClock) form.gameClock->capture(st);
     return s;
 }
 
@@ -120,6 +122,7 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
         if (!st.has(key)) continue;
         if ((st.value(key) == "1") != a->isChecked()) a->trigger();
     }
+    if (form.gameClock) form.gameClock->restore(st);
     if (form.BoardArea->isVisible()) form.fillBoardRoom();
     form.applyGeometryRule();
     form.RedrawBoard();

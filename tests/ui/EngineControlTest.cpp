@@ -138,7 +138,7 @@ TEST_F(EngineCommands, EngineFailingMidGameLeavesATwoPlayerGame) {
         EXPECT_EQ(form->ChessBoard->cursor().shape(), Qt::BusyCursor);
         EXPECT_FALSE(control().Hint1->isEnabled());
         const int whiteBefore = form->game.clock.whiteTenths;
-        form->Timer1Timer();
+        tick();  // 100 ms pass
         EXPECT_EQ(form->game.clock.whiteTenths, whiteBefore + 1);
         click("D4");  // White's turn belongs to the computer
         EXPECT_EQ(form->game.step, 1);

@@ -231,13 +231,13 @@ class FrameShown : public ShownForm {};
 
 // The labels are refreshed on every tenth tick, and only the mover's.
 TEST_F(FrameShown, ClockRefreshOnTenthTickMoverOnly) {
-    for (int i = 0; i < 9; ++i) form->Timer1Timer(form->Timer1);
+    tick(9);
     EXPECT_EQ(form->game.clock.blackTenths, 9);
     EXPECT_EQ(form->lbBlackTime->text(), "00:00:00");
-    form->Timer1Timer(form->Timer1);
+    tick();
     EXPECT_EQ(form->lbBlackTime->text(), "00:00:01");
     click("D4");
-    for (int i = 0; i < 20; ++i) form->Timer1Timer(form->Timer1);
+    tick(20);
     EXPECT_EQ(form->lbWhiteTime->text(), "00:00:02");
     EXPECT_EQ(form->lbBlackTime->text(), "00:00:01");
     form->New1Click(form->New1);

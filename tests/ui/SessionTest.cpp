@@ -448,3 +448,74 @@ TEST_F(SessionTest, QuestionsAndRecentGamesSpeakEachLanguage) {
             << b.questions.asked[1].toStdString();
     }
 }
+
+// A game under byo-yomi, left in its periods with the clock paused, comes back after a
+// crash under the same limit, with the same time left, periods and pause; and a game that
+// ran out of time stays ended on time. The record alone would count up from its tenths.
+TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
+    qint64 nowMs = 0;
+    const auto clockOf = [&nowMs](SessionWindow& w) {
+        w->Timer1->stop();
+        w->gameClock->setTimeSource([&nowMs] { return nowMs; });
+    };
+    const auto wait = [&nowMs](SessionWindow& w, int tenths) {
+        nowMs += 100 * qint64(tenths);
+        w->gameClock->chargeElapsed();
+    };
+    const TimeControl byoYomi = TimeControl::byoYomi(100, 3, 50);  // 0:10, 3 x 0:05
+    Snapshot saved;
+    QString hint;
+    {
+        SessionWindow a;
+        clockOf(a);
+        a->gameClock->setNextControl(byoYomi);
+        a.session().start(root());
+        a.newGame(9);
+        // Black's main time and one period go; White keeps most of its main time.
+        wait(a, 40), a.click("C3");
+        wait(a, 10), a.click("G7");
+        wait(a, 60), a.click("C7");  // Black's 0:10 of main time used up
+        wait(a, 10), a.click("G3");
+        wait(a, 20);                 // 0:02 of Black's first period
+        hint = a->statusPanels[7]->text();
+        a->gameClock->togglePause();
+        ASSERT_TRUE(a->gameClock->paused());
+        ASSERT_EQ(a->gameClock->timeOf(Black).periodsLeft, 3);
+        a.settle();
+        saved = CaptureWindow(*a.form);
+        a->gameClock->setNextControl(TimeControl{});  // the next window starts unlimited
+    }
+    SessionWindow b;
+    clockOf(b);
+    b.questions.restore = {true};
+    b.session().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(b->gameClock->control(), byoYomi);
+    EXPECT_TRUE(b->gameClock->paused());
+    for (Stone side : {Black, White}) {
+        SCOPED_TRACE(int(side));
+        const SideTime time = b->gameClock->timeOf(side);
+        EXPECT_TRUE(time.overtime == (side == Black));
+        EXPECT_EQ(time.leftTenths, side == Black ? 30 : 80);
+        EXPECT_EQ(time.periodsLeft, 3);
+    }
+    EXPECT_EQ(b->lbBlackTime->text(), saved.state.value("clock.black").c_str());
+    // Going on, the hint line gets back what it said before the pause, and Black's period
+    // runs out: the second is used, not main time again.
+    b->gameClock->togglePause();
+    EXPECT_EQ(b->statusPanels[7]->text(), hint);
+    wait(b, 40);
+    EXPECT_EQ(b->gameClock->timeOf(Black).periodsLeft, 2);
+    // Black spends every period: the game ends on time, and comes back so.
+    wait(b, 100);
+    ASSERT_TRUE(b->gameClock->timedOut());
+    ASSERT_EQ(b->game.playing, 0);
+    b.settle();
+    const Snapshot ended = CaptureWindow(*b.form);
+    SessionWindow c;
+    clockOf(c);
+    ASSERT_TRUE(RestoreWindow(*c.form, ended).ok);
+    EXPECT_TRUE(c->gameClock->timedOut());
+    EXPECT_EQ(c->gameClock->control(), byoYomi);
+    EXPECT_EQ(c->gameClock->timeOf(Black).outOfTime, true);
+}

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "GameClock.h"
 #include "PaintBox.h"
 #include "Unit1.h"
 
@@ -25,12 +26,14 @@ inline QPoint pointOf(const std::string& name) {
 }
 
 // A shown main window whose board panel is `board` pixels square, the clock's timer
-// stopped so that nothing changes between the test's steps.
+// stopped and its time standing still unless the test moves it on, so that nothing
+// changes between the test's steps.
 class ShownForm : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<TForm1>();
         form->Timer1->stop();
+        form->gameClock->setTimeSource([this] { return nowMs; });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         fitBoard(700);
@@ -72,5 +75,14 @@ protected:
         form->New1Click(form->New1);
     }
 
+    // `n` timer ticks, each 100 ms after the one before.
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            nowMs += 100;
+            form->Timer1Timer(form->Timer1);
+        }
+    }
+
     std::unique_ptr<TForm1> form;
+    qint64 nowMs = 0;  // the window's monotonic time
 };

@@ -1,0 +1,158 @@
+// Time limits read from the clock's tenths: what each side has left, and when it is out.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TimeControl.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    std::vector<std::int32_t> moveEnds;  // the side's count at the end of each of its moves
+    std::int32_t now;
+    std::int32_t left;
+    bool overtime;
+    std::int32_t periodsOrMoves;  // periodsLeft for byo-yomi, movesLeft for Canadian
+    bool out;
+};
+
+void check(const TimeControl& control, const std::vector<Case>& cases, bool movesColumn) {
+    ASSERT_TRUE(control.valid());
+    for (const Case& c : cases) {
+        const SideTime t = sideTime(control, c.moveEnds, c.now);
+        EXPECT_EQ(t.leftTenths, c.left) << c.what;
+        EXPECT_EQ(t.overtime, c.overtime) << c.what;
+        EXPECT_EQ(movesColumn ? t.movesLeft : t.periodsLeft, c.periodsOrMoves) << c.what;
+        EXPECT_EQ(t.outOfTime, c.out) << c.what;
+    }
+}
+
+// Five minutes and nothing after: out on the tenth the main time ends, moves or not.
+TEST(TimeControl, AbsoluteEndsWithMainTime) {
+    check(TimeControl::absolute(3000),
+          {
+              {"fresh", {}, 0, 3000, false, 0, false},
+              {"moves give nothing back", {100, 900}, 1200, 1800, false, 0, false},
+              {"last tenth", {}, 2999, 1, false, 0, false},
+              {"main time ends", {}, 3000, 0, false, 0, true},
+              {"long past it", {2000}, 9000, 0, false, 0, true},
+          },
+          false);
+}
+
+// Five minutes, then 3 periods of 30 s: a move in time keeps the period, each period that
+// runs out is gone, and the last one running out is the end.
+TEST(TimeControl, ByoYomiPeriodsUsedAndKept) {
+    check(TimeControl::byoYomi(3000, 3, 300),
+          {
+              {"main time", {}, 1000, 2000, false, 3, false},
+              {"main time just ended", {}, 3000, 300, true, 3, false},
+              {"into the first period", {}, 3100, 200, true, 3, false},
+              {"first period lost", {}, 3300, 300, true, 2, false},
+              {"move in the first period keeps it", {3290}, 3300, 290, true, 3, false},
+              {"move after a lost period", {3350}, 3360, 290, true, 2, false},
+              {"each move starts a full period", {3290, 3580}, 3580, 300, true, 3, false},
+              {"a move that overran two periods", {3650}, 3650, 300, true, 1, false},
+              {"move begun in main time counts from its end", {2900, 3200}, 3200, 300, true, 3,
+               false},
+              {"last tenth of the last period", {}, 3899, 1, true, 1, false},
+              {"all periods gone", {}, 3900, 0, false, 0, true},
+              {"moves cannot bring it back", {3950}, 3960, 0, false, 0, true},
+          },
+          false);
+    // No main time: the periods count from the first tenth.
+    check(TimeControl::byoYomi(0, 1, 100),
+          {
+              {"first period", {}, 40, 60, true, 1, false},
+              {"moved in time", {90}, 150, 40, true, 1, false},
+              {"the only period ran out", {90}, 190, 0, false, 0, true},
+          },
+          false);
+}
+
+// Ten minutes, then 3 moves in each 60 s block: the block's moves count down, the move
+// that completes a block opens the next one, and a block running out is the end.
+TEST(TimeControl, CanadianMovesCounted) {
+    check(TimeControl::canadian(6000, 3, 600),
+          {
+              {"main time, moves in it do not count", {1000, 5000}, 5500, 500, false, 3, false},
+              {"first block", {}, 6100, 500, true, 3, false},
+              {"one move made", {6100}, 6200, 400, true, 2, false},
+              {"two moves made", {6100, 6300}, 6300, 300, true, 1, false},
+              {"block done: a new one from the third move", {6100, 6300, 6500}, 6550, 550, true,
+               3, false},
+              {"block runs out", {6100, 6300}, 6600, 0, false, 0, true},
+              {"a move too late is still out", {6100, 6300, 6650}, 6650, 0, false, 0, true},
+          },
+          true);
+}
+
+// Two minutes plus 10 s after each move, capped at 2:30 when a cap is set.
+TEST(TimeControl, FischerIncrementsAndCap) {
+    check(TimeControl::fischer(1200, 100),
+          {
+              {"fresh", {}, 0, 1200, false, 0, false},
+              {"an increment per move", {50, 100}, 100, 1300, false, 0, false},
+              {"time spent on the running move", {50, 100}, 400, 1000, false, 0, false},
+              {"bank ran dry", {}, 1200, 0, false, 0, true},
+              {"a move after the bank ran dry", {1250}, 1250, 0, false, 0, true},
+          },
+          false);
+    check(TimeControl::fischer(1200, 100, 1500),
+          {
+              {"quick moves stop at the cap", {10, 20, 30, 40, 50}, 50, 1500, false, 0, false},
+              {"below the cap increments count", {600}, 600, 700, false, 0, false},
+          },
+          false);
+}
+
+// No limit: never out, however long.
+TEST(TimeControl, NoneNeverRunsOut) {
+    const TimeControl none;
+    EXPECT_FALSE(none.limited());
+    EXPECT_TRUE(none.valid());
+    const SideTime t = sideTime(none, std::vector<std::int32_t>{10, 20}, 2000000000);
+    EXPECT_FALSE(t.outOfTime);
+    EXPECT_EQ(t.leftTenths, 0);
+}
+
+TEST(TimeControl, ValidOnlyWithTimeToPlay) {
+    struct V {
+        TimeControl control;
+        bool valid;
+    };
+    for (const V& v : {V{TimeControl::absolute(0), false}, V{TimeControl::absolute(1), true},
+                       V{TimeControl::byoYomi(0, 0, 300), false},
+                       V{TimeControl::byoYomi(0, 5, 0), false}, V{TimeControl::byoYomi(0, 5, 300), true},
+                       V{TimeControl::canadian(6000, 0, 600), false},
+                       V{TimeControl::canadian(0, 25, 6000), true},
+                       V{TimeControl::fischer(0, 100), false},
+                       V{TimeControl::fischer(600, -1), false}, V{TimeControl::fischer(600, 0), true}})
+        EXPECT_EQ(v.control.valid(), v.valid)
+            << int(v.control.system) << " " << v.control.mainTenths;
+}
+
+// Playing on from an earlier step forgets the moves it replaces; the ends are read per
+// side and up to the step shown.
+TEST(MoveTimes, RecordReplacesLaterStepsAndReadsPerSide) {
+    MoveTimes times;
+    times.record(1, Black, 50);
+    times.record(2, White, 30);
+    times.record(3, Black, 90);
+    times.record(4, White, 70);
+    EXPECT_EQ(times.endsOf(Black, 4), (std::vector<std::int32_t>{50, 90}));
+    EXPECT_EQ(times.endsOf(White, 4), (std::vector<std::int32_t>{30, 70}));
+    EXPECT_EQ(times.endsOf(Black, 2), (std::vector<std::int32_t>{50}));
+    times.record(3, Black, 120);  // stepped back two, then played a different third move
+    EXPECT_EQ(times.endsOf(Black, 10), (std::vector<std::int32_t>{50, 120}));
+    EXPECT_EQ(times.endsOf(White, 10), (std::vector<std::int32_t>{30}));
+    ASSERT_NE(times.at(3), nullptr);
+    EXPECT_EQ(times.at(3)->tenths, 120);
+    EXPECT_EQ(times.at(4), nullptr);
+    times.record(1, White, 5);  // a game starting over
+    EXPECT_EQ(times.entries().size(), 1u);
+}
+
+}  // namespace

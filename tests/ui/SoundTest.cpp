@@ -1,0 +1,122 @@
+// Which sound the window asks for at which event, through the sound seam; the View menu's
+// Sound switch, remembered between runs.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QtEndian>
+#include <vector>
+
+#include "Sound.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+class SoundWindow : public ShownForm {
+protected:
+    void SetUp() override {
+        ShownForm::SetUp();
+        form->sound->setOutput([this](SoundEvent e) { heard.push_back(e); });
+    }
+    void TearDown() override { form->sound->setEnabled(true); }
+
+    std::vector<SoundEvent> heard;
+};
+
+using Heard = std::vector<SoundEvent>;
+
+// A stone played by a click sounds, a capture has its own sound, and nothing else in the
+// game makes one: passes, stepping by Undo and Reset, End, the end phase's edits.
+TEST_F(SoundWindow, EachStonePlayedSoundsAndCapturesTheirOwn) {
+    const QList<QAction*> view = form->View1->actions();
+    EXPECT_GT(view.indexOf(form->Sound1), view.indexOf(form->Numbers1));
+    EXPECT_TRUE(form->Sound1->isCheckable());
+    EXPECT_TRUE(form->Sound1->isChecked());
+    newGame(5);
+    click("B1");
+    click("A1");
+    EXPECT_EQ(heard, (Heard{SoundEvent::Stone, SoundEvent::Stone}));
+    click("A2");  // takes A1
+    ASSERT_EQ(form->game.board[0][0], Empty);
+    EXPECT_EQ(heard.back(), SoundEvent::Capture);
+    click("A2");  // occupied: no move, no sound
+    EXPECT_EQ(heard.size(), 3u);
+    heard.clear();
+    form->Pass1Click(form->Pass1);
+    form->Undo1Click(form->Undo1);
+    form->Undo1Click(form->Undo1);
+    form->Reset1Click(form->Reset1);
+    form->End1Click(form->End1);
+    form->End1Click(form->End1);
+    click("B1");  // Kill
+    EXPECT_TRUE(heard.empty());
+}
+
+// The Right key's one step forward sounds as the step did when it was played: a capture,
+// a stone, and nothing for a pass; the other ways of walking through the game are silent.
+TEST_F(SoundWindow, SteppingForwardSoundsAsTheStepWasPlayed) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    newGame(5);
+    for (const char* p : {"B1", "A1", "A2"}) click(p);
+    form->Pass1Click(form->Pass1);
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    ASSERT_EQ(form->game.step, 0);
+    heard.clear();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(form.get(), Qt::Key_Right);
+    ASSERT_EQ(form->game.step, 4);
+    EXPECT_EQ(heard, (Heard{SoundEvent::Stone, SoundEvent::Stone, SoundEvent::Capture}));
+    heard.clear();
+    QTest::keyClick(form.get(), Qt::Key_Right);  // at the end: no step, no sound
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    QTest::keyClick(form.get(), Qt::Key_End);
+    form->Reset1Click(form->Reset1);
+    EXPECT_TRUE(heard.empty());
+    form->Undo1Click(form->Undo1);
+    form->sound->steppedForward(form->game);  // step 3 took A1
+    EXPECT_EQ(heard, (Heard{SoundEvent::Capture}));
+}
+
+// Unchecking Sound silences every sound and is remembered; checking it again brings them
+// back.
+TEST_F(SoundWindow, SoundSwitchSilencesAndIsRemembered) {
+    form->Sound1->trigger();
+    EXPECT_FALSE(form->Sound1->isChecked());
+    EXPECT_FALSE(form->sound->enabled());
+    click("D4");
+    form->sound->beep();
+    EXPECT_TRUE(heard.empty());
+    {
+        TForm1 later;  // the next run
+        later.Timer1->stop();
+        EXPECT_FALSE(later.Sound1->isChecked());
+        EXPECT_FALSE(later.sound->enabled());
+    }
+    form->Sound1->trigger();
+    click("Q16");
+    form->sound->beep();
+    EXPECT_EQ(heard, (Heard{SoundEvent::Stone, SoundEvent::Beep}));
+}
+
+}  // namespace
+
+namespace {
+
+// The three sounds are built into the program as short WAV files: RIFF, PCM, well under a
+// second each.
+TEST(Sound, SoundsAreBuiltIn) {
+    for (const char* name : {":/sounds/stone.wav", ":/sounds/capture.wav", ":/sounds/beep.wav"}) {
+        QFile f(QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = f.readAll();
+        ASSERT_GT(bytes.size(), 44) << name;
+        EXPECT_EQ(bytes.left(4), "RIFF") << name;
+        EXPECT_EQ(bytes.mid(8, 8), "WAVEfmt ") << name;
+        const auto rate = qFromLittleEndian<quint32>(bytes.constData() + 24);
+        const auto bytesPerSecond = qFromLittleEndian<quint32>(bytes.constData() + 28);
+        EXPECT_EQ(rate, 22050u) << name;
+        EXPECT_LT(bytes.size() - 44, static_cast<qsizetype>(bytesPerSecond) / 4) << name;
+    }
+}
+
+}  // namespace
