@@ -1239,7 +1239,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>B&amp;eenden</translation>
+        <translation>Pebbler b&amp;eenden</translation>
     </message>
     <message>
         <source>Clock paused: Ctrl+P goes on</source>
@@ -1320,7 +1320,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Mo&amp;ves per block:</source>
-        <translation>&amp;Züge pro Block:</translation>
+        <translation>Züge pro B&amp;lock:</translation>
     </message>
     <message>
         <source>&amp;Increment:</source>
