@@ -26,7 +26,9 @@ TEST(SgfTime, EachSystemWrittenAndReadBack) {
         const SgfTimeProperties p = SgfTimeOf(c.control);
         EXPECT_EQ(p.tm, c.tm);
         EXPECT_EQ(p.ot, c.ot);
-        if (c.control.limited()) EXPECT_EQ(TimeControlFromSgf(p.tm, p.ot), c.control) << c.ot;
+        if (c.control.limited()) {
+            EXPECT_EQ(TimeControlFromSgf(p.tm, p.ot), c.control) << c.ot;
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "PaintBox.h"
 #include "RecentGames.h"
 #include "Session.h"
+#include "TestHome.h"
 #include "SessionQuestions.h"
 #include "Unit1.h"
 #include "WindowState.h"
@@ -150,10 +151,7 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        for (const char* name :
-             {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            env.insert(name, home.path() + "/" + QString::fromLatin1(name).toLower());
+        useHome(env, home.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess child;
         child.setProcessEnvironment(env);
@@ -242,15 +240,7 @@ int main(int argc, char** argv) {
     }
     // The parent's own settings and state go to a folder of this run's own.
     QTemporaryDir home;
-    if (!home.isValid()) return 1;
-    const QByteArray root = home.path().toLocal8Bit();
-    qputenv("HOME", root);
-    for (const char* name :
-         {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        const QByteArray dir = root + "/" + QByteArray(name).toLower();
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        qputenv(name, dir);
-    }
+    if (!useHome(home)) return 1;
     PebblerApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

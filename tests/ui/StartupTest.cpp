@@ -15,6 +15,7 @@
 
 #include "Application.h"
 #include "StartupStyle.h"
+#include "TestHome.h"
 #include "Unit1.h"
 
 namespace {
@@ -82,9 +83,7 @@ TEST(Startup, DeferredIconsAreTheStylesIcons) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    if (!home.isValid()) return 1;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, home.path().toLocal8Bit());
+    if (!useHome(home)) return 1;
     PebblerApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

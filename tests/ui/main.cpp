@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "Application.h"
+#include "TestHome.h"
 
 // An exception thrown by a handler unwinds through Qt's event delivery, which is built
 // without exception cleanup and so drops the guard it held on the receiver (16 bytes).
@@ -25,14 +26,7 @@ int main(int argc, char** argv) {
     }
     // Settings and saved state go to folders of this run's own, never the user's.
     QTemporaryDir home;
-    if (!home.isValid()) return 1;
-    const QByteArray root = home.path().toLocal8Bit();
-    qputenv("HOME", root);
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        const QByteArray dir = root + "/" + QByteArray(name).toLower();
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        qputenv(name, dir);
-    }
+    if (!useHome(home)) return 1;
     PebblerApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
