@@ -792,7 +792,9 @@ void FollowSgfMove(SgfGame& game, const GO& record) {
     if (record.step < 1) return;
     const auto before = static_cast<std::size_t>(record.step - 1);
     // Out of step with the record (it cannot be, short of a bug): hang the move from the
-    // line's end rather than lose it.
+    // line's end rather than lose it, and leave the line shorter than the record, so that
+    // saving writes the record as it stands; padding the line out to the record's step
+    // would cost memory in proportion to a counter.
     const Node parent = before < game.line.size() ? game.line[before]
                         : game.line.empty()       ? GameTree::root()
                                                   : game.line.back();
@@ -813,7 +815,6 @@ void FollowSgfMove(SgfGame& game, const GO& record) {
         game.tree.promote(found);
     }
     game.line.resize(std::min(game.line.size(), before + 1), parent);
-    while (game.line.size() < before + 1) game.line.push_back(parent);
     game.line.push_back(found);
 }
 
