@@ -27,6 +27,8 @@ namespace {
 constexpr const char* kInFileKey = "session.inFile";
 constexpr const char* kChangedKey = "session.changed";
 const QString kCloseQuestion = QStringLiteral("Save the game before closing?");
+// A running clock is written about once a second of its time, not on every tick.
+constexpr std::int64_t kClockKeptTenths = 10;
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -154,6 +156,8 @@ void Session::start(const QString& stateFolder) {
     for (QLineEdit* name : {form_.BPlayerName, form_.WPlayerName})
         connect(name, &QLineEdit::textChanged, autosave_, &Autosave::schedule,
                 Qt::UniqueConnection);
+    connect(form_.PauseClock1, &QAction::toggled, autosave_, &Autosave::schedule,
+            Qt::UniqueConnection);
     if (restored) {
         autosave_->setFolder(folder_);
         autosave_->schedule();
@@ -227,6 +231,17 @@ void Session::fileUsed(const QString& path) {
         inFile_ = true;
         if (started_) autosave_->schedule();
     }
+}
+
+void Session::clockCharged() {
+    // No command changes the clock's count, yet a crash must not give the player to move
+    // the time thought since the last move.
+    if (!started_ || !changed_ || folder_.isEmpty() || form_.game.clock.running != 1) return;
+    const std::int64_t counted =
+        std::int64_t{form_.game.clock.blackTenths} + form_.game.clock.whiteTenths;
+    if (counted >= clockKept_ && counted - clockKept_ < kClockKeptTenths) return;
+    clockKept_ = counted;
+    autosave_->schedule();
 }
 
 bool Session::needsSaving() const { return !inFile_ && form_.game.lastStep > 0; }

@@ -458,3 +458,40 @@ TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
     EXPECT_EQ(c->gameClock->control(), byoYomi);
     EXPECT_EQ(c->gameClock->timeOf(Black).outOfTime, true);
 }
+
+// The running clock and Pause Clock are kept though no command changes the game: a crash
+// long after the last move costs the player to move no time, and a paused clock comes
+// back paused. A tenth here and there is not worth a write.
+TEST_F(SessionTest, RunningClockAndPauseReachTheDisk) {
+    qint64 nowMs = 0;
+    SessionWindow w;
+    w->gameClock->setTimeSource([&nowMs] { return nowMs; });
+    w.session().start(root());
+    w.newGame(9);
+    w.play({"C3"});
+    w.settle();
+    int submitted = 0;
+    w.session().autosave().beforeSubmit = [&submitted](const Snapshot&) { ++submitted; };
+    const auto kept = [&w] {
+        w.settle();
+        Snapshot s;
+        EXPECT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
+        GO record(9, 0);
+        EXPECT_TRUE(LoadProcessBytes(record, s.process).ok);
+        return std::pair{record.clock.whiteTenths, s.state.value("clock.paused")};
+    };
+    const auto tickAfter = [&](int ms) {
+        nowMs += ms;
+        w->Timer1Timer(w->Timer1);
+    };
+    tickAfter(300);
+    w.settle();
+    EXPECT_EQ(submitted, 0);
+    tickAfter(40000);  // White thinks for 40 seconds
+    EXPECT_EQ(kept(), std::pair(403, std::string("0")));
+    w->PauseClock1->trigger();
+    ASSERT_TRUE(w->gameClock->paused());
+    EXPECT_EQ(kept(), std::pair(403, std::string("1")));
+    w->PauseClock1->trigger();
+    EXPECT_EQ(kept(), std::pair(403, std::string("0")));
+}
