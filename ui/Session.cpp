@@ -215,7 +215,8 @@ void Session::gameChanged(GameChange what) {
     }
     // Any other change, those added later included, is a change of the game.
     changed_ = !begun;
-    inFile_ = begun;
+    // Walking through the game makes no move that a file lacks.
+    if (what != GameChange::Stepped) inFile_ = begun;
     if (started_) autosave_->schedule();
 }
 

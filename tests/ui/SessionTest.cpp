@@ -258,10 +258,12 @@ TEST_F(SessionTest, CloseAsksAboutMovesInNoFile) {
         bool closes;
         bool asked;
         bool fileWritten;
+        bool walked = false;  // stepped back and forth after the save
     };
     const Case cases[] = {
         {"no moves", false, false, {}, {}, true, false, false},
         {"moves saved already", true, true, {}, {}, true, false, true},
+        {"saved, then walked through", true, true, {}, {}, true, false, true, true},
         {"Don't Save", true, false, {A::DontSave}, {}, true, true, false},
         {"Cancel", true, false, {A::Cancel}, {}, false, true, false},
         {"Save", true, false, {A::Save}, "closing.go", true, true, true},
@@ -277,6 +279,11 @@ TEST_F(SessionTest, CloseAsksAboutMovesInNoFile) {
         if (c.saveFirst) {
             w.dialogs.names = {path("closing.go")};
             w->Save1Click(w->Save1);
+        }
+        if (c.walked) {
+            w->Undo1Click(w->Undo1);
+            w->Undo1Click(w->Undo1);
+            w->Reset1Click(w->Reset1);
         }
         w.questions.close = c.answers;
         if (!c.saveName.isEmpty()) w.dialogs.names = {path(c.saveName)};
