@@ -104,6 +104,8 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     // After the boxes, which the info follows as they change.
     if (info) form.gameInfo = std::move(*info);
     form.Memo1->setPlainText(text(st.value(kLog)));
+    // Shown from its newest line, as play leaves it.
+    form.Memo1->moveCursor(QTextCursor::End);
     form.logView->textReplaced();
     form.lbBlackTime->setText(text(st.value(kBlackClock)));
     form.lbWhiteTime->setText(text(st.value(kWhiteClock)));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 #include "LogView.h"
 #include "ProcessFile.h"
@@ -501,4 +502,20 @@ TEST_F(SessionTest, RunningClockAndPauseReachTheDisk) {
     EXPECT_EQ(kept(), std::pair(403, std::string("1")));
     w->PauseClock1->trigger();
     EXPECT_EQ(kept(), std::pair(403, std::string("0")));
+}
+
+// A long log comes back showing its newest lines, as play had left it, not its first.
+TEST_F(SessionTest, RestoredLogShowsItsNewestLines) {
+    SessionWindow a;
+    a.newGame(19);
+    // Sixty moves, row by row over the first eight columns.
+    for (int i = 0; i < 60; ++i)
+        a.click(std::string(1, char('A' + i % 8)) + std::to_string(1 + i / 8));
+    const Snapshot saved = CaptureWindow(*a.form);
+    SessionWindow b;
+    ASSERT_TRUE(RestoreWindow(*b.form, saved).ok);
+    QCoreApplication::processEvents();
+    const QScrollBar* bar = b->Memo1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
