@@ -238,6 +238,7 @@ void Session::clockCharged() {
     // No command changes the clock's count, yet a crash must not give the player to move
     // the time thought since the last move.
     if (!started_ || !changed_ || folder_.isEmpty() || form_.game.clock.running != 1) return;
+    if (autosave_->failing()) return;  // its own retry comes soon enough
     const std::int64_t counted =
         std::int64_t{form_.game.clock.blackTenths} + form_.game.clock.whiteTenths;
     if (counted >= clockKept_ && counted - clockKept_ < kClockKeptTenths) return;
