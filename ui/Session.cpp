@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSessionManager>
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,7 @@
 
 #include "Autosave.h"
 #include "GameClock.h"
+#include "GameTreePanel.h"
 #include "RecentGames.h"
 #include "Unit1.h"
 #include "WindowState.h"
@@ -158,6 +160,9 @@ void Session::start(const QString& stateFolder) {
                 Qt::UniqueConnection);
     connect(form_.PauseClock1, &QAction::toggled, autosave_, &Autosave::schedule,
             Qt::UniqueConnection);
+    if (form_.gameTree)
+        connect(form_.gameTree->Comments, &QPlainTextEdit::textChanged, autosave_,
+                &Autosave::schedule, Qt::UniqueConnection);
     if (restored) {
         autosave_->setFolder(folder_);
         autosave_->schedule();

@@ -2,9 +2,11 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
 
+#include "GameTreePanel.h"
 #include "LogView.h"
 #include "ProcessFile.h"
 #include "RowNumbering.h"
@@ -518,4 +520,25 @@ TEST_F(SessionTest, RestoredLogShowsItsNewestLines) {
     const QScrollBar* bar = b->Memo1->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// A comment typed on a step reaches the disk at once and comes back with the game.
+TEST_F(SessionTest, StepCommentsComeBackAfterACrash) {
+    {
+        SessionWindow a;
+        a.session().start(root());
+        a.newGame(9);
+        a.play({"C3", "D4"});
+        a.settle();
+        a->gameTree->Comments->setPlainText(QStringLiteral("Too slow"));
+        a.settle();
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.session().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(b->game.step, 2);
+    EXPECT_EQ(b->gameTree->Comments->toPlainText(), "Too slow");
+    ASSERT_EQ(b->gameTree->commentsByStep().size(), 1u);
+    EXPECT_EQ(b->gameTree->commentsByStep()[0].step, 2);
 }
