@@ -1,6 +1,7 @@
 #include "Navigation.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 
@@ -42,11 +43,13 @@ Navigation::Navigation(TForm1& form) : QObject(&form), form_(form) {
     addKey("PageBackKey", QKeySequence(Qt::Key_PageUp), &Navigation::pageBack);
     addKey("PageForwardKey", QKeySequence(Qt::Key_PageDown), &Navigation::pageForward);
 
-    GoToStep1 = new QAction(QStringLiteral("&Go to Step..."), &form);
+    GoToStep1 = new QAction(&form);
+    form.texts().text(GoToStep1, QT_TRANSLATE_NOOP("TForm1", "&Go to Step..."));
     GoToStep1->setObjectName(QStringLiteral("GoToStep1"));
     GoToStep1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(GoToStep1, &QAction::triggered, this, &Navigation::GoToStep1Click);
-    Continue1 = new QAction(QStringLiteral("&Continue from Here"), &form);
+    Continue1 = new QAction(&form);
+    form.texts().text(Continue1, QT_TRANSLATE_NOOP("TForm1", "&Continue from Here"));
     Continue1->setObjectName(QStringLiteral("Continue1"));
     connect(Continue1, &QAction::triggered, this, &Navigation::Continue1Click);
     form.Contral1->addSeparator();
@@ -124,7 +127,8 @@ void Navigation::Continue1Click() {
     form_.gameInfo.result = {};
     form_.gameStatus = Play;
     startClock();
-    form_.appendLog(QStringLiteral("Play continues at step ") + IntToStr(game.step));
+    form_.appendLog(
+        QCoreApplication::translate("TForm1", "Play continues at step %1").arg(IntToStr(game.step)));
     form_.RedrawBoard();
     form_.UpdateStatusBar();
     emit form_.gameChanged(GameChange::Continued);

@@ -1,7 +1,5 @@
 #include "Session.h"
 
-#include "GameClock.h"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,6 +19,7 @@
 #include "GameClock.h"
 #include "GameTreePanel.h"
 #include "RecentGames.h"
+#include "Translatable.h"
 #include "Unit1.h"
 #include "WindowState.h"
 
@@ -28,7 +27,6 @@ namespace {
 
 constexpr const char* kInFileKey = "session.inFile";
 constexpr const char* kChangedKey = "session.changed";
-const QString kCloseQuestion = QStringLiteral("Save the game before closing?");
 // A running clock is written about once a second of its time, not on every tick.
 constexpr std::int64_t kClockKeptTenths = 10;
 
@@ -61,10 +59,12 @@ Session::Session(TForm1& form) : form_(form) {
     };
 
     form_.Game1->addSeparator();
-    RecentGames1 = form_.Game1->addMenu(QStringLiteral("&Recent Games"));
+    RecentGames1 = form_.Game1->addMenu(QString());
+    form_.texts().title(RecentGames1, QT_TRANSLATE_NOOP("TForm1", "&Recent Games"));
     RecentGames1->setObjectName(QStringLiteral("RecentGames1"));
     RecentGames1->menuAction()->setObjectName(QStringLiteral("RecentGames1"));
-    Quit1 = new QAction(QStringLiteral("&Quit"), &form_);
+    Quit1 = new QAction(&form_);
+    form_.texts().text(Quit1, QT_TRANSLATE_NOOP("TForm1", "&Quit"));
     Quit1->setObjectName(QStringLiteral("Quit1"));
     Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     form_.addAction(Quit1);
@@ -136,7 +136,7 @@ void Session::start(const QString& stateFolder) {
         const bool hadChanges = l.readable && l.snapshot.state.value(kChangedKey) == "1";
         if (hadChanges && !restored) {
             const QString question =
-                QStringLiteral("Restore the game from %1, step %2?")
+                tr("Restore the game from %1, step %2?")
                     .arg(savedAtText(text(l.snapshot.state.value(window_state::kSavedAt))),
                          text(l.snapshot.state.value(window_state::kStep, "0")));
             if (questions_->restoreGame(&form_, question) && restore(l.folder, l.snapshot)) {
@@ -173,8 +173,8 @@ void Session::start(const QString& stateFolder) {
 
 bool Session::restore(const QString& folder, const Snapshot& snapshot) {
     if (const FileResult r = RestoreWindow(form_, snapshot); !r.ok) {
-        questions_->showMessage(&form_, QStringLiteral("The game in %1 cannot be taken back: %2")
-                                            .arg(folder, QString::fromStdString(r.message)));
+        questions_->showMessage(
+            &form_, tr("The game in %1 cannot be taken back: %2").arg(folder, translated(r.text)));
         return false;
     }
     changed_ = true;
@@ -255,7 +255,7 @@ bool Session::needsSaving() const { return !inFile_ && form_.game.lastStep > 0; 
 
 bool Session::askToSave() {
     if (!needsSaving()) return true;
-    switch (questions_->saveBeforeClosing(&form_, kCloseQuestion)) {
+    switch (questions_->saveBeforeClosing(&form_, tr("Save the game before closing?"))) {
         case SessionQuestions::CloseAnswer::Cancel:
             return false;
         case SessionQuestions::CloseAnswer::DontSave:
@@ -298,8 +298,8 @@ bool Session::logout(bool mayAsk) {
 bool Session::restoreKept(const QString& folder) {
     Snapshot snapshot;
     if (const FileResult r = ReadSnapshot(localPath(folder), snapshot); !r.ok) {
-        questions_->showMessage(&form_, QStringLiteral("The game cannot be taken back: %1")
-                                            .arg(QString::fromStdString(r.message)));
+        questions_->showMessage(&form_,
+                                tr("The game cannot be taken back: %1").arg(translated(r.text)));
         return false;
     }
     aboutToReplace();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AutosaveWriter.h"
+#include "GameStatus.h"
 #include "SessionQuestions.h"
 
 class Autosave;
@@ -15,7 +16,6 @@ class QMenu;
 class QSessionManager;
 class RecentGames;
 class TForm1;
-enum class GameChange : std::uint8_t;
 
 // Keeps every game of one window recoverable. Each running window autosaves into a
 // folder of its own under the state folder, held by a lock, so that two windows never

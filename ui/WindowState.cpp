@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,10 +93,12 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     const StateEntries& st = snapshot.state;
     const int status = std::atoi(st.value(kStatus, "-1").c_str());
     if (status < Play || status > Stop)
-        return FileResult::failure("the saved state has no game status");
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "the saved state has no game status")));
     SgfBoard start{};
     if (!readStart(st.value(kStart), start))
-        return FileResult::failure("the saved state has no start position");
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "the saved state has no start position")));
     GO record = form.game;
     std::optional<GameInfo> info;
     if (FileResult r = LoadProcessBytes(record, snapshot.process, &info); !r.ok) return r;
@@ -135,10 +138,16 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     return FileResult::success();
 }
 
+QString savedAtFormat(bool today) {
+    // Formats in the language shown, as its readers write a date.
+    return today ? QCoreApplication::translate("WindowState", "HH:mm", "time of a save today")
+                 : QCoreApplication::translate("WindowState", "yyyy-MM-dd HH:mm",
+                                               "date and time of a save");
+}
+
 QString savedAtText(const QString& savedAt) {
     const QDateTime when = QDateTime::fromString(savedAt, Qt::ISODate);
     if (!when.isValid()) return savedAt;
     const QDateTime local = when.toLocalTime();
-    if (local.date() == QDate::currentDate()) return local.toString(QStringLiteral("HH:mm"));
-    return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return local.toString(savedAtFormat(local.date() == QDate::currentDate()));
 }

@@ -2,15 +2,18 @@
 // the designed Tick, the timer running only while a clock runs, Pause Clock, the warning
 // beeps and the Time Control item. Time comes from the test, never from the wall.
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QDialogButtonBox>
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "Language.h"
 #include "Navigation.h"
 #include "ProcessFile.h"
 #include "Sound.h"
@@ -77,12 +80,26 @@ TEST_F(ClockWindow, TimeOutEndsPlayInEachControl) {
         QStringList lines;
     };
     const Case cases[] = {
-        {"absolute", TimeControl::absolute(50), false, 50, {"1  Black  Time", "White wins on time"}},
-        {"byo-yomi", TimeControl::byoYomi(20, 2, 10), false, 40,
+        {"absolute",
+         TimeControl::absolute(50),
+         false,
+         50,
          {"1  Black  Time", "White wins on time"}},
-        {"canadian", TimeControl::canadian(20, 2, 10), true, 30,
+        {"byo-yomi",
+         TimeControl::byoYomi(20, 2, 10),
+         false,
+         40,
+         {"1  Black  Time", "White wins on time"}},
+        {"canadian",
+         TimeControl::canadian(20, 2, 10),
+         true,
+         30,
          {"2  White  Time", "Black wins on time"}},
-        {"fischer", TimeControl::fischer(30, 10), true, 30, {"2  White  Time", "Black wins on time"}},
+        {"fischer",
+         TimeControl::fischer(30, 10),
+         true,
+         30,
+         {"2  White  Time", "Black wins on time"}},
     };
     for (const Case& c : cases) {
         start(c.control);
@@ -181,7 +198,8 @@ TEST_F(ClockWindow, ByoYomiGameShowsTimeAndPeriods) {
     EXPECT_EQ(form->lbWhiteTime->text(), "4:59");
     click("Q16");
     // What a file records of each move: Black's period kept, White's main time left.
-    const auto first = form->gameClock->timeLeftAfter(1), second = form->gameClock->timeLeftAfter(2);
+    const auto first = form->gameClock->timeLeftAfter(1),
+               second = form->gameClock->timeLeftAfter(2);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->left, "30");
     EXPECT_EQ(first->count, "3");
@@ -199,8 +217,9 @@ TEST_F(ClockWindow, ByoYomiGameShowsTimeAndPeriods) {
     EXPECT_TRUE(contents(path("timed.sgf")).contains("RE[W+T]"));
     // The texts fit the designed boxes in the designed font.
     for (const char* text : {"99 \u00d7 0:30", "25/10:00", "5 \u00d7 10:00", "5:00:00"})
-        EXPECT_LE(QFontMetrics(form->lbBlackTime->font()).horizontalAdvance(QString::fromUtf8(text)),
-                  form->lbWhiteTime->width())
+        EXPECT_LE(
+            QFontMetrics(form->lbBlackTime->font()).horizontalAdvance(QString::fromUtf8(text)),
+            form->lbWhiteTime->width())
             << text;
 }
 
@@ -451,6 +470,65 @@ TEST(TimeControlDialog, ShowsAndGivesBackEachSystem) {
     EXPECT_TRUE(dialog.periods->isEnabled());
     EXPECT_EQ(dialog.control(), TimeControl::byoYomi(0, 3, 300));
     EXPECT_TRUE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// The clock in each language: the labels' periods, fitting their boxes; the pause hint,
+// following a change of language while it is shown; the time-out line; the dialog.
+TEST_F(ClockWindow, SpeaksEachLanguage) {
+    struct English {
+        ~English() { Language::apply(QStringLiteral("en")); }
+    } english;
+    for (const char* code : {"de", "ja", "ko", "zh_CN", "zh_TW"}) {
+        Language::apply(QString::fromLatin1(code));
+        QCoreApplication::processEvents();
+        QLabel* hint = form->statusPanels[7];
+        const auto fits = [code](QLabel* label, const QString& text) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
+                << code << ": " << text.toStdString() << " in "
+                << label->objectName().toStdString();
+        };
+        start(TimeControl::byoYomi(0, 99, 300));
+        const QString periods = form->lbBlackTime->text();
+        EXPECT_TRUE(periods.contains(QStringLiteral("99")) &&
+                    periods.contains(QStringLiteral("0:30")))
+            << code << ": " << periods.toStdString();
+        fits(form->lbBlackTime, periods);
+        SideTime five;  // the widest the English labels are checked with
+        five.overtime = true;
+        five.periodsLeft = 5;
+        five.leftTenths = 6000;
+        fits(form->lbBlackTime, limitedClockText(TimeControl::byoYomi(0, 5, 6000), five));
+
+        form->PauseClock1->trigger();
+        const QString paused = panel(7);
+        EXPECT_NE(paused, QStringLiteral("Clock paused: Ctrl+P goes on")) << code;
+        fits(hint, paused);
+        Language::apply(QStringLiteral("en"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel(7), QStringLiteral("Clock paused: Ctrl+P goes on")) << code;
+        Language::apply(QString::fromLatin1(code));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel(7), paused) << code;
+        form->PauseClock1->trigger();
+        EXPECT_NE(panel(7), paused) << code;
+
+        start(TimeControl::absolute(20));
+        ASSERT_EQ(tickUntilEnded(100), 20) << code;
+        const QStringList lines = lastLines(2);
+        EXPECT_FALSE(lines[0].endsWith(QStringLiteral("Time"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1  ") + form->BPlayerName->text()))
+            << lines[0].toStdString();
+        EXPECT_NE(lines[1], QStringLiteral("White wins on time")) << code;
+
+        TimeControlDialog dialog(TimeControl::byoYomi(3000, 3, 300));
+        EXPECT_NE(dialog.windowTitle(), QStringLiteral("Time Control")) << code;
+        EXPECT_NE(dialog.systemList->currentText(), QStringLiteral("Byo-yomi")) << code;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            EXPECT_FALSE(QStringList({"&System:", "&Main time:", "&Periods:", "Pe&riod:",
+                                      "Mo&ves per block:", "&Increment:", "&Cap:"})
+                             .contains(label->text()))
+                << code << ": " << label->text().toStdString();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "GameTreePanel.h"
+#include "Language.h"
 #include "LogView.h"
 #include "ProcessFile.h"
 #include "RowNumbering.h"
@@ -396,6 +397,66 @@ TEST_F(SessionTest, NamesAndViewOptionsAreAutosavedToo) {
     ASSERT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
     EXPECT_EQ(s.state.value("name.white"), "Honinbo");
     EXPECT_EQ(s.state.value("view.Numbers1"), "1");
+}
+
+// The questions, the list and its items in each language, the time and the step kept.
+TEST_F(SessionTest, QuestionsAndRecentGamesSpeakEachLanguage) {
+    struct English {
+        ~English() { Language::apply(QStringLiteral("en")); }
+    } english;
+    struct Case {
+        const char* code;
+        const char* restore;  // words the questions must hold
+        const char* close;
+        const char* step;  // how a kept game's entry ends
+    } cases[] = {
+        {"de", "wiederherstellen", "Schließen", ", Zug 2"},
+        {"ja", "復元", "保存しますか", "2 手目"},
+        {"ko", "복원", "저장할까요", ", 2수"},
+        {"zh_CN", "恢复", "保存对局", "第 2 手"},
+        {"zh_TW", "還原", "儲存對局", "第 2 手"},
+    };
+    for (const Case& c : cases) {
+        Language::apply(QString::fromLatin1(c.code));
+        const QString state = path(QString::fromLatin1(c.code));
+        {
+            SessionWindow a;
+            a.session().start(state);
+            a.play({"C3", "D4"});
+            a.settle();
+        }  // gone without closing
+        SessionWindow b;
+        b.session().start(state);  // declined: the game goes to Recent Games
+        ASSERT_EQ(b.questions.asked.size(), 1) << c.code;
+        const QString restore = b.questions.asked[0];
+        EXPECT_TRUE(restore.contains(QString::fromUtf8(c.restore))) << restore.toStdString();
+        EXPECT_TRUE(restore.contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d"))))
+            << restore.toStdString();
+        EXPECT_TRUE(restore.contains(QLatin1Char('2'))) << restore.toStdString();
+
+        const auto games = b.session().recent().games();
+        ASSERT_EQ(games.size(), 1) << c.code;
+        EXPECT_TRUE(games[0].text.endsWith(QString::fromUtf8(c.step)))
+            << games[0].text.toStdString();
+        b.session().recent().fill();
+        for (QAction* a : b.session().RecentGames1->actions())
+            EXPECT_FALSE(a->text().contains(QStringLiteral("step"))) << a->text().toStdString();
+
+        // A kept game that is gone: the message and its reason translated, the folder named.
+        const QString gone = state + QStringLiteral("/recent/gone");
+        EXPECT_FALSE(b.session().restoreKept(gone));
+        ASSERT_EQ(b.questions.messages.size(), 1) << c.code;
+        EXPECT_FALSE(b.questions.messages[0].contains(QStringLiteral("taken back")))
+            << b.questions.messages[0].toStdString();
+        EXPECT_TRUE(b.questions.messages[0].contains(gone))
+            << b.questions.messages[0].toStdString();
+
+        b.play({"E5"});
+        EXPECT_FALSE(b->close());  // the question is cancelled
+        ASSERT_EQ(b.questions.asked.size(), 2) << c.code;
+        EXPECT_TRUE(b.questions.asked[1].contains(QString::fromUtf8(c.close)))
+            << b.questions.asked[1].toStdString();
+    }
 }
 
 // A game under byo-yomi, left in its periods with the clock paused, comes back after a
