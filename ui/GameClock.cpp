@@ -106,7 +106,9 @@ std::int32_t GameClock::countOf(Stone side) const {
 }
 
 SideTime GameClock::timeOf(Stone side) const {
-    return sideTime(control_, times_.endsOf(side, form_.game.step), countOf(side));
+    // The count holds the time of every move made, also of those after a stepped-back
+    // position: all of them say what is left.
+    return sideTime(control_, times_.endsOf(side, form_.game.lastStep), countOf(side));
 }
 
 std::optional<SgfTimeLeft> GameClock::timeLeftAfter(std::int32_t step) const {

@@ -9,6 +9,29 @@
 #include "PaintBox.h"
 #include "Unit1.h"
 
+namespace {
+
+// The board as play left it at the shown step: the stones the game began with, then the
+// events of every step up to it. Stones taken off or set by hand in the end phase and the
+// territory the count fills leave no event, so they are gone again.
+void putBackPlayedBoard(GO& game, const SgfBoard& start) {
+    // Players alternate: the one to move now makes step `step` + 1.
+    const auto mover = [&game](std::int32_t s) {
+        return (std::int64_t{s} - game.step - 1) % 2 == 0 ? game.toMove : game.opponent;
+    };
+    for (int x = 0; x < game.size; ++x)
+        for (int y = 0; y < game.size; ++y) {
+            Stone cell = start[x][y];
+            for (const Action& a : game.history[x][y]) {
+                if (a.step > game.step) break;
+                cell = a.removed ? Empty : mover(a.step);
+            }
+            game.board[x][y] = cell;
+        }
+}
+
+}  // namespace
+
 Navigation::Navigation(TForm1& form) : QObject(&form), form_(form) {
     ownDialog_ = std::make_unique<QtStepDialog>();
     dialog_ = ownDialog_.get();
@@ -95,6 +118,8 @@ void Navigation::startClock() {
 void Navigation::Continue1Click() {
     GO& game = form_.game;
     if (game.playing == 1 && form_.gameStatus == Play) return;
+    if (form_.gameStatus == Kill || form_.gameStatus == Fill || form_.gameStatus == Stop)
+        putBackPlayedBoard(game, form_.startStones);
     game.playing = 1;
     // The passes that ended the game are behind the players now: two more end it again.
     game.passes = 0;

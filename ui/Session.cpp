@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSessionManager>
 #include <algorithm>
 #include <atomic>
@@ -16,6 +17,7 @@
 
 #include "Autosave.h"
 #include "GameClock.h"
+#include "GameTreePanel.h"
 #include "RecentGames.h"
 #include "Translatable.h"
 #include "Unit1.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr const char* kInFileKey = "session.inFile";
 constexpr const char* kChangedKey = "session.changed";
+// A running clock is written about once a second of its time, not on every tick.
+constexpr std::int64_t kClockKeptTenths = 10;
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -154,6 +158,11 @@ void Session::start(const QString& stateFolder) {
     for (QLineEdit* name : {form_.BPlayerName, form_.WPlayerName})
         connect(name, &QLineEdit::textChanged, autosave_, &Autosave::schedule,
                 Qt::UniqueConnection);
+    connect(form_.PauseClock1, &QAction::toggled, autosave_, &Autosave::schedule,
+            Qt::UniqueConnection);
+    if (form_.gameTree)
+        connect(form_.gameTree->Comments, &QPlainTextEdit::textChanged, autosave_,
+                &Autosave::schedule, Qt::UniqueConnection);
     if (restored) {
         autosave_->setFolder(folder_);
         autosave_->schedule();
@@ -211,7 +220,8 @@ void Session::gameChanged(GameChange what) {
     }
     // Any other change, those added later included, is a change of the game.
     changed_ = !begun;
-    inFile_ = begun;
+    // Walking through the game makes no move that a file lacks.
+    if (what != GameChange::Stepped) inFile_ = begun;
     if (started_) autosave_->schedule();
 }
 
@@ -227,6 +237,18 @@ void Session::fileUsed(const QString& path) {
         inFile_ = true;
         if (started_) autosave_->schedule();
     }
+}
+
+void Session::clockCharged() {
+    // No command changes the clock's count, yet a crash must not give the player to move
+    // the time thought since the last move.
+    if (!started_ || !changed_ || folder_.isEmpty() || form_.game.clock.running != 1) return;
+    if (autosave_->failing()) return;  // its own retry comes soon enough
+    const std::int64_t counted =
+        std::int64_t{form_.game.clock.blackTenths} + form_.game.clock.whiteTenths;
+    if (counted >= clockKept_ && counted - clockKept_ < kClockKeptTenths) return;
+    clockKept_ = counted;
+    autosave_->schedule();
 }
 
 bool Session::needsSaving() const { return !inFile_ && form_.game.lastStep > 0; }

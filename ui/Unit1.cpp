@@ -790,6 +790,7 @@ void TForm1::Timer1Timer(QObject*) {
     // The designed Tick, once for every tenth that really passed since the last tick.
     gameClock->chargeElapsed();
     if (tickCount % 10 == 0 && !gameClock->limited()) UpdateClockLabel();
+    session_->clockCharged();
 }
 
 void TForm1::UpdateClockLabel() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "GameClock.h"
+#include "GameTreePanel.h"
 #include "LogView.h"
 #include "ProcessFile.h"
 #include "Unit1.h"
@@ -64,8 +65,11 @@ QList<QAction*> viewOptions(const TForm1& form) {
 
 Snapshot CaptureWindow(const TForm1& form) {
     Snapshot s;
-    // The process file's info block keeps names, komi, result and the rest of the info.
-    s.process = ProcessBytes(form.game, &form.gameInfo);
+    // The process file's info block keeps names, komi, result, the steps' comments and
+    // the rest of the info.
+    GameInfo info = form.gameInfo;
+    if (form.gameTree) info.stepComments = form.gameTree->commentsByStep();
+    s.process = ProcessBytes(form.game, &info);
     StateEntries& st = s.state;
     st.add(kStatus, std::to_string(int(form.gameStatus)));
     st.add(kStep, std::to_string(form.game.step));
@@ -106,7 +110,11 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     for (QLineEdit* box : {form.BPlayerName, form.WPlayerName}) box->setCursorPosition(0);
     // After the boxes, which the info follows as they change.
     if (info) form.gameInfo = std::move(*info);
+    // The steps' comments go on the game's tree when the game is told as opened.
+    if (form.gameTree) form.gameTree->adoptComments(form.gameInfo.stepComments);
     form.Memo1->setPlainText(text(st.value(kLog)));
+    // Shown from its newest line, as play leaves it.
+    form.Memo1->moveCursor(QTextCursor::End);
     form.logView->textReplaced();
     form.lbBlackTime->setText(text(st.value(kBlackClock)));
     form.lbWhiteTime->setText(text(st.value(kWhiteClock)));

@@ -146,6 +146,32 @@ TEST_F(ClockWindow, ContinueAfterTimeOut) {
     EXPECT_EQ(form->gameClock->moveTimes().entries()[0].tenths, 40);
 }
 
+// Looking back through a game in overtime costs no period: the clock's count holds every
+// move made, so the time left is read from all of them, whichever step is shown.
+TEST_F(ClockWindow, WalkingBackInOvertimeCostsNoPeriod) {
+    start(TimeControl::byoYomi(10, 3, 100));  // 1 s, then 3 x 10 s
+    // Twelve moves of 8 s each: every one in time, each side keeps its three periods.
+    const char* points[] = {"D4", "Q16", "D16", "Q4", "C3", "R17", "C17", "R3", "K10", "K4",
+                            "K16", "D10"};
+    for (const char* p : points) {
+        tick(80);
+        click(p);
+    }
+    ASSERT_EQ(form->gameStatus, Play);
+    const QString black = form->lbBlackTime->text(), white = form->lbWhiteTime->text();
+    ASSERT_EQ(form->gameClock->timeOf(Black).periodsLeft, 3);
+    form->navigation->stepBy(-10);  // Page Up: Black is to move at step 2 too
+    tick(20);
+    EXPECT_EQ(form->gameStatus, Play);
+    EXPECT_EQ(form->game.playing, 1);
+    EXPECT_EQ(form->gameClock->timeOf(Black).periodsLeft, 3);
+    EXPECT_EQ(form->lbWhiteTime->text(), white);
+    form->navigation->goToStep(12);
+    EXPECT_EQ(form->gameStatus, Play);
+    EXPECT_EQ(form->gameClock->timeOf(Black).periodsLeft, 3);
+    EXPECT_NE(form->lbBlackTime->text(), black);  // the 2 s looking back were Black's
+}
+
 // Five minutes and 3 × 30 s byo-yomi at one screen: the labels show the time left, then
 // the periods, red in the last ten seconds; a move in time keeps the period, and the last
 // period running out ends the game on time.
