@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "Language.h"
+
 namespace {
 
 const QString kVersion = QStringLiteral("1.0");
@@ -24,24 +26,30 @@ const char* const kQtValueOptions[] = {
     "foreground", "btn", "button", "visual"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The help's own lines that Qt's translations lack in some languages (Japanese); ours are
+// looked up when Qt's have none.
+[[maybe_unused]] const char* const kQtHelpLines[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.")};
+
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A board for the game of Go."));
+    parser.setApplicationDescription(CommandLine::tr("A board for the game of Go."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption convert(
         QStringLiteral("convert"),
-        QStringLiteral("Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) "
+        CommandLine::tr("Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) "
                        "and end, without a window."));
     const QCommandLineOption step(
         QStringLiteral("step"),
-        QStringLiteral("With --convert: the step to show (default: the last, for a picture)."),
-        QStringLiteral("N"));
+        CommandLine::tr("With --convert: the step to show (default: the last, for a picture)."),
+        CommandLine::tr("N"));
     const QCommandLineOption numbers(
-        QStringLiteral("numbers"), QStringLiteral("With --convert: step numbers in a picture."));
+        QStringLiteral("numbers"), CommandLine::tr("With --convert: step numbers in a picture."));
     parser.addOptions({convert, step, numbers});
     for (const char* name : kQtValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -54,24 +62,28 @@ CommandLine readCommandLine(const QStringList& arguments) {
         parser.addOption(o);
     }
     parser.addPositionalArgument(
-        QStringLiteral("file"),
-        QStringLiteral("A game to open: a Pebbler process file (.go) or an SGF file (.sgf). "
+        CommandLine::tr("file"),
+        CommandLine::tr("A game to open: a Pebbler process file (.go) or an SGF file (.sgf). "
                        "With --convert: IN OUT."),
-        QStringLiteral("[file | --convert IN OUT]"));
+        CommandLine::tr("[file | --convert IN OUT]"));
 
     CommandLine line;
     auto bad = [&](const QString& why) {
         line.action = CommandLine::Action::BadUsage;
-        line.text = QStringLiteral("pebbler: %1\nTry 'pebbler --help'.").arg(why);
+        line.text = CommandLine::tr("pebbler: %1\nTry 'pebbler --help'.").arg(why);
         return line;
     };
     if (!parser.parse(arguments)) return bad(parser.errorText());
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         line.action = CommandLine::Action::Help;
-        // Read before any application object exists, the parser does not know the
-        // program's name.
-        line.text = parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                              QStringLiteral("pebbler"));
+        // The usage line names the program as its users call it, not by the path it was
+        // started with (nor by a placeholder, read before any application object exists).
+        const QString started = QCoreApplication::instance() && !QCoreApplication::arguments().isEmpty()
+                                    ? QCoreApplication::arguments().constFirst()
+                                    : QStringLiteral("<executable_name>");
+        line.text = parser.helpText();
+        if (const qsizetype at = line.text.indexOf(started); at >= 0)
+            line.text.replace(at, started.size(), QStringLiteral("pebbler"));
         return line;
     }
     if (parser.isSet(version)) {
@@ -82,12 +94,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
     const QStringList files = parser.positionalArguments();
     if (!parser.isSet(convert)) {
         if (parser.isSet(step) || parser.isSet(numbers))
-            return bad(QStringLiteral("--step and --numbers go with --convert"));
-        if (files.size() > 1) return bad(QStringLiteral("the window opens one game at a time"));
+            return bad(CommandLine::tr("--step and --numbers go with --convert"));
+        if (files.size() > 1) return bad(CommandLine::tr("the window opens one game at a time"));
         line.files = files;
         return line;
     }
-    if (files.size() != 2) return bad(QStringLiteral("--convert takes two files: IN OUT"));
+    if (files.size() != 2) return bad(CommandLine::tr("--convert takes two files: IN OUT"));
     line.action = CommandLine::Action::Convert;
     line.convert.in = files[0];
     line.convert.out = files[1];
@@ -96,7 +108,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         bool ok = false;
         const int n = parser.value(step).toInt(&ok);
         if (!ok || n < 0)
-            return bad(QStringLiteral("--step wants a step number, not '%1'").arg(parser.value(step)));
+            return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
         line.convert.step = n;
     }
     return line;
@@ -116,6 +128,7 @@ int runWithoutWindow(const CommandLine& line, int& argc, char** argv) {
             // display, so a conversion runs the same over ssh as on the desktop.
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QGuiApplication app(argc, argv);
+            Language::apply(Language::saved());
             const ConvertResult result = convertGame(line.convert);
             if (result.outcome == ConvertOutcome::Done) return 0;
             print(stderr, QStringLiteral("pebbler: ") + result.message);

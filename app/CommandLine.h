@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,9 @@
 // What the command line asks for. It is read before any application object that needs a
 // display exists, so that --help, --version and --convert work without one.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     enum class Action { Window, Help, Version, Convert, BadUsage };
     Action action = Action::Window;
     QString text;           // the help or version text, or what was wrong

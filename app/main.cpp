@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "Language.h"
 #include "Session.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -15,10 +16,19 @@
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = readCommandLine(arguments);
+    CommandLine line;
+    {
+        // The command line speaks the language the window does; a core application, which
+        // needs no display, carries the translations while it is read.
+        PebblerApplication::setNames();
+        QCoreApplication reading(argc, argv);
+        Language::apply(Language::saved());
+        line = readCommandLine(arguments);
+    }
     if (line.action != CommandLine::Action::Window) return runWithoutWindow(line, argc, argv);
 
     PebblerApplication app(argc, argv);
+    Language::apply(Language::saved());
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the running window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pebbler.Pebbler"));

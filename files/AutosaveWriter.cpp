@@ -30,12 +30,13 @@ FileResult readSlot(const std::string& folder, int index, Snapshot& out,
     if (FileResult r = ReadStateFile(inFolder(folder, kStateNames[index]), state); !r.ok) return r;
     const std::string path = inFolder(folder, kProcessNames[index]);
     InputFile file(path);
-    if (!file.problem().empty()) return FileResult::failure(path + ": " + file.problem());
+    if (!file.problem().empty()) return FileResult::failure(AboutFile(path, file.problem()));
     std::vector<unsigned char> process;
-    if (const std::string problem = file.readToEnd(process); !problem.empty())
-        return FileResult::failure(path + ": " + problem);
+    if (Text problem = file.readToEnd(process); !problem.empty())
+        return FileResult::failure(AboutFile(path, problem));
     if (checksumText(process) != state.value(kChecksumKey))
-        return FileResult::failure(path + ": not the game file its state file was written with");
+        return FileResult::failure(AboutFile(
+            path, Text(QT_TRANSLATE_NOOP("Files", "not the game file its state file was written with"))));
     generation = std::strtoull(state.value(kGenerationKey, "0").c_str(), nullptr, 10);
     state.remove(kGenerationKey);
     state.remove(kChecksumKey);

@@ -60,8 +60,6 @@ std::optional<std::int64_t> parseHalves(std::string_view s, std::int64_t limit) 
     return halves;
 }
 
-const char* colourWord(Stone s) { return s == Black ? "Black" : "White"; }
-
 // The properties of the game info that have fields of their own, in the order written.
 struct Known {
     const char* id;
@@ -171,28 +169,38 @@ GameResult GameResult::fromSgf(std::string_view text) {
     return r;
 }
 
-std::string GameResult::winnerLine() const {
-    const std::string who = colourWord(winner);
+Text GameResult::winnerText() const {
+    const bool black = winner == Black;
     switch (kind) {
         case Kind::None:
             return {};
         case Kind::Score:
-            return winner == Empty ? "Jigo" : who + " wins by " + halvesText(marginHalves);
+            if (winner == Empty) return Text(QT_TRANSLATE_NOOP("Files", "Jigo"));
+            return Text(black ? QT_TRANSLATE_NOOP("Files", "Black wins by %1")
+                              : QT_TRANSLATE_NOOP("Files", "White wins by %1"),
+                        {Text::literal(halvesText(marginHalves))});
         case Kind::Resignation:
-            return who + " wins by resignation";
+            return Text(black ? QT_TRANSLATE_NOOP("Files", "Black wins by resignation")
+                              : QT_TRANSLATE_NOOP("Files", "White wins by resignation"));
         case Kind::Time:
-            return who + " wins on time";
+            return Text(black ? QT_TRANSLATE_NOOP("Files", "Black wins on time")
+                              : QT_TRANSLATE_NOOP("Files", "White wins on time"));
         case Kind::Forfeit:
-            return who + " wins by forfeit";
+            return Text(black ? QT_TRANSLATE_NOOP("Files", "Black wins by forfeit")
+                              : QT_TRANSLATE_NOOP("Files", "White wins by forfeit"));
         case Kind::Win:
-            return who + " wins";
+            return Text(black ? QT_TRANSLATE_NOOP("Files", "Black wins")
+                              : QT_TRANSLATE_NOOP("Files", "White wins"));
         case Kind::Void:
-            return "No result";
+            return Text(QT_TRANSLATE_NOOP("Files", "No result"));
         case Kind::Unknown:
-            return "Result: " + std::string(trimmed(text));
+            return Text(QT_TRANSLATE_NOOP("Files", "Result: %1"),
+                        {Text::literal(std::string(trimmed(text)))});
     }
     return {};
 }
+
+std::string GameResult::winnerLine() const { return winnerText().english(); }
 
 bool IsRecordProperty(std::string_view id) {
     return std::find(kRecordProperties.begin(), kRecordProperties.end(), id) !=

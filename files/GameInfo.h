@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Stone.h"
+#include "Text.h"
 
 // What a game is beyond its stones: who played, under what komi and rules, when and
 // where, and how it ended. Games in SGF carry it as properties of their root node, the
@@ -58,6 +59,8 @@ struct GameResult {
     // "Black wins by 3.5", "White wins by resignation", "White wins on time", "Jigo";
     // empty when there is no result.
     std::string winnerLine() const;
+    // The same line, to be shown in the reader's language.
+    Text winnerText() const;
 
     friend bool operator==(const GameResult&, const GameResult&) = default;
 };

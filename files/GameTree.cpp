@@ -12,7 +12,7 @@ bool isLetter(char c) { return isUpper(c) || (c >= 'a' && c <= 'z'); }
 // Any control character counts as white space between tokens, as real files have them.
 bool isSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-std::string at(int line) { return " at line " + std::to_string(line); }
+Text number(long long n) { return Text::number(n); }
 
 std::string shownChar(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -352,14 +352,17 @@ public:
 
     FileResult run() {
         if (!findFirstTree())
-            return FileResult::failure("not an SGF file: no game tree \"(;\" found");
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "not an SGF file: no game tree \"(;\" found")));
         levels_.push_back({in_.line(), false, GameTree::kNoNode, GameTree::kNoNode, GameTree::kNoNode});
         in_.take();  // the '(' whose ';' findFirstTree saw
         for (;;) {
             in_.skipSpace();
             if (in_.atEnd())
-                return FileResult::failure("unexpected end of file: the game tree begun" +
-                                           at(levels_.back().line) + " is not closed");
+                return FileResult::failure(
+                    Text(QT_TRANSLATE_NOOP("Files", "unexpected end of file: the game tree begun at "
+                                                    "line %1 is not closed"),
+                         {number(levels_.back().line)}));
             const char c = in_.peek();
             FileResult step;
             if (c == ';')
@@ -371,7 +374,9 @@ public:
                 levels_.pop_back();
                 if (levels_.empty()) return FileResult::success();
             } else
-                return FileResult::failure("unexpected character " + shownChar(c) + at(in_.line()));
+                return FileResult::failure(
+                    Text(QT_TRANSLATE_NOOP("Files", "unexpected character %1 at line %2"),
+                         {Text::literal(shownChar(c)), number(in_.line())}));
             if (!step.ok) return step;
         }
     }
@@ -406,7 +411,8 @@ private:
         in_.take();
         in_.skipSpace();
         if (in_.atEnd() || in_.peek() != ';')
-            return FileResult::failure("a variation without a node" + at(line));
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "a variation without a node at line %1"), {number(line)}));
         levels_.back().hasVariation = true;
         levels_.push_back({line, false, levels_.back().tail, GameTree::kNoNode, GameTree::kNoNode});
         return FileResult::success();
@@ -450,11 +456,13 @@ private:
     FileResult node() {
         // A game tree is its sequence of nodes, then its variations; nothing after them.
         if (levels_.back().hasVariation)
-            return FileResult::failure("a node after a variation" + at(in_.line()));
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "a node after a variation at line %1"), {number(in_.line())}));
         const GameTree::Node n = newNode();
         if (n == GameTree::kNoNode)
-            return FileResult::failure("more than " + std::to_string(kMostNodes) +
-                                       " nodes: too large a game tree" + at(in_.line()));
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "more than %1 nodes: too large a game tree at line %2"),
+                     {number(static_cast<long long>(kMostNodes)), number(in_.line())}));
         in_.take();
         const auto first = static_cast<std::uint32_t>(tree_.properties_.size());
         for (;;) {
@@ -479,7 +487,9 @@ private:
         }
         in_.skipSpace();
         if (in_.atEnd() || in_.peek() != '[')
-            return FileResult::failure("property " + rawId_ + " without a value" + at(line));
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "property %1 without a value at line %2"),
+                     {Text::literal(rawId_), number(line)}));
         values_.clear();
         std::size_t count = 0;
         while (!in_.atEnd() && in_.peek() == '[') {
@@ -500,7 +510,9 @@ private:
     FileResult value() {
         const int line = in_.line();
         const auto unexpectedEnd = [line] {
-            return FileResult::failure("unexpected end of file inside a property value" + at(line));
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "unexpected end of file inside a property value at line %1"),
+                     {number(line)}));
         };
         in_.take();  // '['
         value_.clear();

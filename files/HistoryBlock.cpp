@@ -127,14 +127,16 @@ std::uint64_t endInRegion(std::span<const unsigned char> region) {
     return overflow > length ? region.size() : kHeaderSize + std::uint64_t(length - overflow);
 }
 
-std::string decode(std::span<const unsigned char> region, std::span<const unsigned char> after,
-                   std::int32_t size, std::int32_t lastStep, Histories& out) {
-    if (region.size() < kRegionSize) return "history block is cut short";
+Text decode(std::span<const unsigned char> region, std::span<const unsigned char> after,
+            std::int32_t size, std::int32_t lastStep, Histories& out) {
+    const auto n = [](std::int64_t v) { return Text::number(v); };
+    if (region.size() < kRegionSize) return Text(QT_TRANSLATE_NOOP("Files", "history block is cut short"));
     const unsigned char* h = region.data();
     const std::uint32_t version = get32(h + 8);
     if (version != kVersion)
-        return "history block version " + std::to_string(version) +
-               " is not one this program reads (" + std::to_string(kVersion) + ")";
+        return Text(QT_TRANSLATE_NOOP("Files",
+                                      "history block version %1 is not one this program reads (%2)"),
+                    {n(version), n(kVersion)});
     const std::uint32_t length = get32(h + 12);
     const std::uint32_t overflow = get32(h + 16);
     const std::uint32_t events = get32(h + 20);
@@ -143,11 +145,13 @@ std::string decode(std::span<const unsigned char> region, std::span<const unsign
     const std::uint64_t inlineLength = std::uint64_t(length) - overflow;
     if (overflow > length ||
         (overflow == 0 ? inlineLength > kInlineCapacity : inlineLength != kInlineCapacity))
-        return "history block length " + std::to_string(length) + " does not match its " +
-               std::to_string(overflow) + " bytes after the fixed part";
+        return Text(QT_TRANSLATE_NOOP("Files", "history block length %1 does not match its %2 "
+                                               "bytes after the fixed part"),
+                    {n(length), n(overflow)});
     if (after.size() < overflow)
-        return "history block is cut short: " + std::to_string(after.size()) +
-               " bytes after the fixed part, expected " + std::to_string(overflow);
+        return Text(QT_TRANSLATE_NOOP("Files", "history block is cut short: %1 bytes after the "
+                                               "fixed part, expected %2"),
+                    {n(static_cast<std::int64_t>(after.size())), n(overflow)});
 
     const std::span<const unsigned char> first = region.subspan(kHeaderSize, inlineLength);
     const std::span<const unsigned char> second = after.first(overflow);
@@ -156,7 +160,7 @@ std::string decode(std::span<const unsigned char> region, std::span<const unsign
     crc = crc32(second, crc);
 #ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     // Under the fuzzer the sum is left unchecked so that mutations reach the events.
-    if (crc != storedCrc) return "history block checksum mismatch";
+    if (crc != storedCrc) return Text(QT_TRANSLATE_NOOP("Files", "history block checksum mismatch"));
 #else
     (void)storedCrc;
 #endif
@@ -166,28 +170,32 @@ std::string decode(std::span<const unsigned char> region, std::span<const unsign
     std::int64_t previousIndex = -1;
     while (!in.atEnd()) {
         std::uint64_t index = 0, count = 0;
-        if (!in.varint(index) || !in.varint(count)) return "history block is malformed";
+        if (!in.varint(index) || !in.varint(count))
+            return Text(QT_TRANSLATE_NOOP("Files", "history block is malformed"));
         if (std::int64_t(index) <= previousIndex || index >= std::uint64_t(kPoints))
-            return "history block lists point " + std::to_string(index) + " out of order";
+            return Text(QT_TRANSLATE_NOOP("Files", "history block lists point %1 out of order"),
+                        {n(static_cast<std::int64_t>(index))});
         previousIndex = std::int64_t(index);
         const int x = int(index) / kBoardLines;
         const int y = int(index) % kBoardLines;
         if (x >= size || y >= size)
-            return "history block has events at (" + std::to_string(x) + ", " +
-                   std::to_string(y) + "), outside the " + std::to_string(size) + "-line board";
-        if (count == 0) return "history block has an empty history";
+            return Text(QT_TRANSLATE_NOOP("Files", "history block has events at (%1, %2), outside "
+                                                   "the %3-line board"),
+                        {n(x), n(y), n(size)});
+        if (count == 0) return Text(QT_TRANSLATE_NOOP("Files", "history block has an empty history"));
         std::int64_t previousStep = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             std::uint64_t code = 0;
-            if (!in.varint(code)) return "history block is malformed";
+            if (!in.varint(code)) return Text(QT_TRANSLATE_NOOP("Files", "history block is malformed"));
             const std::uint64_t delta = code >> 1;
             if (delta == 0)
-                return "history block: steps of (" + std::to_string(x) + ", " +
-                       std::to_string(y) + ") do not increase";
+                return Text(QT_TRANSLATE_NOOP("Files", "history block: steps of (%1, %2) do not increase"),
+                            {n(x), n(y)});
             const std::int64_t stepOfEvent = previousStep + std::int64_t(delta);
             if (stepOfEvent > lastStep)
-                return "history block: event at step " + std::to_string(stepOfEvent) +
-                       " is past the last step " + std::to_string(lastStep);
+                return Text(QT_TRANSLATE_NOOP("Files", "history block: event at step %1 is past the "
+                                                       "last step %2"),
+                            {n(stepOfEvent), n(lastStep)});
             out[x][y].push_back(Action{static_cast<std::int32_t>(stepOfEvent),
                                        static_cast<std::uint8_t>(code & 1)});
             previousStep = stepOfEvent;
@@ -195,8 +203,8 @@ std::string decode(std::span<const unsigned char> region, std::span<const unsign
         }
     }
     if (seenEvents != events)
-        return "history block holds " + std::to_string(seenEvents) + " events, its header says " +
-               std::to_string(events);
+        return Text(QT_TRANSLATE_NOOP("Files", "history block holds %1 events, its header says %2"),
+                    {n(static_cast<std::int64_t>(seenEvents)), n(events)});
     return {};
 }
 

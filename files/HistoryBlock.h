@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Stone.h"
+#include "Text.h"
 
 // The block of the process file that carries the points' histories. It sits in the
 // 23,104-byte history region of the fixed image; what does not fit there follows the
@@ -50,9 +51,9 @@ std::uint64_t endInRegion(std::span<const unsigned char> region);
 // Reads the block into `out` (all 361 histories; those outside `size` stay empty).
 // `after` is what follows the fixed image. Checks that the block is whole and that every
 // event lies on the board, between steps 1 and `lastStep`, strictly increasing per
-// point. Returns an empty string when good, else what is wrong; `out` may then hold
+// point. Returns an empty text when good, else what is wrong; `out` may then hold
 // part of the events and must be thrown away.
-std::string decode(std::span<const unsigned char> region, std::span<const unsigned char> after,
+Text decode(std::span<const unsigned char> region, std::span<const unsigned char> after,
                    std::int32_t size, std::int32_t lastStep, Histories& out);
 
 // CRC-32 (IEEE 802.3, as zlib), continued from `crc` (0 to start).

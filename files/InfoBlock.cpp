@@ -87,25 +87,28 @@ bool isIdentifier(const std::string& id) {
     return true;
 }
 
-std::string decodeBlock(std::span<const unsigned char> block, std::optional<GameInfo>& out) {
-    if (block.size() < kHeaderSize) return "game info block is cut short";
+Text decodeBlock(std::span<const unsigned char> block, std::optional<GameInfo>& out) {
+    const auto n = [](std::int64_t v) { return Text::number(v); };
+    if (block.size() < kHeaderSize) return Text(QT_TRANSLATE_NOOP("Files", "game info block is cut short"));
     const unsigned char* h = block.data();
     const std::uint32_t version = get32(h + 8);
     if (version != 1 && version != kVersion)
-        return "game info block version " + std::to_string(version) +
-               " is not one this program reads (1 to " + std::to_string(kVersion) + ")";
+        return Text(QT_TRANSLATE_NOOP("Files", "game info block version %1 is not one this "
+                                               "program reads (1 to %2)"),
+                    {n(version), n(kVersion)});
     const std::uint32_t length = get32(h + 12);
     if (length > block.size() - kHeaderSize)
-        return "game info block is cut short: " + std::to_string(block.size() - kHeaderSize) +
-               " bytes of text, its header says " + std::to_string(length);
+        return Text(QT_TRANSLATE_NOOP("Files", "game info block is cut short: %1 bytes of text, "
+                                               "its header says %2"),
+                    {n(static_cast<std::int64_t>(block.size() - kHeaderSize)), n(length)});
     const std::span<const unsigned char> payload = block.subspan(kHeaderSize, length);
 #ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     // Under the fuzzer the sum is left unchecked so that mutations reach the texts.
     if (history_block::crc32(payload, history_block::crc32(block.first(16))) != get32(h + 16))
-        return "game info block checksum mismatch";
+        return Text(QT_TRANSLATE_NOOP("Files", "game info block checksum mismatch"));
 #endif
 
-    const std::string malformed = "game info block is malformed";
+    const Text malformed(QT_TRANSLATE_NOOP("Files", "game info block is malformed"));
     PayloadReader in(payload);
     std::uint32_t count = 0;
     // Each property takes at least 8 bytes, so a count the payload cannot hold is refused
@@ -163,8 +166,8 @@ std::uint64_t announcedLength(std::span<const unsigned char> bytes) {
     return kHeaderSize + std::uint64_t(get32(bytes.data() + 12));
 }
 
-std::string load(std::span<const unsigned char> region, std::span<const unsigned char> after,
-                 std::optional<GameInfo>& out) {
+Text load(std::span<const unsigned char> region, std::span<const unsigned char> after,
+          std::optional<GameInfo>& out) {
     out.reset();
     if (inRegion(region)) return decodeBlock(region.subspan(history_block::endInRegion(region)), out);
     const std::uint32_t overflow = history_block::overflowLength(region);

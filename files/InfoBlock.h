@@ -42,8 +42,8 @@ std::uint64_t announcedLength(std::span<const unsigned char> bytes);
 
 // Reads the block that follows an accepted history block: `region` is the history region,
 // `after` the bytes after the fixed image. `out` is left empty when there is no block.
-// Returns an empty string when good, else what is wrong with the block.
-std::string load(std::span<const unsigned char> region, std::span<const unsigned char> after,
+// Returns an empty text when good, else what is wrong with the block.
+Text load(std::span<const unsigned char> region, std::span<const unsigned char> after,
                  std::optional<GameInfo>& out);
 
 }  // namespace info_block

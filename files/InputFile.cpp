@@ -9,28 +9,29 @@
 
 namespace {
 
-std::string because(const char* what, int error) { return std::string(what) + std::strerror(error); }
+// `what` has the system's reason as %1.
+Text because(const char* what, int error) { return Text(what, {Text::literal(std::strerror(error))}); }
 
 }  // namespace
 
 InputFile::InputFile(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
-        problem_ = because("cannot open: ", errno);
+        problem_ = because(QT_TRANSLATE_NOOP("Files", "cannot open: %1"), errno);
         return;
     }
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
-        problem_ = because("cannot read: ", errno);
+        problem_ = because(QT_TRANSLATE_NOOP("Files", "cannot read: %1"), errno);
         return;
     }
     folder_ = S_ISDIR(st.st_mode);
     if (folder_) {
-        problem_ = "is a folder";
+        problem_ = Text(QT_TRANSLATE_NOOP("Files", "is a folder"));
         return;
     }
     if (!S_ISREG(st.st_mode)) {
-        problem_ = "not a regular file";
+        problem_ = Text(QT_TRANSLATE_NOOP("Files", "not a regular file"));
         return;
     }
     size_ = static_cast<std::uint64_t>(st.st_size);
@@ -40,7 +41,7 @@ InputFile::~InputFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::string InputFile::readUpTo(std::vector<unsigned char>& into, std::size_t length) {
+Text InputFile::readUpTo(std::vector<unsigned char>& into, std::size_t length) {
     const std::size_t start = into.size();
     into.resize(start + length);
     std::size_t got = 0;
@@ -49,7 +50,7 @@ std::string InputFile::readUpTo(std::vector<unsigned char>& into, std::size_t le
         if (n < 0) {
             if (errno == EINTR) continue;
             into.resize(start + got);
-            return because("cannot read: ", errno);
+            return because(QT_TRANSLATE_NOOP("Files", "cannot read: %1"), errno);
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
@@ -58,11 +59,11 @@ std::string InputFile::readUpTo(std::vector<unsigned char>& into, std::size_t le
     return {};
 }
 
-std::string InputFile::readToEnd(std::vector<unsigned char>& into) {
+Text InputFile::readToEnd(std::vector<unsigned char>& into) {
     constexpr std::size_t kChunk = 1 << 16;
     for (;;) {
         const std::size_t before = into.size();
-        if (std::string why = readUpTo(into, kChunk); !why.empty()) return why;
+        if (Text why = readUpTo(into, kChunk); !why.empty()) return why;
         if (into.size() - before < kChunk) return {};
     }
 }

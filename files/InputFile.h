@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Text.h"
+
 // A file opened for reading that has to be a regular file. It is opened without blocking,
 // so that a named pipe chosen by mistake is refused at once rather than waited on.
 class InputFile {
@@ -17,19 +19,19 @@ public:
     // Empty when the file is open and regular; otherwise why not ("cannot open: ...",
     // "cannot read: ...", "is a folder", "not a regular file"), in the same words
     // whatever kind of game file was asked for.
-    const std::string& problem() const { return problem_; }
+    const Text& problem() const { return problem_; }
     bool isFolder() const { return folder_; }
     // The file's size when it was opened.
     std::uint64_t size() const { return size_; }
 
     // Appends up to `length` bytes, fewer at the end of the file. Empty, or the reason.
-    std::string readUpTo(std::vector<unsigned char>& into, std::size_t length);
+    Text readUpTo(std::vector<unsigned char>& into, std::size_t length);
     // Appends everything up to the end of the file. Empty, or the reason.
-    std::string readToEnd(std::vector<unsigned char>& into);
+    Text readToEnd(std::vector<unsigned char>& into);
 
 private:
     int fd_ = -1;
-    std::string problem_;
+    Text problem_;
     bool folder_ = false;
     std::uint64_t size_ = 0;
 };

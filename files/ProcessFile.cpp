@@ -49,31 +49,36 @@ std::int32_t get32(const unsigned char* image, std::size_t offset) {
                                      std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
 }
 
-std::string number(std::int64_t v) { return std::to_string(v); }
+Text number(std::int64_t v) { return Text::number(v); }
 
-// The first limit of the fixed image that the bytes break, or an empty string.
-std::string checkLimits(const unsigned char* image) {
+// The first limit of the fixed image that the bytes break, or an empty text.
+Text checkLimits(const unsigned char* image) {
     const std::int32_t size = get32(image, kSize);
     if (size < 1 || size > kBoardLines)
-        return "board size " + number(size) + " is out of range 1..19";
+        return Text(QT_TRANSLATE_NOOP("Files", "board size %1 is out of range 1..19"), {number(size)});
     for (int x = 0; x < size; ++x)
         for (int y = 0; y < size; ++y) {
             const unsigned cell = image[kBoard + kBoardLines * x + y];
             if (cell > 2)
-                return "board point (" + number(x) + ", " + number(y) + ") holds " +
-                       number(cell) + ", expected 0, 1 or 2";
+                return Text(QT_TRANSLATE_NOOP("Files",
+                                              "board point (%1, %2) holds %3, expected 0, 1 or 2"),
+                            {number(x), number(y), number(cell)});
         }
     const unsigned toMove = image[kToMove], opponent = image[kOpponent];
     if ((toMove != White && toMove != Black) || (opponent != White && opponent != Black) ||
         toMove == opponent)
-        return "players to move and waiting are " + number(toMove) + " and " + number(opponent) +
-               ", expected 1 and 2 in either order";
+        return Text(QT_TRANSLATE_NOOP("Files", "players to move and waiting are %1 and %2, "
+                                               "expected 1 and 2 in either order"),
+                    {number(toMove), number(opponent)});
     const std::int32_t side = get32(image, kSide);
     if (side != White && side != Black)
-        return "clock side " + number(side) + " is neither 1 nor 2";
-    if (image[kPlaying] > 1) return "playing flag " + number(image[kPlaying]) + " is neither 0 nor 1";
+        return Text(QT_TRANSLATE_NOOP("Files", "clock side %1 is neither 1 nor 2"), {number(side)});
+    if (image[kPlaying] > 1)
+        return Text(QT_TRANSLATE_NOOP("Files", "playing flag %1 is neither 0 nor 1"),
+                    {number(image[kPlaying])});
     if (image[kRunning] > 1)
-        return "clock running flag " + number(image[kRunning]) + " is neither 0 nor 1";
+        return Text(QT_TRANSLATE_NOOP("Files", "clock running flag %1 is neither 0 nor 1"),
+                    {number(image[kRunning])});
     const struct {
         const char* name;
         std::size_t offset;
@@ -82,8 +87,8 @@ std::string checkLimits(const unsigned char* image) {
     for (const auto& p : points) {
         const std::int32_t v = get32(image, p.offset);
         if (v < -1 || v >= size)
-            return std::string(p.name) + " " + number(v) + " is neither -1 nor on the " +
-                   number(size) + "-line board";
+            return Text(QT_TRANSLATE_NOOP("Files", "%1 %2 is neither -1 nor on the %3-line board"),
+                        {Text::literal(p.name), number(v), number(size)});
     }
     // The counts only ever grow from 0; a negative one would show as nonsense on the clock
     // and the status bar.
@@ -96,27 +101,30 @@ std::string checkLimits(const unsigned char* image) {
                   {"whiteTenths", kWhiteTenths}};
     for (const auto& c : counts) {
         const std::int32_t v = get32(image, c.offset);
-        if (v < 0) return std::string(c.name) + " " + number(v) + " is below 0";
+        if (v < 0)
+            return Text(QT_TRANSLATE_NOOP("Files", "%1 %2 is below 0"),
+                        {Text::literal(c.name), number(v)});
     }
     const std::int32_t step = get32(image, kStep), lastStep = get32(image, kLastStep);
     if (step < 0 || step > lastStep)
-        return "step " + number(step) + " is outside 0..last step " + number(lastStep);
+        return Text(QT_TRANSLATE_NOOP("Files", "step %1 is outside 0..last step %2"),
+                    {number(step), number(lastStep)});
     return {};
 }
 
 // Appends the game info block when it follows the history overflow read into `bytes`:
 // its header, then no more of it than it announces and the file has.
-std::string readInfoAfterImage(InputFile& file, std::vector<unsigned char>& bytes) {
+Text readInfoAfterImage(InputFile& file, std::vector<unsigned char>& bytes) {
     const auto region =
         std::span<const unsigned char>(bytes).subspan(kHistoryRegion, history_block::kRegionSize);
     if (info_block::inRegion(region) || file.size() <= bytes.size()) return {};
     const std::size_t start = bytes.size();
-    if (std::string why = file.readUpTo(bytes, info_block::kHeaderSize); !why.empty()) return why;
+    if (Text why = file.readUpTo(bytes, info_block::kHeaderSize); !why.empty()) return why;
     const std::uint64_t whole = info_block::announcedLength(std::span(bytes).subspan(start));
     const std::uint64_t have = bytes.size() - start;
     const std::uint64_t available = file.size() > bytes.size() ? file.size() - bytes.size() : 0;
     const std::uint64_t wanted = whole > have ? std::min(whole - have, available) : 0;
-    return wanted > 0 ? file.readUpTo(bytes, static_cast<std::size_t>(wanted)) : std::string();
+    return wanted > 0 ? file.readUpTo(bytes, static_cast<std::size_t>(wanted)) : Text();
 }
 
 // Every step is a move or a pass, and play ends at two passes in a row, so a record holds
@@ -125,20 +133,22 @@ std::string readInfoAfterImage(InputFile& file, std::vector<unsigned char>& byte
 // the SGF writer and stepping walk millions of passes that no file holds.
 constexpr std::int64_t kPassRunAllowance = 1000000;
 
-std::string checkLastStep(const history_block::Histories& histories, std::int32_t lastStep) {
+Text checkLastStep(const history_block::Histories& histories, std::int32_t lastStep) {
     std::int64_t moves = 0;
     for (const auto& column : histories)
         for (const auto& events : column)
             for (const Action& a : events) moves += a.removed == 0 ? 1 : 0;
     const std::int64_t most = 3 * moves + 2 + kPassRunAllowance;
     if (lastStep <= most) return {};
-    return "last step " + number(lastStep) + " is beyond " + number(most) + ", the most that " +
-           number(moves) + " recorded moves allow";
+    return Text(QT_TRANSLATE_NOOP("Files",
+                                  "last step %1 is beyond %2, the most that %3 recorded moves allow"),
+                {number(lastStep), number(most), number(moves)});
 }
 
-std::string tooShort(std::size_t length) {
-    return "too short: " + number(static_cast<std::int64_t>(length)) + " bytes, expected " +
-           number(static_cast<std::int64_t>(kImageSize));
+Text tooShort(std::size_t length) {
+    return Text(QT_TRANSLATE_NOOP("Files", "too short: %1 bytes, expected %2"),
+                {number(static_cast<std::int64_t>(length)),
+                 number(static_cast<std::int64_t>(kImageSize))});
 }
 
 }  // namespace
@@ -184,7 +194,7 @@ FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes,
                             std::optional<GameInfo>* info) {
     if (bytes.size() < kImageSize) return FileResult::failure(tooShort(bytes.size()));
     const unsigned char* image = bytes.data();
-    if (std::string why = checkLimits(image); !why.empty()) return FileResult::failure(why);
+    if (Text why = checkLimits(image); !why.empty()) return FileResult::failure(why);
 
     try {
         // Everything is built aside; the live record is replaced only once all is checked.
@@ -226,10 +236,10 @@ FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes,
         std::optional<GameInfo> loadedInfo;
         if (history_block::present(region)) {
             const auto after = bytes.subspan(kImageSize);
-            std::string why = history_block::decode(region, after, size, g.lastStep, g.history);
+            Text why = history_block::decode(region, after, size, g.lastStep, g.history);
             if (why.empty()) why = info_block::load(region, after, loadedInfo);
             if (!why.empty()) return FileResult::failure(why);
-            if (std::string bound = checkLastStep(g.history, g.lastStep); !bound.empty())
+            if (Text bound = checkLastStep(g.history, g.lastStep); !bound.empty())
                 return FileResult::failure(bound);
         } else {
             // A fixed-layout file from elsewhere carries no histories: its position becomes
@@ -240,7 +250,7 @@ FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes,
         record = std::move(g);
         if (info) *info = std::move(loadedInfo);
     } catch (const std::bad_alloc&) {
-        return FileResult::failure("not enough memory to read the game");
+        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "not enough memory to read the game")));
     }
     return FileResult::success();
 }
@@ -249,7 +259,8 @@ FileResult SaveProcess(const GO& record, const std::string& path) {
     try {
         return WriteFileSafely(path, std::span<const unsigned char>(ProcessBytes(record)));
     } catch (const std::bad_alloc&) {
-        return FileResult::failure("could not save " + path + ": not enough memory");
+        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "could not save %1: not enough memory"),
+                                        {Text::literal(path)}));
     }
 }
 
@@ -257,7 +268,8 @@ FileResult SaveProcess(const GO& record, const GameInfo& info, const std::string
     try {
         return WriteFileSafely(path, std::span<const unsigned char>(ProcessBytes(record, &info)));
     } catch (const std::bad_alloc&) {
-        return FileResult::failure("could not save " + path + ": not enough memory");
+        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "could not save %1: not enough memory"),
+                                        {Text::literal(path)}));
     }
 }
 
@@ -267,13 +279,13 @@ FileResult LoadProcess(GO& record, const std::string& path) {
 }
 
 FileResult LoadProcess(GO& record, const std::string& path, std::optional<GameInfo>& info) {
-    auto fail = [&](const std::string& why) { return FileResult::failure(path + ": " + why); };
+    auto fail = [&](const Text& why) { return FileResult::failure(AboutFile(path, why)); };
     InputFile file(path);
     if (!file.problem().empty()) return fail(file.problem());
 
     try {
         std::vector<unsigned char> bytes;
-        if (std::string why = file.readUpTo(bytes, kImageSize); !why.empty()) return fail(why);
+        if (Text why = file.readUpTo(bytes, kImageSize); !why.empty()) return fail(why);
         if (bytes.size() == kImageSize) {
             const auto region = std::span<const unsigned char>(bytes).subspan(
                 kHistoryRegion, history_block::kRegionSize);
@@ -286,17 +298,17 @@ FileResult LoadProcess(GO& record, const std::string& path, std::optional<GameIn
                     file.size() > kImageSize ? file.size() - kImageSize : 0;
                 const std::uint64_t wanted = std::min(overflow, available);
                 if (wanted > 0) {
-                    if (std::string why = file.readUpTo(bytes, static_cast<std::size_t>(wanted));
+                    if (Text why = file.readUpTo(bytes, static_cast<std::size_t>(wanted));
                         !why.empty())
                         return fail(why);
                 }
-                if (std::string why = readInfoAfterImage(file, bytes); !why.empty())
+                if (Text why = readInfoAfterImage(file, bytes); !why.empty())
                     return fail(why);
             }
         }
         const FileResult result = LoadProcessBytes(record, bytes, &info);
-        return result.ok ? result : fail(result.message);
+        return result.ok ? result : fail(result.text);
     } catch (const std::bad_alloc&) {
-        return fail("not enough memory to read the game");
+        return fail(Text(QT_TRANSLATE_NOOP("Files", "not enough memory to read the game")));
     }
 }

@@ -15,8 +15,11 @@
 
 namespace {
 
-std::string describe(const std::string& path, const std::string& what, int error) {
-    return "could not save " + path + ": " + what + ": " + std::strerror(error);
+// `what` is what went wrong, with the system's reason put after it.
+FileResult describe(const std::string& path, Text what, int error) {
+    return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "could not save %1: %2: %3"),
+                                    {Text::literal(path), std::move(what),
+                                     Text::literal(std::strerror(error))}));
 }
 
 // The folder part of a path, as open() needs it ("." for a bare name).
@@ -137,47 +140,53 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size, int& error) {
 FileResult writeInPlace(const std::string& path, const std::string& target,
                         std::span<const unsigned char> bytes) {
     const int fd = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return FileResult::failure(describe(path, "cannot open the file", errno));
-    auto fail = [&](const std::string& what, int why) {
+    if (fd < 0) return describe(path, Text(QT_TRANSLATE_NOOP("Files", "cannot open the file")), errno);
+    auto fail = [&](const char* what, int why) {
         close(fd);
-        return FileResult::failure(describe(path, what, why));
+        return describe(path, Text(what), why);
     };
     if (!bytes.empty()) {
         // Reserved beyond the old end without moving it, so a refusal changes nothing.
         if (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
             errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL)
-            return fail("no room for the new contents, the file is unchanged", errno);
+            return fail(QT_TRANSLATE_NOOP("Files", "no room for the new contents, the file is unchanged"),
+                        errno);
     }
     int error = 0;
     if (!writeAll(fd, bytes.data(), bytes.size(), error))
-        return fail("writing in place failed, the file may be damaged", error);
+        return fail(QT_TRANSLATE_NOOP("Files", "writing in place failed, the file may be damaged"),
+                    error);
     if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-        return fail("writing in place failed, the file may be damaged", errno);
-    if (fsync(fd) != 0) return fail("flushing to disk failed", errno);
+        return fail(QT_TRANSLATE_NOOP("Files", "writing in place failed, the file may be damaged"),
+                    errno);
+    if (fsync(fd) != 0) return fail(QT_TRANSLATE_NOOP("Files", "flushing to disk failed"), errno);
     if (close(fd) != 0)
-        return FileResult::failure(describe(path, "closing the file failed", errno));
+        return describe(path, Text(QT_TRANSLATE_NOOP("Files", "closing the file failed")), errno);
     return FileResult::success();
 }
 
 }  // namespace
 
 FileResult WriteFileSafely(const std::string& path, std::span<const unsigned char> bytes) {
-    if (path.empty()) return FileResult::failure("could not save: no file name given");
+    if (path.empty())
+        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "could not save: no file name given")));
     std::string target;
     if (!followLinks(path, target))
-        return FileResult::failure(describe(path, "cannot follow the link", ELOOP));
+        return describe(path, Text(QT_TRANSLATE_NOOP("Files", "cannot follow the link")), ELOOP);
 
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
     // Said the way the readers say it, before anything is written.
     if (exists && S_ISDIR(old.st_mode))
-        return FileResult::failure("could not save " + path + ": is a folder");
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "could not save %1: is a folder"), {Text::literal(path)}));
     // As editors do: a file the user may not write is not replaced behind its back, even
     // though the folder would allow it.
     if (exists && S_ISREG(old.st_mode) &&
         faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
         (errno == EACCES || errno == EPERM || errno == EROFS))
-        return FileResult::failure(path + " is read-only");
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "%1 is read-only"), {Text::literal(path)}));
 
     removeStaleTemporaries(target);
     std::string temp;
@@ -186,28 +195,31 @@ FileResult WriteFileSafely(const std::string& path, std::span<const unsigned cha
     if (fd < 0) {
         if (exists && S_ISREG(old.st_mode) && (error == EACCES || error == EPERM))
             return writeInPlace(path, target, bytes);
-        return FileResult::failure(
-            describe(path, "cannot create a temporary file in " + folderOf(target), error));
+        return describe(path,
+                        Text(QT_TRANSLATE_NOOP("Files", "cannot create a temporary file in %1"),
+                             {Text::literal(folderOf(target))}),
+                        error);
     }
 
     // The new file keeps the permissions of the one it replaces.
     if (exists && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
 
-    auto fail = [&](const std::string& what, int why) {
+    auto fail = [&](const char* what, int why) {
         unlink(temp.c_str());
-        return FileResult::failure(describe(path, what, why));
+        return describe(path, Text(what), why);
     };
     if (!writeAll(fd, bytes.data(), bytes.size(), error)) {
         close(fd);
-        return fail("writing failed", error);
+        return fail(QT_TRANSLATE_NOOP("Files", "writing failed"), error);
     }
     if (fsync(fd) != 0) {
         error = errno;
         close(fd);
-        return fail("flushing to disk failed", error);
+        return fail(QT_TRANSLATE_NOOP("Files", "flushing to disk failed"), error);
     }
-    if (close(fd) != 0) return fail("closing the file failed", errno);
-    if (rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace the file", errno);
+    if (close(fd) != 0) return fail(QT_TRANSLATE_NOOP("Files", "closing the file failed"), errno);
+    if (rename(temp.c_str(), target.c_str()) != 0)
+        return fail(QT_TRANSLATE_NOOP("Files", "cannot replace the file"), errno);
 
     // The new name is in place; making the folder entry durable is best effort, since some
     // file systems do not sync folders and the file itself is already complete.

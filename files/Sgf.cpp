@@ -108,7 +108,9 @@ public:
             }
         }
         if (b >= 0 && w >= 0)
-            return FileResult::failure("a node with both a Black and a White move" + where(n));
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "a node with both a Black and a White move at line %1"),
+                     {line(n)}));
         if (b >= 0) return move(n, static_cast<std::size_t>(b), Black);
         if (w >= 0) return move(n, static_cast<std::size_t>(w), White);
         return FileResult::success();
@@ -120,15 +122,17 @@ public:
     }
 
 private:
-    std::string where(Node n) const { return " at line " + std::to_string(tree_.line(n)); }
+    Text line(Node n) const { return Text::number(tree_.line(n)); }
 
-    std::string boardName() const { return "the " + std::to_string(game_.size) + "-line board"; }
+    Text size() const { return Text::number(game_.size); }
 
     FileResult setup(Node n, std::size_t i) {
         const std::string raw(tree_.rawId(n, i));
         if (moves_ > 0)
-            return FileResult::failure(raw + where(n) +
-                                       ": stones set up after the first move are not supported");
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "%1 at line %2: stones set up after the first move "
+                                                "are not supported"),
+                     {Text::literal(raw), line(n)}));
         const std::string_view id = tree_.id(n, i);
         const Stone colour = id == "AB" ? Black : id == "AW" ? White : Empty;
         for (const std::string& v : tree_.values(n, i)) {
@@ -139,8 +143,9 @@ private:
             const std::string last = colon == std::string::npos ? first : v.substr(colon + 1);
             int x0, y0, x1, y1;
             if (!onBoard(first, x0, y0) || !onBoard(last, x1, y1))
-                return FileResult::failure(raw + "[" + shown(v) + "]" + where(n) +
-                                           ": not a point of " + boardName());
+                return FileResult::failure(
+                    Text(QT_TRANSLATE_NOOP("Files", "%1[%2] at line %3: not a point of the %4-line board"),
+                         {Text::literal(raw), Text::literal(shown(v)), line(n), size()}));
             for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
                 for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
                     game_.board[x][y] = colour;
@@ -156,7 +161,9 @@ private:
         else if (v == "W" || v == "w")
             chosenFirst_ = White;
         else
-            return FileResult::failure("PL[" + shown(v) + "]" + where(n) + ": not a colour");
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "PL[%1] at line %2: not a colour"),
+                     {Text::literal(shown(v)), line(n)}));
         return FileResult::success();
     }
 
@@ -178,18 +185,25 @@ private:
         const std::vector<std::string> values = tree_.values(n, i);
         const std::string v = values.empty() ? std::string() : values.front();
         const auto named = [&] {
-            return "move " + std::to_string(moves_) + ", " + std::string(tree_.id(n, i)) + "[" +
-                   shown(v) + "]";
+            return Text(QT_TRANSLATE_NOOP("Files", "move %1, %2[%3]"),
+                        {Text::number(moves_), Text::literal(std::string(tree_.id(n, i))),
+                         Text::literal(shown(v))});
+        };
+        // The move named, then what is wrong with it.
+        const auto refused = [&](Text why) {
+            return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "%1: %2"), {named(), std::move(why)}));
         };
         if (values.size() != 1)
-            return FileResult::failure(named() + where(n) + ": a move takes exactly one point");
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "%1 at line %2: a move takes exactly one point"),
+                     {named(), line(n)}));
         // "tt" is the old way of writing a pass, from the days when boards had 19 lines.
         const bool pass = v.empty() || (v == "tt" && game_.size <= 19);
         int x = -1, y = -1;
         if (!pass && !onBoard(v, x, y)) {
             const bool isPoint = v.size() == 2 && isLetter(v[0]) && isLetter(v[1]);
-            return FileResult::failure(named() + ": " +
-                                       (isPoint ? "off " + boardName() : "not a point"));
+            return refused(isPoint ? Text(QT_TRANSLATE_NOOP("Files", "off the %1-line board"), {size()})
+                                   : Text(QT_TRANSLATE_NOOP("Files", "not a point")));
         }
         if (moves_ == 1) setToMove(chosenFirst_.value_or(colour));
         const auto goOn = [this] {
@@ -217,7 +231,7 @@ private:
         const std::int32_t before = game_.step;
         if (!taken && quick()) {
             if (quickPlay(x, y)) return FileResult::success();
-            return FileResult::failure(named() + ": not a legal move here (it has no liberty)");
+            return refused(Text(QT_TRANSLATE_NOOP("Files", "not a legal move here (it has no liberty)")));
         }
         game_.PlayAt(x, y);
         if (game_.step != before) return FileResult::success();
@@ -232,8 +246,8 @@ private:
             game_.PlayAt(x, y);
             if (game_.step != before) return FileResult::success();
         }
-        return FileResult::failure(named() + ": not a legal move here (" +
-                                   (taken ? "the point is taken" : "it has no liberty") + ")");
+        return refused(Text(taken ? QT_TRANSLATE_NOOP("Files", "not a legal move here (the point is taken)")
+                                  : QT_TRANSLATE_NOOP("Files", "not a legal move here (it has no liberty)")));
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -393,12 +407,14 @@ FileResult boardSize(const GameTree& tree, int& size) {
     const auto columns = smallNumber(trimmed(v.substr(0, colon)));
     const auto rows =
         colon == std::string::npos ? columns : smallNumber(trimmed(v.substr(colon + 1)));
-    const std::string named = "SZ[" + shown(v) + "]";
+    const auto refused = [&](const char* why) {
+        return FileResult::failure(Text(why, {Text::literal(shown(v))}));
+    };
     if (!columns || !rows || *columns < 1 || *rows < 1)
-        return FileResult::failure(named + ": not a board size");
-    if (*columns != *rows) return FileResult::failure(named + ": only square boards are supported");
+        return refused(QT_TRANSLATE_NOOP("Files", "SZ[%1]: not a board size"));
+    if (*columns != *rows) return refused(QT_TRANSLATE_NOOP("Files", "SZ[%1]: only square boards are supported"));
     if (*columns > kBoardLines)
-        return FileResult::failure(named + ": boards above 19 lines are not supported");
+        return refused(QT_TRANSLATE_NOOP("Files", "SZ[%1]: boards above 19 lines are not supported"));
     size = *columns;
     return FileResult::success();
 }
@@ -482,7 +498,7 @@ std::optional<std::string> namedCharset(std::string_view bytes) {
 
 // The property whose value holds byte `offset`, found by going back to the '[' that
 // opened it and the identifier before its values: "PB at line 3".
-std::string propertyAt(std::string_view bytes, std::size_t offset) {
+Text propertyAt(std::string_view bytes, std::size_t offset) {
     std::size_t open = bytes.rfind('[', offset);
     while (open != std::string_view::npos) {
         std::size_t k = open;
@@ -497,10 +513,11 @@ std::string propertyAt(std::string_view bytes, std::size_t offset) {
             --idStart;
         if (idStart == k) break;
         const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(idStart), '\n');
-        return std::string(bytes.substr(idStart, k - idStart)) + " at line " + std::to_string(line);
+        return Text(QT_TRANSLATE_NOOP("Files", "%1 at line %2"),
+                    {Text::literal(std::string(bytes.substr(idStart, k - idStart))), Text::number(line)});
     }
     const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(offset), '\n');
-    return "the text at line " + std::to_string(line);
+    return Text(QT_TRANSLATE_NOOP("Files", "the text at line %1"), {Text::number(line)});
 }
 
 }  // namespace
@@ -537,13 +554,17 @@ FileResult decode(std::string_view bytes, std::string& storage, std::string_view
     Decoded d = ToUtf8(body, charset);
     if (!d.ok) {
         if (d.problem == "a charset this system cannot convert")
-            return FileResult::failure("CA[" + shown(charset, 40) + "]: " + d.problem);
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "CA[%1]: a charset this system cannot convert"),
+                     {Text::literal(shown(charset, 40))}));
         // Name the property in the raw bytes; UTF-16 offsets are not ASCII positions.
         const bool wide = upperAscii(charset).rfind("UTF-16", 0) == 0;
-        const std::string where = wide ? "the text" : propertyAt(body, d.badAt);
-        return FileResult::failure(where + ": not valid " + shown(charset, 40) +
-                                   (fromCa ? " (the charset CA names)" : "") +
-                                   "; the text cannot be read");
+        Text where = wide ? Text(QT_TRANSLATE_NOOP("Files", "the text")) : propertyAt(body, d.badAt);
+        return FileResult::failure(Text(
+            fromCa ? QT_TRANSLATE_NOOP("Files", "%1: not valid %2 (the charset CA names); the text "
+                                                "cannot be read")
+                   : QT_TRANSLATE_NOOP("Files", "%1: not valid %2; the text cannot be read"),
+            {std::move(where), Text::literal(shown(charset, 40))}));
     }
     storage = std::move(d.text);
     text = storage;
@@ -579,9 +600,11 @@ SgfBoard StonesAtStart(const GO& record) {
 FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& game) {
     const std::vector<std::pair<std::int32_t, int>> placed = placementsByStep(record);
     if (record.lastStep < 0 || static_cast<std::uint64_t>(record.lastStep) >= GameTree::kMostNodes)
-        return FileResult::failure("a game of " + std::to_string(record.lastStep) +
-                                   " steps is more than an SGF file can hold here (" +
-                                   std::to_string(GameTree::kMostNodes - 1) + " at most)");
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "a game of %1 steps is more than an SGF file can hold "
+                                            "here (%2 at most)"),
+                 {Text::number(record.lastStep),
+                  Text::number(static_cast<long long>(GameTree::kMostNodes - 1))}));
     const Stone first = firstPlayer(record);
     SgfBoard start = StonesAtStart(record);
     if (info.setup)
@@ -705,7 +728,7 @@ FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vect
         while (steps.size() < static_cast<std::size_t>(game.step) + 1) steps.push_back(before);
         steps[static_cast<std::size_t>(game.step)] = n;
         if (progress && ++done % 8192 == 0 && !progress(double(done) / double(length)))
-            return FileResult::failure("cancelled");
+            return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "cancelled")));
         return FileResult::success();
     };
     for (Node n : path)
@@ -738,7 +761,8 @@ FileResult PlaySgfGame(SgfGame& read, GO& record, SgfReadInfo& info, const SgfPr
     if (const int gm = tree.find(root, "GM"); gm >= 0) {
         const std::vector<std::string> v = tree.values(root, static_cast<std::size_t>(gm));
         if (!v.empty() && trimmed(v.front()) != "1")
-            return FileResult::failure("GM[" + shown(v.front()) + "]: not a game of Go");
+            return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "GM[%1]: not a game of Go"),
+                                            {Text::literal(shown(v.front()))}));
     }
     GO played = record;
     std::vector<Node> line;
@@ -802,7 +826,9 @@ void FollowSgfMove(SgfGame& game, const GO& record) {
     if (record.step < 1) return;
     const auto before = static_cast<std::size_t>(record.step - 1);
     // Out of step with the record (it cannot be, short of a bug): hang the move from the
-    // line's end rather than lose it.
+    // line's end rather than lose it, and leave the line shorter than the record, so that
+    // saving writes the record as it stands; padding the line out to the record's step
+    // would cost memory in proportion to a counter.
     const Node parent = before < game.line.size() ? game.line[before]
                         : game.line.empty()       ? GameTree::root()
                                                   : game.line.back();
@@ -823,7 +849,6 @@ void FollowSgfMove(SgfGame& game, const GO& record) {
         game.tree.promote(found);
     }
     game.line.resize(std::min(game.line.size(), before + 1), parent);
-    while (game.line.size() < before + 1) game.line.push_back(parent);
     game.line.push_back(found);
 }
 

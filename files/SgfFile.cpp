@@ -14,7 +14,9 @@ FileResult writeText(const std::string& path, const std::function<std::string()>
     try {
         text = format();
     } catch (const std::bad_alloc&) {
-        return FileResult::failure(path + ": not enough memory to save the game as SGF");
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "%1: not enough memory to save the game as SGF"),
+                 {Text::literal(path)}));
     }
     return WriteFileSafely(path, text);
 }
@@ -25,9 +27,11 @@ FileResult WriteSgf(const GO& record, const SgfWriteInfo& info, const std::strin
     SgfGame game;
     try {
         if (FileResult r = SgfGameOfRecord(record, info, game); !r.ok)
-            return FileResult::failure(path + ": " + r.message);
+            return FileResult::failure(AboutFile(path, r.text));
     } catch (const std::bad_alloc&) {
-        return FileResult::failure(path + ": not enough memory to save the game as SGF");
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "%1: not enough memory to save the game as SGF"),
+                 {Text::literal(path)}));
     }
     return writeText(path, [&] { return game.tree.Format(); });
 }
@@ -45,14 +49,14 @@ FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info) {
 FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info, SgfGame& game,
                    const SgfProgress& progress, bool* cancelled) {
     if (cancelled) *cancelled = false;
-    auto fail = [&](const std::string& why) { return FileResult::failure(path + ": " + why); };
+    auto fail = [&](const Text& why) { return FileResult::failure(AboutFile(path, why)); };
+    const auto n = [](std::uint64_t v) { return Text::number(static_cast<long long>(v)); };
     InputFile file(path);
-    if (file.isFolder()) return fail("is a folder");
+    if (file.isFolder()) return fail(Text(QT_TRANSLATE_NOOP("Files", "is a folder")));
     if (!file.problem().empty()) return fail(file.problem());
     if (file.size() > kLargestSgfFile)
-        return fail("is " + std::to_string(file.size() >> 20) +
-                    " MB; SGF files above " + std::to_string(kLargestSgfFile >> 20) +
-                    " MB are not opened");
+        return fail(Text(QT_TRANSLATE_NOOP("Files", "is %1 MB; SGF files above %2 MB are not opened"),
+                         {n(file.size() >> 20), n(kLargestSgfFile >> 20)}));
 
     bool stopped = false;
     // Reading is the first fifth of the work, parsing and playing the rest.
@@ -74,29 +78,29 @@ FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info, SgfGa
             const std::size_t before = bytes.size();
             const std::size_t want =
                 std::min<std::size_t>(kChunk, static_cast<std::size_t>(file.size()) - before);
-            if (std::string why = file.readUpTo(bytes, want); !why.empty()) return fail(why);
+            if (Text why = file.readUpTo(bytes, want); !why.empty()) return fail(why);
             if (bytes.size() == before) break;  // the file shrank
             if (reading && !reading(double(bytes.size()) / double(file.size()))) break;
         }
         if (stopped) {
             if (cancelled) *cancelled = true;
-            return fail("cancelled");
+            return fail(Text(QT_TRANSLATE_NOOP("Files", "cancelled")));
         }
         SgfGame read;
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (FileResult r = ParseSgfTree(text, read.tree); !r.ok) return fail(r.message);
+        if (FileResult r = ParseSgfTree(text, read.tree); !r.ok) return fail(r.text);
         const SgfProgress parsed = share(0.2, 0.2);
         if (parsed && !parsed(1.0)) {
             if (cancelled) *cancelled = true;
-            return fail("cancelled");
+            return fail(Text(QT_TRANSLATE_NOOP("Files", "cancelled")));
         }
         std::vector<unsigned char>().swap(bytes);
         const FileResult result = PlaySgfGame(read, record, info, share(0.4, 0.6));
         if (stopped && cancelled) *cancelled = true;
-        if (!result.ok) return fail(result.message);
+        if (!result.ok) return fail(result.text);
         game = std::move(read);
         return result;
     } catch (const std::bad_alloc&) {
-        return fail("not enough memory to read the game");
+        return fail(Text(QT_TRANSLATE_NOOP("Files", "not enough memory to read the game")));
     }
 }

@@ -57,9 +57,12 @@ private:
     std::size_t pos_ = 0;
 };
 
-FileResult refused(const std::string& why) {
-    return FileResult::failure("not a usable Pebbler state file: " + why);
+FileResult refused(Text why) {
+    return FileResult::failure(
+        Text(QT_TRANSLATE_NOOP("Files", "not a usable Pebbler state file: %1"), {std::move(why)}));
 }
+
+Text number(std::uint64_t n) { return Text::number(static_cast<long long>(n)); }
 
 }  // namespace
 
@@ -125,33 +128,32 @@ std::vector<unsigned char> StateBytes(const StateEntries& state) {
 
 FileResult ReadStateBytes(std::span<const unsigned char> bytes, StateEntries& out) {
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kTag, sizeof kTag) != 0)
-        return refused("it does not start with the state tag");
+        return refused(Text(QT_TRANSLATE_NOOP("Files", "it does not start with the state tag")));
     const std::uint32_t version = get32(bytes.data() + 8);
     if (version != kStateVersion)
-        return refused("version " + std::to_string(version) + ", this Pebbler reads version " +
-                       std::to_string(kStateVersion));
+        return refused(Text(QT_TRANSLATE_NOOP("Files", "version %1, this Pebbler reads version %2"),
+                            {number(version), number(kStateVersion)}));
     const std::uint32_t length = get32(bytes.data() + 12);
     if (bytes.size() - kHeaderSize != length)
-        return refused("the header gives " + std::to_string(length) +
-                       " bytes of entries, the file has " +
-                       std::to_string(bytes.size() - kHeaderSize));
+        return refused(Text(QT_TRANSLATE_NOOP("Files", "the header gives %1 bytes of entries, the file has %2"),
+                            {number(length), number(bytes.size() - kHeaderSize)}));
     std::uint32_t crc = history_block::crc32(bytes.first(16));
     crc = history_block::crc32(bytes.subspan(kHeaderSize), crc);
 #ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION  // lets the fuzzer's mutations reach the entries
-    if (crc != get32(bytes.data() + 16)) return refused("its checksum does not match");
+    if (crc != get32(bytes.data() + 16)) return refused(Text(QT_TRANSLATE_NOOP("Files", "its checksum does not match")));
 #endif
     Reader reader(bytes.subspan(kHeaderSize));
     std::uint32_t count = 0;
-    if (!reader.u32(count)) return refused("the entry count is missing");
+    if (!reader.u32(count)) return refused(Text(QT_TRANSLATE_NOOP("Files", "the entry count is missing")));
     StateEntries read;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::string key, value;
         if (!reader.string(key) || !reader.string(value))
-            return refused("entry " + std::to_string(i + 1) + " of " + std::to_string(count) +
-                           " is cut short");
+            return refused(Text(QT_TRANSLATE_NOOP("Files", "entry %1 of %2 is cut short"),
+                                {number(i + 1), number(count)}));
         read.add(std::move(key), std::move(value));
     }
-    if (!reader.atEnd()) return refused("bytes follow the last entry");
+    if (!reader.atEnd()) return refused(Text(QT_TRANSLATE_NOOP("Files", "bytes follow the last entry")));
     out = std::move(read);
     return FileResult::success();
 }
@@ -162,14 +164,15 @@ FileResult WriteStateFile(const StateEntries& state, const std::string& path) {
 
 FileResult ReadStateFile(const std::string& path, StateEntries& out) {
     InputFile file(path);
-    if (!file.problem().empty()) return FileResult::failure(path + ": " + file.problem());
+    if (!file.problem().empty()) return FileResult::failure(AboutFile(path, file.problem()));
     if (file.size() > kLargestFile)
-        return FileResult::failure(
-            path + ": not a usable Pebbler state file: " + std::to_string(file.size()) + " bytes");
+        return FileResult::failure(AboutFile(
+            path, Text(QT_TRANSLATE_NOOP("Files", "not a usable Pebbler state file: %1 bytes"),
+                       {number(file.size())})));
     std::vector<unsigned char> bytes;
-    if (const std::string problem = file.readToEnd(bytes); !problem.empty())
-        return FileResult::failure(path + ": " + problem);
+    if (Text problem = file.readToEnd(bytes); !problem.empty())
+        return FileResult::failure(AboutFile(path, problem));
     FileResult result = ReadStateBytes(bytes, out);
-    if (!result.ok) result.message = path + ": " + result.message;
+    if (!result.ok) return FileResult::failure(AboutFile(path, result.text));
     return result;
 }

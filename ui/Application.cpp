@@ -15,10 +15,14 @@ std::function<void(const QString&)>& hook() {
 
 }  // namespace
 
-PebblerApplication::PebblerApplication(int& argc, char** argv) : QApplication(argc, argv) {
+void PebblerApplication::setNames() {
     setApplicationName(QStringLiteral("Pebbler"));
     // QSettings keeps its file at ~/.config/pebbler/Pebbler.conf.
     setOrganizationName(QStringLiteral("pebbler"));
+}
+
+PebblerApplication::PebblerApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setNames();
     // The style chosen (by -style, the environment or the platform), its icons deferred.
     setStyle(new StartupStyle(style()->name()));
 }

@@ -10,6 +10,9 @@ class PebblerApplication : public QApplication {
     Q_OBJECT
 public:
     PebblerApplication(int& argc, char** argv);
+    // The names the settings are kept under; set before any application object exists
+    // where settings are read before the window's.
+    static void setNames();
 
     bool notify(QObject* receiver, QEvent* event) override;
 

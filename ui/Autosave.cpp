@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Translatable.h"
 #include "Unit1.h"
 #include "WindowState.h"
 
@@ -68,8 +69,9 @@ void Autosave::capture() {
     std::error_code error;
     std::filesystem::create_directories(localPath(folder_), error);
     if (error) {
-        const FileResult failed = FileResult::failure("cannot make the folder " +
-                                                      localPath(folder_) + ": " + error.message());
+        const FileResult failed = FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "cannot make the folder %1: %2"),
+                 {Text::literal(localPath(folder_)), Text::literal(error.message())}));
         {
             std::lock_guard lock(resultMutex_);
             lastResult_ = failed;
@@ -92,7 +94,8 @@ void Autosave::capture() {
 }
 
 FileResult Autosave::saveNow() {
-    if (folder_.isEmpty()) return FileResult::failure("no autosave folder");
+    if (folder_.isEmpty())
+        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "no autosave folder")));
     capture();
     writer_->wait();
     std::lock_guard lock(resultMutex_);
@@ -100,12 +103,11 @@ FileResult Autosave::saveNow() {
 }
 
 void Autosave::finished(std::uint64_t serial, const FileResult& result) {
-    const QString message = QString::fromStdString(result.message);
     if (result.ok)
         clearFailure();
     else
-        showFailure(message);
-    emit written(serial, result.ok, message);
+        showFailure(translated(result.text));
+    emit written(serial, result.ok, QString::fromStdString(result.message));
 }
 
 void Autosave::showFailure(const QString& message) {
@@ -115,7 +117,7 @@ void Autosave::showFailure(const QString& message) {
     failing_ = true;
     QLabel* hint = form_.statusPanels[7];
     hintBefore_ = hint->text();
-    shownMessage_ = QStringLiteral("Autosave failed: ") + message;
+    shownMessage_ = tr("Autosave failed: %1").arg(message);
     hint->setText(shownMessage_);
     hint->setToolTip(shownMessage_);
 }

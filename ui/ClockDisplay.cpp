@@ -1,5 +1,6 @@
 #include "ClockDisplay.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 
@@ -14,17 +15,26 @@ QString twoDigits(std::int64_t n) { return QStringLiteral("%1").arg(n, 2, 10, QL
 QString countdownText(std::int32_t tenths) {
     const std::int64_t s = (std::max<std::int64_t>(tenths, 0) + 9) / 10;
     const std::int64_t h = s / 3600, m = (s / 60) % 60, c = s % 60;
-    if (h > 0) return QString::number(h) + QLatin1Char(':') + twoDigits(m) + QLatin1Char(':') + twoDigits(c);
+    if (h > 0)
+        return QString::number(h) + QLatin1Char(':') + twoDigits(m) + QLatin1Char(':') +
+               twoDigits(c);
     return QString::number(m) + QLatin1Char(':') + twoDigits(c);
 }
 
 QString limitedClockText(const TimeControl& control, const SideTime& time) {
     const QString left = countdownText(time.leftTenths);
     if (!time.overtime) return left;
+    // Short enough for the clock's label in every language.
     if (control.system == TimeSystem::ByoYomi)
-        return QString::number(time.periodsLeft) + QStringLiteral(" \u00d7 ") + left;
+        return QCoreApplication::translate("ClockDisplay", "%1 \u00d7 %2",
+                                           "byo-yomi: periods left, time left in the period")
+            .arg(time.periodsLeft)
+            .arg(left);
     if (control.system == TimeSystem::Canadian)
-        return QString::number(time.movesLeft) + QLatin1Char('/') + left;
+        return QCoreApplication::translate("ClockDisplay", "%1/%2",
+                                           "Canadian: moves still due, time left in the block")
+            .arg(time.movesLeft)
+            .arg(left);
     return left;
 }
 

@@ -1,6 +1,7 @@
 #include "Convert.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include "ProcessFile.h"
 #include "SafeWrite.h"
 #include "Sgf.h"
+#include "Translatable.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ Format formatOf(const QString& path) {
 }
 
 ConvertResult failed(const FileResult& result) {
-    return {ConvertOutcome::Failed, QString::fromStdString(result.message)};
+    return {ConvertOutcome::Failed, translated(result.text)};
 }
 
 ConvertResult badUsage(const QString& message) { return {ConvertOutcome::BadUsage, message}; }
@@ -60,7 +62,9 @@ FileResult writePicture(const QImage& picture, const std::string& path) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        return FileResult::failure(path + ": the board picture could not be made");
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "%1: the board picture could not be made"),
+                 {Text::literal(path)}));
     return WriteFileSafely(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
@@ -68,11 +72,11 @@ FileResult writePicture(const QImage& picture, const std::string& path) {
 ConvertResult convertGame(const ConvertRequest& request) {
     const Format in = formatOf(request.in), out = formatOf(request.out);
     if (in != Format::Process && in != Format::Sgf)
-        return badUsage(QStringLiteral("%1: a game to convert is a .go or an .sgf file")
+        return badUsage(QCoreApplication::translate("Convert", "%1: a game to convert is a .go or an .sgf file")
                             .arg(request.in));
     if (out == Format::Unknown)
-        return badUsage(QStringLiteral("%1: the converted game is written as .go, .sgf, .txt "
-                                       "or .png")
+        return badUsage(QCoreApplication::translate("Convert", "%1: the converted game is written as .go, .sgf, .txt "
+                                                               "or .png")
                             .arg(request.out));
 
     GO game(19, 0);
@@ -95,7 +99,7 @@ ConvertResult convertGame(const ConvertRequest& request) {
         const int step = *request.step;
         if (step < 0 || step > game.lastStep)
             return {ConvertOutcome::Failed,
-                    QStringLiteral("%1 has steps 0 to %2: there is no step %3")
+                    QCoreApplication::translate("Convert", "%1 has steps 0 to %2: there is no step %3")
                         .arg(QFileInfo(request.in).fileName())
                         .arg(game.lastStep)
                         .arg(step)};

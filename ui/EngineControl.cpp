@@ -18,8 +18,9 @@
 namespace {
 
 const QString kCommandKey = QStringLiteral("engine/command");
-const QString kThinking = QStringLiteral("Engine thinking...");
-const QString kNoEngine = QStringLiteral(
+const char* const kThinking = QT_TRANSLATE_NOOP("EngineControl", "Engine thinking...");
+const char* const kNoEngine = QT_TRANSLATE_NOOP(
+    "EngineControl",
     "No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another "
     "GTP engine in Control > Computer > Engine...");
 
@@ -37,28 +38,30 @@ EngineControl::EngineControl(TForm1* form) : QObject(form), form_(form) {
     connect(engine_, &GtpEngine::busyChanged, this, &EngineControl::showBusy);
     connect(form_, &TForm1::gameChanged, this, &EngineControl::gameChanged);
     form_->ChessBoard->installEventFilter(this);
+    form_->installEventFilter(this);  // the hints follow the language
     createActions();
     knownStep_ = form_->game.step;
     refreshActions();
 }
 
 void EngineControl::createActions() {
-    auto make = [this](const char* name, const QString& caption,
+    auto make = [this](const char* name, const char* caption,
                        void (EngineControl::*handler)(QObject*)) {
-        auto* a = new QAction(caption, form_);
+        auto* a = new QAction(form_);
+        form_->texts().text(a, caption);
         a->setObjectName(QString::fromLatin1(name));
         if (handler)
             connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
         return a;
     };
-    Hint1 = make("Hint1", QStringLiteral("&Hint"), &EngineControl::Hint1Click);
-    EstimateScore1 = make("EstimateScore1", QStringLiteral("Estimate &Score"),
+    Hint1 = make("Hint1", QT_TRANSLATE_NOOP("TForm1", "&Hint"), &EngineControl::Hint1Click);
+    EstimateScore1 = make("EstimateScore1", QT_TRANSLATE_NOOP("TForm1", "Estimate &Score"),
                           &EngineControl::EstimateScore1Click);
-    MarkDeadStones1 = make("MarkDeadStones1", QStringLiteral("Mark &Dead Stones"),
+    MarkDeadStones1 = make("MarkDeadStones1", QT_TRANSLATE_NOOP("TForm1", "Mark &Dead Stones"),
                            &EngineControl::MarkDeadStones1Click);
-    ComputerBlack1 = make("ComputerBlack1", QStringLiteral("Computer plays &Black"), nullptr);
-    ComputerWhite1 = make("ComputerWhite1", QStringLiteral("Computer plays &White"), nullptr);
-    Engine1 = make("Engine1", QStringLiteral("&Engine..."), &EngineControl::Engine1Click);
+    ComputerBlack1 = make("ComputerBlack1", QT_TRANSLATE_NOOP("TForm1", "Computer plays &Black"), nullptr);
+    ComputerWhite1 = make("ComputerWhite1", QT_TRANSLATE_NOOP("TForm1", "Computer plays &White"), nullptr);
+    Engine1 = make("Engine1", QT_TRANSLATE_NOOP("TForm1", "&Engine..."), &EngineControl::Engine1Click);
     for (QAction* a : {ComputerBlack1, ComputerWhite1}) {
         a->setCheckable(true);
         connect(a, &QAction::toggled, this, [this] {
@@ -76,7 +79,8 @@ void EngineControl::createActions() {
     control->insertSeparator(before);
     control->insertActions(before, {Hint1, EstimateScore1, MarkDeadStones1});
     control->insertSeparator(before);
-    Computer1 = new QMenu(QStringLiteral("Co&mputer"), control);
+    Computer1 = new QMenu(control);
+    form_->texts().title(Computer1, QT_TRANSLATE_NOOP("TForm1", "Co&mputer"));
     Computer1->setObjectName(QStringLiteral("Computer1"));
     Computer1->setFont(control->font());
     Computer1->addAction(ComputerBlack1);
@@ -129,6 +133,7 @@ bool EngineControl::eventFilter(QObject* watched, QEvent* event) {
     // The board takes no move for the computer's side.
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == form_ && event->type() == QEvent::LanguageChange) refreshActions();
     if (press && watched == form_->ChessBoard && form_->gameStatus == Play && form_->game.playing &&
         computerPlays(form_->game.toMove))
         return true;
@@ -140,7 +145,7 @@ void EngineControl::engineFailed(const QString& message) {
     if (ComputerBlack1->isChecked() || ComputerWhite1->isChecked()) {
         ComputerBlack1->setChecked(false);
         ComputerWhite1->setChecked(false);
-        report(QStringLiteral("the computer stops playing; the game goes on between players"));
+        report(tr("the computer stops playing; the game goes on between players"));
     }
     moveAsked_ = false;
     refreshActions();
@@ -150,10 +155,11 @@ void EngineControl::showBusy(bool busy) {
     QLabel* panel = form_->statusPanels[7];
     if (busy) {
         savedHint_ = panel->text();
-        panel->setText(kThinking);
+        thinkingShown_ = tr(kThinking);
+        panel->setText(thinkingShown_);
         form_->ChessBoard->setCursor(Qt::BusyCursor);
     } else {
-        if (panel->text() == kThinking) panel->setText(savedHint_);
+        if (panel->text() == thinkingShown_) panel->setText(savedHint_);
         form_->ChessBoard->unsetCursor();
     }
     refreshActions();
@@ -170,7 +176,7 @@ void EngineControl::refreshActions() {
     ComputerBlack1->setEnabled(ok);
     ComputerWhite1->setEnabled(ok);
     for (QAction* a : {Hint1, EstimateScore1, MarkDeadStones1, ComputerBlack1, ComputerWhite1})
-        a->setToolTip(ok ? QString(a->text()).remove(QLatin1Char('&')) : kNoEngine);
+        a->setToolTip(ok ? QString(a->text()).remove(QLatin1Char('&')) : tr(kNoEngine));
 }
 
 // ---------------------------------------------------------------- asking the engine
@@ -195,11 +201,11 @@ void EngineControl::Hint1Click(QObject*) {
         const std::optional<GtpMove> m =
             ok ? ParseGtpMove(text.toStdString(), form_->game.size) : std::nullopt;
         if (!m) {
-            report(QStringLiteral("no hint: ") + text);
+            report(tr("no hint: ") + text);
             return;
         }
-        QString where = m->kind == GtpMove::Pass     ? QStringLiteral("pass")
-                        : m->kind == GtpMove::Resign ? QStringLiteral("resign")
+        QString where = m->kind == GtpMove::Pass     ? tr("pass")
+                        : m->kind == GtpMove::Resign ? tr("resign")
                                                      : pointName(m->x, m->y);
         if (m->kind == GtpMove::Point) {
             form_->boardHint = QPoint(m->x, m->y);
@@ -207,7 +213,7 @@ void EngineControl::Hint1Click(QObject*) {
         }
         const QString name =
             player == White ? form_->WPlayerName->text() : form_->BPlayerName->text();
-        form_->statusPanels[7]->setText(QStringLiteral("Hint for %1: %2").arg(name, where));
+        form_->statusPanels[7]->setText(tr("Hint for %1: %2").arg(name, where));
     });
 }
 
@@ -227,7 +233,7 @@ void EngineControl::EstimateScore1Click(QObject*) {
             if (ok2)
                 showScore(text2);
             else
-                report(QStringLiteral("no score estimate: ") + text2);
+                report(tr("no score estimate: ") + text2);
         });
     });
 }
@@ -240,13 +246,13 @@ void EngineControl::showScore(const QString& answer) {
         (result[0].toUpper() == QLatin1Char('B') || result[0].toUpper() == QLatin1Char('W'))) {
         const QString name = result[0].toUpper() == QLatin1Char('B') ? form_->BPlayerName->text()
                                                                      : form_->WPlayerName->text();
-        said = QStringLiteral("%1 leads by %2").arg(name, result.mid(2));
+        said = tr("%1 leads by %2").arg(name, result.mid(2));
     } else if (result == QLatin1String("0")) {
-        said = QStringLiteral("even");
+        said = tr("even");
     } else {
         said = answer;
     }
-    const QString line = QStringLiteral("Score estimate: %1, komi %2")
+    const QString line = tr("Score estimate: %1, komi %2")
                              .arg(said, QString::fromStdString(form_->gameInfo.komi.text()));
     form_->statusPanels[7]->setText(line);
     form_->appendLog(line);
@@ -258,7 +264,7 @@ void EngineControl::MarkDeadStones1Click(QObject*) {
         const std::optional<std::vector<Point>> dead =
             ok ? ParseGtpVertexList(text.toStdString(), form_->game.size) : std::nullopt;
         if (!dead) {
-            report(QStringLiteral("no dead stones: ") + text);
+            report(tr("no dead stones: ") + text);
             return;
         }
         int taken = 0;
@@ -266,7 +272,7 @@ void EngineControl::MarkDeadStones1Click(QObject*) {
             if (form_->gameStatus != Kill) break;
             if (form_->game.board[p.x][p.y] != Empty && clickPoint(p.x, p.y)) ++taken;
         }
-        form_->appendLog(QStringLiteral("Dead stones taken off: %1").arg(taken));
+        form_->appendLog(tr("Dead stones taken off: %1").arg(taken));
     });
 }
 
@@ -313,7 +319,7 @@ void EngineControl::askMove(int attempt) {
             if (!r.ok()) {
                 // The engine takes no position like this one (a board size it does not
                 // play, say): the players go on by themselves.
-                report(QStringLiteral("the computer cannot play here: ") + r.text);
+                report(tr("the computer cannot play here: ") + r.text);
                 (player == Black ? ComputerBlack1 : ComputerWhite1)->setChecked(false);
                 return;
             }
@@ -346,7 +352,7 @@ void EngineControl::playComputerMove(Stone player, const QString& answer, int at
         askMove(2);
         return;
     }
-    report(QStringLiteral("%1's move %2 cannot be played here; %1 passes").arg(name, what));
+    report(tr("%1's move %2 cannot be played here; %1 passes").arg(name, what));
     form_->Pass1Click(form_->Pass1);
 }
 
@@ -362,7 +368,7 @@ bool EngineControl::clickPoint(int x, int y) {
 }
 
 void EngineControl::report(const QString& message) {
-    form_->appendLog(QStringLiteral("Engine: ") + message);
+    form_->appendLog(tr("Engine: %1").arg(message));
 }
 
 QString EngineControl::pointName(int x, int y) const {

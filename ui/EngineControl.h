@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "GameStatus.h"
 #include "Stone.h"
 
 class GtpEngine;
 class QAction;
 class QMenu;
 class TForm1;
-enum class GameChange : std::uint8_t;
 
 // The Go engine at the board: its commands appended to the Control menu (Hint, Estimate
 // Score, Mark Dead Stones, and a Computer submenu with the computer players and the
@@ -79,4 +79,5 @@ private:
     bool moveAsked_ = false;  // a genmove is out
     bool stepping_ = false;   // stepping on to a human's turn
     QString savedHint_;       // panel 7 before "thinking" replaced it
+    QString thinkingShown_;   // "Engine thinking..." as panel 7 shows it
 };

@@ -18,19 +18,19 @@ constexpr int kCheckMs = 10000;  // a slow engine loading its weights may take a
 
 EngineDialog::EngineDialog(QWidget* parent, const QString& commandLine) : QDialog(parent) {
     setObjectName(QStringLiteral("EngineDialog"));
-    setWindowTitle(QStringLiteral("Engine"));
+    setWindowTitle(tr("Engine"));
     probe_ = new GtpEngine(this);
     probe_->setTimeouts(kCheckMs, kCheckMs);
 
-    auto* prompt = new QLabel(QStringLiteral("Command that starts a GTP engine:"), this);
+    auto* prompt = new QLabel(tr("Command that starts a GTP engine:"), this);
     CommandEdit = new QLineEdit(commandLine, this);
     CommandEdit->setObjectName(QStringLiteral("CommandEdit"));
     CommandEdit->setMinimumWidth(360);
     prompt->setBuddy(CommandEdit);
-    DefaultButton = new QPushButton(QStringLiteral("&GNU Go"), this);
+    DefaultButton = new QPushButton(tr("&GNU Go"), this);
     DefaultButton->setObjectName(QStringLiteral("DefaultButton"));
     DefaultButton->setToolTip(GtpEngine::defaultCommandLine());
-    CheckButton = new QPushButton(QStringLiteral("&Check"), this);
+    CheckButton = new QPushButton(tr("&Check"), this);
     CheckButton->setObjectName(QStringLiteral("CheckButton"));
     CheckResult = new QLabel(this);
     CheckResult->setObjectName(QStringLiteral("CheckResult"));
@@ -62,11 +62,11 @@ void EngineDialog::check() {
     checkedOk_ = false;
     probe_->setCommandLine(command);
     if (!probe_->available()) {
-        checkDone(false, command.isEmpty() ? QStringLiteral("No command is given.")
-                                           : QStringLiteral("No program to run: ") + command);
+        checkDone(false, command.isEmpty() ? tr("No command is given.")
+                                           : tr("No program to run: ") + command);
         return;
     }
-    CheckResult->setText(QStringLiteral("Checking..."));
+    CheckResult->setText(tr("Checking..."));
     CheckButton->setEnabled(false);
     // The name and version only dress the answer: protocol_version is the check.
     auto name = std::make_shared<QString>();
@@ -78,12 +78,12 @@ void EngineDialog::check() {
     probe_->send("protocol_version", GtpEngine::Wait::Quick, [this, name](const GtpResult& r) {
         probe_->stop();
         if (r.ok())
-            checkDone(true, QStringLiteral("%1 answers, GTP version %2.")
-                                .arg(name->trimmed().isEmpty() ? QStringLiteral("The engine")
+            checkDone(true, tr("%1 answers, GTP version %2.")
+                                .arg(name->trimmed().isEmpty() ? tr("The engine")
                                                                : name->trimmed(),
                                      r.text));
         else
-            checkDone(false, QStringLiteral("No GTP answer: ") + r.text);
+            checkDone(false, tr("No GTP answer: ") + r.text);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "FileChoices.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -41,18 +42,24 @@ QString safePart(const QString& name, const QString& fallback) {
 
 QString suggestedFileName(const QString& black, const QString& white, QDate date,
                           const QString& extension) {
-    return safePart(black, QStringLiteral("Black")) + QLatin1Char('-') +
-           safePart(white, QStringLiteral("White")) + QLatin1Char('-') +
+    // An empty name box counts as the default name, in the language shown.
+    return safePart(black, QCoreApplication::translate("TForm1", "Black", "default name")) +
+           QLatin1Char('-') +
+           safePart(white, QCoreApplication::translate("TForm1", "White", "default name")) +
+           QLatin1Char('-') +
            date.toString(Qt::ISODate) + extension;
 }
 
 QString namedFilter(const QString& pattern) {
     const QString extension = patternExtension(pattern);
-    if (extension == QLatin1String("go")) return QStringLiteral("Pebbler games (%1)").arg(pattern);
+    const auto named = [&](const char* name) {
+        return QCoreApplication::translate("FileChoices", name).arg(pattern);
+    };
+    if (extension == QLatin1String("go")) return named(QT_TRANSLATE_NOOP("FileChoices", "Pebbler games (%1)"));
     if (extension == QLatin1String("sgf"))
-        return QStringLiteral("SGF game records (%1)").arg(pattern);
-    if (extension == QLatin1String("txt")) return QStringLiteral("Text (%1)").arg(pattern);
-    if (extension == QLatin1String("png")) return QStringLiteral("PNG pictures (%1)").arg(pattern);
+        return named(QT_TRANSLATE_NOOP("FileChoices", "SGF game records (%1)"));
+    if (extension == QLatin1String("txt")) return named(QT_TRANSLATE_NOOP("FileChoices", "Text (%1)"));
+    if (extension == QLatin1String("png")) return named(QT_TRANSLATE_NOOP("FileChoices", "PNG pictures (%1)"));
     return pattern;
 }
 

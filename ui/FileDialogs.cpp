@@ -50,7 +50,7 @@ QString QtFileDialogs::getOpenFileName(QWidget* parent, const FileDialogSetting&
 bool QtFileDialogs::confirmOverwrite(QWidget* parent, const QString& path) {
     const auto answer =
         QMessageBox::question(parent, QStringLiteral("Pebbler"),
-                              QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                              tr("%1 already exists.\nDo you want to replace it?")
                                   .arg(QFileInfo(path).fileName()),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;

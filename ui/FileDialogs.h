@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -32,6 +33,8 @@ public:
 
 // The desktop's file dialogs and message boxes.
 class QtFileDialogs : public FileDialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtFileDialogs)
+
 public:
     QString getSaveFileName(QWidget* parent, const FileDialogSetting& dialog) override;
     QString getOpenFileName(QWidget* parent, const FileDialogSetting& dialog) override;

@@ -14,15 +14,14 @@
 #include <string>
 
 #include "GameTreePanel.h"
-#include "StateFile.h"
 #include "Sound.h"
+#include "StateFile.h"
 #include "TimeControlDialog.h"
 #include "Unit1.h"
 
 namespace {
 
 constexpr qint64 kTenthMs = 100;
-const QString kPausedHint = QStringLiteral("Clock paused: Ctrl+P goes on");
 constexpr int kBeepSeconds = 5;
 
 // The next game's limit in the settings, every length in tenths.
@@ -79,6 +78,14 @@ GameClock::GameClock(TForm1& form, Sound& sound)
     form.PauseClock1->setCheckable(true);
     connect(form.PauseClock1, &QAction::triggered, this, [this] { togglePause(); });
     wanted_ = form.Timer1->isActive();
+    // The hint follows the language, even while it is shown.
+    form.texts().bind(
+        [this](const QString& text) {
+            QLabel* hint = form_.statusPanels[7];
+            if (paused_ && hint->text() == pausedHint_) hint->setText(text);
+            pausedHint_ = text;
+        },
+        QT_TRANSLATE_NOOP("TForm1", "Clock paused: Ctrl+P goes on"));
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -99,7 +106,9 @@ std::int32_t GameClock::countOf(Stone side) const {
 }
 
 SideTime GameClock::timeOf(Stone side) const {
-    return sideTime(control_, times_.endsOf(side, form_.game.step), countOf(side));
+    // The count holds the time of every move made, also of those after a stepped-back
+    // position: all of them say what is left.
+    return sideTime(control_, times_.endsOf(side, form_.game.lastStep), countOf(side));
 }
 
 std::optional<SgfTimeLeft> GameClock::timeLeftAfter(std::int32_t step) const {
@@ -167,8 +176,9 @@ void GameClock::beepIfDue(Stone side, const SideTime& time) {
 void GameClock::endOnTime(Stone side) {
     GO& game = form_.game;
     const QString name = side == White ? form_.WPlayerName->text() : form_.BPlayerName->text();
-    form_.appendLog(QString::number(game.step + 1) + QStringLiteral("  ") + name +
-                    QStringLiteral("  Time"));
+    form_.appendLog(
+        QString::number(game.step + 1) + QStringLiteral("  ") + name + QStringLiteral("  ") +
+        QCoreApplication::translate("TForm1", "Time", "the log's word for a loss on time"));
     game.playing = 0;
     game.clock.Stop();
     form_.gameStatus = Stop;
@@ -245,8 +255,8 @@ void GameClock::setPaused(bool on) {
     QLabel* hint = form_.statusPanels[7];
     if (on && !paused_) {
         hintBeforePause_ = hint->text();
-        hint->setText(kPausedHint);
-    } else if (!on && paused_ && hint->text() == kPausedHint) {
+        hint->setText(pausedHint_);
+    } else if (!on && paused_ && hint->text() == pausedHint_) {
         hint->setText(hintBeforePause_);
     }
     paused_ = on;

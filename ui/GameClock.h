@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ClockDisplay.h"
+#include "GameStatus.h"
 #include "SgfTime.h"
 #include "TimeControl.h"
 
@@ -14,7 +15,6 @@ class QWidget;
 class Sound;
 class StateEntries;
 class TForm1;
-enum class GameChange : std::uint8_t;
 
 // The window's game clock beyond counting: the time limit of the game on the board and of
 // the next one, real elapsed time charged through the designed Tick, the timer running
@@ -25,8 +25,8 @@ public:
     // Milliseconds from any fixed start, never going back.
     using Monotonic = std::function<qint64()>;
     // Asks for a time limit, starting from `current`; none when cancelled.
-    using Asker = std::function<std::optional<TimeControl>(QWidget* parent,
-                                                           const TimeControl& current)>;
+    using Asker =
+        std::function<std::optional<TimeControl>(QWidget* parent, const TimeControl& current)>;
 
     // Wires the window's Time Control and Pause Clock items; the next game's limit comes
     // from the settings. The game already on the board gets it when the window calls
@@ -95,9 +95,10 @@ private:
     ClockDisplay black_;
     ClockDisplay white_;
     QString hintBeforePause_;
-    qint64 anchor_ = 0;     // when the charging started
-    qint64 charged_ = 0;    // tenths charged since the anchor
-    bool wanted_ = false;   // the timer should run
+    QString pausedHint_;   // the hint shown while paused, in the language shown
+    qint64 anchor_ = 0;    // when the charging started
+    qint64 charged_ = 0;   // tenths charged since the anchor
+    bool wanted_ = false;  // the timer should run
     bool paused_ = false;
     bool timedOut_ = false;
     int beepedSecond_ = 0;  // the last second beeped, 0 when none of the last five yet

@@ -31,7 +31,7 @@ QWidget* playerRow(QWidget* parent, QLineEdit* name, QLineEdit* rank) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(name, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Rank:"), row));
+    layout->addWidget(new QLabel(GameInfoDialog::tr("Rank:"), row));
     layout->addWidget(rank, 1);
     return row;
 }
@@ -52,15 +52,15 @@ QString propertyLines(const std::vector<RootProperty>& properties) {
 GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
     : QDialog(parent), original_(info) {
     setObjectName(QStringLiteral("GameInfoDialog"));
-    setWindowTitle(QStringLiteral("Game Info"));
+    setWindowTitle(tr("Game Info"));
     auto* form = new QFormLayout;
 
     blackName = lineEdit(this, "blackName", info.blackName);
     blackRank = lineEdit(this, "blackRank", info.blackRank);
     whiteName = lineEdit(this, "whiteName", info.whiteName);
     whiteRank = lineEdit(this, "whiteRank", info.whiteRank);
-    form->addRow(QStringLiteral("&Black:"), playerRow(this, blackName, blackRank));
-    form->addRow(QStringLiteral("&White:"), playerRow(this, whiteName, whiteRank));
+    form->addRow(tr("&Black:"), playerRow(this, blackName, blackRank));
+    form->addRow(tr("&White:"), playerRow(this, whiteName, whiteRank));
 
     komi = new QDoubleSpinBox(this);
     komi->setObjectName(QStringLiteral("komi"));
@@ -76,35 +76,35 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
         auto* b = new QPushButton(QString::number(value), komiRow);
         b->setObjectName(QStringLiteral("commonKomi") + QString::number(value));
         b->setAutoDefault(false);
-        b->setToolTip(QStringLiteral("Komi %1").arg(value));
+        b->setToolTip(tr("Komi %1").arg(value));
         connect(b, &QPushButton::clicked, this, [this, value] { komi->setValue(value); });
         komiLayout->addWidget(b);
         commonKomi << b;
     }
-    form->addRow(QStringLiteral("&Komi:"), komiRow);
+    form->addRow(tr("&Komi:"), komiRow);
 
     result = lineEdit(this, "result", info.result.text);
-    result->setPlaceholderText(QStringLiteral("B+3.5, W+R, 0 (jigo)"));
-    form->addRow(QStringLiteral("&Result:"), result);
+    result->setPlaceholderText(tr("B+3.5, W+R, 0 (jigo)"));
+    form->addRow(tr("&Result:"), result);
     date = lineEdit(this, "date", info.date);
-    date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
-    form->addRow(QStringLiteral("&Date:"), date);
+    date->setPlaceholderText(tr("YYYY-MM-DD"));
+    form->addRow(tr("&Date:"), date);
     event = lineEdit(this, "event", info.event);
-    form->addRow(QStringLiteral("&Event:"), event);
+    form->addRow(tr("&Event:"), event);
     round = lineEdit(this, "round", info.round);
-    form->addRow(QStringLiteral("R&ound:"), round);
+    form->addRow(tr("R&ound:"), round);
     place = lineEdit(this, "place", info.place);
-    form->addRow(QStringLiteral("&Place:"), place);
+    form->addRow(tr("&Place:"), place);
     rules = lineEdit(this, "rules", info.rules);
-    form->addRow(QStringLiteral("R&ules:"), rules);
+    form->addRow(tr("R&ules:"), rules);
     comment = new QPlainTextEdit(qt(info.comment), this);
     comment->setObjectName(QStringLiteral("comment"));
-    form->addRow(QStringLiteral("&Comment:"), comment);
+    form->addRow(tr("&Comment:"), comment);
     if (!info.others.empty()) {
         others = new QPlainTextEdit(propertyLines(info.others), this);
         others->setObjectName(QStringLiteral("others"));
         others->setReadOnly(true);
-        form->addRow(QStringLiteral("Other:"), others);
+        form->addRow(tr("Other:"), others);
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -21,14 +22,17 @@ GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
     Variations = new QListWidget(pane);
     Variations->setObjectName(QStringLiteral("Variations"));
     Variations->setMaximumHeight(72);
-    Variations->setToolTip(QStringLiteral("Variations: the moves that follow this step"));
+    form.texts().toolTip(Variations,
+                         QT_TRANSLATE_NOOP("TForm1", "Variations: the moves that follow this step"));
     Variations->hide();
     NodeName = new QLineEdit(pane);
     NodeName->setObjectName(QStringLiteral("NodeName"));
-    NodeName->setPlaceholderText(QStringLiteral("Name of this step"));
+    form.texts().bind([this](const QString& t) { NodeName->setPlaceholderText(t); },
+                      QT_TRANSLATE_NOOP("TForm1", "Name of this step"));
     Comments = new QPlainTextEdit(pane);
     Comments->setObjectName(QStringLiteral("Comments"));
-    Comments->setPlaceholderText(QStringLiteral("Comment on this step"));
+    form.texts().bind([this](const QString& t) { Comments->setPlaceholderText(t); },
+                      QT_TRANSLATE_NOOP("TForm1", "Comment on this step"));
     Comments->setMaximumHeight(110);
     column->addWidget(Variations);
     column->addWidget(NodeName);
@@ -36,7 +40,8 @@ GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
     // Under the message log, which gives up the height.
     if (auto* side = qobject_cast<QBoxLayout*>(form.Panel4->layout())) side->addWidget(pane);
 
-    Comments1 = new QAction(QStringLiteral("Comments"), &form);
+    Comments1 = new QAction(&form);
+    form.texts().text(Comments1, QT_TRANSLATE_NOOP("TForm1", "Comments"));
     Comments1->setObjectName(QStringLiteral("Comments1"));
     Comments1->setCheckable(true);
     Comments1->setChecked(true);
@@ -160,15 +165,12 @@ void GameTreePanel::showStep() {
         while (onLine != GameTree::kNoNode && tree.parent(onLine) != n) onLine = tree.parent(onLine);
         for (GameTree::Node c : tree.children(n)) {
             const SgfMove m = MoveOf(tree, c, form_.game.size);
-            QString text = m.colour == Black ? QStringLiteral("B ")
-                           : m.colour == White ? QStringLiteral("W ")
-                                               : QString();
-            if (m.colour == Empty)
-                text = QStringLiteral("(no move)");
-            else if (m.x < 0)
-                text += QStringLiteral("Pass");
-            else
-                text += ColumnLetter(m.x) + IntToStr(m.y + 1);
+            // "B D4", "W Pass": the colour's letter as the language writes it, the point.
+            const QString where = m.x < 0 ? QCoreApplication::translate("TForm1", "Pass")
+                                          : ColumnLetter(m.x) + IntToStr(m.y + 1);
+            QString text = m.colour == Black   ? tr("B %1").arg(where)
+                           : m.colour == White ? tr("W %1").arg(where)
+                                               : tr("(no move)");
             const std::string name = tree.value(c, "N");
             if (!name.empty()) text += QStringLiteral("  ") + QString::fromStdString(name);
             auto* item = new QListWidgetItem(text, Variations);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "GameStatus.h"
 #include "Sgf.h"
 
 class QAction;
@@ -11,7 +12,6 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QWidget;
 class TForm1;
-enum class GameChange : std::uint8_t;
 
 // The game tree behind the board: it follows the window's moves (a move made at a
 // stepped-back position keeps the old continuation as a variation), lists the variations

@@ -28,7 +28,7 @@ GtpEngine::GtpEngine(QObject* parent) : QObject(parent), commandLine_(defaultCom
         const bool setting = op.next < op.toSend.size();
         const std::string& command = setting ? op.toSend[op.next] : op.command;
         const int ms = setting || op.wait == Wait::Quick ? quickMs_ : thinkingMs_;
-        fail(QStringLiteral("the engine gave no answer to %1 within %2 s")
+        fail(tr("the engine gave no answer to %1 within %2 s")
                  .arg(quoted(command))
                  .arg(ms / 1000.0));
     });
@@ -92,7 +92,7 @@ void GtpEngine::request(const std::vector<std::string>& position,
 
 void GtpEngine::notePlayed(const std::string& playCommand) { sent_.push_back(playCommand); }
 
-void GtpEngine::stop() { fail(QStringLiteral("the engine was stopped"), false); }
+void GtpEngine::stop() { fail(tr("the engine was stopped"), false); }
 
 void GtpEngine::pump() {
     pumpQueued_ = false;
@@ -154,7 +154,7 @@ void GtpEngine::answered(const GtpReply& reply) {
         return;
     }
     finish(GtpResult{GtpResult::Refused,
-                     QStringLiteral("the engine refused %1: %2").arg(quoted(refused), text)});
+                     tr("the engine refused %1: %2").arg(quoted(refused), text)});
 }
 
 void GtpEngine::finish(const GtpResult& result) {
@@ -174,7 +174,7 @@ bool GtpEngine::startProcess() {
     QStringList words = QProcess::splitCommand(commandLine_);
     if (words.isEmpty()) {
         startFailed_ = true;
-        fail(QStringLiteral("no engine command is set"));
+        fail(tr("no engine command is set"));
         return false;
     }
     const QString program = words.takeFirst();
@@ -191,7 +191,7 @@ bool GtpEngine::startProcess() {
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;  // a stop is reported by finished
         startFailed_ = true;
-        fail(QStringLiteral("could not start the engine \"%1\": %2")
+        fail(tr("could not start the engine \"%1\": %2")
                  .arg(commandLine_, process_->errorString()));
     });
     connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
@@ -199,8 +199,8 @@ bool GtpEngine::startProcess() {
         // arguments, not a crash in play.
         if (!answeredOnce_) startFailed_ = true;
         QString message = status == QProcess::CrashExit
-                              ? QStringLiteral("the engine crashed")
-                              : QStringLiteral("the engine stopped (exit code %1)").arg(exitCode);
+                              ? tr("the engine crashed")
+                              : tr("the engine stopped (exit code %1)").arg(exitCode);
         const QString said = QString::fromLocal8Bit(errorTail_).trimmed();
         if (!said.isEmpty()) message += QStringLiteral(": ") + said.split(QLatin1Char('\n')).last();
         fail(message);
@@ -212,7 +212,7 @@ bool GtpEngine::startProcess() {
 void GtpEngine::readOutput() {
     reader_.feed(process_->readAllStandardOutput().toStdString());
     if (reader_.garbage()) {
-        fail(QStringLiteral("the engine answered something that is not GTP: \"%1\"")
+        fail(tr("the engine answered something that is not GTP: \"%1\"")
                  .arg(QString::fromUtf8(reader_.garbageLine()).left(80)));
         return;
     }
@@ -220,7 +220,7 @@ void GtpEngine::readOutput() {
         const std::optional<GtpReply> reply = reader_.next();
         if (!reply) break;
         if (!inFlight_) {
-            fail(QStringLiteral("the engine answered a command it was not given: \"%1\"")
+            fail(tr("the engine answered a command it was not given: \"%1\"")
                      .arg(QString::fromUtf8(reply->text).left(80)));
             return;
         }

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "Language.h"
 
 namespace {
 
@@ -56,9 +59,8 @@ bool programIsThere(const QString& program) {
 }  // namespace
 
 HelpWindow::HelpWindow(const QString& pagesFolder, QWidget* owner)
-    : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
+    : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)), pagesFolder_(pagesFolder) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Pebbler Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(640, 560);
     auto* layout = new QVBoxLayout(this);
@@ -66,14 +68,30 @@ HelpWindow::HelpWindow(const QString& pagesFolder, QWidget* owner)
     layout->addWidget(browser_);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
-    const QString index = QDir(pagesFolder).filePath(QStringLiteral("index.html"));
-    if (QFileInfo::exists(index)) {
-        browser_->setSearchPaths({pagesFolder});
-        browser_->setSource(QUrl::fromLocalFile(index));
-    } else {
+    showStart();
+}
+
+void HelpWindow::showStart() {
+    setWindowTitle(tr("Pebbler Help"));
+    const QDir folder(pagesFolder_);
+    const QString index = folder.filePath(QStringLiteral("index.html"));
+    if (!QFileInfo::exists(index)) {
         browser_->setPlainText(
-            QStringLiteral("The help pages were not found in %1.").arg(QDir::toNativeSeparators(pagesFolder)));
+            tr("The help pages were not found in %1.").arg(QDir::toNativeSeparators(pagesFolder_)));
+        return;
     }
+    // A translation has some pages of its own; its contents page leads to them and to the
+    // English ones.
+    const QString language = Language::current();
+    const QString translated = folder.filePath(language + QStringLiteral("/index.html"));
+    browser_->setSearchPaths({pagesFolder_});
+    browser_->setSource(QUrl::fromLocalFile(
+        language != QLatin1String("en") && QFileInfo::exists(translated) ? translated : index));
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) showStart();
 }
 
 bool desktopHasViewerFor(const QString& path) {

@@ -11,13 +11,21 @@ class QTextBrowser;
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    // Shows `pagesFolder`/index.html; a folder without it says where the pages were looked for.
+    // Shows `pagesFolder`/index.html, or in a translated language the contents page of
+    // its folder (`pagesFolder`/ja/index.html), and turns to that of a language chosen
+    // later; a folder without pages says where they were looked for.
     HelpWindow(const QString& pagesFolder, QWidget* owner);
 
     QTextBrowser* browser() const { return browser_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showStart();
+
     QTextBrowser* browser_;
+    QString pagesFolder_;
 };
 
 // Help > Content. The help file goes to the desktop when a viewer for it is installed and

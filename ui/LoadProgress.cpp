@@ -16,7 +16,8 @@ SgfProgress LoadProgress::callback() {
 bool LoadProgress::update(double done) {
     if (!dialog_) {
         if (timer_.elapsed() < delayMs) return true;
-        dialog_ = new QProgressDialog(label_, QStringLiteral("Cancel"), 0, 1000, parent_);
+        dialog_ = new QProgressDialog(label_, QCoreApplication::translate("LoadProgress", "Cancel"),
+                                      0, 1000, parent_);
         dialog_->setObjectName(QStringLiteral("LoadProgress"));
         dialog_->setWindowTitle(QStringLiteral("Pebbler"));
         dialog_->setWindowModality(Qt::WindowModal);

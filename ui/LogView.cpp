@@ -1,5 +1,6 @@
 #include "LogView.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -28,11 +29,16 @@ LogView::LogView(TForm1& form, std::function<void(std::int32_t)> goToStep)
 }
 
 std::optional<std::int32_t> LogView::stepOfLine(const QString& line) {
-    // Names can hold anything, even nothing; the step leads and the point or Pass ends.
-    static const QRegularExpression kMoveOrPass(
-        QStringLiteral("^(\\d{1,10})  .*  (Pass|[A-HJ-T]\\d{1,2})$"));
-    const QRegularExpressionMatch m = kMoveOrPass.match(line);
+    // Names can hold anything, even nothing; the step leads and the point or Pass ends,
+    // Pass in English or in the language the log is written in now.
+    static const QRegularExpression kStepLine(QStringLiteral("^(\\d{1,10})  .*  (.+)$"));
+    static const QRegularExpression kPoint(QStringLiteral("^[A-HJ-T]\\d{1,2}$"));
+    const QRegularExpressionMatch m = kStepLine.match(line);
     if (!m.hasMatch()) return std::nullopt;
+    const QString end = m.captured(2);
+    if (end != QLatin1String("Pass") && end != QCoreApplication::translate("TForm1", "Pass") &&
+        !kPoint.match(end).hasMatch())
+        return std::nullopt;
     bool ok = false;
     const qlonglong step = m.captured(1).toLongLong(&ok);
     if (!ok || step < 1 || step > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
@@ -160,9 +166,12 @@ void LogView::listGame() {
             lines << IntToStr(s) + QStringLiteral("  ") + who + QStringLiteral("  ") +
                          form_.rowNumbering->pointName(next->x, next->y, game.size);
         else
-            lines << IntToStr(s) + QStringLiteral("  ") + who + QStringLiteral("  Pass");
+            lines << IntToStr(s) + QStringLiteral("  ") + who + QStringLiteral("  ") +
+                         QCoreApplication::translate("TForm1", "Pass");
     }
     if (game.lastStep > last)
-        lines << QStringLiteral("(steps %1 to %2 not listed)").arg(last + 1).arg(game.lastStep);
+        lines << QCoreApplication::translate("TForm1", "(steps %1 to %2 not listed)")
+                     .arg(last + 1)
+                     .arg(game.lastStep);
     form_.appendLog(lines.join(QLatin1Char('\n')));
 }

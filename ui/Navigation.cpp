@@ -1,12 +1,36 @@
 #include "Navigation.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 
 #include "BoardView.h"
 #include "PaintBox.h"
 #include "Unit1.h"
+
+namespace {
+
+// The board as play left it at the shown step: the stones the game began with, then the
+// events of every step up to it. Stones taken off or set by hand in the end phase and the
+// territory the count fills leave no event, so they are gone again.
+void putBackPlayedBoard(GO& game, const SgfBoard& start) {
+    // Players alternate: the one to move now makes step `step` + 1.
+    const auto mover = [&game](std::int32_t s) {
+        return (std::int64_t{s} - game.step - 1) % 2 == 0 ? game.toMove : game.opponent;
+    };
+    for (int x = 0; x < game.size; ++x)
+        for (int y = 0; y < game.size; ++y) {
+            Stone cell = start[x][y];
+            for (const Action& a : game.history[x][y]) {
+                if (a.step > game.step) break;
+                cell = a.removed ? Empty : mover(a.step);
+            }
+            game.board[x][y] = cell;
+        }
+}
+
+}  // namespace
 
 Navigation::Navigation(TForm1& form) : QObject(&form), form_(form) {
     ownDialog_ = std::make_unique<QtStepDialog>();
@@ -19,11 +43,13 @@ Navigation::Navigation(TForm1& form) : QObject(&form), form_(form) {
     addKey("PageBackKey", QKeySequence(Qt::Key_PageUp), &Navigation::pageBack);
     addKey("PageForwardKey", QKeySequence(Qt::Key_PageDown), &Navigation::pageForward);
 
-    GoToStep1 = new QAction(QStringLiteral("&Go to Step..."), &form);
+    GoToStep1 = new QAction(&form);
+    form.texts().text(GoToStep1, QT_TRANSLATE_NOOP("TForm1", "&Go to Step..."));
     GoToStep1->setObjectName(QStringLiteral("GoToStep1"));
     GoToStep1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(GoToStep1, &QAction::triggered, this, &Navigation::GoToStep1Click);
-    Continue1 = new QAction(QStringLiteral("&Continue from Here"), &form);
+    Continue1 = new QAction(&form);
+    form.texts().text(Continue1, QT_TRANSLATE_NOOP("TForm1", "&Continue from Here"));
     Continue1->setObjectName(QStringLiteral("Continue1"));
     connect(Continue1, &QAction::triggered, this, &Navigation::Continue1Click);
     form.Contral1->addSeparator();
@@ -92,6 +118,8 @@ void Navigation::startClock() {
 void Navigation::Continue1Click() {
     GO& game = form_.game;
     if (game.playing == 1 && form_.gameStatus == Play) return;
+    if (form_.gameStatus == Kill || form_.gameStatus == Fill || form_.gameStatus == Stop)
+        putBackPlayedBoard(game, form_.startStones);
     game.playing = 1;
     // The passes that ended the game are behind the players now: two more end it again.
     game.passes = 0;
@@ -99,7 +127,8 @@ void Navigation::Continue1Click() {
     form_.gameInfo.result = {};
     form_.gameStatus = Play;
     startClock();
-    form_.appendLog(QStringLiteral("Play continues at step ") + IntToStr(game.step));
+    form_.appendLog(
+        QCoreApplication::translate("TForm1", "Play continues at step %1").arg(IntToStr(game.step)));
     form_.RedrawBoard();
     form_.UpdateStatusBar();
     emit form_.gameChanged(GameChange::Continued);

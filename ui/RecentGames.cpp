@@ -39,8 +39,8 @@ QString freshName() {
 QString describe(const StateEntries& state) {
     const QDateTime when =
         QDateTime::fromString(text(state.value(window_state::kSavedAt)), Qt::ISODate);
-    return QStringLiteral("%1  %2 \u2013 %3, step %4")
-        .arg(when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+    return RecentGames::tr("%1  %2 \u2013 %3, step %4")
+        .arg(when.toLocalTime().toString(savedAtFormat(false)),
              text(state.value(window_state::kBlackName)),
              text(state.value(window_state::kWhiteName)),
              text(state.value(window_state::kStep, "0")));
@@ -125,7 +125,7 @@ void RecentGames::fill() {
     }
     if (missing) {
         menu_->addSeparator();
-        QAction* remove = menu_->addAction(QStringLiteral("Remove &Missing Files"));
+        QAction* remove = menu_->addAction(tr("Remove &Missing Files"));
         remove->setObjectName(QStringLiteral("RemoveMissingFiles1"));
         connect(remove, &QAction::triggered, this, [this] {
             removeMissingFiles();
@@ -133,5 +133,5 @@ void RecentGames::fill() {
             QMetaObject::invokeMethod(this, &RecentGames::fill, Qt::QueuedConnection);
         });
     }
-    if (menu_->isEmpty()) menu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+    if (menu_->isEmpty()) menu_->addAction(tr("(none)"))->setEnabled(false);
 }

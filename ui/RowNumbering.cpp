@@ -14,7 +14,8 @@ const QString kSettingKey = QStringLiteral("view/rowsFromBottom");
 }  // namespace
 
 RowNumbering::RowNumbering(TForm1& form) : QObject(&form), form_(form) {
-    RowsFromBottom1 = new QAction(QStringLiteral("Rows from the &Bottom"), &form);
+    RowsFromBottom1 = new QAction(&form);
+    form.texts().text(RowsFromBottom1, QT_TRANSLATE_NOOP("TForm1", "Rows from the &Bottom"));
     RowsFromBottom1->setObjectName(QStringLiteral("RowsFromBottom1"));
     RowsFromBottom1->setCheckable(true);
     RowsFromBottom1->setChecked(QSettings().value(kSettingKey, false).toBool());

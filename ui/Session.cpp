@@ -1,7 +1,5 @@
 #include "Session.h"
 
-#include "GameClock.h"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,6 +9,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSessionManager>
 #include <algorithm>
 #include <atomic>
@@ -18,7 +17,9 @@
 
 #include "Autosave.h"
 #include "GameClock.h"
+#include "GameTreePanel.h"
 #include "RecentGames.h"
+#include "Translatable.h"
 #include "Unit1.h"
 #include "WindowState.h"
 
@@ -26,7 +27,8 @@ namespace {
 
 constexpr const char* kInFileKey = "session.inFile";
 constexpr const char* kChangedKey = "session.changed";
-const QString kCloseQuestion = QStringLiteral("Save the game before closing?");
+// A running clock is written about once a second of its time, not on every tick.
+constexpr std::int64_t kClockKeptTenths = 10;
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -57,10 +59,12 @@ Session::Session(TForm1& form) : form_(form) {
     };
 
     form_.Game1->addSeparator();
-    RecentGames1 = form_.Game1->addMenu(QStringLiteral("&Recent Games"));
+    RecentGames1 = form_.Game1->addMenu(QString());
+    form_.texts().title(RecentGames1, QT_TRANSLATE_NOOP("TForm1", "&Recent Games"));
     RecentGames1->setObjectName(QStringLiteral("RecentGames1"));
     RecentGames1->menuAction()->setObjectName(QStringLiteral("RecentGames1"));
-    Quit1 = new QAction(QStringLiteral("&Quit"), &form_);
+    Quit1 = new QAction(&form_);
+    form_.texts().text(Quit1, QT_TRANSLATE_NOOP("TForm1", "&Quit"));
     Quit1->setObjectName(QStringLiteral("Quit1"));
     Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     form_.addAction(Quit1);
@@ -132,7 +136,7 @@ void Session::start(const QString& stateFolder) {
         const bool hadChanges = l.readable && l.snapshot.state.value(kChangedKey) == "1";
         if (hadChanges && !restored) {
             const QString question =
-                QStringLiteral("Restore the game from %1, step %2?")
+                tr("Restore the game from %1, step %2?")
                     .arg(savedAtText(text(l.snapshot.state.value(window_state::kSavedAt))),
                          text(l.snapshot.state.value(window_state::kStep, "0")));
             if (questions_->restoreGame(&form_, question) && restore(l.folder, l.snapshot)) {
@@ -154,6 +158,11 @@ void Session::start(const QString& stateFolder) {
     for (QLineEdit* name : {form_.BPlayerName, form_.WPlayerName})
         connect(name, &QLineEdit::textChanged, autosave_, &Autosave::schedule,
                 Qt::UniqueConnection);
+    connect(form_.PauseClock1, &QAction::toggled, autosave_, &Autosave::schedule,
+            Qt::UniqueConnection);
+    if (form_.gameTree)
+        connect(form_.gameTree->Comments, &QPlainTextEdit::textChanged, autosave_,
+                &Autosave::schedule, Qt::UniqueConnection);
     if (restored) {
         autosave_->setFolder(folder_);
         autosave_->schedule();
@@ -164,8 +173,8 @@ void Session::start(const QString& stateFolder) {
 
 bool Session::restore(const QString& folder, const Snapshot& snapshot) {
     if (const FileResult r = RestoreWindow(form_, snapshot); !r.ok) {
-        questions_->showMessage(&form_, QStringLiteral("The game in %1 cannot be taken back: %2")
-                                            .arg(folder, QString::fromStdString(r.message)));
+        questions_->showMessage(
+            &form_, tr("The game in %1 cannot be taken back: %2").arg(folder, translated(r.text)));
         return false;
     }
     changed_ = true;
@@ -211,7 +220,8 @@ void Session::gameChanged(GameChange what) {
     }
     // Any other change, those added later included, is a change of the game.
     changed_ = !begun;
-    inFile_ = begun;
+    // Walking through the game makes no move that a file lacks.
+    if (what != GameChange::Stepped) inFile_ = begun;
     if (started_) autosave_->schedule();
 }
 
@@ -229,11 +239,23 @@ void Session::fileUsed(const QString& path) {
     }
 }
 
+void Session::clockCharged() {
+    // No command changes the clock's count, yet a crash must not give the player to move
+    // the time thought since the last move.
+    if (!started_ || !changed_ || folder_.isEmpty() || form_.game.clock.running != 1) return;
+    if (autosave_->failing()) return;  // its own retry comes soon enough
+    const std::int64_t counted =
+        std::int64_t{form_.game.clock.blackTenths} + form_.game.clock.whiteTenths;
+    if (counted >= clockKept_ && counted - clockKept_ < kClockKeptTenths) return;
+    clockKept_ = counted;
+    autosave_->schedule();
+}
+
 bool Session::needsSaving() const { return !inFile_ && form_.game.lastStep > 0; }
 
 bool Session::askToSave() {
     if (!needsSaving()) return true;
-    switch (questions_->saveBeforeClosing(&form_, kCloseQuestion)) {
+    switch (questions_->saveBeforeClosing(&form_, tr("Save the game before closing?"))) {
         case SessionQuestions::CloseAnswer::Cancel:
             return false;
         case SessionQuestions::CloseAnswer::DontSave:
@@ -276,8 +298,8 @@ bool Session::logout(bool mayAsk) {
 bool Session::restoreKept(const QString& folder) {
     Snapshot snapshot;
     if (const FileResult r = ReadSnapshot(localPath(folder), snapshot); !r.ok) {
-        questions_->showMessage(&form_, QStringLiteral("The game cannot be taken back: %1")
-                                            .arg(QString::fromStdString(r.message)));
+        questions_->showMessage(&form_,
+                                tr("The game cannot be taken back: %1").arg(translated(r.text)));
         return false;
     }
     aboutToReplace();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AutosaveWriter.h"
+#include "GameStatus.h"
 #include "SessionQuestions.h"
 
 class Autosave;
@@ -15,7 +16,6 @@ class QMenu;
 class QSessionManager;
 class RecentGames;
 class TForm1;
-enum class GameChange : std::uint8_t;
 
 // Keeps every game of one window recoverable. Each running window autosaves into a
 // folder of its own under the state folder, held by a lock, so that two windows never
@@ -55,6 +55,8 @@ public:
     // Takes back the kept game in `folder` (one of Recent Games'); false, with a message
     // and the game as it was, when it cannot be read.
     bool restoreKept(const QString& folder);
+    // After each tick of the clock's timer: the time charged is kept as well.
+    void clockCharged();
 
     Autosave& autosave() { return *autosave_; }
     RecentGames& recent() { return *recent_; }
@@ -89,4 +91,5 @@ private:
     bool inFile_ = true;      // the game as it stands is in a file (or has nothing to lose)
     bool changed_ = false;    // the game changed since it began or was opened
     bool restoring_ = false;  // our own Opened signal is going out
+    std::int64_t clockKept_ = 0;  // the clocks' tenths when a tick last asked for a write
 };

@@ -13,9 +13,8 @@ SessionQuestions::CloseAnswer QtSessionQuestions::saveBeforeClosing(QWidget* par
                                                                     const QString& question) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Pebbler"), question,
                     QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
-    QPushButton* dontSave =
-        box.addButton(QStringLiteral("Do&n't Save"), QMessageBox::DestructiveRole);
+    QPushButton* save = box.addButton(tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton* dontSave = box.addButton(tr("Do&n't Save"), QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(save);
     box.exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -22,6 +23,8 @@ public:
 
 // The desktop's message boxes.
 class QtSessionQuestions : public SessionQuestions {
+    Q_DECLARE_TR_FUNCTIONS(QtSessionQuestions)
+
 public:
     bool restoreGame(QWidget* parent, const QString& question) override;
     CloseAnswer saveBeforeClosing(QWidget* parent, const QString& question) override;

@@ -20,22 +20,22 @@ QSpinBox* spin(QWidget* parent, const char* name, int low, int high, const QStri
 
 }  // namespace
 
-TimeControlDialog::TimeControlDialog(const TimeControl& current, QWidget* parent) : QDialog(parent) {
+TimeControlDialog::TimeControlDialog(const TimeControl& current, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("TimeControlDialog"));
-    setWindowTitle(QStringLiteral("Time Control"));
+    setWindowTitle(tr("Time Control"));
     systemList = new QComboBox(this);
     systemList->setObjectName(QStringLiteral("systemList"));
-    systemList->addItems({QStringLiteral("None (count up)"), QStringLiteral("Absolute"),
-                          QStringLiteral("Byo-yomi"), QStringLiteral("Canadian"),
-                          QStringLiteral("Fischer")});
-    mainMinutes = spin(this, "mainMinutes", 0, 6000, QStringLiteral(" min"));
-    mainSeconds = spin(this, "mainSeconds", 0, 59, QStringLiteral(" s"));
+    systemList->addItems(
+        {tr("None (count up)"), tr("Absolute"), tr("Byo-yomi"), tr("Canadian"), tr("Fischer")});
+    mainMinutes = spin(this, "mainMinutes", 0, 6000, tr(" min"));
+    mainSeconds = spin(this, "mainSeconds", 0, 59, tr(" s"));
     periods = spin(this, "periods", 1, 99, QString());
-    periodSeconds = spin(this, "periodSeconds", 1, 36000, QStringLiteral(" s"));
+    periodSeconds = spin(this, "periodSeconds", 1, 36000, tr(" s"));
     periodMoves = spin(this, "periodMoves", 1, 999, QString());
-    incrementSeconds = spin(this, "incrementSeconds", 0, 3600, QStringLiteral(" s"));
-    capMinutes = spin(this, "capMinutes", 0, 6000, QStringLiteral(" min"));
-    capMinutes->setSpecialValueText(QStringLiteral("none"));
+    incrementSeconds = spin(this, "incrementSeconds", 0, 3600, tr(" s"));
+    capMinutes = spin(this, "capMinutes", 0, 6000, tr(" min"));
+    capMinutes->setSpecialValueText(tr("none", "no cap"));
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -44,16 +44,16 @@ TimeControlDialog::TimeControlDialog(const TimeControl& current, QWidget* parent
     mainRow->addWidget(mainMinutes);
     mainRow->addWidget(mainSeconds);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&System:"), systemList);
-    auto* mainLabel = new QLabel(QStringLiteral("&Main time:"), this);
+    form->addRow(tr("&System:"), systemList);
+    auto* mainLabel = new QLabel(tr("&Main time:"), this);
     mainLabel->setBuddy(mainMinutes);
     form->addRow(mainLabel, mainRow);
-    form->addRow(QStringLiteral("&Periods:"), periods);
-    periodLabel_ = new QLabel(QStringLiteral("Period:"), this);
+    form->addRow(tr("&Periods:"), periods);
+    periodLabel_ = new QLabel(tr("Period:"), this);
     form->addRow(periodLabel_, periodSeconds);
-    form->addRow(QStringLiteral("Mo&ves per block:"), periodMoves);
-    form->addRow(QStringLiteral("&Increment:"), incrementSeconds);
-    form->addRow(QStringLiteral("&Cap:"), capMinutes);
+    form->addRow(tr("Mo&ves per block:"), periodMoves);
+    form->addRow(tr("&Increment:"), incrementSeconds);
+    form->addRow(tr("&Cap:"), capMinutes);
     form->addRow(buttons);
 
     systemList->setCurrentIndex(static_cast<int>(current.system));
@@ -97,8 +97,7 @@ void TimeControlDialog::fieldsChanged() {
     mainSeconds->setEnabled(limited);
     periods->setEnabled(system == TimeSystem::ByoYomi);
     periodSeconds->setEnabled(system == TimeSystem::ByoYomi || system == TimeSystem::Canadian);
-    periodLabel_->setText(system == TimeSystem::Canadian ? QStringLiteral("&Block:")
-                                                         : QStringLiteral("Pe&riod:"));
+    periodLabel_->setText(system == TimeSystem::Canadian ? tr("&Block:") : tr("Pe&riod:"));
     periodLabel_->setBuddy(periodSeconds);
     periodMoves->setEnabled(system == TimeSystem::Canadian);
     incrementSeconds->setEnabled(system == TimeSystem::Fischer);

@@ -13,6 +13,7 @@ class QSpinBox;
 // Edits a time limit: the system and the lengths it uses, each in whole seconds or
 // minutes. OK stays off while the limit would not be valid.
 class TimeControlDialog : public QDialog {
+    Q_OBJECT
 public:
     explicit TimeControlDialog(const TimeControl& current, QWidget* parent = nullptr);
 

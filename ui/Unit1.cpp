@@ -35,6 +35,7 @@
 #include "GameInfoDialog.h"
 #include "GameTreePanel.h"
 #include "HelpWindow.h"
+#include "Language.h"
 #include "LogView.h"
 #include "Navigation.h"
 #include "PaintBox.h"
@@ -77,32 +78,28 @@ struct StatusPanel {
 };
 
 const StatusPanel kStatusPanels[8] = {
-    {"Current Step:", 85, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("TForm1", "Current Step:"), 85, Qt::AlignRight},
     {"0", 30, Qt::AlignLeft},
-    {"Current Player:", 100, Qt::AlignRight},
-    {"Black", 45, Qt::AlignLeft},
-    {"Game Status:", 80, Qt::AlignRight},
-    {"PLAY", 40, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("TForm1", "Current Player:"), 100, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("TForm1", "Black"), 45, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("TForm1", "Game Status:"), 80, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("TForm1", "PLAY"), 40, Qt::AlignLeft},
     {"A1", 25, Qt::AlignHCenter},
-    {"Press F1 to view help.", 257, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("TForm1", "Press F1 to view help."), 257, Qt::AlignHCenter},
 };
+
+// The panels whose text is a label of the window's, not a value.
+constexpr bool kLabelPanel[8] = {true, false, true, false, true, false, false, false};
 
 }  // namespace
 
 QString statusWord(GameStatus status) {
-    switch (status) {
-        case Play:
-            return QStringLiteral("PLAY");
-        case Pause:
-            return QStringLiteral("PAUSE");
-        case Kill:
-            return QStringLiteral("KILL");
-        case Fill:
-            return QStringLiteral("FILL");
-        case Stop:
-            return QStringLiteral("STOP");
-    }
-    return QString();
+    static const char* const words[] = {
+        QT_TRANSLATE_NOOP("TForm1", "PLAY"), QT_TRANSLATE_NOOP("TForm1", "PAUSE"),
+        QT_TRANSLATE_NOOP("TForm1", "KILL"), QT_TRANSLATE_NOOP("TForm1", "FILL"),
+        QT_TRANSLATE_NOOP("TForm1", "STOP")};
+    if (status > Stop) return QString();
+    return QCoreApplication::translate("TForm1", words[status]);
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -221,9 +218,9 @@ void TForm1::createSidePanel() {
         edit->installEventFilter(this);  // a game file dropped on a name opens, see below
         return edit;
     };
-    BPlayerName = makeName(GroupBox1, "BPlayerName", QStringLiteral("Black"), QRect(14, 13, 66, 21),
+    BPlayerName = makeName(GroupBox1, "BPlayerName", tr("Black", "default name"), QRect(14, 13, 66, 21),
                            palette().color(QPalette::WindowText));
-    WPlayerName = makeName(GroupBox2, "WPlayerName", QStringLiteral("White"), QRect(10, 12, 71, 21),
+    WPlayerName = makeName(GroupBox2, "WPlayerName", tr("White", "default name"), QRect(10, 12, 71, 21),
                            Qt::white);
 
     lbBlackTime = new QLabel(kNoTime, GroupBox1);
@@ -237,7 +234,8 @@ void TForm1::createSidePanel() {
     setBackground(lbWhiteTime, clLime);
     setTextColour(lbWhiteTime, Qt::white);
 
-    Label3 = new QLabel(QStringLiteral("Board Size:"), Panel3);
+    Label3 = new QLabel(Panel3);
+    texts_.text(Label3, QT_TR_NOOP("Board Size:"));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->move(8, 88);
     Label3->adjustSize();
@@ -248,7 +246,8 @@ void TForm1::createSidePanel() {
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setGeometry(66, 85, 46, ComboBox1->sizeHint().height());
 
-    Label4 = new QLabel(QStringLiteral("Handicap:"), Panel3);
+    Label4 = new QLabel(Panel3);
+    texts_.text(Label4, QT_TR_NOOP("Handicap:"));
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->move(119, 89);
     Label4->adjustSize();
@@ -256,48 +255,48 @@ void TForm1::createSidePanel() {
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     for (int i = 0; i <= 19; ++i) ComboBox2->addItem(IntToStr(i));
     ComboBox2->setCurrentIndex(0);
-    ComboBox2->setToolTip(QStringLiteral("Set handicap only when board size is 19"));
+    texts_.toolTip(ComboBox2, QT_TR_NOOP("Set handicap only when board size is 19"));
     ComboBox2->setGeometry(171, 85, 47, ComboBox2->sizeHint().height());
 
     SpeedButton2 =
-        makeSpeedButton("SpeedButton2", QStringLiteral("New"), QStringLiteral("Start a new game"),
+        makeSpeedButton("SpeedButton2", QT_TR_NOOP("New"), QT_TR_NOOP("Start a new game"),
                         11, 113, 40, 22, &TForm1::SpeedButton2Click);
     SpeedButton3 =
-        makeSpeedButton("SpeedButton3", QStringLiteral("Load"),
-                        QStringLiteral("Load process from  *.go  file"), 55, 113, 40, 22, nullptr);
+        makeSpeedButton("SpeedButton3", QT_TR_NOOP("Load"),
+                        QT_TR_NOOP("Load process from  *.go  file"), 55, 113, 40, 22, nullptr);
     SpeedButton4 =
-        makeSpeedButton("SpeedButton4", QStringLiteral("Save"),
-                        QStringLiteral("Save process as  *.go file"), 99, 113, 36, 22, nullptr);
+        makeSpeedButton("SpeedButton4", QT_TR_NOOP("Save"),
+                        QT_TR_NOOP("Save process as  *.go file"), 99, 113, 36, 22, nullptr);
     SpeedButton8 =
-        makeSpeedButton("SpeedButton8", QStringLiteral("Save &As Text"),
-                        QStringLiteral("Save the game as text file"), 140, 113, 78, 22, nullptr);
+        makeSpeedButton("SpeedButton8", QT_TR_NOOP("Save &As Text"),
+                        QT_TR_NOOP("Save the game as text file"), 140, 113, 78, 22, nullptr);
     SpeedButton1 =
-        makeSpeedButton("SpeedButton1", QStringLiteral("Pass"), QStringLiteral("Pass this step"),
+        makeSpeedButton("SpeedButton1", QT_TR_NOOP("Pass"), QT_TR_NOOP("Pass this step"),
                         11, 141, 40, 23, &TForm1::SpeedButton1Click);
     SpeedButton5 =
-        makeSpeedButton("SpeedButton5", QStringLiteral("Undo"), QStringLiteral("Take a step back"),
+        makeSpeedButton("SpeedButton5", QT_TR_NOOP("Undo"), QT_TR_NOOP("Take a step back"),
                         56, 141, 40, 22, &TForm1::SpeedButton5Click);
-    SpeedButton6 = makeSpeedButton("SpeedButton6", QStringLiteral("Reset"),
-                                   QStringLiteral("take a step forward"), 100, 141, 36, 22,
+    SpeedButton6 = makeSpeedButton("SpeedButton6", QT_TR_NOOP("Reset"),
+                                   QT_TR_NOOP("take a step forward"), 100, 141, 36, 22,
                                    &TForm1::SpeedButton6Click);
-    SpeedButton7 = makeSpeedButton("SpeedButton7", QStringLiteral("End Game"),
-                                   QStringLiteral("Change game status "), 141, 141, 78, 22,
+    SpeedButton7 = makeSpeedButton("SpeedButton7", QT_TR_NOOP("End Game"),
+                                   QT_TR_NOOP("Change game status "), 141, 141, 78, 22,
                                    &TForm1::SpeedButton7Click);
 
     Memo1 = new QPlainTextEdit(Panel4);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setFont(courierFont(13));
-    Memo1->setPlainText(QStringLiteral("Message\n--------------------------"));
+    Memo1->setPlainText(tr("Message") + QStringLiteral("\n--------------------------"));
 }
 
-QToolButton* TForm1::makeSpeedButton(const char* name, const QString& caption, const QString& hint,
+QToolButton* TForm1::makeSpeedButton(const char* name, const char* caption, const char* hint,
                                      int left, int top, int width, int height,
                                      void (TForm1::*handler)(QObject*)) {
     auto* b = new QToolButton(Panel3);
     b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setToolTip(hint);
+    texts_.text(b, caption);
+    texts_.toolTip(b, hint);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setGeometry(left, top, width, height);
@@ -315,7 +314,11 @@ void TForm1::createStatusBar() {
     // and the size grip would make it wider than its bounds; a narrow window clips them.
     StatusBar1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     for (int i = 0; i < 8; ++i) {
-        auto* panel = new QLabel(QString::fromLatin1(kStatusPanels[i].text), StatusBar1);
+        auto* panel = new QLabel(StatusBar1);
+        if (kLabelPanel[i])
+            texts_.text(panel, kStatusPanels[i].text);
+        else
+            panel->setText(tr(kStatusPanels[i].text));
         panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         panel->setFixedWidth(kStatusPanels[i].width);
         panel->setAlignment(kStatusPanels[i].alignment | Qt::AlignVCenter);
@@ -323,12 +326,14 @@ void TForm1::createStatusBar() {
         StatusBar1->addWidget(panel);
         statusPanels[i] = panel;
     }
+    showInstruction(kStatusPanels[7].text);
     setStatusBar(StatusBar1);
 }
 
-QAction* TForm1::makeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
+QAction* TForm1::makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
                             void (TForm1::*handler)(QObject*)) {
-    auto* a = new QAction(caption, this);
+    auto* a = new QAction(this);
+    texts_.text(a, caption);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(shortcut);
     // The window carries every command too, so its shortcut works wherever the focus is.
@@ -338,37 +343,37 @@ QAction* TForm1::makeAction(const char* name, const QString& caption, const QKey
 }
 
 void TForm1::createActions() {
-    New1 = makeAction("New1", QStringLiteral("&New"), QKeySequence(Qt::Key_F2), &TForm1::New1Click);
-    Save1 = makeAction("Save1", QStringLiteral("&Save Process"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    New1 = makeAction("New1", QT_TR_NOOP("&New"), QKeySequence(Qt::Key_F2), &TForm1::New1Click);
+    Save1 = makeAction("Save1", QT_TR_NOOP("&Save Process"), QKeySequence(Qt::CTRL | Qt::Key_S),
                        nullptr);
-    Load1 = makeAction("Load1", QStringLiteral("&Load Process"), QKeySequence(Qt::CTRL | Qt::Key_L),
+    Load1 = makeAction("Load1", QT_TR_NOOP("&Load Process"), QKeySequence(Qt::CTRL | Qt::Key_L),
                        nullptr);
-    SaveAsTXT1 = makeAction("SaveAsTXT1", QStringLiteral("Save &As Text"), QKeySequence(), nullptr);
+    SaveAsTXT1 = makeAction("SaveAsTXT1", QT_TR_NOOP("Save &As Text"), QKeySequence(), nullptr);
     SaveAsSGF1 =
-        makeAction("SaveAsSGF1", QStringLiteral("Save as S&GF..."),
+        makeAction("SaveAsSGF1", QT_TR_NOOP("Save as S&GF..."),
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
-    OpenSGF1 = makeAction("OpenSGF1", QStringLiteral("&Open SGF..."),
+    OpenSGF1 = makeAction("OpenSGF1", QT_TR_NOOP("&Open SGF..."),
                           QKeySequence(Qt::CTRL | Qt::Key_O), nullptr);
-    SavePicture1 = makeAction("SavePicture1", QStringLiteral("Save Board &Picture..."),
+    SavePicture1 = makeAction("SavePicture1", QT_TR_NOOP("Save Board &Picture..."),
                               QKeySequence(), nullptr);
     Pass1 =
-        makeAction("Pass1", QStringLiteral("&Pass"), QKeySequence(Qt::Key_F3), &TForm1::Pass1Click);
+        makeAction("Pass1", QT_TR_NOOP("&Pass"), QKeySequence(Qt::Key_F3), &TForm1::Pass1Click);
     Undo1 =
-        makeAction("Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::Key_F4), &TForm1::Undo1Click);
-    Reset1 = makeAction("Reset1", QStringLiteral("&Reset"), QKeySequence(Qt::Key_F5),
+        makeAction("Undo1", QT_TR_NOOP("&Undo"), QKeySequence(Qt::Key_F4), &TForm1::Undo1Click);
+    Reset1 = makeAction("Reset1", QT_TR_NOOP("&Reset"), QKeySequence(Qt::Key_F5),
                         &TForm1::Reset1Click);
-    End1 = makeAction("End1", QStringLiteral("&End"), QKeySequence(Qt::Key_F6), &TForm1::End1Click);
-    semitransparent1 = makeAction("semitransparent1", QStringLiteral("&Semitransparent "),
+    End1 = makeAction("End1", QT_TR_NOOP("&End"), QKeySequence(Qt::Key_F6), &TForm1::End1Click);
+    semitransparent1 = makeAction("semitransparent1", QT_TR_NOOP("&Semitransparent "),
                                   QKeySequence(Qt::Key_F7), nullptr);
-    Numbers1 = makeAction("Numbers1", QStringLiteral("Numbers"), QKeySequence(Qt::Key_F8), nullptr);
-    Content1 = makeAction("Content1", QStringLiteral("Content"), QKeySequence(Qt::Key_F1),
+    Numbers1 = makeAction("Numbers1", QT_TR_NOOP("Numbers"), QKeySequence(Qt::Key_F8), nullptr);
+    Content1 = makeAction("Content1", QT_TR_NOOP("Content"), QKeySequence(Qt::Key_F1),
                           &TForm1::Content1Click);
-    About1 = makeAction("About1", QStringLiteral("About..."), QKeySequence(), &TForm1::About1Click);
+    About1 = makeAction("About1", QT_TR_NOOP("About..."), QKeySequence(), &TForm1::About1Click);
     TimeControl1 =
-        makeAction("TimeControl1", QStringLiteral("&Time Control..."), QKeySequence(), nullptr);
-    PauseClock1 = makeAction("PauseClock1", QStringLiteral("Pause Cloc&k"),
+        makeAction("TimeControl1", QT_TR_NOOP("&Time Control..."), QKeySequence(), nullptr);
+    PauseClock1 = makeAction("PauseClock1", QT_TR_NOOP("Pause Cloc&k"),
                              QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
-    Sound1 = makeAction("Sound1", QStringLiteral("Sound"), QKeySequence(), nullptr);
+    Sound1 = makeAction("Sound1", QT_TR_NOOP("Sound"), QKeySequence(), nullptr);
 
     // The check items' handlers set the check mark themselves (the speed keys and tests
     // call them directly), so the mark Qt toggles on triggering is put back first.
@@ -387,15 +392,16 @@ void TForm1::createMenus() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setFont(QApplication::font());
-    auto menu = [this](const char* name, const QString& caption,
+    auto menu = [this](const char* name, const char* caption,
                        std::initializer_list<QAction*> items) {
-        QMenu* m = MainMenu1->addMenu(caption);
+        QMenu* m = MainMenu1->addMenu(QString());
+        texts_.bind([m](const QString& t) { m->setTitle(t); }, caption);
         m->setObjectName(QString::fromLatin1(name));
         m->setFont(QApplication::font());
         for (QAction* a : items) m->addAction(a);
         return m;
     };
-    Game1 = menu("Game1", QStringLiteral("&Game"), {New1, Save1, Load1, SaveAsTXT1});
+    Game1 = menu("Game1", QT_TR_NOOP("&Game"), {New1, Save1, Load1, SaveAsTXT1});
     Game1->addSeparator();
     Game1->addAction(SaveAsSGF1);
     Game1->addAction(OpenSGF1);
@@ -403,12 +409,14 @@ void TForm1::createMenus() {
     Game1->addAction(SavePicture1);
     Game1->addSeparator();
     Game1->addAction(TimeControl1);
-    Contral1 = menu("Contral1", QStringLiteral("&Control"), {Pass1, Undo1, Reset1, End1});
+    Contral1 = menu("Contral1", QT_TR_NOOP("&Control"), {Pass1, Undo1, Reset1, End1});
     Contral1->addSeparator();
     Contral1->addAction(PauseClock1);
-    View1 = menu("View1", QStringLiteral("View"), {semitransparent1, Numbers1});
+    View1 = menu("View1", QT_TR_NOOP("View"), {semitransparent1, Numbers1});
     View1->addAction(Sound1);
-    Help1 = menu("Help1", QStringLiteral("&Help"), {Content1, About1});
+    View1->addSeparator();
+    View1->addMenu(createLanguageMenu(this, texts_));
+    Help1 = menu("Help1", QT_TR_NOOP("&Help"), {Content1, About1});
     setMenuBar(MainMenu1);
 }
 
@@ -512,6 +520,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    texts_.retranslate();
+    // A text put in panel 7 by something else stays as it is.
+    if (instruction_ && statusPanels[7]->text() == instructionShown_)
+        showInstruction(instruction_);
+    UpdateStatusBar();
+}
+
+void TForm1::showInstruction(const char* source) {
+    instruction_ = source;
+    instructionShown_ = tr(source);
+    statusPanels[7]->setText(instructionShown_);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -632,7 +656,7 @@ void TForm1::ResetView() {
 
 void TForm1::UpdateStatusBar() {
     statusPanels[1]->setText(IntToStr(game.step));
-    QString mover = QStringLiteral("None");
+    QString mover = tr("None");
     if (game.toMove == White)
         mover = WPlayerName->text();
     else if (game.toMove == Black)
@@ -700,7 +724,7 @@ void TForm1::Pass1Click(QObject*) {
     game.Pass();
     if (game.step == before) return;  // refused: the step could not be numbered
     appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(passer) +
-              QStringLiteral("  Pass"));
+              QStringLiteral("  ") + tr("Pass"));
     if (game.playing == 0) gameStatus = Pause;
     // The picture keeps the old marker until something redraws it.
     pictureStale_ = true;
@@ -715,19 +739,18 @@ void TForm1::End1Click(QObject*) {
             gameStatus = Pause;
             break;
         case Pause:
-            statusPanels[7]->setText(QStringLiteral("Click on the board to kill dead pieces"));
+            showInstruction(QT_TRANSLATE_NOOP("TForm1", "Click on the board to kill dead pieces"));
             gameStatus = Kill;
             break;
         case Kill:
-            statusPanels[7]->setText(
-                QStringLiteral("Left/right Click to fill black/white pieces."));
+            showInstruction(QT_TRANSLATE_NOOP("TForm1", "Left/right Click to fill black/white pieces."));
             gameStatus = Fill;
             break;
         case Fill:
             game.CountArea();
             RedrawBoard();
             resultLines = {
-                QStringLiteral("----------Result:---------"),
+                QStringLiteral("----------") + tr("Result:") + QStringLiteral("---------"),
                 BPlayerName->text() + QStringLiteral("__") + IntToStr(game.blackArea),
                 WPlayerName->text() + QStringLiteral("__") + IntToStr(game.whiteArea),
                 QStringLiteral("--------------------------"),
@@ -767,6 +790,7 @@ void TForm1::Timer1Timer(QObject*) {
     // The designed Tick, once for every tenth that really passed since the last tick.
     gameClock->chargeElapsed();
     if (tickCount % 10 == 0 && !gameClock->limited()) UpdateClockLabel();
+    session_->clockCharged();
 }
 
 void TForm1::UpdateClockLabel() {

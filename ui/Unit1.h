@@ -10,9 +10,11 @@
 #include "Canvas.h"
 #include "FileDialogs.h"
 #include "Game.h"
+#include "GameStatus.h"
 #include "GameInfo.h"
 #include "Sgf.h"
 #include "SgfMarkup.h"
+#include "Translatable.h"
 
 class EngineControl;
 class GameClock;
@@ -44,26 +46,6 @@ class QTimer;
 class Sound;
 class QToolButton;
 class RowNumbering;
-
-// The window's game status, one byte.
-enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
-
-// What a command did to the game, told to the parts that follow it (autosave, sound,
-// the game tree, an engine) after the window has redrawn.
-enum class GameChange : std::uint8_t {
-    Moved,          // a stone was played by a click; game.lastX/lastY name it
-    Passed,         // a pass was made
-    Stepped,        // the shown step changed (Undo, Reset and the like)
-    Edited,         // a Kill or Fill click changed a point by hand
-    StatusChanged,  // End moved the status on without counting
-    Counted,        // the count was made; status Stop
-    Started,        // a new game began (New)
-    Opened,         // a game was loaded or opened from a file
-    TimedOut,       // the side to move ran out of time: play ended, status Stop
-    Resigned,       // the player to move resigned; status Stop
-    InfoEdited,     // the game info was edited (names, komi, result, ...)
-    Continued,      // play was opened again at the shown step of an ended game
-};
 
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
 QString statusWord(GameStatus status);
@@ -275,6 +257,9 @@ public:
     Canvas& boardCanvas() { return canvas_; }
     // Autosave, recovery, Recent Games and the question before closing.
     Session& session() { return *session_; }
+    // The window's texts that follow the language; the window's helpers add theirs, marked
+    // in the context "TForm1".
+    Translatable& texts() { return texts_; }
 
 signals:
     // After every command that changed the game or its status.
@@ -286,6 +271,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new language: every text of the window's own is translated again.
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -304,9 +291,11 @@ private:
     void connectFileCommands();
     // The game clock and the sounds, following the game's changes.
     void connectClockAndSound();
-    QAction* makeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
+    // Captions and hints are English sources marked with QT_TR_NOOP; they follow the
+    // language.
+    QAction* makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
                         void (TForm1::*handler)(QObject*));
-    QToolButton* makeSpeedButton(const char* name, const QString& caption, const QString& hint,
+    QToolButton* makeSpeedButton(const char* name, const char* caption, const char* hint,
                                  int left, int top, int width, int height,
                                  void (TForm1::*handler)(QObject*));
     QString playerName(Stone player) const;
@@ -334,6 +323,12 @@ private:
     // Draws the board into BKImage at the paint box's pixel ratio.
     void drawPicture();
 
+    // Panel 7 shows `source`, translated, and keeps showing it in another language.
+    void showInstruction(const char* source);
+
+    Translatable texts_{"TForm1"};
+    const char* instruction_ = nullptr;  // the source of panel 7's text while it shows one
+    QString instructionShown_;
     Canvas canvas_;
     bool pictureStale_ = true;  // the record changed without a redraw (a pass)
     bool frameFitted_ = false;

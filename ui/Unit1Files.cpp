@@ -52,25 +52,26 @@ GameFileKind kindOf(const QString& path) {
     return GameFileKind::Unknown;
 }
 
-QString messageOf(const FileResult& result) { return QString::fromStdString(result.message); }
+// The message in the reader's language.
+QString messageOf(const FileResult& result) { return translated(result.text); }
 
-// What a save command was doing, for a message, by the extension it writes.
+// What a save command says when memory runs out, by the extension it writes.
 const char* savingWhat(std::string_view extension) {
-    if (extension == ".sgf") return "save the game as SGF";
-    if (extension == ".txt") return "save the game as text";
-    if (extension == ".png") return "save the board picture";
-    return "save the game";
+    if (extension == ".sgf") return QT_TRANSLATE_NOOP("Files", "%1: not enough memory to save the game as SGF");
+    if (extension == ".txt") return QT_TRANSLATE_NOOP("Files", "%1: not enough memory to save the game as text");
+    if (extension == ".png") return QT_TRANSLATE_NOOP("Files", "%1: not enough memory to save the board picture");
+    return QT_TRANSLATE_NOOP("Files", "%1: not enough memory to save the game");
 }
 
 // Runs the reading or writing of a file command. Running out of memory there becomes a
-// sentence like any other failure; the game is as it was, since the readers build the new
-// game aside and the writers only read it.
+// sentence like any other failure (`doing` is its template, %1 the file); the game is as
+// it was, since the readers build the new game aside and the writers only read it.
 FileResult withinMemory(const QString& path, const char* doing,
                         const std::function<FileResult()>& command) {
     try {
         return command();
     } catch (const std::bad_alloc&) {
-        return FileResult::failure(localPath(path) + ": not enough memory to " + doing);
+        return FileResult::failure(Text(doing, {Text::literal(localPath(path))}));
     }
 }
 
@@ -145,7 +146,7 @@ FileResult TForm1::openSgfFile(const QString& path) {
     bool cancelled = false;
     FileResult result;
     {
-        LoadProgress progress(this, QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
+        LoadProgress progress(this, tr("Reading %1...").arg(QFileInfo(path).fileName()));
         result = ReadSgf(localPath(path), game, info, tree, progress.callback(), &cancelled);
     }
     if (cancelled) return FileResult::failure(std::string());
@@ -159,7 +160,7 @@ FileResult TForm1::openSgfFile(const QString& path) {
 bool TForm1::openGameFile(const QString& path) {
     emit aboutToReplaceGame();
     const FileResult result =
-        withinMemory(path, "open the game", [&] { return readGameFile(path); });
+        withinMemory(path, QT_TRANSLATE_NOOP("Files", "%1: not enough memory to open the game"), [&] { return readGameFile(path); });
     if (!result.ok) {
         // A cancelled read has nothing to say: the user asked for it.
         if (!result.message.empty()) dialogs_->showMessage(this, messageOf(result));
@@ -199,11 +200,12 @@ FileResult TForm1::readGameFile(const QString& path) {
                 result = asSgf;
                 break;
             }
-            result = FileResult::failure(
-                QStringLiteral("%1 is neither a Pebbler process file (.go) nor an SGF game "
-                               "(.sgf).\n\nAs a process file: %2\nAs SGF: %3")
-                    .arg(QFileInfo(path).fileName(), messageOf(asProcess), messageOf(asSgf))
-                    .toStdString());
+            result = FileResult::failure(Text(
+                QT_TRANSLATE_NOOP("Files",
+                                  "%1 is neither a Pebbler process file (.go) nor an SGF game "
+                                  "(.sgf).\n\nAs a process file: %2\nAs SGF: %3"),
+                {Text::literal(QFileInfo(path).fileName().toStdString()), asProcess.text,
+                 asSgf.text}));
             break;
         }
     }

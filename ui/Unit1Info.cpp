@@ -28,9 +28,9 @@ Komi TForm1::newGameKomi() {
 void TForm1::connectInfoCommands() {
     ownInfoEditor_ = std::make_unique<GameInfoDialogEditor>();
     infoEditor_ = ownInfoEditor_.get();
-    GameInfo1 = makeAction("GameInfo1", QStringLiteral("Game &Info..."),
+    GameInfo1 = makeAction("GameInfo1", QT_TR_NOOP("Game &Info..."),
                            QKeySequence(Qt::CTRL | Qt::Key_I), &TForm1::GameInfo1Click);
-    Resign1 = makeAction("Resign1", QStringLiteral("Resi&gn"), QKeySequence(),
+    Resign1 = makeAction("Resign1", QT_TR_NOOP("Resi&gn"), QKeySequence(),
                          &TForm1::Resign1Click);
     Game1->addSeparator();
     Game1->addAction(GameInfo1);
@@ -78,7 +78,7 @@ void TForm1::adoptGameInfo(const GameInfo& info, bool emptyNamesKeepBoxes) {
 
 void TForm1::announceResult(const GameResult& result) {
     gameInfo.result = result;
-    const QString line = QString::fromStdString(result.winnerLine());
+    const QString line = translated(result.winnerText());
     appendLog(line);
     statusPanels[7]->setText(line);
 }
@@ -102,7 +102,7 @@ void TForm1::Resign1Click(QObject*) {
     if (gameStatus == Stop) return;
     const Stone loser = game.toMove == White ? White : Black;
     appendLog(IntToStr(game.step + 1) + QStringLiteral("  ") + playerName(loser) +
-              QStringLiteral("  Resign"));
+              QStringLiteral("  ") + tr("Resign"));
     game.playing = 0;
     game.clock.Stop();
     gameStatus = Stop;

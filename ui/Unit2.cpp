@@ -19,7 +19,7 @@ constexpr int kPictureSize = 30;
 
 TAboutDialog::TAboutDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("AboutDialog"));
-    setWindowTitle(QStringLiteral("About Pebbler"));
+    setWindowTitle(tr("About Pebbler"));
     setFixedSize(kDialogWidth, kDialogHeight);
     setFont(sansFont(11));
 
@@ -28,17 +28,17 @@ TAboutDialog::TAboutDialog(QWidget* owner) : QDialog(owner) {
     Image1->setGeometry(24, 16, kPictureSize, kPictureSize);
     Image1->setPixmap(stonePicture(kPictureSize, devicePixelRatioF()));
 
-    Label1 = new QLabel(QStringLiteral("Pebbler Version 1.0 "), this);
+    Label1 = new QLabel(tr("Pebbler Version 1.0 "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(72, 16);
     Label1->adjustSize();
 
-    Label2 = new QLabel(QStringLiteral("By the Pebbler team"), this);
+    Label2 = new QLabel(tr("By the Pebbler team"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(73, 37);
     Label2->adjustSize();
 
-    Button1 = new QPushButton(QStringLiteral("COOL!"), this);
+    Button1 = new QPushButton(tr("COOL!"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(192, 24, 75, 25);
     Button1->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "GameClock.h"
+#include "GameTreePanel.h"
 #include "LogView.h"
 #include "ProcessFile.h"
 #include "Unit1.h"
@@ -63,8 +65,11 @@ QList<QAction*> viewOptions(const TForm1& form) {
 
 Snapshot CaptureWindow(const TForm1& form) {
     Snapshot s;
-    // The process file's info block keeps names, komi, result and the rest of the info.
-    s.process = ProcessBytes(form.game, &form.gameInfo);
+    // The process file's info block keeps names, komi, result, the steps' comments and
+    // the rest of the info.
+    GameInfo info = form.gameInfo;
+    if (form.gameTree) info.stepComments = form.gameTree->commentsByStep();
+    s.process = ProcessBytes(form.game, &info);
     StateEntries& st = s.state;
     st.add(kStatus, std::to_string(int(form.gameStatus)));
     st.add(kStep, std::to_string(form.game.step));
@@ -88,10 +93,12 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     const StateEntries& st = snapshot.state;
     const int status = std::atoi(st.value(kStatus, "-1").c_str());
     if (status < Play || status > Stop)
-        return FileResult::failure("the saved state has no game status");
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "the saved state has no game status")));
     SgfBoard start{};
     if (!readStart(st.value(kStart), start))
-        return FileResult::failure("the saved state has no start position");
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "the saved state has no start position")));
     GO record = form.game;
     std::optional<GameInfo> info;
     if (FileResult r = LoadProcessBytes(record, snapshot.process, &info); !r.ok) return r;
@@ -103,7 +110,11 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     for (QLineEdit* box : {form.BPlayerName, form.WPlayerName}) box->setCursorPosition(0);
     // After the boxes, which the info follows as they change.
     if (info) form.gameInfo = std::move(*info);
+    // The steps' comments go on the game's tree when the game is told as opened.
+    if (form.gameTree) form.gameTree->adoptComments(form.gameInfo.stepComments);
     form.Memo1->setPlainText(text(st.value(kLog)));
+    // Shown from its newest line, as play leaves it.
+    form.Memo1->moveCursor(QTextCursor::End);
     form.logView->textReplaced();
     form.lbBlackTime->setText(text(st.value(kBlackClock)));
     form.lbWhiteTime->setText(text(st.value(kWhiteClock)));
@@ -127,10 +138,16 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     return FileResult::success();
 }
 
+QString savedAtFormat(bool today) {
+    // Formats in the language shown, as its readers write a date.
+    return today ? QCoreApplication::translate("WindowState", "HH:mm", "time of a save today")
+                 : QCoreApplication::translate("WindowState", "yyyy-MM-dd HH:mm",
+                                               "date and time of a save");
+}
+
 QString savedAtText(const QString& savedAt) {
     const QDateTime when = QDateTime::fromString(savedAt, Qt::ISODate);
     if (!when.isValid()) return savedAt;
     const QDateTime local = when.toLocalTime();
-    if (local.date() == QDate::currentDate()) return local.toString(QStringLiteral("HH:mm"));
-    return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return local.toString(savedAtFormat(local.date() == QDate::currentDate()));
 }

@@ -28,3 +28,5 @@ inline constexpr const char* kWhiteName = "name.white";
 
 // "14:32" for a time of today, else "2026-12-21 14:32"; `savedAt` as written in a state.
 QString savedAtText(const QString& savedAt);
+// The format of savedAtText() for a time of today or of another day, in the language shown.
+QString savedAtFormat(bool today);

@@ -35,6 +35,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6multimedia6; do
     field Depends | tr ',' '\n' | grep -q "^ *$lib\b" || fail "Depends lacks $lib: $(field Depends)"
 done
+# Chinese, Japanese and Korean texts need a font that has them.
+field Recommends | tr ',' '\n' | grep -q "^ *fonts-noto-cjk\b" ||
+    fail "Recommends lacks fonts-noto-cjk: $(field Recommends)"
 
 # The file list: every entry owned by root, and unpacked it must be the install tree
 # under /usr.

@@ -13,6 +13,9 @@ expected_files() {
         echo "lib/pebbler/help/$page.html"
     done
     echo lib/pebbler/help/pebbler.css
+    for lang in de ja ko zh_CN zh_TW; do
+        for page in index keys endgame; do echo "lib/pebbler/help/$lang/$page.html"; done
+    done
     echo share/man/man6/pebbler.6.gz
     echo share/doc/pebbler/copyright
     echo share/doc/pebbler/changelog.gz
@@ -86,9 +89,32 @@ check_tree() {
         [ "$(readlink -f "$link")" = "$(readlink -f "$prog")" ] || fail "$link does not reach $prog"
     fi
 
+    # The translations travel inside the program: its command line speaks each language.
+    if [ -x "$prog" ]; then
+        local home locale word first
+        home=$(mktemp -d)
+        while read -r locale word; do
+            first=$(env -i PATH="$PATH" HOME="$home" LANG="$locale.UTF-8" \
+                QT_QPA_PLATFORM=offscreen "$prog" --help 2>&1 | head -n1)
+            [[ $first == *"$word"* ]] || fail "$prog --help under $locale begins '$first'"
+        done <<'EOF'
+de_DE Aufruf:
+ja_JP 使い方:
+ko_KR 사용 방법:
+zh_CN 选项
+zh_TW 選項
+EOF
+        rm -rf "$home"
+    fi
+
     local desktop=$root/share/applications/$id.desktop
     if [ -f "$desktop" ]; then
         grep -qx 'Exec=pebbler %f' "$desktop" || fail "$desktop does not start 'pebbler %f'"
+        for lang in de ja ko zh_CN zh_TW; do
+            for key in GenericName Comment; do
+                grep -q "^$key\[$lang\]=." "$desktop" || fail "$desktop has no $key[$lang]"
+            done
+        done
         local icon
         icon=$(sed -n 's/^Icon=//p' "$desktop")
         [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
@@ -100,6 +126,10 @@ check_tree() {
         grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
             fail "$metainfo does not launch $id.desktop"
         grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo does not carry the id $id"
+        for lang in de ja ko zh_CN zh_TW; do
+            grep -q "<summary xml:lang=\"$lang\">" "$metainfo" ||
+                fail "$metainfo has no summary in $lang"
+        done
     fi
 
     # A PNG keeps its width and height as big-endian words at bytes 16 and 20.

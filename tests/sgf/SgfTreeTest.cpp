@@ -228,6 +228,22 @@ TEST(SgfTree, PlayAfterSteppingBackKeepsTheOldLineAsAVariation) {
               "(;SZ[5]\n;B[aa]\n(;W[bb]C[old]\n(;B[])\n(;B[cc]))\n(;W[dd]))\n");
 }
 
+// A record whose step ran far past the tree's line (nothing but a bug or a hand-set
+// counter does that) gets its move hung from the line's end; the line is not padded out
+// to the step, which would cost memory in proportion to the counter.
+TEST(SgfTree, MoveFarOutOfStepHangsFromTheLineEnd) {
+    GO g(19, 0);
+    SgfReadInfo info;
+    SgfGame game;
+    ASSERT_TRUE(ParseSgf("(;SZ[5];B[aa])", g, info, game).ok);
+    g.step = g.lastStep = 100'000;
+    g.Pass();
+    ASSERT_EQ(g.step, 100'001);
+    FollowSgfMove(game, g);
+    EXPECT_EQ(game.line.size(), 3u);
+    EXPECT_EQ(game.tree.Format(), "(;SZ[5]\n;B[aa]\n;W[])\n");
+}
+
 // Switching to another variation replays its line from the start and shows its first
 // move; the clock keeps its time. A variation that cannot be played changes nothing.
 TEST(SgfTree, SwitchingLinesReplaysTheChosenLine) {

@@ -2,15 +2,18 @@
 // the designed Tick, the timer running only while a clock runs, Pause Clock, the warning
 // beeps and the Time Control item. Time comes from the test, never from the wall.
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QDialogButtonBox>
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "Language.h"
 #include "Navigation.h"
 #include "ProcessFile.h"
 #include "Sound.h"
@@ -77,12 +80,26 @@ TEST_F(ClockWindow, TimeOutEndsPlayInEachControl) {
         QStringList lines;
     };
     const Case cases[] = {
-        {"absolute", TimeControl::absolute(50), false, 50, {"1  Black  Time", "White wins on time"}},
-        {"byo-yomi", TimeControl::byoYomi(20, 2, 10), false, 40,
+        {"absolute",
+         TimeControl::absolute(50),
+         false,
+         50,
          {"1  Black  Time", "White wins on time"}},
-        {"canadian", TimeControl::canadian(20, 2, 10), true, 30,
+        {"byo-yomi",
+         TimeControl::byoYomi(20, 2, 10),
+         false,
+         40,
+         {"1  Black  Time", "White wins on time"}},
+        {"canadian",
+         TimeControl::canadian(20, 2, 10),
+         true,
+         30,
          {"2  White  Time", "Black wins on time"}},
-        {"fischer", TimeControl::fischer(30, 10), true, 30, {"2  White  Time", "Black wins on time"}},
+        {"fischer",
+         TimeControl::fischer(30, 10),
+         true,
+         30,
+         {"2  White  Time", "Black wins on time"}},
     };
     for (const Case& c : cases) {
         start(c.control);
@@ -129,6 +146,32 @@ TEST_F(ClockWindow, ContinueAfterTimeOut) {
     EXPECT_EQ(form->gameClock->moveTimes().entries()[0].tenths, 40);
 }
 
+// Looking back through a game in overtime costs no period: the clock's count holds every
+// move made, so the time left is read from all of them, whichever step is shown.
+TEST_F(ClockWindow, WalkingBackInOvertimeCostsNoPeriod) {
+    start(TimeControl::byoYomi(10, 3, 100));  // 1 s, then 3 x 10 s
+    // Twelve moves of 8 s each: every one in time, each side keeps its three periods.
+    const char* points[] = {"D4", "Q16", "D16", "Q4", "C3", "R17", "C17", "R3", "K10", "K4",
+                            "K16", "D10"};
+    for (const char* p : points) {
+        tick(80);
+        click(p);
+    }
+    ASSERT_EQ(form->gameStatus, Play);
+    const QString black = form->lbBlackTime->text(), white = form->lbWhiteTime->text();
+    ASSERT_EQ(form->gameClock->timeOf(Black).periodsLeft, 3);
+    form->navigation->stepBy(-10);  // Page Up: Black is to move at step 2 too
+    tick(20);
+    EXPECT_EQ(form->gameStatus, Play);
+    EXPECT_EQ(form->game.playing, 1);
+    EXPECT_EQ(form->gameClock->timeOf(Black).periodsLeft, 3);
+    EXPECT_EQ(form->lbWhiteTime->text(), white);
+    form->navigation->goToStep(12);
+    EXPECT_EQ(form->gameStatus, Play);
+    EXPECT_EQ(form->gameClock->timeOf(Black).periodsLeft, 3);
+    EXPECT_NE(form->lbBlackTime->text(), black);  // the 2 s looking back were Black's
+}
+
 // Five minutes and 3 × 30 s byo-yomi at one screen: the labels show the time left, then
 // the periods, red in the last ten seconds; a move in time keeps the period, and the last
 // period running out ends the game on time.
@@ -155,7 +198,8 @@ TEST_F(ClockWindow, ByoYomiGameShowsTimeAndPeriods) {
     EXPECT_EQ(form->lbWhiteTime->text(), "4:59");
     click("Q16");
     // What a file records of each move: Black's period kept, White's main time left.
-    const auto first = form->gameClock->timeLeftAfter(1), second = form->gameClock->timeLeftAfter(2);
+    const auto first = form->gameClock->timeLeftAfter(1),
+               second = form->gameClock->timeLeftAfter(2);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->left, "30");
     EXPECT_EQ(first->count, "3");
@@ -173,8 +217,9 @@ TEST_F(ClockWindow, ByoYomiGameShowsTimeAndPeriods) {
     EXPECT_TRUE(contents(path("timed.sgf")).contains("RE[W+T]"));
     // The texts fit the designed boxes in the designed font.
     for (const char* text : {"99 \u00d7 0:30", "25/10:00", "5 \u00d7 10:00", "5:00:00"})
-        EXPECT_LE(QFontMetrics(form->lbBlackTime->font()).horizontalAdvance(QString::fromUtf8(text)),
-                  form->lbWhiteTime->width())
+        EXPECT_LE(
+            QFontMetrics(form->lbBlackTime->font()).horizontalAdvance(QString::fromUtf8(text)),
+            form->lbWhiteTime->width())
             << text;
 }
 
@@ -425,6 +470,65 @@ TEST(TimeControlDialog, ShowsAndGivesBackEachSystem) {
     EXPECT_TRUE(dialog.periods->isEnabled());
     EXPECT_EQ(dialog.control(), TimeControl::byoYomi(0, 3, 300));
     EXPECT_TRUE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// The clock in each language: the labels' periods, fitting their boxes; the pause hint,
+// following a change of language while it is shown; the time-out line; the dialog.
+TEST_F(ClockWindow, SpeaksEachLanguage) {
+    struct English {
+        ~English() { Language::apply(QStringLiteral("en")); }
+    } english;
+    for (const char* code : {"de", "ja", "ko", "zh_CN", "zh_TW"}) {
+        Language::apply(QString::fromLatin1(code));
+        QCoreApplication::processEvents();
+        QLabel* hint = form->statusPanels[7];
+        const auto fits = [code](QLabel* label, const QString& text) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
+                << code << ": " << text.toStdString() << " in "
+                << label->objectName().toStdString();
+        };
+        start(TimeControl::byoYomi(0, 99, 300));
+        const QString periods = form->lbBlackTime->text();
+        EXPECT_TRUE(periods.contains(QStringLiteral("99")) &&
+                    periods.contains(QStringLiteral("0:30")))
+            << code << ": " << periods.toStdString();
+        fits(form->lbBlackTime, periods);
+        SideTime five;  // the widest the English labels are checked with
+        five.overtime = true;
+        five.periodsLeft = 5;
+        five.leftTenths = 6000;
+        fits(form->lbBlackTime, limitedClockText(TimeControl::byoYomi(0, 5, 6000), five));
+
+        form->PauseClock1->trigger();
+        const QString paused = panel(7);
+        EXPECT_NE(paused, QStringLiteral("Clock paused: Ctrl+P goes on")) << code;
+        fits(hint, paused);
+        Language::apply(QStringLiteral("en"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel(7), QStringLiteral("Clock paused: Ctrl+P goes on")) << code;
+        Language::apply(QString::fromLatin1(code));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel(7), paused) << code;
+        form->PauseClock1->trigger();
+        EXPECT_NE(panel(7), paused) << code;
+
+        start(TimeControl::absolute(20));
+        ASSERT_EQ(tickUntilEnded(100), 20) << code;
+        const QStringList lines = lastLines(2);
+        EXPECT_FALSE(lines[0].endsWith(QStringLiteral("Time"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1  ") + form->BPlayerName->text()))
+            << lines[0].toStdString();
+        EXPECT_NE(lines[1], QStringLiteral("White wins on time")) << code;
+
+        TimeControlDialog dialog(TimeControl::byoYomi(3000, 3, 300));
+        EXPECT_NE(dialog.windowTitle(), QStringLiteral("Time Control")) << code;
+        EXPECT_NE(dialog.systemList->currentText(), QStringLiteral("Byo-yomi")) << code;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            EXPECT_FALSE(QStringList({"&System:", "&Main time:", "&Periods:", "Pe&riod:",
+                                      "Mo&ves per block:", "&Increment:", "&Cap:"})
+                             .contains(label->text()))
+                << code << ": " << label->text().toStdString();
+    }
 }
 
 }  // namespace

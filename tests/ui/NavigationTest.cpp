@@ -333,6 +333,49 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
     EXPECT_EQ(form->Contral1->actions().last(), form->navigation->Continue1);
 }
 
+// The stones the end phase took off by hand and the territory the count filled are no
+// moves: continuing play after them gives back the board as play left it at that step.
+TEST_F(Navigate, ContinueAfterHandEditsAndCountPlaysOnTheRealBoard) {
+    // 1 B A2, 2 W A1, 3 B B1 takes A1, 4 W D4.
+    const QStringList played = {
+        ".X...",
+        "X....",
+        ".....",
+        "...O.",
+        ".....",
+    };
+    const auto rows = [this] {
+        QStringList out;
+        for (int y = 0; y < form->game.size; ++y) {
+            QString row;
+            for (int x = 0; x < form->game.size; ++x)
+                row += QLatin1Char(".OX"[form->game.board[x][y]]);
+            out << row;
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        int ends;  // End commands after D4 is taken off in Kill
+    };
+    for (const Case& c : {Case{"in Kill", 0}, Case{"in Fill", 1}, Case{"after the count", 2}}) {
+        newGame(5);
+        for (const char* p : {"A2", "A1", "B1", "D4"}) click(p);
+        ASSERT_EQ(rows(), played) << c.name;
+        form->End1Click(form->End1);
+        form->End1Click(form->End1);
+        click("D4");
+        for (int i = 0; i < c.ends; ++i) form->End1Click(form->End1);
+        ASSERT_NE(rows(), played) << c.name;
+        form->navigation->Continue1->trigger();
+        EXPECT_EQ(form->gameStatus, Play) << c.name;
+        EXPECT_EQ(rows(), played) << c.name;
+        click("C3");
+        EXPECT_EQ(form->game.step, 5) << c.name;
+        EXPECT_EQ(form->game.board[2][2], Black) << c.name;
+    }
+}
+
 // At start the keys reach the board; a name box being edited keeps its arrow keys while
 // the F-keys still work; a click on the board takes the focus back; Tab reaches the name
 // boxes; the focus comes back to the board after a dialog.

@@ -2,8 +2,12 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 
+#include "GameTreePanel.h"
+#include "Language.h"
 #include "LogView.h"
 #include "ProcessFile.h"
 #include "RowNumbering.h"
@@ -258,10 +262,12 @@ TEST_F(SessionTest, CloseAsksAboutMovesInNoFile) {
         bool closes;
         bool asked;
         bool fileWritten;
+        bool walked = false;  // stepped back and forth after the save
     };
     const Case cases[] = {
         {"no moves", false, false, {}, {}, true, false, false},
         {"moves saved already", true, true, {}, {}, true, false, true},
+        {"saved, then walked through", true, true, {}, {}, true, false, true, true},
         {"Don't Save", true, false, {A::DontSave}, {}, true, true, false},
         {"Cancel", true, false, {A::Cancel}, {}, false, true, false},
         {"Save", true, false, {A::Save}, "closing.go", true, true, true},
@@ -277,6 +283,11 @@ TEST_F(SessionTest, CloseAsksAboutMovesInNoFile) {
         if (c.saveFirst) {
             w.dialogs.names = {path("closing.go")};
             w->Save1Click(w->Save1);
+        }
+        if (c.walked) {
+            w->Undo1Click(w->Undo1);
+            w->Undo1Click(w->Undo1);
+            w->Reset1Click(w->Reset1);
         }
         w.questions.close = c.answers;
         if (!c.saveName.isEmpty()) w.dialogs.names = {path(c.saveName)};
@@ -388,6 +399,66 @@ TEST_F(SessionTest, NamesAndViewOptionsAreAutosavedToo) {
     EXPECT_EQ(s.state.value("view.Numbers1"), "1");
 }
 
+// The questions, the list and its items in each language, the time and the step kept.
+TEST_F(SessionTest, QuestionsAndRecentGamesSpeakEachLanguage) {
+    struct English {
+        ~English() { Language::apply(QStringLiteral("en")); }
+    } english;
+    struct Case {
+        const char* code;
+        const char* restore;  // words the questions must hold
+        const char* close;
+        const char* step;  // how a kept game's entry ends
+    } cases[] = {
+        {"de", "wiederherstellen", "Schließen", ", Zug 2"},
+        {"ja", "復元", "保存しますか", "2 手目"},
+        {"ko", "복원", "저장할까요", ", 2수"},
+        {"zh_CN", "恢复", "保存对局", "第 2 手"},
+        {"zh_TW", "還原", "儲存對局", "第 2 手"},
+    };
+    for (const Case& c : cases) {
+        Language::apply(QString::fromLatin1(c.code));
+        const QString state = path(QString::fromLatin1(c.code));
+        {
+            SessionWindow a;
+            a.session().start(state);
+            a.play({"C3", "D4"});
+            a.settle();
+        }  // gone without closing
+        SessionWindow b;
+        b.session().start(state);  // declined: the game goes to Recent Games
+        ASSERT_EQ(b.questions.asked.size(), 1) << c.code;
+        const QString restore = b.questions.asked[0];
+        EXPECT_TRUE(restore.contains(QString::fromUtf8(c.restore))) << restore.toStdString();
+        EXPECT_TRUE(restore.contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d"))))
+            << restore.toStdString();
+        EXPECT_TRUE(restore.contains(QLatin1Char('2'))) << restore.toStdString();
+
+        const auto games = b.session().recent().games();
+        ASSERT_EQ(games.size(), 1) << c.code;
+        EXPECT_TRUE(games[0].text.endsWith(QString::fromUtf8(c.step)))
+            << games[0].text.toStdString();
+        b.session().recent().fill();
+        for (QAction* a : b.session().RecentGames1->actions())
+            EXPECT_FALSE(a->text().contains(QStringLiteral("step"))) << a->text().toStdString();
+
+        // A kept game that is gone: the message and its reason translated, the folder named.
+        const QString gone = state + QStringLiteral("/recent/gone");
+        EXPECT_FALSE(b.session().restoreKept(gone));
+        ASSERT_EQ(b.questions.messages.size(), 1) << c.code;
+        EXPECT_FALSE(b.questions.messages[0].contains(QStringLiteral("taken back")))
+            << b.questions.messages[0].toStdString();
+        EXPECT_TRUE(b.questions.messages[0].contains(gone))
+            << b.questions.messages[0].toStdString();
+
+        b.play({"E5"});
+        EXPECT_FALSE(b->close());  // the question is cancelled
+        ASSERT_EQ(b.questions.asked.size(), 2) << c.code;
+        EXPECT_TRUE(b.questions.asked[1].contains(QString::fromUtf8(c.close)))
+            << b.questions.asked[1].toStdString();
+    }
+}
+
 // A game under byo-yomi, left in its periods with the clock paused, comes back after a
 // crash under the same limit, with the same time left, periods and pause; and a game that
 // ran out of time stays ended on time. The record alone would count up from its tenths.
@@ -457,4 +528,78 @@ TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
     EXPECT_TRUE(c->gameClock->timedOut());
     EXPECT_EQ(c->gameClock->control(), byoYomi);
     EXPECT_EQ(c->gameClock->timeOf(Black).outOfTime, true);
+}
+
+// The running clock and Pause Clock are kept though no command changes the game: a crash
+// long after the last move costs the player to move no time, and a paused clock comes
+// back paused. A tenth here and there is not worth a write.
+TEST_F(SessionTest, RunningClockAndPauseReachTheDisk) {
+    qint64 nowMs = 0;
+    SessionWindow w;
+    w->gameClock->setTimeSource([&nowMs] { return nowMs; });
+    w.session().start(root());
+    w.newGame(9);
+    w.play({"C3"});
+    w.settle();
+    int submitted = 0;
+    w.session().autosave().beforeSubmit = [&submitted](const Snapshot&) { ++submitted; };
+    const auto kept = [&w] {
+        w.settle();
+        Snapshot s;
+        EXPECT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
+        GO record(9, 0);
+        EXPECT_TRUE(LoadProcessBytes(record, s.process).ok);
+        return std::pair{record.clock.whiteTenths, s.state.value("clock.paused")};
+    };
+    const auto tickAfter = [&](int ms) {
+        nowMs += ms;
+        w->Timer1Timer(w->Timer1);
+    };
+    tickAfter(300);
+    w.settle();
+    EXPECT_EQ(submitted, 0);
+    tickAfter(40000);  // White thinks for 40 seconds
+    EXPECT_EQ(kept(), std::pair(403, std::string("0")));
+    w->PauseClock1->trigger();
+    ASSERT_TRUE(w->gameClock->paused());
+    EXPECT_EQ(kept(), std::pair(403, std::string("1")));
+    w->PauseClock1->trigger();
+    EXPECT_EQ(kept(), std::pair(403, std::string("0")));
+}
+
+// A long log comes back showing its newest lines, as play had left it, not its first.
+TEST_F(SessionTest, RestoredLogShowsItsNewestLines) {
+    SessionWindow a;
+    a.newGame(19);
+    // Sixty moves, row by row over the first eight columns.
+    for (int i = 0; i < 60; ++i)
+        a.click(std::string(1, char('A' + i % 8)) + std::to_string(1 + i / 8));
+    const Snapshot saved = CaptureWindow(*a.form);
+    SessionWindow b;
+    ASSERT_TRUE(RestoreWindow(*b.form, saved).ok);
+    QCoreApplication::processEvents();
+    const QScrollBar* bar = b->Memo1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// A comment typed on a step reaches the disk at once and comes back with the game.
+TEST_F(SessionTest, StepCommentsComeBackAfterACrash) {
+    {
+        SessionWindow a;
+        a.session().start(root());
+        a.newGame(9);
+        a.play({"C3", "D4"});
+        a.settle();
+        a->gameTree->Comments->setPlainText(QStringLiteral("Too slow"));
+        a.settle();
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.session().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(b->game.step, 2);
+    EXPECT_EQ(b->gameTree->Comments->toPlainText(), "Too slow");
+    ASSERT_EQ(b->gameTree->commentsByStep().size(), 1u);
+    EXPECT_EQ(b->gameTree->commentsByStep()[0].step, 2);
 }

@@ -1,0 +1,374 @@
+// The window in each of its languages: translated words, texts that fit their fixed
+// boxes, switching while running, and CJK text drawn with real glyphs.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QSet>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolButton>
+#include <memory>
+
+#include "FileTestSupport.h"
+#include "GameInfoDialog.h"
+#include "HelpWindow.h"
+#include "Language.h"
+#include "Unit1.h"
+
+namespace {
+
+const QStringList kTranslations = {QStringLiteral("de"), QStringLiteral("ja"),
+                                   QStringLiteral("ko"), QStringLiteral("zh_CN"),
+                                   QStringLiteral("zh_TW")};
+
+// Puts English back whatever a test did.
+struct LanguageGuard {
+    ~LanguageGuard() { Language::apply(QStringLiteral("en")); }
+};
+
+// Text drawn with `font`, as pixels.
+QImage drawn(const QString& text, const QFont& font) {
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, 64, 32), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return image;
+}
+
+}  // namespace
+
+TEST(Language, LocalesChooseTheirTranslation) {
+    struct Case {
+        const char* locale;
+        const char* expected;
+    } cases[] = {
+        {"ja_JP", "ja"},    {"ko_KR", "ko"},    {"zh_CN", "zh_CN"}, {"zh_SG", "zh_CN"},
+        {"zh_TW", "zh_TW"}, {"zh_HK", "zh_TW"}, {"de_DE", "de"},    {"de_AT", "de"},
+        {"en_US", "en"},    {"fr_FR", "en"},    {"C", "en"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Language::resolve(QString::fromLatin1(c.locale)), QString::fromLatin1(c.expected))
+            << c.locale;
+}
+
+TEST(Language, EachTranslationReplacesTheWindowsWords) {
+    LanguageGuard guard;
+    for (const QString& code : kTranslations) {
+        Language::apply(code);
+        TForm1 form;
+        EXPECT_NE(form.Game1->title(), QStringLiteral("&Game")) << code.toStdString();
+        EXPECT_NE(form.New1->text(), QStringLiteral("&New")) << code.toStdString();
+        EXPECT_NE(form.SpeedButton7->text(), QStringLiteral("End Game")) << code.toStdString();
+        EXPECT_NE(form.statusPanels[5]->text(), QStringLiteral("PLAY")) << code.toStdString();
+        EXPECT_NE(statusWord(Stop), QStringLiteral("STOP")) << code.toStdString();
+    }
+}
+
+// The side panel and the status bar keep the sizes they were laid out with, so every
+// translation must fit them as it stands.
+TEST(Language, TranslatedTextsFitTheirFixedBoxes) {
+    LanguageGuard guard;
+    for (const QString& code : kTranslations) {
+        Language::apply(code);
+        TForm1 form;
+        auto fits = [&](QWidget* w, const QString& text, int room) {
+            const int width = w->fontMetrics().horizontalAdvance(QString(text).remove('&'));
+            EXPECT_LE(width, room) << code.toStdString() << ": \"" << text.toStdString()
+                                   << "\" in " << w->objectName().toStdString();
+        };
+        for (QToolButton* b : form.Panel3->findChildren<QToolButton*>())
+            fits(b, b->text(), b->width() - 2);
+        for (QLabel* label : {form.Label3, form.Label4})
+            fits(label, label->text(), (label == form.Label3 ? form.ComboBox1 : form.ComboBox2)
+                                               ->x() - label->x());
+        for (QLineEdit* name : {form.BPlayerName, form.WPlayerName})
+            fits(name, name->text(), name->width() - 4);
+        for (int i : {0, 2, 4, 7})
+            fits(form.statusPanels[i], form.statusPanels[i]->text(),
+                 form.statusPanels[i]->contentsRect().width());
+        fits(form.statusPanels[5], statusWord(Pause), form.statusPanels[5]->contentsRect().width());
+        // What else panel 7 shows: the steps of ending a game, the engine at work.
+        QLabel* hint = form.statusPanels[7];
+        for (const char* source : {"Click on the board to kill dead pieces",
+                                   "Left/right Click to fill black/white pieces."})
+            fits(hint, QCoreApplication::translate("TForm1", source), hint->contentsRect().width());
+        fits(hint, QCoreApplication::translate("EngineControl", "Engine thinking..."),
+             hint->contentsRect().width());
+        // Panel 3 names the player to move: the default names.
+        for (QLineEdit* name : {form.BPlayerName, form.WPlayerName})
+            fits(form.statusPanels[3], name->text(), form.statusPanels[3]->contentsRect().width());
+    }
+}
+
+TEST(Language, SwitchingWhileRunningRetranslatesTheWindow) {
+    LanguageGuard guard;
+    Language::apply(QStringLiteral("en"));
+    TForm1 form;
+    ASSERT_EQ(form.Game1->title(), QStringLiteral("&Game"));
+    Language::apply(QStringLiteral("ja"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Game1->title(), QString::fromUtf8("ゲーム(&G)"));
+    EXPECT_EQ(form.statusPanels[5]->text(), QString::fromUtf8("対局"));
+    EXPECT_EQ(form.statusPanels[7]->text(), QString::fromUtf8("F1 キーでヘルプを表示します。"));
+    Language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Game1->title(), QStringLiteral("&Game"));
+    EXPECT_EQ(form.statusPanels[7]->text(), QStringLiteral("Press F1 to view help."));
+}
+
+TEST(Language, TheLanguageMenuOffersEveryChoiceAndRemembersIt) {
+    LanguageGuard guard;
+    TForm1 form;
+    QMenu* menu = form.findChild<QMenu*>(QStringLiteral("Language1"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), Language::choices().size());
+    menu->actions().at(5)->trigger();  // Korean
+    EXPECT_EQ(Language::saved(), QStringLiteral("ko"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Contral1->title(), QString::fromUtf8("조작(&C)"));
+    menu->actions().at(1)->trigger();  // English
+    EXPECT_EQ(Language::saved(), QStringLiteral("en"));
+}
+
+// A glyph the fonts lack is drawn as a box; CJK names and log lines must not be.
+TEST(Language, CjkTextIsDrawnWithRealGlyphs) {
+    TForm1 form;
+    const QImage missing = drawn(QString(QChar(0xE000)), form.Memo1->font());
+    for (const char* text : {"黒", "白", "黑", "흑", "백"}) {
+        for (const QFont& font : {QFont(form.Memo1->font()), form.BPlayerName->font(),
+                                  form.statusPanels[3]->font()}) {
+            const QImage image = drawn(QString::fromUtf8(text), font);
+            EXPECT_NE(image, missing) << text << " in " << font.family().toStdString();
+            EXPECT_NE(image, drawn(QString(), font)) << text << " drew nothing";
+        }
+    }
+}
+
+// The game info commands and their dialog, with Qt's own buttons in the same language.
+TEST(Language, GameInfoSpeaksEachLanguage) {
+    LanguageGuard guard;
+    const QStringList english = {"&Black:", "&White:", "Rank:", "&Komi:", "&Result:", "&Date:",
+                                 "&Event:", "R&ound:", "&Place:", "R&ules:", "&Comment:", "Other:"};
+    GameInfo info;
+    info.others.push_back({"TM", {"600"}});  // so that "Other:" is shown too
+    for (const QString& code : kTranslations) {
+        Language::apply(code);
+        TForm1 form;
+        EXPECT_NE(form.GameInfo1->text(), QStringLiteral("Game &Info...")) << code.toStdString();
+        EXPECT_NE(form.Resign1->text(), QStringLiteral("Resi&gn")) << code.toStdString();
+        GameInfoDialog dialog(info);
+        EXPECT_NE(dialog.windowTitle(), QStringLiteral("Game Info")) << code.toStdString();
+        int labels = 0;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            ++labels;
+            // German players say "Komi" too.
+            if (code == "de" && label->text() == QStringLiteral("&Komi:")) continue;
+            EXPECT_FALSE(english.contains(label->text()))
+                << code.toStdString() << ": " << label->text().toStdString();
+        }
+        EXPECT_EQ(labels, english.size() + 1) << code.toStdString();  // "Rank:" twice
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_NE(buttons->button(QDialogButtonBox::Cancel)->text().remove('&'),
+                  QStringLiteral("Cancel"))
+            << code.toStdString();
+    }
+}
+
+// Every winner line in every language, where the window shows it: panel 7.
+TEST(Language, WinnerLinesAreTranslatedAndFitTheStatusBar) {
+    LanguageGuard guard;
+    const GameResult results[] = {
+        GameResult::byScore(190, 171, Komi{13}), GameResult::byScore(171, 190, Komi{13}),
+        GameResult::byScore(184, 177, Komi{14}), GameResult::byResignation(Black),
+        GameResult::byResignation(White),        GameResult::onTime(Black),
+        GameResult::onTime(White),               GameResult::fromSgf("B+F"),
+        GameResult::fromSgf("W+F"),              GameResult::fromSgf("B+"),
+        GameResult::fromSgf("W+"),               GameResult::fromSgf("Void"),
+        GameResult::fromSgf("?"),
+    };
+    for (const QString& code : kTranslations) {
+        Language::apply(code);
+        TForm1 form;
+        QLabel* panel = form.statusPanels[7];
+        for (const GameResult& r : results) {
+            const QString line = translated(r.winnerText());
+            const std::string english = r.winnerLine();
+            // German players say "Jigo" too.
+            if (!(code == "de" && english == "Jigo")) {
+                EXPECT_NE(line.toStdString(), english) << code.toStdString();
+            }
+            EXPECT_LE(panel->fontMetrics().horizontalAdvance(line), panel->contentsRect().width())
+                << code.toStdString() << ": " << line.toStdString();
+        }
+        // The margin and a result read from a file stay as they were.
+        EXPECT_TRUE(translated(results[0].winnerText()).contains("12.5")) << code.toStdString();
+        EXPECT_TRUE(translated(results[12].winnerText()).contains("?")) << code.toStdString();
+    }
+}
+
+TEST(Language, ResigningIsLoggedAndAnnouncedInTheLanguage) {
+    LanguageGuard guard;
+    Language::apply(QStringLiteral("ja"));
+    TForm1 form;
+    form.Resign1Click(form.Resign1);
+    EXPECT_EQ(form.logLines().mid(form.logLines().size() - 2),
+              QStringList({QString::fromUtf8("1  黒  投了"), QString::fromUtf8("白 中押し勝ち")}));
+    EXPECT_EQ(form.statusPanels[7]->text(), QString::fromUtf8("白 中押し勝ち"));
+}
+
+class LanguageFileMessages : public FileCommands {
+protected:
+    void TearDown() override {
+        FileCommands::TearDown();
+        Language::apply(QStringLiteral("en"));
+    }
+};
+
+// A message made by the file formats reaches the user translated, its numbers and the
+// file's name kept, the parts it is made of translated too.
+TEST_F(LanguageFileMessages, AreShownInTheLanguage) {
+    const QString file = path("short.go");
+    writeFile(file, QByteArray(812, '\0'));
+    const QString notes = path("notes");
+    writeFile(notes, QByteArray("no game here"));
+    struct Case {
+        const char* code;
+        const char* tooShort;  // the words the message must hold
+    } cases[] = {
+        {"ja", "短すぎます"}, {"ko", "너무 짧습니다"}, {"zh_CN", "太短"},
+        {"zh_TW", "太短"},    {"de", "zu kurz"},
+    };
+    for (const Case& c : cases) {
+        Language::apply(QString::fromLatin1(c.code));
+        dialogs.messages.clear();
+        dialogs.names = {file};
+        form->Load1Click(form->Load1);
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.code;
+        const QString shown = dialogs.messages.front();
+        EXPECT_TRUE(shown.startsWith(file)) << shown.toStdString();
+        for (const char* part : {"812", "25368"}) {
+            EXPECT_TRUE(shown.contains(part)) << shown.toStdString();
+        }
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.tooShort))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains("too short")) << shown.toStdString();
+
+        // A file that is neither kind: the sentence and both readers' reasons translated.
+        dialogs.messages.clear();
+        ASSERT_FALSE(form->openFromCommandLine({notes}));
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.code;
+        EXPECT_FALSE(dialogs.messages.front().contains("neither")) << c.code;
+        EXPECT_FALSE(dialogs.messages.front().contains("too short")) << c.code;
+        EXPECT_TRUE(dialogs.messages.front().contains("notes")) << c.code;
+    }
+}
+
+namespace {
+
+// The keys a help page names: function keys and Ctrl combinations, German ones spelled as
+// in English.
+QSet<QString> keysOn(const QString& page) {
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("Strg+"), QStringLiteral("Ctrl+"))
+        .replace(QStringLiteral("Umschalt+"), QStringLiteral("Shift+"));
+    QSet<QString> keys;
+    static const QRegularExpression kKey(QStringLiteral("<kbd>((F\\d+)|(Ctrl\\+[^<]+))</kbd>"));
+    for (const QRegularExpressionMatch& m : kKey.globalMatch(text)) keys << m.captured(1);
+    return keys;
+}
+
+}  // namespace
+
+// Each translation's help: its pages beside the English ones, naming every key the English
+// shortcut page names, the help window opening at its contents page and turning to another
+// language's when the language changes.
+TEST(Language, HelpPagesInEachLanguage) {
+    LanguageGuard guard;
+    const QDir pages(TForm1::helpPagesFolder());
+    const QSet<QString> english = keysOn(pages.filePath("keys.html"));
+    ASSERT_TRUE(english.contains("F6") && english.contains("Ctrl+I")) << "keys.html unread";
+    Language::apply(QStringLiteral("en"));
+    HelpWindow window(pages.path(), nullptr);
+    EXPECT_EQ(window.browser()->source(), QUrl::fromLocalFile(pages.filePath("index.html")));
+    for (const QString& code : kTranslations) {
+        for (const char* page : {"index.html", "keys.html", "endgame.html"})
+            EXPECT_TRUE(pages.exists(code + "/" + page)) << code.toStdString() << "/" << page;
+        const QSet<QString> named = keysOn(pages.filePath(code + "/keys.html"));
+        for (const QString& key : english)
+            EXPECT_TRUE(named.contains(key)) << code.toStdString() << "/keys.html lacks " << key.toStdString();
+        Language::apply(code);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.browser()->source(), QUrl::fromLocalFile(pages.filePath(code + "/index.html")))
+            << code.toStdString();
+        EXPECT_NE(window.windowTitle(), QStringLiteral("Pebbler Help")) << code.toStdString();
+        EXPECT_FALSE(window.browser()->toPlainText().isEmpty()) << code.toStdString();
+    }
+    Language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.browser()->source(), QUrl::fromLocalFile(pages.filePath("index.html")));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Pebbler Help"));
+}
+
+namespace {
+
+// Every menu's title and item in the menu bar, depth first, but for the Language submenu
+// whose items are each language's own name.
+QStringList menuTexts(QMenu* menu) {
+    QStringList out{menu->title()};
+    if (menu->objectName() == QLatin1String("Language1")) return out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        if (a->menu())
+            out << menuTexts(a->menu());
+        else
+            out << a->text();
+    }
+    return out;
+}
+
+QStringList menuBarTexts(const TForm1& form) {
+    QStringList out;
+    for (QAction* a : form.MainMenu1->actions())
+        if (a->menu()) out << menuTexts(a->menu());
+    return out;
+}
+
+}  // namespace
+
+// Whatever another part of the program adds to the menus comes translated too.
+TEST(Language, EveryMenuItemIsTranslated) {
+    LanguageGuard guard;
+    Language::apply(QStringLiteral("en"));
+    const QStringList english = menuBarTexts(TForm1());
+    ASSERT_GT(english.size(), 30);
+    // Words German Go players and programs use as they are.
+    const QStringList sameInGerman = {QStringLiteral("&Engine...")};
+    for (const QString& code : kTranslations) {
+        Language::apply(code);
+        const QStringList shown = menuBarTexts(TForm1());
+        ASSERT_EQ(shown.size(), english.size()) << code.toStdString();
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (code == "de" && sameInGerman.contains(english[i])) continue;
+            EXPECT_NE(shown[i], english[i]) << code.toStdString() << ": untranslated "
+                                            << english[i].toStdString();
+        }
+    }
+}

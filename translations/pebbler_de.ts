@@ -1,0 +1,1347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation>Automatisches Sichern fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 × %2</source>
+        <comment>byo-yomi: periods left, time left in the period</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>Canadian: moves still due, time left in the block</comment>
+        <translation>%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>Ein Brett für das Go-Spiel.</translation>
+    </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
+        <translation>Die Partie IN (.go oder .sgf) in OUT (.go, .sgf, .txt oder .png) umwandeln und ohne Fenster beenden.</translation>
+    </message>
+    <message>
+        <source>With --convert: the step to show (default: the last, for a picture).</source>
+        <translation>Mit --convert: der zu zeigende Zug (Vorgabe bei einem Bild: der letzte).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --convert: step numbers in a picture.</source>
+        <translation>Mit --convert: Zugnummern im Bild.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf). With --convert: IN OUT.</source>
+        <translation>Die zu öffnende Partie: eine Pebbler-Partiedatei (.go) oder eine SGF-Datei (.sgf). Mit --convert: IN OUT.</translation>
+    </message>
+    <message>
+        <source>[file | --convert IN OUT]</source>
+        <translation>[datei | --convert IN OUT]</translation>
+    </message>
+    <message>
+        <source>pebbler: %1
+Try &apos;pebbler --help&apos;.</source>
+        <translation>pebbler: %1
+„pebbler --help“ zeigt die Hilfe.</translation>
+    </message>
+    <message>
+        <source>--step and --numbers go with --convert</source>
+        <translation>--step und --numbers gehören zu --convert</translation>
+    </message>
+    <message>
+        <source>the window opens one game at a time</source>
+        <translation>das Fenster öffnet nur eine Partie auf einmal</translation>
+    </message>
+    <message>
+        <source>--convert takes two files: IN OUT</source>
+        <translation>--convert braucht zwei Dateien: IN OUT</translation>
+    </message>
+    <message>
+        <source>--step wants a step number, not &apos;%1&apos;</source>
+        <translation>--step erwartet eine Zugnummer, nicht &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1: a game to convert is a .go or an .sgf file</source>
+        <translation>%1: umzuwandeln ist eine .go- oder .sgf-Datei</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
+        <translation>%1: umgewandelt wird in .go, .sgf, .txt oder .png</translation>
+    </message>
+    <message>
+        <source>%1 has steps 0 to %2: there is no step %3</source>
+        <translation>%1 hat die Züge 0 bis %2: Zug %3 gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControl</name>
+    <message>
+        <source>Engine thinking...</source>
+        <translation>Engine denkt nach...</translation>
+    </message>
+    <message>
+        <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
+        <translation>Es konnte keine Go-Engine gestartet werden. Installieren Sie GNU Go (sudo apt install gnugo) oder nennen Sie eine andere GTP-Engine unter Steuerung &gt; Computer &gt; Engine...</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between players</source>
+        <translation>der Computer spielt nicht mehr; die Spieler spielen allein weiter</translation>
+    </message>
+    <message>
+        <source>no hint: </source>
+        <translation>kein Tipp: </translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passen</translation>
+    </message>
+    <message>
+        <source>resign</source>
+        <translation>aufgeben</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>Tipp für %1: %2</translation>
+    </message>
+    <message>
+        <source>no score estimate: </source>
+        <translation>keine Schätzung: </translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 führt mit %2</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>ausgeglichen</translation>
+    </message>
+    <message>
+        <source>Score estimate: %1, komi %2</source>
+        <translation>Schätzung: %1, Komi %2</translation>
+    </message>
+    <message>
+        <source>no dead stones: </source>
+        <translation>keine toten Steine: </translation>
+    </message>
+    <message>
+        <source>Dead stones taken off: %1</source>
+        <translation>Tote Steine entfernt: %1</translation>
+    </message>
+    <message>
+        <source>the computer cannot play here: </source>
+        <translation>der Computer kann hier nicht spielen: </translation>
+    </message>
+    <message>
+        <source>%1&apos;s move %2 cannot be played here; %1 passes</source>
+        <translation>Der Zug %2 von %1 ist hier nicht möglich; %1 passt</translation>
+    </message>
+    <message>
+        <source>Engine: %1</source>
+        <translation>Engine: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Command that starts a GTP engine:</source>
+        <translation>Befehl, der eine GTP-Engine startet:</translation>
+    </message>
+    <message>
+        <source>&amp;GNU Go</source>
+        <translation>&amp;GNU Go</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>No command is given.</source>
+        <translation>Es ist kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <source>No program to run: </source>
+        <translation>Kein Programm zum Starten: </translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Prüfe...</translation>
+    </message>
+    <message>
+        <source>%1 answers, GTP version %2.</source>
+        <translation>%1 antwortet, GTP-Version %2.</translation>
+    </message>
+    <message>
+        <source>The engine</source>
+        <translation>Die Engine</translation>
+    </message>
+    <message>
+        <source>No GTP answer: </source>
+        <translation>Keine GTP-Antwort: </translation>
+    </message>
+</context>
+<context>
+    <name>FileChoices</name>
+    <message>
+        <source>Pebbler games (%1)</source>
+        <translation>Pebbler-Partien (%1)</translation>
+    </message>
+    <message>
+        <source>SGF game records (%1)</source>
+        <translation>SGF-Partien (%1)</translation>
+    </message>
+    <message>
+        <source>Text (%1)</source>
+        <translation>Text (%1)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (%1)</source>
+        <translation>PNG-Bilder (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Jigo</source>
+        <translation>Jigo</translation>
+    </message>
+    <message>
+        <source>Black wins by %1</source>
+        <translation>Schwarz gewinnt mit %1</translation>
+    </message>
+    <message>
+        <source>White wins by %1</source>
+        <translation>Weiß gewinnt mit %1</translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation>Schwarz gewinnt durch Aufgabe</translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation>Weiß gewinnt durch Aufgabe</translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation>Schwarz gewinnt durch Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation>Weiß gewinnt durch Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation>Schwarz gewinnt kampflos</translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation>Weiß gewinnt kampflos</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation>Kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Ergebnis: %1</translation>
+    </message>
+    <message>
+        <source>history block is cut short</source>
+        <translation>Verlaufsblock ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>history block version %1 is not one this program reads (%2)</source>
+        <translation>Verlaufsblock-Version %1 kann dieses Programm nicht lesen (%2)</translation>
+    </message>
+    <message>
+        <source>history block length %1 does not match its %2 bytes after the fixed part</source>
+        <translation>Länge %1 des Verlaufsblocks passt nicht zu seinen %2 Bytes nach dem festen Teil</translation>
+    </message>
+    <message>
+        <source>history block is cut short: %1 bytes after the fixed part, expected %2</source>
+        <translation>Verlaufsblock ist abgeschnitten: %1 Bytes nach dem festen Teil, erwartet %2</translation>
+    </message>
+    <message>
+        <source>history block checksum mismatch</source>
+        <translation>Prüfsumme des Verlaufsblocks stimmt nicht</translation>
+    </message>
+    <message>
+        <source>history block is malformed</source>
+        <translation>Verlaufsblock ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>history block lists point %1 out of order</source>
+        <translation>Verlaufsblock führt Punkt %1 außer der Reihe</translation>
+    </message>
+    <message>
+        <source>history block has events at (%1, %2), outside the %3-line board</source>
+        <translation>Verlaufsblock hat Ereignisse bei (%1, %2), außerhalb des %3er-Bretts</translation>
+    </message>
+    <message>
+        <source>history block has an empty history</source>
+        <translation>Verlaufsblock hat einen leeren Verlauf</translation>
+    </message>
+    <message>
+        <source>history block: steps of (%1, %2) do not increase</source>
+        <translation>Verlaufsblock: Züge bei (%1, %2) steigen nicht an</translation>
+    </message>
+    <message>
+        <source>history block: event at step %1 is past the last step %2</source>
+        <translation>Verlaufsblock: Ereignis bei Zug %1 liegt nach dem letzten Zug %2</translation>
+    </message>
+    <message>
+        <source>history block holds %1 events, its header says %2</source>
+        <translation>Verlaufsblock enthält %1 Ereignisse, sein Kopf nennt %2</translation>
+    </message>
+    <message>
+        <source>game info block is cut short</source>
+        <translation>Partieinfo-Block ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>game info block is cut short: %1 bytes of text, its header says %2</source>
+        <translation>Partieinfo-Block ist abgeschnitten: %1 Bytes Text, sein Kopf nennt %2</translation>
+    </message>
+    <message>
+        <source>game info block checksum mismatch</source>
+        <translation>Prüfsumme des Partieinfo-Blocks stimmt nicht</translation>
+    </message>
+    <message>
+        <source>game info block is malformed</source>
+        <translation>Partieinfo-Block ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>board size %1 is out of range 1..19</source>
+        <translation>Brettgröße %1 liegt nicht in 1..19</translation>
+    </message>
+    <message>
+        <source>board point (%1, %2) holds %3, expected 0, 1 or 2</source>
+        <translation>Brettpunkt (%1, %2) enthält %3, erwartet 0, 1 oder 2</translation>
+    </message>
+    <message>
+        <source>players to move and waiting are %1 and %2, expected 1 and 2 in either order</source>
+        <translation>Spieler am Zug und wartend sind %1 und %2, erwartet 1 und 2 in beliebiger Reihenfolge</translation>
+    </message>
+    <message>
+        <source>clock side %1 is neither 1 nor 2</source>
+        <translation>Uhrseite %1 ist weder 1 noch 2</translation>
+    </message>
+    <message>
+        <source>playing flag %1 is neither 0 nor 1</source>
+        <translation>Spielkennzeichen %1 ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source>clock running flag %1 is neither 0 nor 1</source>
+        <translation>Uhr-läuft-Kennzeichen %1 ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither -1 nor on the %3-line board</source>
+        <translation>%1 %2 ist weder -1 noch auf dem %3er-Brett</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 0</source>
+        <translation>%1 %2 ist kleiner als 0</translation>
+    </message>
+    <message>
+        <source>step %1 is outside 0..last step %2</source>
+        <translation>Zug %1 liegt außerhalb von 0..letzter Zug %2</translation>
+    </message>
+    <message>
+        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
+        <translation>letzter Zug %1 liegt über %2, dem Höchstwert, den %3 aufgezeichnete Züge erlauben</translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes, expected %2</source>
+        <translation>zu kurz: %1 Bytes, erwartet %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the game</source>
+        <translation>nicht genug Speicher, um die Partie zu lesen</translation>
+    </message>
+    <message>
+        <source>could not save %1: not enough memory</source>
+        <translation>%1 konnte nicht gesichert werden: nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2: %3</source>
+        <translation>%1 konnte nicht gesichert werden: %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>no room for the new contents, the file is unchanged</source>
+        <translation>kein Platz für den neuen Inhalt, die Datei ist unverändert</translation>
+    </message>
+    <message>
+        <source>writing in place failed, the file may be damaged</source>
+        <translation>Überschreiben fehlgeschlagen, die Datei ist möglicherweise beschädigt</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>Schreiben auf den Datenträger fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>closing the file failed</source>
+        <translation>Schließen der Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>could not save: no file name given</source>
+        <translation>Sichern nicht möglich: kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>der Verknüpfung kann nicht gefolgt werden</translation>
+    </message>
+    <message>
+        <source>could not save %1: is a folder</source>
+        <translation>%1 konnte nicht gesichert werden: ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1</source>
+        <translation>in %1 kann keine temporäre Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>die Datei kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as SGF</source>
+        <translation>%1: nicht genug Speicher, um die Partie als SGF zu sichern</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as text</source>
+        <translation>%1: nicht genug Speicher, um die Partie als Text zu sichern</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the board picture</source>
+        <translation>%1: nicht genug Speicher, um das Brettbild zu sichern</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game</source>
+        <translation>%1: nicht genug Speicher, um die Partie zu sichern</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to open the game</source>
+        <translation>%1: nicht genug Speicher, um die Partie zu öffnen</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Pebbler process file (.go) nor an SGF game (.sgf).
+
+As a process file: %2
+As SGF: %3</source>
+        <translation>%1 ist weder eine Pebbler-Partiedatei (.go) noch eine SGF-Partie (.sgf).
+
+Als Partiedatei: %2
+Als SGF: %3</translation>
+    </message>
+    <message>
+        <source>%1: the board picture could not be made</source>
+        <translation>%1: das Brettbild konnte nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree &quot;(;&quot; found</source>
+        <translation>keine SGF-Datei: kein Spielbaum „(;“ gefunden</translation>
+    </message>
+    <message>
+        <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
+        <translation>unerwartetes Dateiende: der in Zeile %1 begonnene Spielbaum ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>unexpected character %1 at line %2</source>
+        <translation>unerwartetes Zeichen %1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>a variation without a node at line %1</source>
+        <translation>eine Variante ohne Knoten in Zeile %1</translation>
+    </message>
+    <message>
+        <source>a node after a variation at line %1</source>
+        <translation>ein Knoten nach einer Variante in Zeile %1</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes: too large a game tree at line %2</source>
+        <translation>mehr als %1 Knoten: zu großer Spielbaum in Zeile %2</translation>
+    </message>
+    <message>
+        <source>property %1 without a value at line %2</source>
+        <translation>Eigenschaft %1 ohne Wert in Zeile %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a property value at line %1</source>
+        <translation>unerwartetes Dateiende in einem Eigenschaftswert in Zeile %1</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (1 to %2)</source>
+        <translation>Partieinfo-Block-Version %1 kann dieses Programm nicht lesen (1 bis %2)</translation>
+    </message>
+    <message>
+        <source>a node with both a Black and a White move at line %1</source>
+        <translation>ein Knoten mit einem schwarzen und einem weißen Zug in Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: stones set up after the first move are not supported</source>
+        <translation>%1 in Zeile %2: nach dem ersten Zug gesetzte Steine werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>%1[%2] at line %3: not a point of the %4-line board</source>
+        <translation>%1[%2] in Zeile %3: kein Punkt des %4er-Bretts</translation>
+    </message>
+    <message>
+        <source>PL[%1] at line %2: not a colour</source>
+        <translation>PL[%1] in Zeile %2: keine Farbe</translation>
+    </message>
+    <message>
+        <source>move %1, %2[%3]</source>
+        <translation>Zug %1, %2[%3]</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: a move takes exactly one point</source>
+        <translation>%1 in Zeile %2: ein Zug nimmt genau einen Punkt</translation>
+    </message>
+    <message>
+        <source>off the %1-line board</source>
+        <translation>außerhalb des %1er-Bretts</translation>
+    </message>
+    <message>
+        <source>not a point</source>
+        <translation>kein Punkt</translation>
+    </message>
+    <message>
+        <source>not a legal move here (it has no liberty)</source>
+        <translation>hier kein erlaubter Zug (keine Freiheit)</translation>
+    </message>
+    <message>
+        <source>not a legal move here (the point is taken)</source>
+        <translation>hier kein erlaubter Zug (der Punkt ist besetzt)</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: not a board size</source>
+        <translation>SZ[%1]: keine Brettgröße</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: nur quadratische Bretter werden unterstützt</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: boards above 19 lines are not supported</source>
+        <translation>SZ[%1]: Bretter über 19 Linien werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>%1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the text at line %1</source>
+        <translation>der Text in Zeile %1</translation>
+    </message>
+    <message>
+        <source>CA[%1]: a charset this system cannot convert</source>
+        <translation>CA[%1]: ein Zeichensatz, den dieses System nicht umwandeln kann</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>der Text</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
+        <translation>%1: kein gültiges %2 (der Zeichensatz, den CA nennt); der Text ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2; the text cannot be read</source>
+        <translation>%1: kein gültiges %2; der Text ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
+        <translation>eine Partie mit %1 Zügen ist mehr, als eine SGF-Datei hier fassen kann (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>GM[%1]: not a game of Go</source>
+        <translation>GM[%1]: keine Go-Partie</translation>
+    </message>
+    <message>
+        <source>is %1 MB; SGF files above %2 MB are not opened</source>
+        <translation>ist %1 MB groß; SGF-Dateien über %2 MB werden nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>not the game file its state file was written with</source>
+        <translation>nicht die Partiedatei, mit der ihre Zustandsdatei geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1</source>
+        <translation>keine brauchbare Pebbler-Zustandsdatei: %1</translation>
+    </message>
+    <message>
+        <source>it does not start with the state tag</source>
+        <translation>sie beginnt nicht mit der Zustandskennung</translation>
+    </message>
+    <message>
+        <source>version %1, this Pebbler reads version %2</source>
+        <translation>Version %1, dieses Pebbler liest Version %2</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of entries, the file has %2</source>
+        <translation>der Kopf nennt %1 Bytes an Einträgen, die Datei hat %2</translation>
+    </message>
+    <message>
+        <source>its checksum does not match</source>
+        <translation>ihre Prüfsumme stimmt nicht</translation>
+    </message>
+    <message>
+        <source>the entry count is missing</source>
+        <translation>die Zahl der Einträge fehlt</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 is cut short</source>
+        <translation>Eintrag %1 von %2 ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>bytes follow the last entry</source>
+        <translation>nach dem letzten Eintrag folgen weitere Bytes</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1 bytes</source>
+        <translation>keine brauchbare Pebbler-Zustandsdatei: %1 Bytes</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>no autosave folder</source>
+        <translation>kein Ordner für das automatische Sichern</translation>
+    </message>
+    <message>
+        <source>the saved state has no game status</source>
+        <translation>der gesicherte Zustand hat keinen Spielstatus</translation>
+    </message>
+    <message>
+        <source>the saved state has no start position</source>
+        <translation>der gesicherte Zustand hat keine Anfangsstellung</translation>
+    </message>
+</context>
+<context>
+    <name>GameInfoDialog</name>
+    <message>
+        <source>Rank:</source>
+        <translation>Rang:</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>Partieinfo</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Schwarz:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Weiß:</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>Komi %1</translation>
+    </message>
+    <message>
+        <source>&amp;Komi:</source>
+        <translation>&amp;Komi:</translation>
+    </message>
+    <message>
+        <source>B+3.5, W+R, 0 (jigo)</source>
+        <translation>B+3.5, W+R, 0 (Jigo)</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>&amp;Ergebnis:</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Turnier:</translation>
+    </message>
+    <message>
+        <source>R&amp;ound:</source>
+        <translation>R&amp;unde:</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Ort:</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>Rege&amp;ln:</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>Komme&amp;ntar:</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Weitere:</translation>
+    </message>
+</context>
+<context>
+    <name>GameTreePanel</name>
+    <message>
+        <source>B %1</source>
+        <translation>S %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>W %1</translation>
+    </message>
+    <message>
+        <source>(no move)</source>
+        <translation>(kein Zug)</translation>
+    </message>
+</context>
+<context>
+    <name>GtpEngine</name>
+    <message>
+        <source>the engine gave no answer to %1 within %2 s</source>
+        <translation>die Engine hat auf %1 nicht innerhalb von %2 s geantwortet</translation>
+    </message>
+    <message>
+        <source>the engine was stopped</source>
+        <translation>die Engine wurde angehalten</translation>
+    </message>
+    <message>
+        <source>the engine refused %1: %2</source>
+        <translation>die Engine hat %1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>no engine command is set</source>
+        <translation>kein Engine-Befehl eingestellt</translation>
+    </message>
+    <message>
+        <source>could not start the engine &quot;%1&quot;: %2</source>
+        <translation>die Engine „%1“ konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>the engine crashed</source>
+        <translation>die Engine ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>the engine stopped (exit code %1)</source>
+        <translation>die Engine hat sich beendet (Exit-Code %1)</translation>
+    </message>
+    <message>
+        <source>the engine answered something that is not GTP: &quot;%1&quot;</source>
+        <translation>die Engine hat etwas geantwortet, das kein GTP ist: „%1“</translation>
+    </message>
+    <message>
+        <source>the engine answered a command it was not given: &quot;%1&quot;</source>
+        <translation>die Engine hat auf einen nicht gegebenen Befehl geantwortet: „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pebbler Help</source>
+        <translation>Pebbler-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help pages were not found in %1.</source>
+        <translation>Die Hilfeseiten wurden in %1 nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Sichern</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>&amp;Nicht sichern</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>%1  %2 – %3, step %4</source>
+        <translation>%1  %2 – %3, Zug %4</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>&amp;Fehlende Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>Die Partie von %1 (Zug %2) wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>Die Partie in %1 lässt sich nicht zurückholen: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>Partie vor dem Schließen sichern?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>Die Partie lässt sich nicht zurückholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>Gehe zu Zug</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>Zug (0 bis %1):</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>Über Pebbler</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler Version 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Vom Pebbler-Team</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>SUPER!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Current Step:</source>
+        <translation>Zug:</translation>
+    </message>
+    <message>
+        <source>Current Player:</source>
+        <translation>Am Zug:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Game Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>SPIEL</translation>
+    </message>
+    <message>
+        <source>Press F1 to view help.</source>
+        <translation>F1 öffnet die Hilfe.</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>KILL</source>
+        <translation>TOT</translation>
+    </message>
+    <message>
+        <source>FILL</source>
+        <translation>FÜLLEN</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>Board Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Set handicap only when board size is 19</source>
+        <translation>Vorgabesteine nur auf dem 19er-Brett</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Neue Partie beginnen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Load process from  *.go  file</source>
+        <translation>Partie aus  *.go  -Datei laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sich.</translation>
+    </message>
+    <message>
+        <source>Save process as  *.go file</source>
+        <translation>Partie als  *.go -Datei sichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Text</source>
+        <translation>Als &amp;Text</translation>
+    </message>
+    <message>
+        <source>Save the game as text file</source>
+        <translation>Partie als Textdatei sichern</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>Pass this step</source>
+        <translation>Diesen Zug passen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Take a step back</source>
+        <translation>Einen Zug zurück</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>take a step forward</source>
+        <translation>Einen Zug vor</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Change game status </source>
+        <translation>Spielstatus weiterschalten </translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Save Process</source>
+        <translation>Partie &amp;sichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load Process</source>
+        <translation>Partie &amp;laden</translation>
+    </message>
+    <message>
+        <source>Save as S&amp;GF...</source>
+        <translation>Als S&amp;GF sichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Open SGF...</source>
+        <translation>SGF ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Save Board &amp;Picture...</source>
+        <translation>Brett als &amp;Bild sichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Passen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Semitransparent </source>
+        <translation>&amp;Halbtransparent </translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zugnummern</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>&amp;Steuerung</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Click on the board to kill dead pieces</source>
+        <translation>Tote Steine anklicken, um sie zu entfernen</translation>
+    </message>
+    <message>
+        <source>Left/right Click to fill black/white pieces.</source>
+        <translation>Links/rechts klicken füllt Schwarz/Weiß.</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>default name</comment>
+        <translation>Schw.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>default name</comment>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Game &amp;Info...</source>
+        <translation>Partie&amp;info...</translation>
+    </message>
+    <message>
+        <source>Resi&amp;gn</source>
+        <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>(steps %1 to %2 not listed)</source>
+        <translation>(Züge %1 bis %2 nicht aufgeführt)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Step...</source>
+        <translation>&amp;Gehe zu Zug...</translation>
+    </message>
+    <message>
+        <source>&amp;Continue from Here</source>
+        <translation>&amp;Hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>Play continues at step %1</source>
+        <translation>Weiter ab Zug %1</translation>
+    </message>
+    <message>
+        <source>Rows from the &amp;Bottom</source>
+        <translation>Zeilen von &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Estimate &amp;Score</source>
+        <translation>Punkte &amp;schätzen</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Dead Stones</source>
+        <translation>Tote Steine &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;Black</source>
+        <translation>Computer spielt &amp;Schwarz</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;White</source>
+        <translation>Computer spielt &amp;Weiß</translation>
+    </message>
+    <message>
+        <source>&amp;Engine...</source>
+        <translation>&amp;Engine...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer</source>
+        <translation>&amp;Computer</translation>
+    </message>
+    <message>
+        <source>Variations: the moves that follow this step</source>
+        <translation>Varianten: die Züge, die auf diesen folgen</translation>
+    </message>
+    <message>
+        <source>Name of this step</source>
+        <translation>Name dieses Zugs</translation>
+    </message>
+    <message>
+        <source>Comment on this step</source>
+        <translation>Kommentar zu diesem Zug</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Games</source>
+        <translation>&amp;Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Pebbler b&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Clock paused: Ctrl+P goes on</source>
+        <translation>Uhr angehalten: Strg+P setzt fort</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the log&apos;s word for a loss on time</comment>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>&amp;Time Control...</source>
+        <translation>Be&amp;denkzeit...</translation>
+    </message>
+    <message>
+        <source>Pause Cloc&amp;k</source>
+        <translation>&amp;Uhr anhalten</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlDialog</name>
+    <message>
+        <source>Time Control</source>
+        <translation>Bedenkzeit</translation>
+    </message>
+    <message>
+        <source>None (count up)</source>
+        <translation>Keine (zählt hoch)</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation>Byo-Yomi</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>Kanadisch</translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation>Fischer</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no cap</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>&amp;System:</source>
+        <translation>&amp;Zeitsystem:</translation>
+    </message>
+    <message>
+        <source>&amp;Main time:</source>
+        <translation>&amp;Grundzeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Periods:</source>
+        <translation>&amp;Perioden:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periode:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ves per block:</source>
+        <translation>Züge pro B&amp;lock:</translation>
+    </message>
+    <message>
+        <source>&amp;Increment:</source>
+        <translation>&amp;Inkrement:</translation>
+    </message>
+    <message>
+        <source>&amp;Cap:</source>
+        <translation>&amp;Obergrenze:</translation>
+    </message>
+    <message>
+        <source>&amp;Block:</source>
+        <translation>&amp;Block:</translation>
+    </message>
+    <message>
+        <source>Pe&amp;riod:</source>
+        <translation>Pe&amp;riode:</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>HH:mm</source>
+        <comment>time of a save today</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time of a save</comment>
+        <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation>自動保存に失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 × %2</source>
+        <comment>byo-yomi: periods left, time left in the period</comment>
+        <translation>%1回 %2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>Canadian: moves still due, time left in the block</comment>
+        <translation>%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>囲碁の碁盤です。</translation>
+    </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
+        <translation>対局 IN (.go または .sgf) を OUT (.go、.sgf、.txt、.png) に変換し、ウィンドウを開かずに終了します。</translation>
+    </message>
+    <message>
+        <source>With --convert: the step to show (default: the last, for a picture).</source>
+        <translation>--convert と共に: 表示する手数 (画像では既定で最終手)。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --convert: step numbers in a picture.</source>
+        <translation>--convert と共に: 画像に手順番号を入れる。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf). With --convert: IN OUT.</source>
+        <translation>開く対局: Pebbler の対局ファイル (.go) または SGF ファイル (.sgf)。--convert では IN OUT。</translation>
+    </message>
+    <message>
+        <source>[file | --convert IN OUT]</source>
+        <translation>[ファイル | --convert IN OUT]</translation>
+    </message>
+    <message>
+        <source>pebbler: %1
+Try &apos;pebbler --help&apos;.</source>
+        <translation>pebbler: %1
+&apos;pebbler --help&apos; で使い方を表示します。</translation>
+    </message>
+    <message>
+        <source>--step and --numbers go with --convert</source>
+        <translation>--step と --numbers は --convert と共に使います</translation>
+    </message>
+    <message>
+        <source>the window opens one game at a time</source>
+        <translation>ウィンドウで開ける対局は一度に一つです</translation>
+    </message>
+    <message>
+        <source>--convert takes two files: IN OUT</source>
+        <translation>--convert にはファイルが二つ必要です: IN OUT</translation>
+    </message>
+    <message>
+        <source>--step wants a step number, not &apos;%1&apos;</source>
+        <translation>--step には手数を指定してください (&apos;%1&apos; ではなく)</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1: a game to convert is a .go or an .sgf file</source>
+        <translation>%1: 変換できる対局は .go か .sgf のファイルです</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
+        <translation>%1: 変換した対局は .go、.sgf、.txt、.png で書き出します</translation>
+    </message>
+    <message>
+        <source>%1 has steps 0 to %2: there is no step %3</source>
+        <translation>%1 の手数は 0〜%2 です: %3 手目はありません</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControl</name>
+    <message>
+        <source>Engine thinking...</source>
+        <translation>エンジン思考中...</translation>
+    </message>
+    <message>
+        <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
+        <translation>囲碁エンジンを起動できませんでした。GNU Go をインストールする (sudo apt install gnugo) か、操作 &gt; コンピューター &gt; エンジン... でほかの GTP エンジンを指定してください。</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between players</source>
+        <translation>コンピューターは打つのをやめます。対局は対局者同士で続きます</translation>
+    </message>
+    <message>
+        <source>no hint: </source>
+        <translation>ヒントなし: </translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>resign</source>
+        <translation>投了</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>%1 へのヒント: %2</translation>
+    </message>
+    <message>
+        <source>no score estimate: </source>
+        <translation>形勢判断なし: </translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 が %2 目リード</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>互角</translation>
+    </message>
+    <message>
+        <source>Score estimate: %1, komi %2</source>
+        <translation>形勢判断: %1、コミ %2</translation>
+    </message>
+    <message>
+        <source>no dead stones: </source>
+        <translation>死に石の判定なし: </translation>
+    </message>
+    <message>
+        <source>Dead stones taken off: %1</source>
+        <translation>取り除いた死に石: %1</translation>
+    </message>
+    <message>
+        <source>the computer cannot play here: </source>
+        <translation>コンピューターはここでは打てません: </translation>
+    </message>
+    <message>
+        <source>%1&apos;s move %2 cannot be played here; %1 passes</source>
+        <translation>%1 の着手 %2 はここでは打てません。%1 はパスします</translation>
+    </message>
+    <message>
+        <source>Engine: %1</source>
+        <translation>エンジン: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Engine</source>
+        <translation>エンジン</translation>
+    </message>
+    <message>
+        <source>Command that starts a GTP engine:</source>
+        <translation>GTP エンジンを起動するコマンド:</translation>
+    </message>
+    <message>
+        <source>&amp;GNU Go</source>
+        <translation>GNU Go(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>確認(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No command is given.</source>
+        <translation>コマンドが指定されていません。</translation>
+    </message>
+    <message>
+        <source>No program to run: </source>
+        <translation>実行するプログラムがありません: </translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>確認中...</translation>
+    </message>
+    <message>
+        <source>%1 answers, GTP version %2.</source>
+        <translation>%1 が応答しました。GTP バージョン %2。</translation>
+    </message>
+    <message>
+        <source>The engine</source>
+        <translation>エンジン</translation>
+    </message>
+    <message>
+        <source>No GTP answer: </source>
+        <translation>GTP の応答がありません: </translation>
+    </message>
+</context>
+<context>
+    <name>FileChoices</name>
+    <message>
+        <source>Pebbler games (%1)</source>
+        <translation>Pebbler の対局 (%1)</translation>
+    </message>
+    <message>
+        <source>SGF game records (%1)</source>
+        <translation>SGF 棋譜 (%1)</translation>
+    </message>
+    <message>
+        <source>Text (%1)</source>
+        <translation>テキスト (%1)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (%1)</source>
+        <translation>PNG 画像 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Jigo</source>
+        <translation>持碁</translation>
+    </message>
+    <message>
+        <source>Black wins by %1</source>
+        <translation>黒 %1 目勝ち</translation>
+    </message>
+    <message>
+        <source>White wins by %1</source>
+        <translation>白 %1 目勝ち</translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation>黒 中押し勝ち</translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation>白 中押し勝ち</translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation>黒 時間切れ勝ち</translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation>白 時間切れ勝ち</translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation>黒 不戦勝</translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation>白 不戦勝</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黒 勝ち</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白 勝ち</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation>無勝負</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>結果: %1</translation>
+    </message>
+    <message>
+        <source>history block is cut short</source>
+        <translation>履歴ブロックが途中で切れています</translation>
+    </message>
+    <message>
+        <source>history block version %1 is not one this program reads (%2)</source>
+        <translation>履歴ブロックのバージョン %1 はこのプログラムでは読めません (%2)</translation>
+    </message>
+    <message>
+        <source>history block length %1 does not match its %2 bytes after the fixed part</source>
+        <translation>履歴ブロックの長さ %1 が固定部の後の %2 バイトと合いません</translation>
+    </message>
+    <message>
+        <source>history block is cut short: %1 bytes after the fixed part, expected %2</source>
+        <translation>履歴ブロックが途中で切れています: 固定部の後に %1 バイト (%2 バイトのはず)</translation>
+    </message>
+    <message>
+        <source>history block checksum mismatch</source>
+        <translation>履歴ブロックのチェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>history block is malformed</source>
+        <translation>履歴ブロックの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>history block lists point %1 out of order</source>
+        <translation>履歴ブロックで点 %1 の順序が正しくありません</translation>
+    </message>
+    <message>
+        <source>history block has events at (%1, %2), outside the %3-line board</source>
+        <translation>履歴ブロックに %3 路盤の外 (%1, %2) の記録があります</translation>
+    </message>
+    <message>
+        <source>history block has an empty history</source>
+        <translation>履歴ブロックに空の履歴があります</translation>
+    </message>
+    <message>
+        <source>history block: steps of (%1, %2) do not increase</source>
+        <translation>履歴ブロック: (%1, %2) の手数が増えていません</translation>
+    </message>
+    <message>
+        <source>history block: event at step %1 is past the last step %2</source>
+        <translation>履歴ブロック: 手数 %1 の記録が最終手 %2 より後です</translation>
+    </message>
+    <message>
+        <source>history block holds %1 events, its header says %2</source>
+        <translation>履歴ブロックの記録は %1 件ですが、ヘッダーでは %2 件です</translation>
+    </message>
+    <message>
+        <source>game info block is cut short</source>
+        <translation>対局情報ブロックが途中で切れています</translation>
+    </message>
+    <message>
+        <source>game info block is cut short: %1 bytes of text, its header says %2</source>
+        <translation>対局情報ブロックが途中で切れています: テキストは %1 バイトですが、ヘッダーでは %2 です</translation>
+    </message>
+    <message>
+        <source>game info block checksum mismatch</source>
+        <translation>対局情報ブロックのチェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>game info block is malformed</source>
+        <translation>対局情報ブロックの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>開けません: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>board size %1 is out of range 1..19</source>
+        <translation>盤の大きさ %1 が 1..19 の範囲外です</translation>
+    </message>
+    <message>
+        <source>board point (%1, %2) holds %3, expected 0, 1 or 2</source>
+        <translation>盤の点 (%1, %2) の値が %3 です (0、1、2 のはず)</translation>
+    </message>
+    <message>
+        <source>players to move and waiting are %1 and %2, expected 1 and 2 in either order</source>
+        <translation>手番と相手が %1 と %2 です (順不同で 1 と 2 のはず)</translation>
+    </message>
+    <message>
+        <source>clock side %1 is neither 1 nor 2</source>
+        <translation>時計の側 %1 が 1 でも 2 でもありません</translation>
+    </message>
+    <message>
+        <source>playing flag %1 is neither 0 nor 1</source>
+        <translation>対局中フラグ %1 が 0 でも 1 でもありません</translation>
+    </message>
+    <message>
+        <source>clock running flag %1 is neither 0 nor 1</source>
+        <translation>時計動作フラグ %1 が 0 でも 1 でもありません</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither -1 nor on the %3-line board</source>
+        <translation>%1 %2 が -1 でも %3 路盤の上でもありません</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 0</source>
+        <translation>%1 %2 が 0 未満です</translation>
+    </message>
+    <message>
+        <source>step %1 is outside 0..last step %2</source>
+        <translation>手数 %1 が 0..最終手 %2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
+        <translation>最終手 %1 が、記録された %3 手で可能な最大値 %2 を超えています</translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes, expected %2</source>
+        <translation>短すぎます: %1 バイト (%2 バイトのはず)</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the game</source>
+        <translation>メモリが足りず対局を読み込めません</translation>
+    </message>
+    <message>
+        <source>could not save %1: not enough memory</source>
+        <translation>%1 を保存できませんでした: メモリが足りません</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2: %3</source>
+        <translation>%1 を保存できませんでした: %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>no room for the new contents, the file is unchanged</source>
+        <translation>新しい内容を書く空きがありません。ファイルは変更されていません</translation>
+    </message>
+    <message>
+        <source>writing in place failed, the file may be damaged</source>
+        <translation>上書きに失敗しました。ファイルが壊れているかもしれません</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>ディスクへの書き出しに失敗しました</translation>
+    </message>
+    <message>
+        <source>closing the file failed</source>
+        <translation>ファイルを閉じられませんでした</translation>
+    </message>
+    <message>
+        <source>could not save: no file name given</source>
+        <translation>保存できませんでした: ファイル名がありません</translation>
+    </message>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>リンクをたどれません</translation>
+    </message>
+    <message>
+        <source>could not save %1: is a folder</source>
+        <translation>%1 を保存できませんでした: フォルダーです</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 は読み取り専用です</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1</source>
+        <translation>%1 に一時ファイルを作れません</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>ファイルを置き換えられません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as SGF</source>
+        <translation>%1: メモリが足りず対局を SGF で保存できません</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as text</source>
+        <translation>%1: メモリが足りず対局をテキストで保存できません</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the board picture</source>
+        <translation>%1: メモリが足りず盤面の画像を保存できません</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game</source>
+        <translation>%1: メモリが足りず対局を保存できません</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to open the game</source>
+        <translation>%1: メモリが足りず対局を開けません</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Pebbler process file (.go) nor an SGF game (.sgf).
+
+As a process file: %2
+As SGF: %3</source>
+        <translation>%1 は Pebbler の対局ファイル (.go) でも SGF の棋譜 (.sgf) でもありません。
+
+対局ファイルとして: %2
+SGF として: %3</translation>
+    </message>
+    <message>
+        <source>%1: the board picture could not be made</source>
+        <translation>%1: 盤面の画像を作れませんでした</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree &quot;(;&quot; found</source>
+        <translation>SGF ファイルではありません: ゲームツリー &quot;(;&quot; が見つかりません</translation>
+    </message>
+    <message>
+        <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
+        <translation>ファイルが途中で終わっています: %1 行目で始まったゲームツリーが閉じていません</translation>
+    </message>
+    <message>
+        <source>unexpected character %1 at line %2</source>
+        <translation>%2 行目に予期しない文字 %1 があります</translation>
+    </message>
+    <message>
+        <source>a variation without a node at line %1</source>
+        <translation>%1 行目にノードのない変化があります</translation>
+    </message>
+    <message>
+        <source>a node after a variation at line %1</source>
+        <translation>%1 行目で変化の後にノードがあります</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes: too large a game tree at line %2</source>
+        <translation>ノードが %1 を超えています: %2 行目でゲームツリーが大きすぎます</translation>
+    </message>
+    <message>
+        <source>property %1 without a value at line %2</source>
+        <translation>%2 行目のプロパティ %1 に値がありません</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a property value at line %1</source>
+        <translation>%1 行目のプロパティ値の途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (1 to %2)</source>
+        <translation>対局情報ブロックのバージョン %1 はこのプログラムでは読めません (1〜%2)</translation>
+    </message>
+    <message>
+        <source>a node with both a Black and a White move at line %1</source>
+        <translation>%1 行目に黒と白の両方の着手があるノードがあります</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: stones set up after the first move are not supported</source>
+        <translation>%2 行目の %1: 初手より後の配置石には対応していません</translation>
+    </message>
+    <message>
+        <source>%1[%2] at line %3: not a point of the %4-line board</source>
+        <translation>%3 行目の %1[%2]: %4 路盤の点ではありません</translation>
+    </message>
+    <message>
+        <source>PL[%1] at line %2: not a colour</source>
+        <translation>%2 行目の PL[%1]: 色ではありません</translation>
+    </message>
+    <message>
+        <source>move %1, %2[%3]</source>
+        <translation>%1 手目 %2[%3]</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: a move takes exactly one point</source>
+        <translation>%2 行目の %1: 着手には点が一つだけ必要です</translation>
+    </message>
+    <message>
+        <source>off the %1-line board</source>
+        <translation>%1 路盤の外です</translation>
+    </message>
+    <message>
+        <source>not a point</source>
+        <translation>点ではありません</translation>
+    </message>
+    <message>
+        <source>not a legal move here (it has no liberty)</source>
+        <translation>ここには打てません (ダメがありません)</translation>
+    </message>
+    <message>
+        <source>not a legal move here (the point is taken)</source>
+        <translation>ここには打てません (石があります)</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: not a board size</source>
+        <translation>SZ[%1]: 盤の大きさではありません</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: 正方形の盤にしか対応していません</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: boards above 19 lines are not supported</source>
+        <translation>SZ[%1]: 19 路を超える盤には対応していません</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>%2 行目の %1</translation>
+    </message>
+    <message>
+        <source>the text at line %1</source>
+        <translation>%1 行目のテキスト</translation>
+    </message>
+    <message>
+        <source>CA[%1]: a charset this system cannot convert</source>
+        <translation>CA[%1]: このシステムでは変換できない文字コードです</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
+        <translation>%1: 正しい %2 (CA が指定した文字コード) ではありません。テキストを読めません</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2; the text cannot be read</source>
+        <translation>%1: 正しい %2 ではありません。テキストを読めません</translation>
+    </message>
+    <message>
+        <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
+        <translation>%1 手の対局は、ここで SGF ファイルに収められる量を超えています (最大 %2)</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>キャンセルしました</translation>
+    </message>
+    <message>
+        <source>GM[%1]: not a game of Go</source>
+        <translation>GM[%1]: 囲碁の棋譜ではありません</translation>
+    </message>
+    <message>
+        <source>is %1 MB; SGF files above %2 MB are not opened</source>
+        <translation>%1 MB あります。%2 MB を超える SGF ファイルは開きません</translation>
+    </message>
+    <message>
+        <source>not the game file its state file was written with</source>
+        <translation>状態ファイルと一緒に書かれた対局ファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1</source>
+        <translation>使える Pebbler の状態ファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>it does not start with the state tag</source>
+        <translation>状態ファイルの識別子で始まっていません</translation>
+    </message>
+    <message>
+        <source>version %1, this Pebbler reads version %2</source>
+        <translation>バージョン %1 です。この Pebbler が読めるのはバージョン %2 です</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of entries, the file has %2</source>
+        <translation>ヘッダーでは項目が %1 バイトですが、ファイルには %2 バイトあります</translation>
+    </message>
+    <message>
+        <source>its checksum does not match</source>
+        <translation>チェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>the entry count is missing</source>
+        <translation>項目数がありません</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 is cut short</source>
+        <translation>%2 項目中の %1 番目が途中で切れています</translation>
+    </message>
+    <message>
+        <source>bytes follow the last entry</source>
+        <translation>最後の項目の後にまだバイトがあります</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1 bytes</source>
+        <translation>使える Pebbler の状態ファイルではありません: %1 バイト</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>no autosave folder</source>
+        <translation>自動保存のフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>the saved state has no game status</source>
+        <translation>保存された状態に対局の状態がありません</translation>
+    </message>
+    <message>
+        <source>the saved state has no start position</source>
+        <translation>保存された状態に初期配置がありません</translation>
+    </message>
+</context>
+<context>
+    <name>GameInfoDialog</name>
+    <message>
+        <source>Rank:</source>
+        <translation>段級位:</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>対局情報</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>黒(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>白(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>コミ %1</translation>
+    </message>
+    <message>
+        <source>&amp;Komi:</source>
+        <translation>コミ(&amp;K):</translation>
+    </message>
+    <message>
+        <source>B+3.5, W+R, 0 (jigo)</source>
+        <translation>B+3.5、W+R、0 (持碁)</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>結果(&amp;R):</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>日付(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>棋戦(&amp;E):</translation>
+    </message>
+    <message>
+        <source>R&amp;ound:</source>
+        <translation>回戦(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>対局場所(&amp;P):</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>ルール(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>コメント(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>その他:</translation>
+    </message>
+</context>
+<context>
+    <name>GameTreePanel</name>
+    <message>
+        <source>B %1</source>
+        <translation>黒 %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>白 %1</translation>
+    </message>
+    <message>
+        <source>(no move)</source>
+        <translation>(着手なし)</translation>
+    </message>
+</context>
+<context>
+    <name>GtpEngine</name>
+    <message>
+        <source>the engine gave no answer to %1 within %2 s</source>
+        <translation>エンジンは %1 に %2 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the engine was stopped</source>
+        <translation>エンジンは停止されました</translation>
+    </message>
+    <message>
+        <source>the engine refused %1: %2</source>
+        <translation>エンジンが %1 を拒否しました: %2</translation>
+    </message>
+    <message>
+        <source>no engine command is set</source>
+        <translation>エンジンのコマンドが設定されていません</translation>
+    </message>
+    <message>
+        <source>could not start the engine &quot;%1&quot;: %2</source>
+        <translation>エンジン &quot;%1&quot; を起動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the engine crashed</source>
+        <translation>エンジンがクラッシュしました</translation>
+    </message>
+    <message>
+        <source>the engine stopped (exit code %1)</source>
+        <translation>エンジンが終了しました (終了コード %1)</translation>
+    </message>
+    <message>
+        <source>the engine answered something that is not GTP: &quot;%1&quot;</source>
+        <translation>エンジンが GTP ではない応答をしました: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the engine answered a command it was not given: &quot;%1&quot;</source>
+        <translation>エンジンが送っていないコマンドに応答しました: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pebbler Help</source>
+        <translation>Pebbler ヘルプ</translation>
+    </message>
+    <message>
+        <source>The help pages were not found in %1.</source>
+        <translation>%1 にヘルプページが見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LoadProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>保存しない(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>%1  %2 – %3, step %4</source>
+        <translation>%1  %2 – %3、%4 手目</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>%1 の対局 (%2 手目) を復元しますか?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>%1 の対局を元に戻せません: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>閉じる前に対局を保存しますか?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>対局を元に戻せません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>指定の手へ移動</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手数 (0〜%1):</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>Pebbler について</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler バージョン 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler チーム作</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Current Step:</source>
+        <translation>手数:</translation>
+    </message>
+    <message>
+        <source>Current Player:</source>
+        <translation>手番:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Game Status:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>対局</translation>
+    </message>
+    <message>
+        <source>Press F1 to view help.</source>
+        <translation>F1 キーでヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>KILL</source>
+        <translation>死石</translation>
+    </message>
+    <message>
+        <source>FILL</source>
+        <translation>埋める</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>終局</translation>
+    </message>
+    <message>
+        <source>Board Size:</source>
+        <translation>盤:</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>置石:</translation>
+    </message>
+    <message>
+        <source>Set handicap only when board size is 19</source>
+        <translation>置石は19路盤でのみ設定できます</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>新しい対局を始める</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Load process from  *.go  file</source>
+        <translation>対局を  *.go  ファイルから読み込む</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save process as  *.go file</source>
+        <translation>対局を  *.go ファイルに保存する</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Text</source>
+        <translation>テキスト(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Save the game as text file</source>
+        <translation>対局をテキストファイルに保存する</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Pass this step</source>
+        <translation>この手をパスする</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Take a step back</source>
+        <translation>一手戻る</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>take a step forward</source>
+        <translation>一手進む</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation>終局</translation>
+    </message>
+    <message>
+        <source>Change game status </source>
+        <translation>対局の状態を進める </translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Process</source>
+        <translation>対局を保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Process</source>
+        <translation>対局を開く(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Save as S&amp;GF...</source>
+        <translation>SGF で保存(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open SGF...</source>
+        <translation>SGF を開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Save Board &amp;Picture...</source>
+        <translation>盤面を画像で保存(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>パス(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>一手戻る(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>一手進む(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>終局(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Semitransparent </source>
+        <translation>半透明(&amp;S) </translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>手順番号</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>目次</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>バージョン情報...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>操作(&amp;C)</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Click on the board to kill dead pieces</source>
+        <translation>死に石をクリックして取り除いてください</translation>
+    </message>
+    <message>
+        <source>Left/right Click to fill black/white pieces.</source>
+        <translation>左/右クリックで黒/白の石を置きます。</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>結果:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>default name</comment>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>default name</comment>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Game &amp;Info...</source>
+        <translation>対局情報(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Resi&amp;gn</source>
+        <translation>投了(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>投了</translation>
+    </message>
+    <message>
+        <source>(steps %1 to %2 not listed)</source>
+        <translation>(%1 手目から %2 手目は省略)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Step...</source>
+        <translation>指定の手へ移動(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Continue from Here</source>
+        <translation>ここから続ける(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Play continues at step %1</source>
+        <translation>%1 手目から続行</translation>
+    </message>
+    <message>
+        <source>Rows from the &amp;Bottom</source>
+        <translation>行番号を下から(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Estimate &amp;Score</source>
+        <translation>形勢判断(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Dead Stones</source>
+        <translation>死に石を判定(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;Black</source>
+        <translation>コンピューターが黒番(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;White</source>
+        <translation>コンピューターが白番(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Engine...</source>
+        <translation>エンジン(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer</source>
+        <translation>コンピューター(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Variations: the moves that follow this step</source>
+        <translation>変化: この手に続く手</translation>
+    </message>
+    <message>
+        <source>Name of this step</source>
+        <translation>この手の名前</translation>
+    </message>
+    <message>
+        <source>Comment on this step</source>
+        <translation>この手へのコメント</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 を読み込み中...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Games</source>
+        <translation>最近の対局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Clock paused: Ctrl+P goes on</source>
+        <translation>時計停止中: Ctrl+P で再開</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the log&apos;s word for a loss on time</comment>
+        <translation>時間切れ</translation>
+    </message>
+    <message>
+        <source>&amp;Time Control...</source>
+        <translation>持ち時間(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Pause Cloc&amp;k</source>
+        <translation>時計を止める(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlDialog</name>
+    <message>
+        <source>Time Control</source>
+        <translation>持ち時間</translation>
+    </message>
+    <message>
+        <source>None (count up)</source>
+        <translation>なし (経過時間)</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>切れ負け</translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation>秒読み</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>カナダ式</translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation>フィッシャー</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no cap</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>&amp;System:</source>
+        <translation>方式(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Main time:</source>
+        <translation>持ち時間(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Periods:</source>
+        <translation>秒読み回数(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>秒読み:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ves per block:</source>
+        <translation>ブロックの手数(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Increment:</source>
+        <translation>加算(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Cap:</source>
+        <translation>上限(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Block:</source>
+        <translation>ブロック時間(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Pe&amp;riod:</source>
+        <translation>秒読み(&amp;R):</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>HH:mm</source>
+        <comment>time of a save today</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time of a save</comment>
+        <translation>yyyy/MM/dd HH:mm</translation>
+    </message>
+</context>
+</TS>

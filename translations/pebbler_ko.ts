@@ -1,0 +1,1347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation>자동 저장 실패: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 × %2</source>
+        <comment>byo-yomi: periods left, time left in the period</comment>
+        <translation>%1회 %2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>Canadian: moves still due, time left in the block</comment>
+        <translation>%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>바둑을 두는 바둑판입니다.</translation>
+    </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
+        <translation>대국 IN(.go 또는 .sgf)을 OUT(.go, .sgf, .txt, .png)으로 바꾸고 창 없이 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>With --convert: the step to show (default: the last, for a picture).</source>
+        <translation>--convert와 함께: 보여 줄 수 (그림은 기본값이 마지막 수).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --convert: step numbers in a picture.</source>
+        <translation>--convert와 함께: 그림에 수순 번호 표시.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf). With --convert: IN OUT.</source>
+        <translation>열 대국: Pebbler 대국 파일(.go) 또는 SGF 파일(.sgf). --convert와 함께: IN OUT.</translation>
+    </message>
+    <message>
+        <source>[file | --convert IN OUT]</source>
+        <translation>[파일 | --convert IN OUT]</translation>
+    </message>
+    <message>
+        <source>pebbler: %1
+Try &apos;pebbler --help&apos;.</source>
+        <translation>pebbler: %1
+&apos;pebbler --help&apos;로 사용법을 보세요.</translation>
+    </message>
+    <message>
+        <source>--step and --numbers go with --convert</source>
+        <translation>--step과 --numbers는 --convert와 함께 씁니다</translation>
+    </message>
+    <message>
+        <source>the window opens one game at a time</source>
+        <translation>창에서는 한 번에 한 대국만 열 수 있습니다</translation>
+    </message>
+    <message>
+        <source>--convert takes two files: IN OUT</source>
+        <translation>--convert에는 파일 두 개가 필요합니다: IN OUT</translation>
+    </message>
+    <message>
+        <source>--step wants a step number, not &apos;%1&apos;</source>
+        <translation>--step에는 &apos;%1&apos;이(가) 아니라 수 번호가 필요합니다</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1: a game to convert is a .go or an .sgf file</source>
+        <translation>%1: 바꿀 대국은 .go 또는 .sgf 파일이어야 합니다</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
+        <translation>%1: 바꾼 대국은 .go, .sgf, .txt, .png로 씁니다</translation>
+    </message>
+    <message>
+        <source>%1 has steps 0 to %2: there is no step %3</source>
+        <translation>%1에는 0~%2수가 있습니다: %3수는 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControl</name>
+    <message>
+        <source>Engine thinking...</source>
+        <translation>엔진이 생각 중...</translation>
+    </message>
+    <message>
+        <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
+        <translation>바둑 엔진을 시작할 수 없습니다. GNU Go를 설치하거나 (sudo apt install gnugo) 조작 &gt; 컴퓨터 &gt; 엔진...에서 다른 GTP 엔진을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between players</source>
+        <translation>컴퓨터가 그만 둡니다. 대국은 사람끼리 이어 갑니다</translation>
+    </message>
+    <message>
+        <source>no hint: </source>
+        <translation>힌트 없음: </translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>패스</translation>
+    </message>
+    <message>
+        <source>resign</source>
+        <translation>기권</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>%1 힌트: %2</translation>
+    </message>
+    <message>
+        <source>no score estimate: </source>
+        <translation>형세 판단 없음: </translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 %2집 우세</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>백중</translation>
+    </message>
+    <message>
+        <source>Score estimate: %1, komi %2</source>
+        <translation>형세 판단: %1, 덤 %2</translation>
+    </message>
+    <message>
+        <source>no dead stones: </source>
+        <translation>사석 판정 없음: </translation>
+    </message>
+    <message>
+        <source>Dead stones taken off: %1</source>
+        <translation>들어낸 사석: %1</translation>
+    </message>
+    <message>
+        <source>the computer cannot play here: </source>
+        <translation>컴퓨터가 여기서는 둘 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>%1&apos;s move %2 cannot be played here; %1 passes</source>
+        <translation>%1의 수 %2은(는) 여기서 둘 수 없습니다. %1은(는) 패스합니다</translation>
+    </message>
+    <message>
+        <source>Engine: %1</source>
+        <translation>엔진: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Engine</source>
+        <translation>엔진</translation>
+    </message>
+    <message>
+        <source>Command that starts a GTP engine:</source>
+        <translation>GTP 엔진을 시작하는 명령:</translation>
+    </message>
+    <message>
+        <source>&amp;GNU Go</source>
+        <translation>GNU Go(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>확인(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No command is given.</source>
+        <translation>명령이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program to run: </source>
+        <translation>실행할 프로그램이 없습니다: </translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>확인 중...</translation>
+    </message>
+    <message>
+        <source>%1 answers, GTP version %2.</source>
+        <translation>%1이(가) 응답합니다. GTP 버전 %2.</translation>
+    </message>
+    <message>
+        <source>The engine</source>
+        <translation>엔진</translation>
+    </message>
+    <message>
+        <source>No GTP answer: </source>
+        <translation>GTP 응답 없음: </translation>
+    </message>
+</context>
+<context>
+    <name>FileChoices</name>
+    <message>
+        <source>Pebbler games (%1)</source>
+        <translation>Pebbler 대국 (%1)</translation>
+    </message>
+    <message>
+        <source>SGF game records (%1)</source>
+        <translation>SGF 기보 (%1)</translation>
+    </message>
+    <message>
+        <source>Text (%1)</source>
+        <translation>텍스트 (%1)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (%1)</source>
+        <translation>PNG 그림 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Jigo</source>
+        <translation>빅</translation>
+    </message>
+    <message>
+        <source>Black wins by %1</source>
+        <translation>흑 %1집 승</translation>
+    </message>
+    <message>
+        <source>White wins by %1</source>
+        <translation>백 %1집 승</translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation>흑 불계승</translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation>백 불계승</translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation>흑 시간승</translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation>백 시간승</translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation>흑 부전승</translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation>백 부전승</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>흑 승</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>백 승</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation>무효</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>결과: %1</translation>
+    </message>
+    <message>
+        <source>history block is cut short</source>
+        <translation>기록 블록이 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>history block version %1 is not one this program reads (%2)</source>
+        <translation>기록 블록 버전 %1은(는) 이 프로그램이 읽을 수 없습니다(%2)</translation>
+    </message>
+    <message>
+        <source>history block length %1 does not match its %2 bytes after the fixed part</source>
+        <translation>기록 블록 길이 %1이(가) 고정 부분 뒤의 %2바이트와 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>history block is cut short: %1 bytes after the fixed part, expected %2</source>
+        <translation>기록 블록이 잘려 있습니다: 고정 부분 뒤 %1바이트, 필요한 크기 %2바이트</translation>
+    </message>
+    <message>
+        <source>history block checksum mismatch</source>
+        <translation>기록 블록의 체크섬이 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>history block is malformed</source>
+        <translation>기록 블록의 형식이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>history block lists point %1 out of order</source>
+        <translation>기록 블록에서 점 %1의 순서가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>history block has events at (%1, %2), outside the %3-line board</source>
+        <translation>기록 블록에 %3줄 바둑판 밖 (%1, %2)의 기록이 있습니다</translation>
+    </message>
+    <message>
+        <source>history block has an empty history</source>
+        <translation>기록 블록에 빈 기록이 있습니다</translation>
+    </message>
+    <message>
+        <source>history block: steps of (%1, %2) do not increase</source>
+        <translation>기록 블록: (%1, %2)의 수가 증가하지 않습니다</translation>
+    </message>
+    <message>
+        <source>history block: event at step %1 is past the last step %2</source>
+        <translation>기록 블록: %1수의 기록이 마지막 수 %2보다 뒤입니다</translation>
+    </message>
+    <message>
+        <source>history block holds %1 events, its header says %2</source>
+        <translation>기록 블록에는 %1개의 기록이 있지만 머리말에는 %2개라고 되어 있습니다</translation>
+    </message>
+    <message>
+        <source>game info block is cut short</source>
+        <translation>대국 정보 블록이 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>game info block is cut short: %1 bytes of text, its header says %2</source>
+        <translation>대국 정보 블록이 잘려 있습니다: 텍스트는 %1바이트이지만 머리말에는 %2라고 되어 있습니다</translation>
+    </message>
+    <message>
+        <source>game info block checksum mismatch</source>
+        <translation>대국 정보 블록의 체크섬이 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>game info block is malformed</source>
+        <translation>대국 정보 블록의 형식이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>폴더입니다</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>board size %1 is out of range 1..19</source>
+        <translation>바둑판 크기 %1이(가) 1..19 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>board point (%1, %2) holds %3, expected 0, 1 or 2</source>
+        <translation>바둑판 점 (%1, %2)의 값이 %3입니다. 0, 1, 2 중 하나여야 합니다</translation>
+    </message>
+    <message>
+        <source>players to move and waiting are %1 and %2, expected 1 and 2 in either order</source>
+        <translation>차례인 쪽과 기다리는 쪽이 %1과(와) %2입니다. 순서와 상관없이 1과 2여야 합니다</translation>
+    </message>
+    <message>
+        <source>clock side %1 is neither 1 nor 2</source>
+        <translation>시계 쪽 %1이(가) 1도 2도 아닙니다</translation>
+    </message>
+    <message>
+        <source>playing flag %1 is neither 0 nor 1</source>
+        <translation>대국 중 표시 %1이(가) 0도 1도 아닙니다</translation>
+    </message>
+    <message>
+        <source>clock running flag %1 is neither 0 nor 1</source>
+        <translation>시계 작동 표시 %1이(가) 0도 1도 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither -1 nor on the %3-line board</source>
+        <translation>%1 %2이(가) -1도 아니고 %3줄 바둑판 위도 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 0</source>
+        <translation>%1 %2이(가) 0보다 작습니다</translation>
+    </message>
+    <message>
+        <source>step %1 is outside 0..last step %2</source>
+        <translation>수 %1이(가) 0..마지막 수 %2 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
+        <translation>마지막 수 %1이(가) 기록된 %3수로 가능한 최대 %2을(를) 넘습니다</translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes, expected %2</source>
+        <translation>너무 짧습니다: %1바이트, 필요한 크기 %2바이트</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the game</source>
+        <translation>메모리가 부족해 대국을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>could not save %1: not enough memory</source>
+        <translation>%1 파일을 저장할 수 없습니다: 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2: %3</source>
+        <translation>%1 파일을 저장할 수 없습니다: %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no room for the new contents, the file is unchanged</source>
+        <translation>새 내용을 쓸 공간이 없습니다. 파일은 그대로입니다</translation>
+    </message>
+    <message>
+        <source>writing in place failed, the file may be damaged</source>
+        <translation>덮어쓰기에 실패했습니다. 파일이 손상되었을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>디스크에 기록하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>closing the file failed</source>
+        <translation>파일을 닫지 못했습니다</translation>
+    </message>
+    <message>
+        <source>could not save: no file name given</source>
+        <translation>저장할 수 없습니다: 파일 이름이 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>링크를 따라갈 수 없습니다</translation>
+    </message>
+    <message>
+        <source>could not save %1: is a folder</source>
+        <translation>%1 파일을 저장할 수 없습니다: 폴더입니다</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 파일은 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1</source>
+        <translation>%1에 임시 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>쓰기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>파일을 바꿀 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as SGF</source>
+        <translation>%1: 메모리가 부족해 대국을 SGF로 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as text</source>
+        <translation>%1: 메모리가 부족해 대국을 텍스트로 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the board picture</source>
+        <translation>%1: 메모리가 부족해 바둑판 그림을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game</source>
+        <translation>%1: 메모리가 부족해 대국을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to open the game</source>
+        <translation>%1: 메모리가 부족해 대국을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Pebbler process file (.go) nor an SGF game (.sgf).
+
+As a process file: %2
+As SGF: %3</source>
+        <translation>%1 파일은 Pebbler 대국 파일(.go)도 SGF 기보(.sgf)도 아닙니다.
+
+대국 파일로 읽으면: %2
+SGF로 읽으면: %3</translation>
+    </message>
+    <message>
+        <source>%1: the board picture could not be made</source>
+        <translation>%1: 바둑판 그림을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree &quot;(;&quot; found</source>
+        <translation>SGF 파일이 아닙니다: 게임 트리 &quot;(;&quot;가 없습니다</translation>
+    </message>
+    <message>
+        <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
+        <translation>파일이 갑자기 끝났습니다: %1번째 줄에서 시작한 게임 트리가 닫히지 않았습니다</translation>
+    </message>
+    <message>
+        <source>unexpected character %1 at line %2</source>
+        <translation>%2번째 줄에 예상하지 못한 문자 %1이(가) 있습니다</translation>
+    </message>
+    <message>
+        <source>a variation without a node at line %1</source>
+        <translation>%1번째 줄에 노드가 없는 변화가 있습니다</translation>
+    </message>
+    <message>
+        <source>a node after a variation at line %1</source>
+        <translation>%1번째 줄에서 변화 뒤에 노드가 있습니다</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes: too large a game tree at line %2</source>
+        <translation>노드가 %1개를 넘습니다: %2번째 줄에서 게임 트리가 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>property %1 without a value at line %2</source>
+        <translation>%2번째 줄의 속성 %1에 값이 없습니다</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a property value at line %1</source>
+        <translation>%1번째 줄의 속성 값 안에서 파일이 끝났습니다</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (1 to %2)</source>
+        <translation>대국 정보 블록 버전 %1은(는) 이 프로그램이 읽을 수 없습니다(1~%2)</translation>
+    </message>
+    <message>
+        <source>a node with both a Black and a White move at line %1</source>
+        <translation>%1번째 줄에 흑과 백의 수가 모두 있는 노드가 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: stones set up after the first move are not supported</source>
+        <translation>%2번째 줄의 %1: 첫 수 뒤에 놓는 돌은 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1[%2] at line %3: not a point of the %4-line board</source>
+        <translation>%3번째 줄의 %1[%2]: %4줄 바둑판의 점이 아닙니다</translation>
+    </message>
+    <message>
+        <source>PL[%1] at line %2: not a colour</source>
+        <translation>%2번째 줄의 PL[%1]: 색이 아닙니다</translation>
+    </message>
+    <message>
+        <source>move %1, %2[%3]</source>
+        <translation>%1수 %2[%3]</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: a move takes exactly one point</source>
+        <translation>%2번째 줄의 %1: 한 수에는 점이 꼭 하나 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>off the %1-line board</source>
+        <translation>%1줄 바둑판 밖입니다</translation>
+    </message>
+    <message>
+        <source>not a point</source>
+        <translation>점이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not a legal move here (it has no liberty)</source>
+        <translation>여기에 둘 수 없습니다 (활로가 없습니다)</translation>
+    </message>
+    <message>
+        <source>not a legal move here (the point is taken)</source>
+        <translation>여기에 둘 수 없습니다 (돌이 있습니다)</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: not a board size</source>
+        <translation>SZ[%1]: 바둑판 크기가 아닙니다</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: 정사각형 바둑판만 지원합니다</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: boards above 19 lines are not supported</source>
+        <translation>SZ[%1]: 19줄이 넘는 바둑판은 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>%2번째 줄의 %1</translation>
+    </message>
+    <message>
+        <source>the text at line %1</source>
+        <translation>%1번째 줄의 텍스트</translation>
+    </message>
+    <message>
+        <source>CA[%1]: a charset this system cannot convert</source>
+        <translation>CA[%1]: 이 시스템에서 변환할 수 없는 문자 집합입니다</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
+        <translation>%1: 올바른 %2(CA가 지정한 문자 집합)이(가) 아닙니다. 텍스트를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2; the text cannot be read</source>
+        <translation>%1: 올바른 %2이(가) 아닙니다. 텍스트를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
+        <translation>%1수의 대국은 여기서 SGF 파일에 담을 수 있는 것보다 깁니다 (최대 %2)</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>취소했습니다</translation>
+    </message>
+    <message>
+        <source>GM[%1]: not a game of Go</source>
+        <translation>GM[%1]: 바둑 기보가 아닙니다</translation>
+    </message>
+    <message>
+        <source>is %1 MB; SGF files above %2 MB are not opened</source>
+        <translation>%1MB입니다. %2MB가 넘는 SGF 파일은 열지 않습니다</translation>
+    </message>
+    <message>
+        <source>not the game file its state file was written with</source>
+        <translation>상태 파일과 함께 쓰인 대국 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1</source>
+        <translation>쓸 수 있는 Pebbler 상태 파일이 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>it does not start with the state tag</source>
+        <translation>상태 파일 표지로 시작하지 않습니다</translation>
+    </message>
+    <message>
+        <source>version %1, this Pebbler reads version %2</source>
+        <translation>버전 %1입니다. 이 Pebbler는 버전 %2을(를) 읽습니다</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of entries, the file has %2</source>
+        <translation>헤더에는 항목이 %1바이트인데 파일에는 %2바이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>its checksum does not match</source>
+        <translation>체크섬이 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>the entry count is missing</source>
+        <translation>항목 수가 없습니다</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 is cut short</source>
+        <translation>%2개 항목 중 %1번째가 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>bytes follow the last entry</source>
+        <translation>마지막 항목 뒤에 바이트가 더 있습니다</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1 bytes</source>
+        <translation>쓸 수 있는 Pebbler 상태 파일이 아닙니다: %1바이트</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>no autosave folder</source>
+        <translation>자동 저장 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>the saved state has no game status</source>
+        <translation>저장된 상태에 대국 상태가 없습니다</translation>
+    </message>
+    <message>
+        <source>the saved state has no start position</source>
+        <translation>저장된 상태에 시작 배치가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>GameInfoDialog</name>
+    <message>
+        <source>Rank:</source>
+        <translation>기력:</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>대국 정보</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>흑(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>백(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>덤 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Komi:</source>
+        <translation>덤(&amp;K):</translation>
+    </message>
+    <message>
+        <source>B+3.5, W+R, 0 (jigo)</source>
+        <translation>B+3.5, W+R, 0 (빅)</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>결과(&amp;R):</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>날짜(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>대회(&amp;E):</translation>
+    </message>
+    <message>
+        <source>R&amp;ound:</source>
+        <translation>회전(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>장소(&amp;P):</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>규칙(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>설명(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>기타:</translation>
+    </message>
+</context>
+<context>
+    <name>GameTreePanel</name>
+    <message>
+        <source>B %1</source>
+        <translation>흑 %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>백 %1</translation>
+    </message>
+    <message>
+        <source>(no move)</source>
+        <translation>(수 없음)</translation>
+    </message>
+</context>
+<context>
+    <name>GtpEngine</name>
+    <message>
+        <source>the engine gave no answer to %1 within %2 s</source>
+        <translation>엔진이 %2초 안에 %1에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the engine was stopped</source>
+        <translation>엔진이 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>the engine refused %1: %2</source>
+        <translation>엔진이 %1을(를) 거부했습니다: %2</translation>
+    </message>
+    <message>
+        <source>no engine command is set</source>
+        <translation>엔진 명령이 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>could not start the engine &quot;%1&quot;: %2</source>
+        <translation>엔진 &quot;%1&quot;을(를) 시작할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the engine crashed</source>
+        <translation>엔진이 비정상 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>the engine stopped (exit code %1)</source>
+        <translation>엔진이 끝났습니다 (종료 코드 %1)</translation>
+    </message>
+    <message>
+        <source>the engine answered something that is not GTP: &quot;%1&quot;</source>
+        <translation>엔진이 GTP가 아닌 응답을 했습니다: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the engine answered a command it was not given: &quot;%1&quot;</source>
+        <translation>엔진이 보내지 않은 명령에 응답했습니다: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pebbler Help</source>
+        <translation>Pebbler 도움말</translation>
+    </message>
+    <message>
+        <source>The help pages were not found in %1.</source>
+        <translation>%1에서 도움말 페이지를 찾지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>명령행 옵션 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 파일이 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>저장 안 함(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>%1  %2 – %3, step %4</source>
+        <translation>%1  %2 – %3, %4수</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>없어진 파일 목록에서 지우기(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>%1의 대국(%2수)을 복원할까요?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>%1의 대국을 되돌릴 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>닫기 전에 대국을 저장할까요?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>대국을 되돌릴 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>수 이동</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>수 (0~%1):</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>Pebbler 정보</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler 버전 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler 팀 제작</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>좋아요!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>Current Step:</source>
+        <translation>수:</translation>
+    </message>
+    <message>
+        <source>Current Player:</source>
+        <translation>차례:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>흑</translation>
+    </message>
+    <message>
+        <source>Game Status:</source>
+        <translation>상태:</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>대국</translation>
+    </message>
+    <message>
+        <source>Press F1 to view help.</source>
+        <translation>F1 키를 누르면 도움말이 열립니다.</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>KILL</source>
+        <translation>사석</translation>
+    </message>
+    <message>
+        <source>FILL</source>
+        <translation>메우기</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>종국</translation>
+    </message>
+    <message>
+        <source>Board Size:</source>
+        <translation>판 크기:</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>치석:</translation>
+    </message>
+    <message>
+        <source>Set handicap only when board size is 19</source>
+        <translation>치석은 19줄 바둑판에서만 둘 수 있습니다</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새 판</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>새 대국 시작</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Load process from  *.go  file</source>
+        <translation>*.go  파일에서 대국 불러오기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save process as  *.go file</source>
+        <translation>대국을  *.go 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Text</source>
+        <translation>텍스트(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Save the game as text file</source>
+        <translation>대국을 텍스트 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>패스</translation>
+    </message>
+    <message>
+        <source>Pass this step</source>
+        <translation>이번 수를 패스</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>무르기</translation>
+    </message>
+    <message>
+        <source>Take a step back</source>
+        <translation>한 수 뒤로</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>take a step forward</source>
+        <translation>한 수 앞으로</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation>종국</translation>
+    </message>
+    <message>
+        <source>Change game status </source>
+        <translation>대국 상태 바꾸기 </translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>새 판(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Process</source>
+        <translation>대국 저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Process</source>
+        <translation>대국 열기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Save as S&amp;GF...</source>
+        <translation>SGF로 저장(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open SGF...</source>
+        <translation>SGF 열기(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Save Board &amp;Picture...</source>
+        <translation>바둑판 그림 저장(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>패스(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>무르기(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>앞으로(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>종국(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Semitransparent </source>
+        <translation>반투명(&amp;S) </translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>수순 번호</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>목차</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>정보...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>게임(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>조작(&amp;C)</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Click on the board to kill dead pieces</source>
+        <translation>사석을 클릭해 들어내세요</translation>
+    </message>
+    <message>
+        <source>Left/right Click to fill black/white pieces.</source>
+        <translation>왼쪽/오른쪽 클릭으로 흑/백 돌을 채웁니다.</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>결과:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>default name</comment>
+        <translation>흑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>default name</comment>
+        <translation>백</translation>
+    </message>
+    <message>
+        <source>Game &amp;Info...</source>
+        <translation>대국 정보(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Resi&amp;gn</source>
+        <translation>기권(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>기권</translation>
+    </message>
+    <message>
+        <source>(steps %1 to %2 not listed)</source>
+        <translation>(%1수부터 %2수까지 생략)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Step...</source>
+        <translation>수 이동(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Continue from Here</source>
+        <translation>여기서 이어 두기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Play continues at step %1</source>
+        <translation>%1수부터 이어 둠</translation>
+    </message>
+    <message>
+        <source>Rows from the &amp;Bottom</source>
+        <translation>줄 번호 아래부터(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>힌트(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Estimate &amp;Score</source>
+        <translation>형세 판단(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Dead Stones</source>
+        <translation>사석 표시(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;Black</source>
+        <translation>컴퓨터가 흑(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;White</source>
+        <translation>컴퓨터가 백(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Engine...</source>
+        <translation>엔진(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer</source>
+        <translation>컴퓨터(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Variations: the moves that follow this step</source>
+        <translation>변화: 이 수 다음의 수들</translation>
+    </message>
+    <message>
+        <source>Name of this step</source>
+        <translation>이 수의 이름</translation>
+    </message>
+    <message>
+        <source>Comment on this step</source>
+        <translation>이 수에 대한 설명</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 읽는 중...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Games</source>
+        <translation>최근 대국(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>종료(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Clock paused: Ctrl+P goes on</source>
+        <translation>시계 멈춤: Ctrl+P로 다시 시작</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the log&apos;s word for a loss on time</comment>
+        <translation>시간패</translation>
+    </message>
+    <message>
+        <source>&amp;Time Control...</source>
+        <translation>시간 설정(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Pause Cloc&amp;k</source>
+        <translation>시계 멈춤(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>소리</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlDialog</name>
+    <message>
+        <source>Time Control</source>
+        <translation>시간 설정</translation>
+    </message>
+    <message>
+        <source>None (count up)</source>
+        <translation>없음 (흐른 시간)</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>제한 시간만</translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation>초읽기</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>캐나다식</translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation>피셔</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 분</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 초</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no cap</comment>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>&amp;System:</source>
+        <translation>방식(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Main time:</source>
+        <translation>기본 시간(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Periods:</source>
+        <translation>초읽기 횟수(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>초읽기:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ves per block:</source>
+        <translation>블록당 수(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Increment:</source>
+        <translation>추가 시간(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Cap:</source>
+        <translation>상한(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Block:</source>
+        <translation>블록 시간(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Pe&amp;riod:</source>
+        <translation>초읽기 시간(&amp;R):</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>HH:mm</source>
+        <comment>time of a save today</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time of a save</comment>
+        <translation>yyyy. M. d. HH:mm</translation>
+    </message>
+</context>
+</TS>

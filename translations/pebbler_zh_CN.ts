@@ -1,0 +1,1347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation>自动保存失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 × %2</source>
+        <comment>byo-yomi: periods left, time left in the period</comment>
+        <translation>%1次 %2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>Canadian: moves still due, time left in the block</comment>
+        <translation>%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>一块下围棋的棋盘。</translation>
+    </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
+        <translation>将对局 IN（.go 或 .sgf）转换为 OUT（.go、.sgf、.txt 或 .png），不打开窗口即结束。</translation>
+    </message>
+    <message>
+        <source>With --convert: the step to show (default: the last, for a picture).</source>
+        <translation>与 --convert 一起用：要显示的手数（图片默认为最后一手）。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --convert: step numbers in a picture.</source>
+        <translation>与 --convert 一起用：在图片中显示手数。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf). With --convert: IN OUT.</source>
+        <translation>要打开的对局：Pebbler 对局文件 (.go) 或 SGF 文件 (.sgf)。与 --convert 一起用时：IN OUT。</translation>
+    </message>
+    <message>
+        <source>[file | --convert IN OUT]</source>
+        <translation>[文件 | --convert IN OUT]</translation>
+    </message>
+    <message>
+        <source>pebbler: %1
+Try &apos;pebbler --help&apos;.</source>
+        <translation>pebbler：%1
+请尝试 &apos;pebbler --help&apos;。</translation>
+    </message>
+    <message>
+        <source>--step and --numbers go with --convert</source>
+        <translation>--step 和 --numbers 须与 --convert 一起用</translation>
+    </message>
+    <message>
+        <source>the window opens one game at a time</source>
+        <translation>窗口一次只能打开一局</translation>
+    </message>
+    <message>
+        <source>--convert takes two files: IN OUT</source>
+        <translation>--convert 需要两个文件：IN OUT</translation>
+    </message>
+    <message>
+        <source>--step wants a step number, not &apos;%1&apos;</source>
+        <translation>--step 需要手数，而不是 &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1: a game to convert is a .go or an .sgf file</source>
+        <translation>%1：要转换的对局须是 .go 或 .sgf 文件</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
+        <translation>%1：转换后的对局须写成 .go、.sgf、.txt 或 .png</translation>
+    </message>
+    <message>
+        <source>%1 has steps 0 to %2: there is no step %3</source>
+        <translation>%1 只有第 0 到 %2 手：没有第 %3 手</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControl</name>
+    <message>
+        <source>Engine thinking...</source>
+        <translation>引擎思考中...</translation>
+    </message>
+    <message>
+        <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
+        <translation>无法启动围棋引擎。请安装 GNU Go（sudo apt install gnugo），或在 控制 &gt; 电脑 &gt; 引擎... 中指定其他 GTP 引擎。</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between players</source>
+        <translation>电脑停止下棋；对局在对局者之间继续</translation>
+    </message>
+    <message>
+        <source>no hint: </source>
+        <translation>没有提示：</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>停一手</translation>
+    </message>
+    <message>
+        <source>resign</source>
+        <translation>认输</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>给 %1 的提示：%2</translation>
+    </message>
+    <message>
+        <source>no score estimate: </source>
+        <translation>没有形势判断：</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 领先 %2 目</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>均势</translation>
+    </message>
+    <message>
+        <source>Score estimate: %1, komi %2</source>
+        <translation>形势判断：%1，贴目 %2</translation>
+    </message>
+    <message>
+        <source>no dead stones: </source>
+        <translation>没有死子判断：</translation>
+    </message>
+    <message>
+        <source>Dead stones taken off: %1</source>
+        <translation>已提掉死子：%1</translation>
+    </message>
+    <message>
+        <source>the computer cannot play here: </source>
+        <translation>电脑在此无法下棋：</translation>
+    </message>
+    <message>
+        <source>%1&apos;s move %2 cannot be played here; %1 passes</source>
+        <translation>%1 的着手 %2 在此无法下；%1 停一手</translation>
+    </message>
+    <message>
+        <source>Engine: %1</source>
+        <translation>引擎：%1</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Engine</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <source>Command that starts a GTP engine:</source>
+        <translation>启动 GTP 引擎的命令：</translation>
+    </message>
+    <message>
+        <source>&amp;GNU Go</source>
+        <translation>GNU Go(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>检查(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No command is given.</source>
+        <translation>未给出命令。</translation>
+    </message>
+    <message>
+        <source>No program to run: </source>
+        <translation>没有可运行的程序：</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>正在检查...</translation>
+    </message>
+    <message>
+        <source>%1 answers, GTP version %2.</source>
+        <translation>%1 已应答，GTP 版本 %2。</translation>
+    </message>
+    <message>
+        <source>The engine</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <source>No GTP answer: </source>
+        <translation>没有 GTP 应答：</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoices</name>
+    <message>
+        <source>Pebbler games (%1)</source>
+        <translation>Pebbler 对局 (%1)</translation>
+    </message>
+    <message>
+        <source>SGF game records (%1)</source>
+        <translation>SGF 棋谱 (%1)</translation>
+    </message>
+    <message>
+        <source>Text (%1)</source>
+        <translation>文本 (%1)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (%1)</source>
+        <translation>PNG 图片 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Jigo</source>
+        <translation>和棋</translation>
+    </message>
+    <message>
+        <source>Black wins by %1</source>
+        <translation>黑胜 %1 目</translation>
+    </message>
+    <message>
+        <source>White wins by %1</source>
+        <translation>白胜 %1 目</translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation>黑中盘胜</translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation>白中盘胜</translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation>黑超时胜</translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation>白超时胜</translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation>黑不战而胜</translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation>白不战而胜</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黑胜</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白胜</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation>无胜负</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>结果：%1</translation>
+    </message>
+    <message>
+        <source>history block is cut short</source>
+        <translation>历史块被截断</translation>
+    </message>
+    <message>
+        <source>history block version %1 is not one this program reads (%2)</source>
+        <translation>历史块版本 %1 不是本程序能读取的版本（%2）</translation>
+    </message>
+    <message>
+        <source>history block length %1 does not match its %2 bytes after the fixed part</source>
+        <translation>历史块长度 %1 与固定部分之后的 %2 字节不符</translation>
+    </message>
+    <message>
+        <source>history block is cut short: %1 bytes after the fixed part, expected %2</source>
+        <translation>历史块被截断：固定部分之后有 %1 字节，应为 %2</translation>
+    </message>
+    <message>
+        <source>history block checksum mismatch</source>
+        <translation>历史块校验和不符</translation>
+    </message>
+    <message>
+        <source>history block is malformed</source>
+        <translation>历史块格式错误</translation>
+    </message>
+    <message>
+        <source>history block lists point %1 out of order</source>
+        <translation>历史块中点 %1 的顺序错误</translation>
+    </message>
+    <message>
+        <source>history block has events at (%1, %2), outside the %3-line board</source>
+        <translation>历史块在 %3 路棋盘之外的 (%1, %2) 处有记录</translation>
+    </message>
+    <message>
+        <source>history block has an empty history</source>
+        <translation>历史块中有空的历史</translation>
+    </message>
+    <message>
+        <source>history block: steps of (%1, %2) do not increase</source>
+        <translation>历史块：(%1, %2) 的手数没有递增</translation>
+    </message>
+    <message>
+        <source>history block: event at step %1 is past the last step %2</source>
+        <translation>历史块：第 %1 手的记录在最后一手 %2 之后</translation>
+    </message>
+    <message>
+        <source>history block holds %1 events, its header says %2</source>
+        <translation>历史块有 %1 条记录，但其头部写的是 %2</translation>
+    </message>
+    <message>
+        <source>game info block is cut short</source>
+        <translation>对局信息块被截断</translation>
+    </message>
+    <message>
+        <source>game info block is cut short: %1 bytes of text, its header says %2</source>
+        <translation>对局信息块被截断：文本有 %1 字节，但其头部写的是 %2</translation>
+    </message>
+    <message>
+        <source>game info block checksum mismatch</source>
+        <translation>对局信息块校验和不符</translation>
+    </message>
+    <message>
+        <source>game info block is malformed</source>
+        <translation>对局信息块格式错误</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>是一个文件夹</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>board size %1 is out of range 1..19</source>
+        <translation>棋盘大小 %1 超出 1..19 的范围</translation>
+    </message>
+    <message>
+        <source>board point (%1, %2) holds %3, expected 0, 1 or 2</source>
+        <translation>棋盘点 (%1, %2) 的值为 %3，应为 0、1 或 2</translation>
+    </message>
+    <message>
+        <source>players to move and waiting are %1 and %2, expected 1 and 2 in either order</source>
+        <translation>轮到方和等待方为 %1 和 %2，应为 1 和 2（顺序不限）</translation>
+    </message>
+    <message>
+        <source>clock side %1 is neither 1 nor 2</source>
+        <translation>计时方 %1 既不是 1 也不是 2</translation>
+    </message>
+    <message>
+        <source>playing flag %1 is neither 0 nor 1</source>
+        <translation>对局标志 %1 既不是 0 也不是 1</translation>
+    </message>
+    <message>
+        <source>clock running flag %1 is neither 0 nor 1</source>
+        <translation>计时标志 %1 既不是 0 也不是 1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither -1 nor on the %3-line board</source>
+        <translation>%1 %2 既不是 -1，也不在 %3 路棋盘上</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 0</source>
+        <translation>%1 %2 小于 0</translation>
+    </message>
+    <message>
+        <source>step %1 is outside 0..last step %2</source>
+        <translation>手数 %1 超出 0..最后一手 %2 的范围</translation>
+    </message>
+    <message>
+        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
+        <translation>最后一手 %1 超过 %2，即记录的 %3 手棋所允许的最大值</translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes, expected %2</source>
+        <translation>太短：%1 字节，应为 %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the game</source>
+        <translation>内存不足，无法读取对局</translation>
+    </message>
+    <message>
+        <source>could not save %1: not enough memory</source>
+        <translation>无法保存 %1：内存不足</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2: %3</source>
+        <translation>无法保存 %1：%2：%3</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>no room for the new contents, the file is unchanged</source>
+        <translation>没有空间写入新内容，文件未改动</translation>
+    </message>
+    <message>
+        <source>writing in place failed, the file may be damaged</source>
+        <translation>原地写入失败，文件可能已损坏</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>写入磁盘失败</translation>
+    </message>
+    <message>
+        <source>closing the file failed</source>
+        <translation>关闭文件失败</translation>
+    </message>
+    <message>
+        <source>could not save: no file name given</source>
+        <translation>无法保存：未给出文件名</translation>
+    </message>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>无法跟随链接</translation>
+    </message>
+    <message>
+        <source>could not save %1: is a folder</source>
+        <translation>无法保存 %1：是一个文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 是只读的</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1</source>
+        <translation>无法在 %1 中创建临时文件</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>无法替换文件</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as SGF</source>
+        <translation>%1：内存不足，无法将对局保存为 SGF</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as text</source>
+        <translation>%1：内存不足，无法将对局保存为文本</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the board picture</source>
+        <translation>%1：内存不足，无法保存棋盘图片</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game</source>
+        <translation>%1：内存不足，无法保存对局</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to open the game</source>
+        <translation>%1：内存不足，无法打开对局</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Pebbler process file (.go) nor an SGF game (.sgf).
+
+As a process file: %2
+As SGF: %3</source>
+        <translation>%1 既不是 Pebbler 对局文件 (.go)，也不是 SGF 棋谱 (.sgf)。
+
+作为对局文件：%2
+作为 SGF：%3</translation>
+    </message>
+    <message>
+        <source>%1: the board picture could not be made</source>
+        <translation>%1：无法生成棋盘图片</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree &quot;(;&quot; found</source>
+        <translation>不是 SGF 文件：找不到棋谱树“(;”</translation>
+    </message>
+    <message>
+        <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
+        <translation>文件意外结束：第 %1 行开始的棋谱树没有闭合</translation>
+    </message>
+    <message>
+        <source>unexpected character %1 at line %2</source>
+        <translation>第 %2 行有意外的字符 %1</translation>
+    </message>
+    <message>
+        <source>a variation without a node at line %1</source>
+        <translation>第 %1 行有没有节点的变化</translation>
+    </message>
+    <message>
+        <source>a node after a variation at line %1</source>
+        <translation>第 %1 行在变化之后有节点</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes: too large a game tree at line %2</source>
+        <translation>超过 %1 个节点：第 %2 行处棋谱树过大</translation>
+    </message>
+    <message>
+        <source>property %1 without a value at line %2</source>
+        <translation>第 %2 行的属性 %1 没有值</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a property value at line %1</source>
+        <translation>第 %1 行的属性值中文件意外结束</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (1 to %2)</source>
+        <translation>对局信息块版本 %1 不是本程序能读取的版本（1 到 %2）</translation>
+    </message>
+    <message>
+        <source>a node with both a Black and a White move at line %1</source>
+        <translation>第 %1 行有同时含黑白两手的节点</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: stones set up after the first move are not supported</source>
+        <translation>第 %2 行的 %1：不支持第一手之后摆放的棋子</translation>
+    </message>
+    <message>
+        <source>%1[%2] at line %3: not a point of the %4-line board</source>
+        <translation>第 %3 行的 %1[%2]：不是 %4 路棋盘上的点</translation>
+    </message>
+    <message>
+        <source>PL[%1] at line %2: not a colour</source>
+        <translation>第 %2 行的 PL[%1]：不是颜色</translation>
+    </message>
+    <message>
+        <source>move %1, %2[%3]</source>
+        <translation>第 %1 手 %2[%3]</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: a move takes exactly one point</source>
+        <translation>第 %2 行的 %1：一手棋只能有一个点</translation>
+    </message>
+    <message>
+        <source>off the %1-line board</source>
+        <translation>在 %1 路棋盘之外</translation>
+    </message>
+    <message>
+        <source>not a point</source>
+        <translation>不是一个点</translation>
+    </message>
+    <message>
+        <source>not a legal move here (it has no liberty)</source>
+        <translation>此处不能落子（没有气）</translation>
+    </message>
+    <message>
+        <source>not a legal move here (the point is taken)</source>
+        <translation>此处不能落子（该点已有棋子）</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: not a board size</source>
+        <translation>SZ[%1]：不是棋盘大小</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]：只支持正方形棋盘</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: boards above 19 lines are not supported</source>
+        <translation>SZ[%1]：不支持超过 19 路的棋盘</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>第 %2 行的 %1</translation>
+    </message>
+    <message>
+        <source>the text at line %1</source>
+        <translation>第 %1 行的文本</translation>
+    </message>
+    <message>
+        <source>CA[%1]: a charset this system cannot convert</source>
+        <translation>CA[%1]：本系统无法转换的字符集</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
+        <translation>%1：不是有效的 %2（CA 指定的字符集）；无法读取文本</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2; the text cannot be read</source>
+        <translation>%1：不是有效的 %2；无法读取文本</translation>
+    </message>
+    <message>
+        <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
+        <translation>%1 手的对局超出了此处 SGF 文件所能容纳的范围（最多 %2）</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>GM[%1]: not a game of Go</source>
+        <translation>GM[%1]：不是围棋棋谱</translation>
+    </message>
+    <message>
+        <source>is %1 MB; SGF files above %2 MB are not opened</source>
+        <translation>大小为 %1 MB；超过 %2 MB 的 SGF 文件不予打开</translation>
+    </message>
+    <message>
+        <source>not the game file its state file was written with</source>
+        <translation>不是与其状态文件一起写入的对局文件</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1</source>
+        <translation>不是可用的 Pebbler 状态文件：%1</translation>
+    </message>
+    <message>
+        <source>it does not start with the state tag</source>
+        <translation>开头不是状态文件标记</translation>
+    </message>
+    <message>
+        <source>version %1, this Pebbler reads version %2</source>
+        <translation>版本为 %1，此 Pebbler 读取的是版本 %2</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of entries, the file has %2</source>
+        <translation>文件头给出 %1 字节的条目，文件实有 %2 字节</translation>
+    </message>
+    <message>
+        <source>its checksum does not match</source>
+        <translation>校验和不匹配</translation>
+    </message>
+    <message>
+        <source>the entry count is missing</source>
+        <translation>缺少条目数</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 is cut short</source>
+        <translation>第 %1 个条目（共 %2 个）不完整</translation>
+    </message>
+    <message>
+        <source>bytes follow the last entry</source>
+        <translation>最后一个条目之后还有多余字节</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1 bytes</source>
+        <translation>不是可用的 Pebbler 状态文件：%1 字节</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>no autosave folder</source>
+        <translation>没有自动保存文件夹</translation>
+    </message>
+    <message>
+        <source>the saved state has no game status</source>
+        <translation>保存的状态中没有对局状态</translation>
+    </message>
+    <message>
+        <source>the saved state has no start position</source>
+        <translation>保存的状态中没有初始局面</translation>
+    </message>
+</context>
+<context>
+    <name>GameInfoDialog</name>
+    <message>
+        <source>Rank:</source>
+        <translation>段位:</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>对局信息</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>黑方(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>白方(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>贴目 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Komi:</source>
+        <translation>贴目(&amp;K):</translation>
+    </message>
+    <message>
+        <source>B+3.5, W+R, 0 (jigo)</source>
+        <translation>B+3.5、W+R、0（和棋）</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>结果(&amp;R):</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>日期(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>赛事(&amp;E):</translation>
+    </message>
+    <message>
+        <source>R&amp;ound:</source>
+        <translation>轮次(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>地点(&amp;P):</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>规则(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>评论(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>其他:</translation>
+    </message>
+</context>
+<context>
+    <name>GameTreePanel</name>
+    <message>
+        <source>B %1</source>
+        <translation>黑 %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>白 %1</translation>
+    </message>
+    <message>
+        <source>(no move)</source>
+        <translation>（无着手）</translation>
+    </message>
+</context>
+<context>
+    <name>GtpEngine</name>
+    <message>
+        <source>the engine gave no answer to %1 within %2 s</source>
+        <translation>引擎在 %2 秒内未应答 %1</translation>
+    </message>
+    <message>
+        <source>the engine was stopped</source>
+        <translation>引擎已被停止</translation>
+    </message>
+    <message>
+        <source>the engine refused %1: %2</source>
+        <translation>引擎拒绝了 %1：%2</translation>
+    </message>
+    <message>
+        <source>no engine command is set</source>
+        <translation>未设置引擎命令</translation>
+    </message>
+    <message>
+        <source>could not start the engine &quot;%1&quot;: %2</source>
+        <translation>无法启动引擎“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the engine crashed</source>
+        <translation>引擎崩溃了</translation>
+    </message>
+    <message>
+        <source>the engine stopped (exit code %1)</source>
+        <translation>引擎已退出（退出码 %1）</translation>
+    </message>
+    <message>
+        <source>the engine answered something that is not GTP: &quot;%1&quot;</source>
+        <translation>引擎的应答不是 GTP：“%1”</translation>
+    </message>
+    <message>
+        <source>the engine answered a command it was not given: &quot;%1&quot;</source>
+        <translation>引擎应答了未发送的命令：“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pebbler Help</source>
+        <translation>Pebbler 帮助</translation>
+    </message>
+    <message>
+        <source>The help pages were not found in %1.</source>
+        <translation>在 %1 中找不到帮助页面。</translation>
+    </message>
+</context>
+<context>
+    <name>LoadProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>不保存(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>%1  %2 – %3, step %4</source>
+        <translation>%1  %2 – %3，第 %4 手</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>移除不存在的文件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>要恢复 %1 的对局（第 %2 手）吗？</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>无法恢复 %1 中的对局：%2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>关闭前要保存对局吗？</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>无法恢复对局：%1</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>跳到第几手</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手数（0 到 %1）：</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>关于 Pebbler</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler 版本 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler 团队出品</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>好！</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Current Step:</source>
+        <translation>手数:</translation>
+    </message>
+    <message>
+        <source>Current Player:</source>
+        <translation>轮到:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>Game Status:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>对局</translation>
+    </message>
+    <message>
+        <source>Press F1 to view help.</source>
+        <translation>按 F1 查看帮助。</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>KILL</source>
+        <translation>提死子</translation>
+    </message>
+    <message>
+        <source>FILL</source>
+        <translation>填子</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>终局</translation>
+    </message>
+    <message>
+        <source>Board Size:</source>
+        <translation>棋盘:</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>让子:</translation>
+    </message>
+    <message>
+        <source>Set handicap only when board size is 19</source>
+        <translation>仅在19路棋盘上设置让子</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新局</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>开始新对局</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>载入</translation>
+    </message>
+    <message>
+        <source>Load process from  *.go  file</source>
+        <translation>从  *.go  文件载入对局</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save process as  *.go file</source>
+        <translation>将对局保存为  *.go 文件</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Text</source>
+        <translation>存为文本(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Save the game as text file</source>
+        <translation>将对局保存为文本文件</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>停一手</translation>
+    </message>
+    <message>
+        <source>Pass this step</source>
+        <translation>本手停一手</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Take a step back</source>
+        <translation>后退一步</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>take a step forward</source>
+        <translation>前进一步</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation>终局</translation>
+    </message>
+    <message>
+        <source>Change game status </source>
+        <translation>切换对局状态 </translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新局(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Process</source>
+        <translation>保存对局(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Process</source>
+        <translation>载入对局(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Save as S&amp;GF...</source>
+        <translation>保存为 SGF(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open SGF...</source>
+        <translation>打开 SGF(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Save Board &amp;Picture...</source>
+        <translation>保存棋盘图片(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>停一手(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>后退(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>前进(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>终局(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Semitransparent </source>
+        <translation>半透明(&amp;S) </translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>手数</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>对局(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>控制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Click on the board to kill dead pieces</source>
+        <translation>点击棋盘提掉死子</translation>
+    </message>
+    <message>
+        <source>Left/right Click to fill black/white pieces.</source>
+        <translation>左键/右键填黑子/白子。</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>结果:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>default name</comment>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>default name</comment>
+        <translation>白方</translation>
+    </message>
+    <message>
+        <source>Game &amp;Info...</source>
+        <translation>对局信息(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Resi&amp;gn</source>
+        <translation>认输(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>认输</translation>
+    </message>
+    <message>
+        <source>(steps %1 to %2 not listed)</source>
+        <translation>（第 %1 手至第 %2 手未列出）</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Step...</source>
+        <translation>跳到第几手(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Continue from Here</source>
+        <translation>从此处继续(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Play continues at step %1</source>
+        <translation>从第 %1 手继续</translation>
+    </message>
+    <message>
+        <source>Rows from the &amp;Bottom</source>
+        <translation>行号自下而上(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Estimate &amp;Score</source>
+        <translation>形势判断(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Dead Stones</source>
+        <translation>标出死子(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;Black</source>
+        <translation>电脑执黑(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;White</source>
+        <translation>电脑执白(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Engine...</source>
+        <translation>引擎(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer</source>
+        <translation>电脑(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Variations: the moves that follow this step</source>
+        <translation>变化：本手之后的着法</translation>
+    </message>
+    <message>
+        <source>Name of this step</source>
+        <translation>本手的名称</translation>
+    </message>
+    <message>
+        <source>Comment on this step</source>
+        <translation>对本手的评论</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>评论</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>正在读取 %1...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Games</source>
+        <translation>最近的对局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Clock paused: Ctrl+P goes on</source>
+        <translation>计时已暂停：Ctrl+P 继续</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the log&apos;s word for a loss on time</comment>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>&amp;Time Control...</source>
+        <translation>用时设置(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Pause Cloc&amp;k</source>
+        <translation>暂停计时(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlDialog</name>
+    <message>
+        <source>Time Control</source>
+        <translation>用时设置</translation>
+    </message>
+    <message>
+        <source>None (count up)</source>
+        <translation>无（正计时）</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>包干制</translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation>读秒</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>加拿大读秒</translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation>费舍尔</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no cap</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>&amp;System:</source>
+        <translation>计时方式(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Main time:</source>
+        <translation>基本用时(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Periods:</source>
+        <translation>读秒次数(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>每次读秒:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ves per block:</source>
+        <translation>每段手数(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Increment:</source>
+        <translation>每手加时(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Cap:</source>
+        <translation>上限(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Block:</source>
+        <translation>每段时间(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Pe&amp;riod:</source>
+        <translation>每次读秒(&amp;R):</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>HH:mm</source>
+        <comment>time of a save today</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time of a save</comment>
+        <translation>yyyy/M/d HH:mm</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation>自動儲存失敗：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 × %2</source>
+        <comment>byo-yomi: periods left, time left in the period</comment>
+        <translation>%1次 %2</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>Canadian: moves still due, time left in the block</comment>
+        <translation>%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A board for the game of Go.</source>
+        <translation>一塊下圍棋的棋盤。</translation>
+    </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
+        <translation>將對局 IN（.go 或 .sgf）轉換為 OUT（.go、.sgf、.txt 或 .png），不開啟視窗即結束。</translation>
+    </message>
+    <message>
+        <source>With --convert: the step to show (default: the last, for a picture).</source>
+        <translation>與 --convert 一起用：要顯示的手數（圖片預設為最後一手）。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --convert: step numbers in a picture.</source>
+        <translation>與 --convert 一起用：在圖片中顯示手數。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>A game to open: a Pebbler process file (.go) or an SGF file (.sgf). With --convert: IN OUT.</source>
+        <translation>要開啟的對局：Pebbler 對局檔 (.go) 或 SGF 檔 (.sgf)。與 --convert 一起用時：IN OUT。</translation>
+    </message>
+    <message>
+        <source>[file | --convert IN OUT]</source>
+        <translation>[檔案 | --convert IN OUT]</translation>
+    </message>
+    <message>
+        <source>pebbler: %1
+Try &apos;pebbler --help&apos;.</source>
+        <translation>pebbler：%1
+請嘗試 &apos;pebbler --help&apos;。</translation>
+    </message>
+    <message>
+        <source>--step and --numbers go with --convert</source>
+        <translation>--step 和 --numbers 須與 --convert 一起用</translation>
+    </message>
+    <message>
+        <source>the window opens one game at a time</source>
+        <translation>視窗一次只能開啟一局</translation>
+    </message>
+    <message>
+        <source>--convert takes two files: IN OUT</source>
+        <translation>--convert 需要兩個檔案：IN OUT</translation>
+    </message>
+    <message>
+        <source>--step wants a step number, not &apos;%1&apos;</source>
+        <translation>--step 需要手數，而不是 &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1: a game to convert is a .go or an .sgf file</source>
+        <translation>%1：要轉換的對局須是 .go 或 .sgf 檔</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
+        <translation>%1：轉換後的對局須寫成 .go、.sgf、.txt 或 .png</translation>
+    </message>
+    <message>
+        <source>%1 has steps 0 to %2: there is no step %3</source>
+        <translation>%1 只有第 0 到 %2 手：沒有第 %3 手</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControl</name>
+    <message>
+        <source>Engine thinking...</source>
+        <translation>引擎思考中...</translation>
+    </message>
+    <message>
+        <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
+        <translation>無法啟動圍棋引擎。請安裝 GNU Go（sudo apt install gnugo），或在 控制 &gt; 電腦 &gt; 引擎... 中指定其他 GTP 引擎。</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between players</source>
+        <translation>電腦停止下棋；對局在對局者之間繼續</translation>
+    </message>
+    <message>
+        <source>no hint: </source>
+        <translation>沒有提示：</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>停一手</translation>
+    </message>
+    <message>
+        <source>resign</source>
+        <translation>認輸</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>給 %1 的提示：%2</translation>
+    </message>
+    <message>
+        <source>no score estimate: </source>
+        <translation>沒有形勢判斷：</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 領先 %2 目</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>均勢</translation>
+    </message>
+    <message>
+        <source>Score estimate: %1, komi %2</source>
+        <translation>形勢判斷：%1，貼目 %2</translation>
+    </message>
+    <message>
+        <source>no dead stones: </source>
+        <translation>沒有死子判斷：</translation>
+    </message>
+    <message>
+        <source>Dead stones taken off: %1</source>
+        <translation>已提掉死子：%1</translation>
+    </message>
+    <message>
+        <source>the computer cannot play here: </source>
+        <translation>電腦在此無法下棋：</translation>
+    </message>
+    <message>
+        <source>%1&apos;s move %2 cannot be played here; %1 passes</source>
+        <translation>%1 的著手 %2 在此無法下；%1 停一手</translation>
+    </message>
+    <message>
+        <source>Engine: %1</source>
+        <translation>引擎：%1</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Engine</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <source>Command that starts a GTP engine:</source>
+        <translation>啟動 GTP 引擎的命令：</translation>
+    </message>
+    <message>
+        <source>&amp;GNU Go</source>
+        <translation>GNU Go(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>檢查(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No command is given.</source>
+        <translation>未提供命令。</translation>
+    </message>
+    <message>
+        <source>No program to run: </source>
+        <translation>沒有可執行的程式：</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>正在檢查...</translation>
+    </message>
+    <message>
+        <source>%1 answers, GTP version %2.</source>
+        <translation>%1 已回應，GTP 版本 %2。</translation>
+    </message>
+    <message>
+        <source>The engine</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <source>No GTP answer: </source>
+        <translation>沒有 GTP 回應：</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoices</name>
+    <message>
+        <source>Pebbler games (%1)</source>
+        <translation>Pebbler 對局 (%1)</translation>
+    </message>
+    <message>
+        <source>SGF game records (%1)</source>
+        <translation>SGF 棋譜 (%1)</translation>
+    </message>
+    <message>
+        <source>Text (%1)</source>
+        <translation>文字 (%1)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (%1)</source>
+        <translation>PNG 圖片 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Jigo</source>
+        <translation>和棋</translation>
+    </message>
+    <message>
+        <source>Black wins by %1</source>
+        <translation>黑勝 %1 目</translation>
+    </message>
+    <message>
+        <source>White wins by %1</source>
+        <translation>白勝 %1 目</translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation>黑中盤勝</translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation>白中盤勝</translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation>黑超時勝</translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation>白超時勝</translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation>黑不戰而勝</translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation>白不戰而勝</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黑勝</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白勝</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation>無勝負</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>結果：%1</translation>
+    </message>
+    <message>
+        <source>history block is cut short</source>
+        <translation>歷史區塊被截斷</translation>
+    </message>
+    <message>
+        <source>history block version %1 is not one this program reads (%2)</source>
+        <translation>歷史區塊版本 %1 不是本程式能讀取的版本（%2）</translation>
+    </message>
+    <message>
+        <source>history block length %1 does not match its %2 bytes after the fixed part</source>
+        <translation>歷史區塊長度 %1 與固定部分之後的 %2 位元組不符</translation>
+    </message>
+    <message>
+        <source>history block is cut short: %1 bytes after the fixed part, expected %2</source>
+        <translation>歷史區塊被截斷：固定部分之後有 %1 位元組，應為 %2</translation>
+    </message>
+    <message>
+        <source>history block checksum mismatch</source>
+        <translation>歷史區塊校驗和不符</translation>
+    </message>
+    <message>
+        <source>history block is malformed</source>
+        <translation>歷史區塊格式錯誤</translation>
+    </message>
+    <message>
+        <source>history block lists point %1 out of order</source>
+        <translation>歷史區塊中點 %1 的順序錯誤</translation>
+    </message>
+    <message>
+        <source>history block has events at (%1, %2), outside the %3-line board</source>
+        <translation>歷史區塊在 %3 路棋盤之外的 (%1, %2) 處有記錄</translation>
+    </message>
+    <message>
+        <source>history block has an empty history</source>
+        <translation>歷史區塊中有空的歷史</translation>
+    </message>
+    <message>
+        <source>history block: steps of (%1, %2) do not increase</source>
+        <translation>歷史區塊：(%1, %2) 的手數沒有遞增</translation>
+    </message>
+    <message>
+        <source>history block: event at step %1 is past the last step %2</source>
+        <translation>歷史區塊：第 %1 手的記錄在最後一手 %2 之後</translation>
+    </message>
+    <message>
+        <source>history block holds %1 events, its header says %2</source>
+        <translation>歷史區塊有 %1 筆記錄，但其標頭寫的是 %2</translation>
+    </message>
+    <message>
+        <source>game info block is cut short</source>
+        <translation>對局資訊區塊被截斷</translation>
+    </message>
+    <message>
+        <source>game info block is cut short: %1 bytes of text, its header says %2</source>
+        <translation>對局資訊區塊被截斷：文字有 %1 位元組，但其標頭寫的是 %2</translation>
+    </message>
+    <message>
+        <source>game info block checksum mismatch</source>
+        <translation>對局資訊區塊校驗和不符</translation>
+    </message>
+    <message>
+        <source>game info block is malformed</source>
+        <translation>對局資訊區塊格式錯誤</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>無法開啟：%1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>是一個資料夾</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>board size %1 is out of range 1..19</source>
+        <translation>棋盤大小 %1 超出 1..19 的範圍</translation>
+    </message>
+    <message>
+        <source>board point (%1, %2) holds %3, expected 0, 1 or 2</source>
+        <translation>棋盤點 (%1, %2) 的值為 %3，應為 0、1 或 2</translation>
+    </message>
+    <message>
+        <source>players to move and waiting are %1 and %2, expected 1 and 2 in either order</source>
+        <translation>輪到方和等待方為 %1 和 %2，應為 1 和 2（順序不限）</translation>
+    </message>
+    <message>
+        <source>clock side %1 is neither 1 nor 2</source>
+        <translation>計時方 %1 既不是 1 也不是 2</translation>
+    </message>
+    <message>
+        <source>playing flag %1 is neither 0 nor 1</source>
+        <translation>對局旗標 %1 既不是 0 也不是 1</translation>
+    </message>
+    <message>
+        <source>clock running flag %1 is neither 0 nor 1</source>
+        <translation>計時旗標 %1 既不是 0 也不是 1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither -1 nor on the %3-line board</source>
+        <translation>%1 %2 既不是 -1，也不在 %3 路棋盤上</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 0</source>
+        <translation>%1 %2 小於 0</translation>
+    </message>
+    <message>
+        <source>step %1 is outside 0..last step %2</source>
+        <translation>手數 %1 超出 0..最後一手 %2 的範圍</translation>
+    </message>
+    <message>
+        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
+        <translation>最後一手 %1 超過 %2，即記錄的 %3 手棋所允許的最大值</translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes, expected %2</source>
+        <translation>太短：%1 位元組，應為 %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the game</source>
+        <translation>記憶體不足，無法讀取對局</translation>
+    </message>
+    <message>
+        <source>could not save %1: not enough memory</source>
+        <translation>無法儲存 %1：記憶體不足</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2: %3</source>
+        <translation>無法儲存 %1：%2：%3</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>no room for the new contents, the file is unchanged</source>
+        <translation>沒有空間寫入新內容，檔案未變動</translation>
+    </message>
+    <message>
+        <source>writing in place failed, the file may be damaged</source>
+        <translation>原地寫入失敗，檔案可能已損壞</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>寫入磁碟失敗</translation>
+    </message>
+    <message>
+        <source>closing the file failed</source>
+        <translation>關閉檔案失敗</translation>
+    </message>
+    <message>
+        <source>could not save: no file name given</source>
+        <translation>無法儲存：未提供檔名</translation>
+    </message>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>無法追蹤連結</translation>
+    </message>
+    <message>
+        <source>could not save %1: is a folder</source>
+        <translation>無法儲存 %1：是一個資料夾</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 是唯讀的</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1</source>
+        <translation>無法在 %1 中建立暫存檔</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>寫入失敗</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>無法取代檔案</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as SGF</source>
+        <translation>%1：記憶體不足，無法將對局儲存為 SGF</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game as text</source>
+        <translation>%1：記憶體不足，無法將對局儲存為文字</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the board picture</source>
+        <translation>%1：記憶體不足，無法儲存棋盤圖片</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to save the game</source>
+        <translation>%1：記憶體不足，無法儲存對局</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to open the game</source>
+        <translation>%1：記憶體不足，無法開啟對局</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Pebbler process file (.go) nor an SGF game (.sgf).
+
+As a process file: %2
+As SGF: %3</source>
+        <translation>%1 既不是 Pebbler 對局檔 (.go)，也不是 SGF 棋譜 (.sgf)。
+
+作為對局檔：%2
+作為 SGF：%3</translation>
+    </message>
+    <message>
+        <source>%1: the board picture could not be made</source>
+        <translation>%1：無法產生棋盤圖片</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree &quot;(;&quot; found</source>
+        <translation>不是 SGF 檔：找不到棋譜樹「(;」</translation>
+    </message>
+    <message>
+        <source>unexpected end of file: the game tree begun at line %1 is not closed</source>
+        <translation>檔案意外結束：第 %1 行開始的棋譜樹沒有閉合</translation>
+    </message>
+    <message>
+        <source>unexpected character %1 at line %2</source>
+        <translation>第 %2 行有意外的字元 %1</translation>
+    </message>
+    <message>
+        <source>a variation without a node at line %1</source>
+        <translation>第 %1 行有沒有節點的變化</translation>
+    </message>
+    <message>
+        <source>a node after a variation at line %1</source>
+        <translation>第 %1 行在變化之後有節點</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes: too large a game tree at line %2</source>
+        <translation>超過 %1 個節點：第 %2 行處棋譜樹過大</translation>
+    </message>
+    <message>
+        <source>property %1 without a value at line %2</source>
+        <translation>第 %2 行的屬性 %1 沒有值</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a property value at line %1</source>
+        <translation>第 %1 行的屬性值中檔案意外結束</translation>
+    </message>
+    <message>
+        <source>game info block version %1 is not one this program reads (1 to %2)</source>
+        <translation>對局資訊區塊版本 %1 不是本程式能讀取的版本（1 到 %2）</translation>
+    </message>
+    <message>
+        <source>a node with both a Black and a White move at line %1</source>
+        <translation>第 %1 行有同時含黑白兩手的節點</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: stones set up after the first move are not supported</source>
+        <translation>第 %2 行的 %1：不支援第一手之後擺放的棋子</translation>
+    </message>
+    <message>
+        <source>%1[%2] at line %3: not a point of the %4-line board</source>
+        <translation>第 %3 行的 %1[%2]：不是 %4 路棋盤上的點</translation>
+    </message>
+    <message>
+        <source>PL[%1] at line %2: not a colour</source>
+        <translation>第 %2 行的 PL[%1]：不是顏色</translation>
+    </message>
+    <message>
+        <source>move %1, %2[%3]</source>
+        <translation>第 %1 手 %2[%3]</translation>
+    </message>
+    <message>
+        <source>%1 at line %2: a move takes exactly one point</source>
+        <translation>第 %2 行的 %1：一手棋只能有一個點</translation>
+    </message>
+    <message>
+        <source>off the %1-line board</source>
+        <translation>在 %1 路棋盤之外</translation>
+    </message>
+    <message>
+        <source>not a point</source>
+        <translation>不是一個點</translation>
+    </message>
+    <message>
+        <source>not a legal move here (it has no liberty)</source>
+        <translation>此處不能落子（沒有氣）</translation>
+    </message>
+    <message>
+        <source>not a legal move here (the point is taken)</source>
+        <translation>此處不能落子（該點已有棋子）</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: not a board size</source>
+        <translation>SZ[%1]：不是棋盤大小</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]：只支援正方形棋盤</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: boards above 19 lines are not supported</source>
+        <translation>SZ[%1]：不支援超過 19 路的棋盤</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>第 %2 行的 %1</translation>
+    </message>
+    <message>
+        <source>the text at line %1</source>
+        <translation>第 %1 行的文字</translation>
+    </message>
+    <message>
+        <source>CA[%1]: a charset this system cannot convert</source>
+        <translation>CA[%1]：本系統無法轉換的字元集</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
+        <translation>%1：不是有效的 %2（CA 指定的字元集）；無法讀取文字</translation>
+    </message>
+    <message>
+        <source>%1: not valid %2; the text cannot be read</source>
+        <translation>%1：不是有效的 %2；無法讀取文字</translation>
+    </message>
+    <message>
+        <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
+        <translation>%1 手的對局超出了此處 SGF 檔所能容納的範圍（最多 %2）</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>GM[%1]: not a game of Go</source>
+        <translation>GM[%1]：不是圍棋棋譜</translation>
+    </message>
+    <message>
+        <source>is %1 MB; SGF files above %2 MB are not opened</source>
+        <translation>大小為 %1 MB；超過 %2 MB 的 SGF 檔不予開啟</translation>
+    </message>
+    <message>
+        <source>not the game file its state file was written with</source>
+        <translation>不是與其狀態檔一起寫入的對局檔</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1</source>
+        <translation>不是可用的 Pebbler 狀態檔：%1</translation>
+    </message>
+    <message>
+        <source>it does not start with the state tag</source>
+        <translation>開頭不是狀態檔標記</translation>
+    </message>
+    <message>
+        <source>version %1, this Pebbler reads version %2</source>
+        <translation>版本為 %1，此 Pebbler 讀取的是版本 %2</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of entries, the file has %2</source>
+        <translation>檔頭給出 %1 位元組的項目，檔案實有 %2 位元組</translation>
+    </message>
+    <message>
+        <source>its checksum does not match</source>
+        <translation>檢查碼不符</translation>
+    </message>
+    <message>
+        <source>the entry count is missing</source>
+        <translation>缺少項目數</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 is cut short</source>
+        <translation>第 %1 個項目（共 %2 個）不完整</translation>
+    </message>
+    <message>
+        <source>bytes follow the last entry</source>
+        <translation>最後一個項目之後還有多餘位元組</translation>
+    </message>
+    <message>
+        <source>not a usable Pebbler state file: %1 bytes</source>
+        <translation>不是可用的 Pebbler 狀態檔：%1 位元組</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>無法建立資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>no autosave folder</source>
+        <translation>沒有自動儲存資料夾</translation>
+    </message>
+    <message>
+        <source>the saved state has no game status</source>
+        <translation>儲存的狀態中沒有對局狀態</translation>
+    </message>
+    <message>
+        <source>the saved state has no start position</source>
+        <translation>儲存的狀態中沒有初始局面</translation>
+    </message>
+</context>
+<context>
+    <name>GameInfoDialog</name>
+    <message>
+        <source>Rank:</source>
+        <translation>段位:</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>對局資訊</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>黑方(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>白方(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>貼目 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Komi:</source>
+        <translation>貼目(&amp;K):</translation>
+    </message>
+    <message>
+        <source>B+3.5, W+R, 0 (jigo)</source>
+        <translation>B+3.5、W+R、0（和棋）</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>結果(&amp;R):</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>日期(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>賽事(&amp;E):</translation>
+    </message>
+    <message>
+        <source>R&amp;ound:</source>
+        <translation>輪次(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>地點(&amp;P):</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>規則(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>評論(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>其他:</translation>
+    </message>
+</context>
+<context>
+    <name>GameTreePanel</name>
+    <message>
+        <source>B %1</source>
+        <translation>黑 %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>白 %1</translation>
+    </message>
+    <message>
+        <source>(no move)</source>
+        <translation>（無著手）</translation>
+    </message>
+</context>
+<context>
+    <name>GtpEngine</name>
+    <message>
+        <source>the engine gave no answer to %1 within %2 s</source>
+        <translation>引擎在 %2 秒內未回應 %1</translation>
+    </message>
+    <message>
+        <source>the engine was stopped</source>
+        <translation>引擎已被停止</translation>
+    </message>
+    <message>
+        <source>the engine refused %1: %2</source>
+        <translation>引擎拒絕了 %1：%2</translation>
+    </message>
+    <message>
+        <source>no engine command is set</source>
+        <translation>未設定引擎命令</translation>
+    </message>
+    <message>
+        <source>could not start the engine &quot;%1&quot;: %2</source>
+        <translation>無法啟動引擎「%1」：%2</translation>
+    </message>
+    <message>
+        <source>the engine crashed</source>
+        <translation>引擎當掉了</translation>
+    </message>
+    <message>
+        <source>the engine stopped (exit code %1)</source>
+        <translation>引擎已結束（結束代碼 %1）</translation>
+    </message>
+    <message>
+        <source>the engine answered something that is not GTP: &quot;%1&quot;</source>
+        <translation>引擎的回應不是 GTP：「%1」</translation>
+    </message>
+    <message>
+        <source>the engine answered a command it was not given: &quot;%1&quot;</source>
+        <translation>引擎回應了未送出的命令：「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pebbler Help</source>
+        <translation>Pebbler 說明</translation>
+    </message>
+    <message>
+        <source>The help pages were not found in %1.</source>
+        <translation>在 %1 中找不到說明頁面。</translation>
+    </message>
+</context>
+<context>
+    <name>LoadProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>顯示指令列選項的說明。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>顯示包含 Qt 特有選項的說明。</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要取代它嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>儲存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>不儲存(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>%1  %2 – %3, step %4</source>
+        <translation>%1  %2 – %3，第 %4 手</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>移除不存在的檔案(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（無）</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>要還原 %1 的對局（第 %2 手）嗎？</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>無法還原 %1 中的對局：%2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>關閉前要儲存對局嗎？</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>無法還原對局：%1</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>跳到第幾手</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手數（0 到 %1）：</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>關於 Pebbler</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler 版本 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler 團隊出品</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>好！</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>Current Step:</source>
+        <translation>手數:</translation>
+    </message>
+    <message>
+        <source>Current Player:</source>
+        <translation>輪到:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>Game Status:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>對局</translation>
+    </message>
+    <message>
+        <source>Press F1 to view help.</source>
+        <translation>按 F1 檢視說明。</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>KILL</source>
+        <translation>提死子</translation>
+    </message>
+    <message>
+        <source>FILL</source>
+        <translation>填子</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>終局</translation>
+    </message>
+    <message>
+        <source>Board Size:</source>
+        <translation>棋盤:</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>讓子:</translation>
+    </message>
+    <message>
+        <source>Set handicap only when board size is 19</source>
+        <translation>僅在19路棋盤上設定讓子</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新局</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>開始新對局</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>載入</translation>
+    </message>
+    <message>
+        <source>Load process from  *.go  file</source>
+        <translation>從  *.go  檔案載入對局</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Save process as  *.go file</source>
+        <translation>將對局儲存為  *.go 檔案</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Text</source>
+        <translation>存為文字(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Save the game as text file</source>
+        <translation>將對局儲存為文字檔</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>停一手</translation>
+    </message>
+    <message>
+        <source>Pass this step</source>
+        <translation>本手停一手</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>後退</translation>
+    </message>
+    <message>
+        <source>Take a step back</source>
+        <translation>後退一步</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>前進</translation>
+    </message>
+    <message>
+        <source>take a step forward</source>
+        <translation>前進一步</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation>終局</translation>
+    </message>
+    <message>
+        <source>Change game status </source>
+        <translation>切換對局狀態 </translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新局(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Process</source>
+        <translation>儲存對局(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Process</source>
+        <translation>載入對局(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Save as S&amp;GF...</source>
+        <translation>儲存為 SGF(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open SGF...</source>
+        <translation>開啟 SGF(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Save Board &amp;Picture...</source>
+        <translation>儲存棋盤圖片(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>停一手(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>後退(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>前進(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>終局(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Semitransparent </source>
+        <translation>半透明(&amp;S) </translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>手數</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>目錄</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>關於...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>對局(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>控制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Click on the board to kill dead pieces</source>
+        <translation>點擊棋盤提掉死子</translation>
+    </message>
+    <message>
+        <source>Left/right Click to fill black/white pieces.</source>
+        <translation>左鍵/右鍵填黑子/白子。</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>結果:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>default name</comment>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>default name</comment>
+        <translation>白方</translation>
+    </message>
+    <message>
+        <source>Game &amp;Info...</source>
+        <translation>對局資訊(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Resi&amp;gn</source>
+        <translation>認輸(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation>認輸</translation>
+    </message>
+    <message>
+        <source>(steps %1 to %2 not listed)</source>
+        <translation>（第 %1 手至第 %2 手未列出）</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Step...</source>
+        <translation>跳到第幾手(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Continue from Here</source>
+        <translation>從此處繼續(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Play continues at step %1</source>
+        <translation>從第 %1 手繼續</translation>
+    </message>
+    <message>
+        <source>Rows from the &amp;Bottom</source>
+        <translation>行號由下而上(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Estimate &amp;Score</source>
+        <translation>形勢判斷(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Dead Stones</source>
+        <translation>標出死子(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;Black</source>
+        <translation>電腦執黑(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;White</source>
+        <translation>電腦執白(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Engine...</source>
+        <translation>引擎(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer</source>
+        <translation>電腦(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Variations: the moves that follow this step</source>
+        <translation>變化：本手之後的著法</translation>
+    </message>
+    <message>
+        <source>Name of this step</source>
+        <translation>本手的名稱</translation>
+    </message>
+    <message>
+        <source>Comment on this step</source>
+        <translation>對本手的評論</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>評論</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>正在讀取 %1...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Games</source>
+        <translation>最近的對局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>結束(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Clock paused: Ctrl+P goes on</source>
+        <translation>計時已暫停：Ctrl+P 繼續</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the log&apos;s word for a loss on time</comment>
+        <translation>超時</translation>
+    </message>
+    <message>
+        <source>&amp;Time Control...</source>
+        <translation>用時設定(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Pause Cloc&amp;k</source>
+        <translation>暫停計時(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>聲音</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlDialog</name>
+    <message>
+        <source>Time Control</source>
+        <translation>用時設定</translation>
+    </message>
+    <message>
+        <source>None (count up)</source>
+        <translation>無（正計時）</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>包乾制</translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation>讀秒</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>加拿大讀秒</translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation>費雪制</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分鐘</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no cap</comment>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>&amp;System:</source>
+        <translation>計時方式(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Main time:</source>
+        <translation>基本用時(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Periods:</source>
+        <translation>讀秒次數(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>每次讀秒:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;ves per block:</source>
+        <translation>每段手數(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Increment:</source>
+        <translation>每手加時(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Cap:</source>
+        <translation>上限(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Block:</source>
+        <translation>每段時間(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Pe&amp;riod:</source>
+        <translation>每次讀秒(&amp;R):</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>HH:mm</source>
+        <comment>time of a save today</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time of a save</comment>
+        <translation>yyyy/M/d HH:mm</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// In a header of their own, with no class after them: lupdate (6.4) loses the class that
+// follows an enum with a fixed underlying type in the same file, and with it that class's
+// translation context.
+
+// The window's game status, one byte.
+enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
+
+// What a command did to the game, told to the parts that follow it (autosave, sound,
+// the game tree, an engine) after the window has redrawn.
+enum class GameChange : std::uint8_t {
+    Moved,          // a stone was played by a click; game.lastX/lastY name it
+    Passed,         // a pass was made
+    Stepped,        // the shown step changed (Undo, Reset and the like)
+    Edited,         // a Kill or Fill click changed a point by hand
+    StatusChanged,  // End moved the status on without counting
+    Counted,        // the count was made; status Stop
+    Started,        // a new game began (New)
+    Opened,         // a game was loaded or opened from a file
+    TimedOut,       // the side to move ran out of time: play ended, status Stop
+    Resigned,       // the player to move resigned; status Stop
+    InfoEdited,     // the game info was edited (names, komi, result, ...)
+    Continued,      // play was opened again at the shown step of an ended game
+};
