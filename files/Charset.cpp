@@ -49,6 +49,14 @@ std::size_t utf8Prefix(std::string_view s) {
     return i;
 }
 
+// The system's Shift_JIS reads the backslash and the tilde as a yen sign and an overline,
+// which would undo the format's escapes. Files that name Shift_JIS are written with
+// Windows' code page 932, which keeps both ASCII and has characters beyond Shift_JIS.
+bool namesShiftJis(const std::string& c) {
+    return c == "SHIFT_JIS" || c == "SHIFT-JIS" || c == "SHIFTJIS" || c == "SJIS" ||
+           c == "X-SJIS" || c == "MS_KANJI" || c == "CSSHIFTJIS";
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) { return utf8Prefix(bytes) == bytes.size(); }
@@ -77,7 +85,7 @@ Decoded ToUtf8(std::string_view bytes, const std::string& charset) {
         d.ok = true;
         return d;
     }
-    iconv_t cd = iconv_open("UTF-8", charset.c_str());
+    iconv_t cd = iconv_open("UTF-8", namesShiftJis(name) ? "CP932" : charset.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         d.problem = "a charset this system cannot convert";
         return d;

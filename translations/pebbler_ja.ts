@@ -567,14 +567,6 @@ SGF として: %3</translation>
         <translation>点ではありません</translation>
     </message>
     <message>
-        <source>Black moves twice in a row right after a pass</source>
-        <translation>パスの直後に黒が二手続けて打っています</translation>
-    </message>
-    <message>
-        <source>White moves twice in a row right after a pass</source>
-        <translation>パスの直後に白が二手続けて打っています</translation>
-    </message>
-    <message>
         <source>not a legal move here (it has no liberty)</source>
         <translation>ここには打てません (ダメがありません)</translation>
     </message>

@@ -567,14 +567,6 @@ SGF로 읽으면: %3</translation>
         <translation>점이 아닙니다</translation>
     </message>
     <message>
-        <source>Black moves twice in a row right after a pass</source>
-        <translation>패스 바로 뒤에 흑이 두 번 연달아 둡니다</translation>
-    </message>
-    <message>
-        <source>White moves twice in a row right after a pass</source>
-        <translation>패스 바로 뒤에 백이 두 번 연달아 둡니다</translation>
-    </message>
-    <message>
         <source>not a legal move here (it has no liberty)</source>
         <translation>여기에 둘 수 없습니다 (활로가 없습니다)</translation>
     </message>

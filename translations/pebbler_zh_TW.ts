@@ -567,14 +567,6 @@ As SGF: %3</source>
         <translation>不是一個點</translation>
     </message>
     <message>
-        <source>Black moves twice in a row right after a pass</source>
-        <translation>停一手之後黑方連下兩手</translation>
-    </message>
-    <message>
-        <source>White moves twice in a row right after a pass</source>
-        <translation>停一手之後白方連下兩手</translation>
-    </message>
-    <message>
         <source>not a legal move here (it has no liberty)</source>
         <translation>此處不能落子（沒有氣）</translation>
     </message>
