@@ -219,14 +219,17 @@ void GameTreePanel::commentEdited() {
         game_.tree.remove(n, "C");
     else
         game_.tree.set(n, "C", {text});
+    emit edited();
 }
 
 void GameTreePanel::nameEdited() {
     const GameTree::Node n = shownNode();
     if (n == GameTree::kNoNode) return;
     const std::string text = NodeName->text().toStdString();
+    if (text == game_.tree.value(n, "N")) return;
     if (text.empty())
         game_.tree.remove(n, "N");
     else
         game_.tree.set(n, "N", {text});
+    emit edited();
 }
