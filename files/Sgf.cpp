@@ -597,6 +597,19 @@ SgfBoard StonesAtStart(const GO& record) {
     return start;
 }
 
+namespace {
+
+// The last node's comment with the count's result block after what it said. A game that
+// was counted, saved, opened and counted again to the same result keeps one block.
+std::string withResultBlock(const std::string& comment, const std::string& block) {
+    if (comment.size() >= block.size() &&
+        comment.compare(comment.size() - block.size(), block.size(), block) == 0)
+        return comment;
+    return (comment.empty() ? "" : comment + "\n\n") + block;
+}
+
+}  // namespace
+
 FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& game) {
     const std::vector<std::pair<std::int32_t, int>> placed = placementsByStep(record);
     if (record.lastStep < 0 || static_cast<std::uint64_t>(record.lastStep) >= GameTree::kMostNodes)
@@ -651,10 +664,8 @@ FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& 
     for (const StepComment& c : info.stepComments)
         if (c.step >= 0 && c.step <= record.lastStep && !c.text.empty())
             t.set(out.line[static_cast<std::size_t>(c.step)], "C", {c.text});
-    if (info.counted && !info.resultLines.empty()) {
-        const std::string before = t.value(n, "C");
-        t.set(n, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
-    }
+    if (info.counted && !info.resultLines.empty())
+        t.set(n, "C", {withResultBlock(t.value(n, "C"), joined(info.resultLines))});
     game = std::move(out);
     return FileResult::success();
 }
@@ -696,8 +707,7 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
         const Node copy = last == root ? root : edit.addChild(root, false);
         if (copy != root)
             for (const auto& [id, values] : game.tree.properties(last)) edit.add(copy, id, values);
-        const std::string before = edit.value(copy, "C");
-        edit.set(copy, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
+        edit.set(copy, "C", {withResultBlock(edit.value(copy, "C"), joined(info.resultLines))});
         if (copy != root) replaced.emplace_back(last, edit.properties(copy));
     }
     replaced.emplace_back(root, edit.properties(root));
