@@ -103,6 +103,10 @@ TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
         {"GB18030", "GB18030", "吴清源", ""},
         {"Big5", "BIG5", "吳清源", ""},
         {"EUC-KR", "EUC-KR", "이창호", ""},
+        // Labelled with the smaller charset, written with its Windows superset.
+        {"GB2312", "GBK", "丂聶衛平", ""},
+        {"EUC-KR", "CP949", "갂이창호", ""},
+        {"KS_C_5601-1987", "CP949", "이창호", ""},
         {"Windows-1251", "WINDOWS-1251", "Сергей", ""},
         {"ISO-8859-2", "ISO-8859-2", "Łukasz Żółw", ""},
         {"macintosh", "MACINTOSH", "Jos\xc3\xa9 M\xc3\xbcller", ""},
