@@ -152,6 +152,7 @@ void GameTree::setProperties(Node n, const std::vector<Property>& props) {
         nodes_[n].firstProperty = kNoNode;
         return;
     }
+    grown_ = n;
     nodes_[n].firstProperty = static_cast<std::uint32_t>(properties_.size());
     for (std::size_t i = 0; i < props.size(); ++i) {
         Property p = props[i];
@@ -173,6 +174,16 @@ void GameTree::set(Node n, std::string_view wanted, const std::vector<std::strin
 }
 
 void GameTree::add(Node n, std::string_view wanted, const std::vector<std::string>& values) {
+    // A node being built property by property holds the last entries: it grows in place,
+    // so a root of many properties costs its length and not the square of it.
+    if (n == grown_ && nodes_[n].firstProperty != kNoNode) {
+        const std::uint32_t id = idIndex(wanted);
+        const std::uint32_t offset =
+            addValues(values.empty() ? std::vector<std::string>{""} : values);
+        properties_.back().id &= ~kLast;
+        properties_.push_back({id | kLast, offset});
+        return;
+    }
     std::vector<Property> props = propertiesOf(n);
     props.push_back(
         {idIndex(wanted), addValues(values.empty() ? std::vector<std::string>{""} : values)});

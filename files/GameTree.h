@@ -99,6 +99,8 @@ private:
     // longLines_", which holds (node, lines) for the rare long gaps.
     std::vector<std::uint8_t> lineSteps_;
     std::vector<std::pair<Node, std::uint32_t>> longLines_;
+    // The node whose properties are the last entries of properties_, when known.
+    Node grown_ = kNoNode;
 };
 
 // The format's escapes: "]" and "\" get a backslash.
