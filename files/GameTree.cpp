@@ -114,8 +114,10 @@ bool GameTree::mentions(std::string_view wanted) const {
 }
 
 std::uint32_t GameTree::idIndex(std::string_view wanted) {
-    for (std::size_t i = 0; i < ids_.size(); ++i)
-        if (ids_[i] == wanted) return static_cast<std::uint32_t>(i);
+    // Looked up, not searched: a file may spell hundreds of thousands of identifiers.
+    const auto [it, added] =
+        idLookup_.try_emplace(std::string(wanted), static_cast<std::uint32_t>(ids_.size()));
+    if (!added) return it->second;
     ids_.emplace_back(wanted);
     std::string capitals;
     for (char c : wanted)

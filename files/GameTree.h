@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "FileResult.h"
@@ -95,6 +96,7 @@ private:
     std::string pool_;
     std::vector<std::string> ids_;     // identifiers as spelt
     std::vector<std::string> shortIds_;  // the same, capitals only
+    std::unordered_map<std::string, std::uint32_t> idLookup_;  // index of each in ids_
     // Lines between each node and the one before it, for messages; 255 means "see
     // longLines_", which holds (node, lines) for the rare long gaps.
     std::vector<std::uint8_t> lineSteps_;
