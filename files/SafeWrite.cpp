@@ -172,6 +172,9 @@ FileResult WriteFileSafely(const std::string& path, std::span<const unsigned cha
     // Said the way the readers say it, before anything is written.
     if (exists && S_ISDIR(old.st_mode))
         return FileResult::failure("could not save " + path + ": is a folder");
+    // A pipe, a socket or a device is not replaced by a file (as root, /dev/null could be).
+    if (exists && !S_ISREG(old.st_mode))
+        return FileResult::failure("could not save " + path + ": not a regular file");
     // As editors do: a file the user may not write is not replaced behind its back, even
     // though the folder would allow it.
     if (exists && S_ISREG(old.st_mode) &&
