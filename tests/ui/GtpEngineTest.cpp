@@ -120,6 +120,7 @@ TEST(GtpEngine, SurvivesGarbageCrashAndHang) {
         {"garbage", "the engine answered something that is not GTP: \"thinking very hard\""},
         {"crash", "the engine crashed"},
         {"hang", "the engine gave no answer to \"genmove b\" within 0.3 s"},
+        {"flood", "the engine answered something that is not GTP: \"= E5\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
