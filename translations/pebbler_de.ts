@@ -682,6 +682,10 @@ Als SGF: %3</translation>
         <source>the saved state has no start position</source>
         <translation>der gesicherte Zustand hat keine Anfangsstellung</translation>
     </message>
+    <message>
+        <source>could not save %1: not a regular file</source>
+        <translation>%1 konnte nicht gesichert werden: keine normale Datei</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

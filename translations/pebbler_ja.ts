@@ -682,6 +682,10 @@ SGF として: %3</translation>
         <source>the saved state has no start position</source>
         <translation>保存された状態に初期配置がありません</translation>
     </message>
+    <message>
+        <source>could not save %1: not a regular file</source>
+        <translation>%1 を保存できませんでした: 通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

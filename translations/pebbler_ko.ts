@@ -682,6 +682,10 @@ SGF로 읽으면: %3</translation>
         <source>the saved state has no start position</source>
         <translation>저장된 상태에 시작 배치가 없습니다</translation>
     </message>
+    <message>
+        <source>could not save %1: not a regular file</source>
+        <translation>%1 파일을 저장할 수 없습니다: 일반 파일이 아닙니다</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

@@ -682,6 +682,10 @@ As SGF: %3</source>
         <source>the saved state has no start position</source>
         <translation>保存的状态中没有初始局面</translation>
     </message>
+    <message>
+        <source>could not save %1: not a regular file</source>
+        <translation>无法保存 %1：不是普通文件</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

@@ -682,6 +682,10 @@ As SGF: %3</source>
         <source>the saved state has no start position</source>
         <translation>儲存的狀態中沒有初始局面</translation>
     </message>
+    <message>
+        <source>could not save %1: not a regular file</source>
+        <translation>無法儲存 %1：不是一般檔案</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
