@@ -478,10 +478,18 @@ private:
                      {number(static_cast<long long>(kMostNodes)), number(in_.line())}));
         in_.take();
         const auto first = static_cast<std::uint32_t>(tree_.properties_.size());
+        nodeValues_ = 0;
         for (;;) {
             in_.skipSpace();
             if (in_.atEnd() || !isLetter(in_.peek())) break;
             if (FileResult r = property(); !r.ok) return r;
+            // A real node holds a few hundred values at most (a full board of set-up stones
+            // and marks); the root's are copied into the game info as strings of their own.
+            if (nodeValues_ > GameTree::kMostValuesInNode)
+                return FileResult::failure(
+                    Text(QT_TRANSLATE_NOOP("Files", "more than %1 values in one node at line %2"),
+                         {number(static_cast<long long>(GameTree::kMostValuesInNode)),
+                          number(in_.line())}));
         }
         if (tree_.properties_.size() > first) {
             tree_.nodes_[n].firstProperty = first;
@@ -510,6 +518,7 @@ private:
             ++count;
             in_.skipSpace();
         }
+        nodeValues_ += count;
         const auto offset = static_cast<std::uint32_t>(tree_.pool_.size());
         putCount(tree_.pool_, count);
         tree_.pool_ += values_;
@@ -557,6 +566,7 @@ private:
     std::vector<Level> levels_;
     int lastLine_ = 1;
     std::string rawId_, value_, values_;
+    std::size_t nodeValues_ = 0;  // values of the node being read
     std::unordered_map<std::string, std::uint32_t> ids_;
 };
 

@@ -21,6 +21,8 @@ public:
     // A text of more nodes is refused: each node costs its numbers whatever the file
     // spends on it, and a file of bare ";" would otherwise take sixteen times its size.
     static constexpr std::size_t kMostNodes = 5'000'000;
+    // Nor a node of more values: a full board of set-up stones and marks is a few thousand.
+    static constexpr std::size_t kMostValuesInNode = 100'000;
 
     // A tree of one root without properties.
     GameTree();

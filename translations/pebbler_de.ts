@@ -686,6 +686,10 @@ Als SGF: %3</translation>
         <source>could not save %1: not a regular file</source>
         <translation>%1 konnte nicht gesichert werden: keine normale Datei</translation>
     </message>
+    <message>
+        <source>more than %1 values in one node at line %2</source>
+        <translation>mehr als %1 Werte in einem Knoten in Zeile %2</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

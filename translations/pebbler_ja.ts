@@ -686,6 +686,10 @@ SGF として: %3</translation>
         <source>could not save %1: not a regular file</source>
         <translation>%1 を保存できませんでした: 通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>more than %1 values in one node at line %2</source>
+        <translation>%2 行目: 1 つのノードに値が %1 を超えています</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

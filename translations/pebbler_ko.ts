@@ -686,6 +686,10 @@ SGF로 읽으면: %3</translation>
         <source>could not save %1: not a regular file</source>
         <translation>%1 파일을 저장할 수 없습니다: 일반 파일이 아닙니다</translation>
     </message>
+    <message>
+        <source>more than %1 values in one node at line %2</source>
+        <translation>%2번째 줄: 한 노드에 값이 %1개를 넘습니다</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

@@ -686,6 +686,10 @@ As SGF: %3</source>
         <source>could not save %1: not a regular file</source>
         <translation>无法保存 %1：不是普通文件</translation>
     </message>
+    <message>
+        <source>more than %1 values in one node at line %2</source>
+        <translation>第 %2 行：一个节点中的值超过 %1 个</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

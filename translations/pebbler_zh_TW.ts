@@ -686,6 +686,10 @@ As SGF: %3</source>
         <source>could not save %1: not a regular file</source>
         <translation>無法儲存 %1：不是一般檔案</translation>
     </message>
+    <message>
+        <source>more than %1 values in one node at line %2</source>
+        <translation>第 %2 行：一個節點中的值超過 %1 個</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

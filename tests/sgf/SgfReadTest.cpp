@@ -158,6 +158,12 @@ TEST(SgfRead, ReplacesTheWholeGame) {
 }
 
 // Each refused file names its fault, and the game and the names are exactly as before.
+std::string repeated(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
 TEST(SgfRead, RefusedFilesChangeNothing) {
     struct Case {
         std::string text;
@@ -191,6 +197,11 @@ TEST(SgfRead, RefusedFilesChangeNothing) {
         {"(;SZ[5]())", "a variation without a node at line 1"},
         {"(;SZ[5]B)", "property B without a value at line 1"},
         {"(;SZ[5];B[aa\\", "unexpected end of file inside a property value at line 1"},
+        // Values beyond any real node, one property or many: the root's would each become
+        // a string of the game info.
+        {"(;SZ[5]\nXX" + repeated("[]", 100'001) + ")", "more than 100000 values in one node at line 2"},
+        {"(;SZ[5]\n;B[aa]" + repeated("C[]", 100'001) + ")",
+         "more than 100000 values in one node at line 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
