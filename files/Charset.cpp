@@ -49,6 +49,31 @@ std::size_t utf8Prefix(std::string_view s) {
     return i;
 }
 
+// The system's Shift_JIS reads the backslash and the tilde as a yen sign and an overline,
+// which would undo the format's escapes. Files that name Shift_JIS are written with
+// Windows' code page 932, which keeps both ASCII and has characters beyond Shift_JIS.
+bool namesShiftJis(const std::string& c) {
+    return c == "SHIFT_JIS" || c == "SHIFT-JIS" || c == "SHIFTJIS" || c == "SJIS" ||
+           c == "X-SJIS" || c == "MS_KANJI" || c == "CSSHIFTJIS";
+}
+
+// Files are labelled with the older, smaller charset while their bytes hold characters of
+// its Windows superset (GBK in a "GB2312" file, code page 949 in an "EUC-KR" one), and
+// this system's EUC-KR reads those bytes as other characters without a word. Such labels
+// are read with the superset, as web browsers do; it reads the smaller charset the same.
+std::string decoderFor(const std::string& name, const std::string& asGiven) {
+    if (namesShiftJis(name)) return "CP932";
+    if (name == "GB2312" || name == "EUC-CN" || name == "EUCCN" || name == "CSGB2312" ||
+        name == "GB_2312-80" || name == "CHINESE" || name == "ISO-IR-58" || name == "CN-GB" ||
+        name == "GBK" || name == "X-GBK" || name == "CP936" || name == "WINDOWS-936")
+        return "GB18030";
+    if (name == "EUC-KR" || name == "EUCKR" || name == "CSEUCKR" || name == "KS_C_5601-1987" ||
+        name == "KS_C_5601-1989" || name == "KSC_5601" || name == "KSC5601" || name == "KOREAN" ||
+        name == "ISO-IR-149" || name == "WINDOWS-949" || name == "UHC")
+        return "CP949";
+    return asGiven;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) { return utf8Prefix(bytes) == bytes.size(); }
@@ -77,7 +102,7 @@ Decoded ToUtf8(std::string_view bytes, const std::string& charset) {
         d.ok = true;
         return d;
     }
-    iconv_t cd = iconv_open("UTF-8", charset.c_str());
+    iconv_t cd = iconv_open("UTF-8", decoderFor(name, charset).c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         d.problem = "a charset this system cannot convert";
         return d;

@@ -114,8 +114,10 @@ bool GameTree::mentions(std::string_view wanted) const {
 }
 
 std::uint32_t GameTree::idIndex(std::string_view wanted) {
-    for (std::size_t i = 0; i < ids_.size(); ++i)
-        if (ids_[i] == wanted) return static_cast<std::uint32_t>(i);
+    // Looked up, not searched: a file may spell hundreds of thousands of identifiers.
+    const auto [it, added] =
+        idLookup_.try_emplace(std::string(wanted), static_cast<std::uint32_t>(ids_.size()));
+    if (!added) return it->second;
     ids_.emplace_back(wanted);
     std::string capitals;
     for (char c : wanted)
@@ -152,6 +154,7 @@ void GameTree::setProperties(Node n, const std::vector<Property>& props) {
         nodes_[n].firstProperty = kNoNode;
         return;
     }
+    grown_ = n;
     nodes_[n].firstProperty = static_cast<std::uint32_t>(properties_.size());
     for (std::size_t i = 0; i < props.size(); ++i) {
         Property p = props[i];
@@ -173,6 +176,16 @@ void GameTree::set(Node n, std::string_view wanted, const std::vector<std::strin
 }
 
 void GameTree::add(Node n, std::string_view wanted, const std::vector<std::string>& values) {
+    // A node being built property by property holds the last entries: it grows in place,
+    // so a root of many properties costs its length and not the square of it.
+    if (n == grown_ && nodes_[n].firstProperty != kNoNode) {
+        const std::uint32_t id = idIndex(wanted);
+        const std::uint32_t offset =
+            addValues(values.empty() ? std::vector<std::string>{""} : values);
+        properties_.back().id &= ~kLast;
+        properties_.push_back({id | kLast, offset});
+        return;
+    }
     std::vector<Property> props = propertiesOf(n);
     props.push_back(
         {idIndex(wanted), addValues(values.empty() ? std::vector<std::string>{""} : values)});

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "FileResult.h"
@@ -95,10 +96,13 @@ private:
     std::string pool_;
     std::vector<std::string> ids_;     // identifiers as spelt
     std::vector<std::string> shortIds_;  // the same, capitals only
+    std::unordered_map<std::string, std::uint32_t> idLookup_;  // index of each in ids_
     // Lines between each node and the one before it, for messages; 255 means "see
     // longLines_", which holds (node, lines) for the rare long gaps.
     std::vector<std::uint8_t> lineSteps_;
     std::vector<std::pair<Node, std::uint32_t>> longLines_;
+    // The node whose properties are the last entries of properties_, when known.
+    Node grown_ = kNoNode;
 };
 
 // The format's escapes: "]" and "\" get a backslash.

@@ -78,11 +78,12 @@ private:
     std::size_t pos_ = 0;
 };
 
-// An identifier as SGF writes it: one or more capital letters.
+// An identifier as SGF writes it: one or more capital letters, or small ones as an old
+// file spelt a property whose name has no capitals ("komi").
 bool isIdentifier(const std::string& id) {
     if (id.empty()) return false;
     for (char c : id)
-        if (c < 'A' || c > 'Z') return false;
+        if ((c < 'A' || c > 'Z') && (c < 'a' || c > 'z')) return false;
     return true;
 }
 

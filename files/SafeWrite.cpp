@@ -180,6 +180,10 @@ FileResult WriteFileSafely(const std::string& path, std::span<const unsigned cha
     if (exists && S_ISDIR(old.st_mode))
         return FileResult::failure(
             Text(QT_TRANSLATE_NOOP("Files", "could not save %1: is a folder"), {Text::literal(path)}));
+    // A pipe, a socket or a device is not replaced by a file (as root, /dev/null could be).
+    if (exists && !S_ISREG(old.st_mode))
+        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "could not save %1: not a regular file"),
+                                        {Text::literal(path)}));
     // As editors do: a file the user may not write is not replaced behind its back, even
     // though the folder would allow it.
     if (exists && S_ISREG(old.st_mode) &&

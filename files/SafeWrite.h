@@ -14,6 +14,8 @@
 // - A symbolic link at `path` is followed, so the file it names is replaced, or created
 //   when it does not exist yet, and the link stays. A chain of links that goes round in a
 //   loop is refused.
+// - A folder, a named pipe, a socket or a device at `path` (or at the end of its links) is
+//   refused, and stays as it was.
 // - A file the user may not write is refused with "PATH is read-only", although the
 //   folder would allow replacing it.
 // - The one exception to the all-or-nothing rule: a file the user may write, in a folder

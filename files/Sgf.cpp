@@ -1,7 +1,6 @@
 #include "Sgf.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -26,21 +25,11 @@ Stone firstPlayer(const GO& record) {
 
 std::string point(int x, int y) { return {char('a' + x), char('a' + y)}; }
 
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d", &local);
-    return buf;
-}
-
-// The game info as written: an empty date is today's, and a counted game without a
-// result has the score.
+// The game info as written: a counted game without a result has the score. A game
+// without a date is written without one; the day it is saved is not the day it was played.
 GameInfo writtenInfo(const GO& record, const SgfWriteInfo& info) {
     GameInfo game = info;
     game.stepComments.clear();  // the nodes carry them
-    if (game.date.empty()) game.date = today();
     if (info.counted && !game.result.decided())
         game.result = GameResult::byScore(record.blackArea, record.whiteArea, game.komi);
     return game;
@@ -217,23 +206,22 @@ private:
                                    : Text(QT_TRANSLATE_NOOP("Files", "not a point")));
         }
         if (moves_ == 1) setToMove(chosenFirst_.value_or(colour));
-        if (!game_.playing) {
+        const auto goOn = [this] {
             // Two passes in a row, and yet the game goes on: those passes did not end it.
             // Pebbler records this itself (stepping back over a move leaves the pass count
             // lower than the passes standing before it), as do players who resume play.
             // The next pass ends play again.
+            if (game_.playing) return;
             game_.playing = 1;
             game_.passes = 1;
             game_.clock.Start();
-        }
+        };
+        goOn();
         if (colour != game_.toMove) {
             // The format allows a player to move twice; Pebbler's players alternate, so
-            // the other player passes in between, unless that pass would end play.
-            if (game_.passes >= 1)
-                return refused(Text(colour == Black
-                                        ? QT_TRANSLATE_NOOP("Files", "Black moves twice in a row right after a pass")
-                                        : QT_TRANSLATE_NOOP("Files", "White moves twice in a row right after a pass")));
+            // the other player passes in between.
             game_.Pass();
+            goOn();
         }
         if (pass) {
             game_.Pass();
@@ -448,8 +436,10 @@ std::string upperAscii(std::string s) {
 }
 
 // The value of CA in the root of the raw bytes, found by walking the root's properties.
-// CA's value is plain ASCII in any charset that keeps SGF's syntax readable.
-std::optional<std::string> rawCharset(std::string_view bytes) {
+// CA's value is plain ASCII in any charset that keeps SGF's syntax readable. `unsure` is
+// set when a backslash follows a byte above ASCII: it may be the second byte of a
+// character rather than an escape.
+std::optional<std::string> rawCharset(std::string_view bytes, bool& unsure) {
     std::size_t i = bytes.find("(;");
     if (i == std::string_view::npos) return std::nullopt;
     i += 2;
@@ -469,12 +459,39 @@ std::optional<std::string> rawCharset(std::string_view bytes) {
         }
         std::string value;
         for (++i; i < bytes.size() && bytes[i] != ']'; ++i) {
-            if (bytes[i] == '\\' && i + 1 < bytes.size()) ++i;
+            if (bytes[i] == '\\' && i + 1 < bytes.size()) {
+                if (static_cast<unsigned char>(bytes[i - 1]) >= 0x80) unsure = true;
+                ++i;
+            }
             value += bytes[i];
         }
         ++i;
         if (id == "CA" || id == "CA]") return trimmed(value);
         id += ']';  // further values of the same property keep its identifier
+    }
+    return std::nullopt;
+}
+
+// The charset the raw bytes name. In Shift_JIS, Big5 and GBK the second byte of a
+// character can be that of the backslash, which the walk takes for an escape and so runs
+// past the end of the value; when the walk found no CA after such a byte, the first
+// "CA[" holding a charset's name is taken.
+std::optional<std::string> namedCharset(std::string_view bytes) {
+    bool unsure = false;
+    if (std::optional<std::string> ca = rawCharset(bytes, unsure)) return ca;
+    if (!unsure) return std::nullopt;
+    const auto nameChar = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_' || c == '.' || c == ':' || c == ' ';
+    };
+    for (std::size_t at = bytes.find("CA["); at != std::string_view::npos;
+         at = bytes.find("CA[", at + 1)) {
+        if (at > 0 && bytes[at - 1] >= 'A' && bytes[at - 1] <= 'Z') continue;  // as in "XCA["
+        const std::size_t close = bytes.find(']', at + 3);
+        if (close == std::string_view::npos) break;
+        const std::string_view name = bytes.substr(at + 3, close - at - 3);
+        if (!name.empty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), nameChar))
+            return trimmed(std::string(name));
     }
     return std::nullopt;
 }
@@ -522,7 +539,7 @@ FileResult decode(std::string_view bytes, std::string& storage, std::string_view
         charset = "UTF-16LE";
     } else if (body.size() >= 2 && body[0] == '\0' && body[1] != '\0') {
         charset = "UTF-16BE";
-    } else if (std::optional<std::string> ca = rawCharset(body); ca && !ca->empty()) {
+    } else if (std::optional<std::string> ca = namedCharset(body); ca && !ca->empty()) {
         charset = *ca;
         fromCa = true;
     } else {
@@ -580,6 +597,19 @@ SgfBoard StonesAtStart(const GO& record) {
     return start;
 }
 
+namespace {
+
+// The last node's comment with the count's result block after what it said. A game that
+// was counted, saved, opened and counted again to the same result keeps one block.
+std::string withResultBlock(const std::string& comment, const std::string& block) {
+    if (comment.size() >= block.size() &&
+        comment.compare(comment.size() - block.size(), block.size(), block) == 0)
+        return comment;
+    return (comment.empty() ? "" : comment + "\n\n") + block;
+}
+
+}  // namespace
+
 FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& game) {
     const std::vector<std::pair<std::int32_t, int>> placed = placementsByStep(record);
     if (record.lastStep < 0 || static_cast<std::uint64_t>(record.lastStep) >= GameTree::kMostNodes)
@@ -631,7 +661,11 @@ FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& 
         t.set(n, moverOf(s, first) == Black ? "B" : "W", {where});
         out.line.push_back(n);
     }
-    if (info.counted && !info.resultLines.empty()) t.set(n, "C", {joined(info.resultLines)});
+    for (const StepComment& c : info.stepComments)
+        if (c.step >= 0 && c.step <= record.lastStep && !c.text.empty())
+            t.set(out.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+    if (info.counted && !info.resultLines.empty())
+        t.set(n, "C", {withResultBlock(t.value(n, "C"), joined(info.resultLines))});
     game = std::move(out);
     return FileResult::success();
 }
@@ -673,8 +707,7 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
         const Node copy = last == root ? root : edit.addChild(root, false);
         if (copy != root)
             for (const auto& [id, values] : game.tree.properties(last)) edit.add(copy, id, values);
-        const std::string before = edit.value(copy, "C");
-        edit.set(copy, "C", {(before.empty() ? "" : before + "\n\n") + joined(info.resultLines)});
+        edit.set(copy, "C", {withResultBlock(edit.value(copy, "C"), joined(info.resultLines))});
         if (copy != root) replaced.emplace_back(last, edit.properties(copy));
     }
     replaced.emplace_back(root, edit.properties(root));
@@ -769,6 +802,17 @@ FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info, SgfGa
     if (FileResult r = PlaySgfGame(read, record, info, progress); !r.ok) return r;
     game = std::move(read);
     return FileResult::success();
+}
+
+std::vector<StepComment> CommentsOfLine(const SgfGame& game) {
+    std::vector<StepComment> out;
+    for (std::size_t s = 0; s < game.line.size(); ++s) {
+        // A step without a node of its own (a pass put in between) has no comment.
+        if (s > 0 && game.line[s] == game.line[s - 1]) continue;
+        std::string text = game.tree.value(game.line[s], "C");
+        if (!text.empty()) out.push_back({static_cast<std::int32_t>(s), std::move(text)});
+    }
+    return out;
 }
 
 SgfMove MoveOf(const GameTree& tree, Node n, int size) {

@@ -19,7 +19,7 @@
 using SgfBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;
 
 // What a saved game needs beyond the record: its game info, whose properties the root
-// carries (an empty date is written as today's local date, "YYYY-MM-DD"), and:
+// carries (an empty date is left out), and:
 struct SgfWriteInfo : GameInfo {
     // True once the game has been counted: resultLines (the log's result block) become
     // the comment of the last node, and RE, unless the info has a result, is the score
@@ -58,8 +58,9 @@ inline constexpr std::uint64_t kLargestSgfFile = 64ull << 20;
 SgfBoard StonesAtStart(const GO& record);
 
 // The game tree Pebbler writes for the record: a root with the game's properties, then
-// one node for each step from 1 to lastStep. A record of more steps than a tree may have
-// nodes is refused, so that a counter from a damaged file never sizes what is built.
+// one node for each step from 1 to lastStep, the info's step comments on their steps. A
+// record of more steps than a tree may have nodes is refused, so that a counter from a
+// damaged file never sizes what is built.
 FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& game);
 
 // The whole record, step 1 to lastStep whatever step is shown, as one SGF game tree. The
@@ -121,6 +122,9 @@ void FollowSgfMove(SgfGame& game, const GO& record);
 // replayed from the start, the clock kept, and shown at the child's step. A line that
 // cannot be played leaves game and record as they were.
 FileResult SwitchSgfLine(SgfGame& game, GameTree::Node child, GO& record);
+
+// The comments of the line's steps, by step, as the process file keeps them.
+std::vector<StepComment> CommentsOfLine(const SgfGame& game);
 
 // The move a node holds: its colour (Empty when none) and point (x -1 for a pass).
 struct SgfMove {

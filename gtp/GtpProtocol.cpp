@@ -104,7 +104,9 @@ std::string GtpNumber(double value) {
 
 void GtpReplyReader::feed(std::string_view bytes) {
     for (char c : bytes) {
+        if (garbage_) return;
         if (c == '\n') {
+            answerBytes_ += partial_.size();
             takeLine(std::move(partial_));
             partial_.clear();
         } else if (c == '\t') {
@@ -113,13 +115,23 @@ void GtpReplyReader::feed(std::string_view bytes) {
             partial_ += c;
         }
         // carriage returns and other control characters are dropped
+
+        // An answer that never ends (an engine printing in a loop) would fill the memory
+        // before any timeout: no real answer comes near this length.
+        if (answerBytes_ + partial_.size() > kLongestAnswer) {
+            garbage_ = true;
+            garbageLine_ = lines_.empty() ? partial_.substr(0, 200) : lines_.front();
+        }
     }
 }
 
 void GtpReplyReader::takeLine(std::string line) {
     if (garbage_) return;
     if (lines_.empty()) {
-        if (trimmed(line).empty()) return;  // blank lines between answers are harmless
+        if (trimmed(line).empty()) {  // blank lines between answers are harmless
+            answerBytes_ = 0;
+            return;
+        }
         if (line[0] != '=' && line[0] != '?') {
             garbage_ = true;
             garbageLine_ = std::move(line);
@@ -142,6 +154,7 @@ void GtpReplyReader::takeLine(std::string line) {
     for (std::size_t k = 1; k < lines_.size(); ++k) text += "\n" + lines_[k];
     reply.text = std::string(trimmed(text));
     lines_.clear();
+    answerBytes_ = 0;
     ready_.push_back(std::move(reply));
 }
 

@@ -63,7 +63,9 @@ public:
 private:
     void takeLine(std::string line);
 
+    static constexpr std::size_t kLongestAnswer = 1 << 20;
     std::string partial_;             // bytes after the last newline
+    std::size_t answerBytes_ = 0;     // length of the lines of the answer being read
     std::vector<std::string> lines_;  // lines of the answer being read
     std::vector<GtpReply> ready_;
     std::size_t readyTaken_ = 0;

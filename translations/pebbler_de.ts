@@ -567,14 +567,6 @@ Als SGF: %3</translation>
         <translation>kein Punkt</translation>
     </message>
     <message>
-        <source>Black moves twice in a row right after a pass</source>
-        <translation>Schwarz zieht direkt nach einem Pass zweimal hintereinander</translation>
-    </message>
-    <message>
-        <source>White moves twice in a row right after a pass</source>
-        <translation>Weiß zieht direkt nach einem Pass zweimal hintereinander</translation>
-    </message>
-    <message>
         <source>not a legal move here (it has no liberty)</source>
         <translation>hier kein erlaubter Zug (keine Freiheit)</translation>
     </message>
@@ -689,6 +681,10 @@ Als SGF: %3</translation>
     <message>
         <source>the saved state has no start position</source>
         <translation>der gesicherte Zustand hat keine Anfangsstellung</translation>
+    </message>
+    <message>
+        <source>could not save %1: not a regular file</source>
+        <translation>%1 konnte nicht gesichert werden: keine normale Datei</translation>
     </message>
 </context>
 <context>

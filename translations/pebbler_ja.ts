@@ -567,14 +567,6 @@ SGF として: %3</translation>
         <translation>点ではありません</translation>
     </message>
     <message>
-        <source>Black moves twice in a row right after a pass</source>
-        <translation>パスの直後に黒が二手続けて打っています</translation>
-    </message>
-    <message>
-        <source>White moves twice in a row right after a pass</source>
-        <translation>パスの直後に白が二手続けて打っています</translation>
-    </message>
-    <message>
         <source>not a legal move here (it has no liberty)</source>
         <translation>ここには打てません (ダメがありません)</translation>
     </message>
@@ -689,6 +681,10 @@ SGF として: %3</translation>
     <message>
         <source>the saved state has no start position</source>
         <translation>保存された状態に初期配置がありません</translation>
+    </message>
+    <message>
+        <source>could not save %1: not a regular file</source>
+        <translation>%1 を保存できませんでした: 通常のファイルではありません</translation>
     </message>
 </context>
 <context>

@@ -567,14 +567,6 @@ SGF로 읽으면: %3</translation>
         <translation>점이 아닙니다</translation>
     </message>
     <message>
-        <source>Black moves twice in a row right after a pass</source>
-        <translation>패스 바로 뒤에 흑이 두 번 연달아 둡니다</translation>
-    </message>
-    <message>
-        <source>White moves twice in a row right after a pass</source>
-        <translation>패스 바로 뒤에 백이 두 번 연달아 둡니다</translation>
-    </message>
-    <message>
         <source>not a legal move here (it has no liberty)</source>
         <translation>여기에 둘 수 없습니다 (활로가 없습니다)</translation>
     </message>
@@ -689,6 +681,10 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>the saved state has no start position</source>
         <translation>저장된 상태에 시작 배치가 없습니다</translation>
+    </message>
+    <message>
+        <source>could not save %1: not a regular file</source>
+        <translation>%1 파일을 저장할 수 없습니다: 일반 파일이 아닙니다</translation>
     </message>
 </context>
 <context>

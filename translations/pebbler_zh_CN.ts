@@ -567,14 +567,6 @@ As SGF: %3</source>
         <translation>不是一个点</translation>
     </message>
     <message>
-        <source>Black moves twice in a row right after a pass</source>
-        <translation>停一手之后黑方连下两手</translation>
-    </message>
-    <message>
-        <source>White moves twice in a row right after a pass</source>
-        <translation>停一手之后白方连下两手</translation>
-    </message>
-    <message>
         <source>not a legal move here (it has no liberty)</source>
         <translation>此处不能落子（没有气）</translation>
     </message>
@@ -689,6 +681,10 @@ As SGF: %3</source>
     <message>
         <source>the saved state has no start position</source>
         <translation>保存的状态中没有初始局面</translation>
+    </message>
+    <message>
+        <source>could not save %1: not a regular file</source>
+        <translation>无法保存 %1：不是普通文件</translation>
     </message>
 </context>
 <context>

@@ -567,14 +567,6 @@ As SGF: %3</source>
         <translation>不是一個點</translation>
     </message>
     <message>
-        <source>Black moves twice in a row right after a pass</source>
-        <translation>停一手之後黑方連下兩手</translation>
-    </message>
-    <message>
-        <source>White moves twice in a row right after a pass</source>
-        <translation>停一手之後白方連下兩手</translation>
-    </message>
-    <message>
         <source>not a legal move here (it has no liberty)</source>
         <translation>此處不能落子（沒有氣）</translation>
     </message>
@@ -689,6 +681,10 @@ As SGF: %3</source>
     <message>
         <source>the saved state has no start position</source>
         <translation>儲存的狀態中沒有初始局面</translation>
+    </message>
+    <message>
+        <source>could not save %1: not a regular file</source>
+        <translation>無法儲存 %1：不是一般檔案</translation>
     </message>
 </context>
 <context>

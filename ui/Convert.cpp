@@ -113,6 +113,7 @@ ConvertResult convertGame(const ConvertRequest& request) {
     FileResult written;
     switch (out) {
         case Format::Process:
+            if (in == Format::Sgf) info.stepComments = CommentsOfLine(tree);
             written = SaveProcess(game, info, path);
             break;
         case Format::Sgf: {

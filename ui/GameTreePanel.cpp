@@ -98,15 +98,8 @@ void GameTreePanel::setStepProperty(std::int32_t step, std::string_view id,
 }
 
 std::vector<StepComment> GameTreePanel::commentsByStep() const {
-    std::vector<StepComment> out;
-    if (!valid_) return out;
-    for (std::size_t s = 0; s < game_.line.size(); ++s) {
-        // A step without a node of its own (a pass put in between) has no comment.
-        if (s > 0 && game_.line[s] == game_.line[s - 1]) continue;
-        std::string text = game_.tree.value(game_.line[s], "C");
-        if (!text.empty()) out.push_back({static_cast<std::int32_t>(s), std::move(text)});
-    }
-    return out;
+    if (!valid_) return {};
+    return CommentsOfLine(game_);
 }
 
 void GameTreePanel::adoptComments(std::vector<StepComment> comments) {
@@ -271,14 +264,17 @@ void GameTreePanel::commentEdited() {
         game_.tree.remove(n, "C");
     else
         game_.tree.set(n, "C", {text});
+    emit edited();
 }
 
 void GameTreePanel::nameEdited() {
     const GameTree::Node n = shownNode();
     if (n == GameTree::kNoNode) return;
     const std::string text = NodeName->text().toStdString();
+    if (text == game_.tree.value(n, "N")) return;
     if (text.empty())
         game_.tree.remove(n, "N");
     else
         game_.tree.set(n, "N", {text});
+    emit edited();
 }

@@ -51,6 +51,10 @@ public:
     QListWidget* Variations = nullptr;  // the moves that follow the shown step, when several
     QAction* Comments1 = nullptr;       // View > Comments
 
+signals:
+    // A comment or a name typed into the pane changed the tree.
+    void edited();
+
 private:
     void changed(GameChange what);
     void rebuildFromRecord();

@@ -161,8 +161,8 @@ void Session::start(const QString& stateFolder) {
     connect(form_.PauseClock1, &QAction::toggled, autosave_, &Autosave::schedule,
             Qt::UniqueConnection);
     if (form_.gameTree)
-        connect(form_.gameTree->Comments, &QPlainTextEdit::textChanged, autosave_,
-                &Autosave::schedule, Qt::UniqueConnection);
+        connect(form_.gameTree, &GameTreePanel::edited, this, &Session::annotated,
+                Qt::UniqueConnection);
     if (restored) {
         autosave_->setFolder(folder_);
         autosave_->schedule();
@@ -222,6 +222,13 @@ void Session::gameChanged(GameChange what) {
     changed_ = !begun;
     // Walking through the game makes no move that a file lacks.
     if (what != GameChange::Stepped) inFile_ = begun;
+    if (started_) autosave_->schedule();
+}
+
+void Session::annotated() {
+    // A typed comment or name is part of the game: a file saved before lacks it.
+    changed_ = true;
+    inFile_ = false;
     if (started_) autosave_->schedule();
 }
 

@@ -69,6 +69,7 @@ public:
 private:
     void gameChanged(GameChange what);
     void aboutToReplace();
+    void annotated();
     void fileUsed(const QString& path);
     void commitData(QSessionManager& manager);
     // Asks the close question when needed; false when the user cancelled.

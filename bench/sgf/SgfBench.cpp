@@ -1,4 +1,5 @@
-// Reading and writing SGF games of 10,000 and 1,000,000 moves: time and peak memory.
+// Reading and writing SGF games of 10,000 and 1,000,000 moves, and of roots holding
+// hundreds of thousands of properties: time and peak memory.
 //
 // The games are played by the engine itself on 19 lines (a seeded random player that
 // keeps its own eyes while it has another move, so stones are captured and the game goes
@@ -152,6 +153,34 @@ int main(int argc, char** argv) {
             std::ofstream(path, std::ios::binary) << FormatSgf(playedGame(moves), info);
         }
         std::printf("%d moves, %.1f MB file\n", moves,
+                    double(std::filesystem::file_size(path)) / (1 << 20));
+        std::fflush(stdout);
+        ok = runChild(argv[0], "read", path) && runChild(argv[0], "write", path) && ok;
+    }
+    // Hostile roots under the size limit: every property kept in the root, so any step
+    // of reading or writing that grows with the square of their number shows here.
+    const struct {
+        const char* name;
+        std::string root;
+    } roots[] = {
+        {"400,000 distinct identifiers", [] {
+             std::string r;
+             for (int i = 0; i < 400'000; ++i) {
+                 for (int k = 0, v = i; k < 4; ++k, v /= 26) r += char('A' + v % 26);
+                 r += "[]";
+             }
+             return r;
+         }()},
+        {"20,000,000 empty comments", [] {
+             std::string r;
+             for (int i = 0; i < 20'000'000; ++i) r += "C[]";
+             return r;
+         }()},
+    };
+    for (const auto& hostile : roots) {
+        const std::string path = (folder / "root.sgf").string();
+        std::ofstream(path, std::ios::binary) << "(;GM[1]SZ[19]" << hostile.root << ";B[aa])";
+        std::printf("a root of %s, %.1f MB file\n", hostile.name,
                     double(std::filesystem::file_size(path)) / (1 << 20));
         std::fflush(stdout);
         ok = runChild(argv[0], "read", path) && runChild(argv[0], "write", path) && ok;

@@ -105,11 +105,12 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndSaysWhy) {
     }
 }
 
+// The comments of the steps go along too, as the process file keeps them.
 TEST_F(Convert, GameInfoGoesThroughTheProcessFile) {
     QFile sgf(path("club.sgf"));
     ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
     sgf.write("(;GM[1]FF[4]SZ[9]PB[Ann]PW[Bob]KM[6.5]EV[Club night]DT[2026-12-20]RE[W+R]"
-              ";B[cc];W[gg];B[cg])");
+              "C[before play];B[cc]C[opening];W[gg];B[cg]C[last \\] word])");
     sgf.close();
     ASSERT_EQ(pebbler({"--convert", path("club.sgf"), path("club.go")}).status, 0);
     ASSERT_EQ(pebbler({"--convert", path("club.go"), path("back.sgf")}).status, 0);
@@ -122,6 +123,11 @@ TEST_F(Convert, GameInfoGoesThroughTheProcessFile) {
     EXPECT_EQ(after.event, "Club night");
     EXPECT_EQ(after.date, "2026-12-20");
     EXPECT_EQ(after.result.text, "W+R");
+    QFile back(path("back.sgf"));
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    const QByteArray text = back.readAll();
+    for (const char* piece : {"C[before play]", ";B[cc]C[opening]\n;W[gg]\n", ";B[cg]C[last \\] word]"})
+        EXPECT_TRUE(text.contains(piece)) << piece << " in " << text.toStdString();
 }
 
 // An SGF copy keeps the whole tree: variations, comments and properties of any kind.

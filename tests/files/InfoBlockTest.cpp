@@ -32,7 +32,8 @@ GameInfo sampleInfo() {
     info.rules = "Japanese";
     info.comment = "line one\nline two";
     info.result = GameResult::byResignation(White);
-    info.others = {{"TM", {"600"}}, {"XX", {"a", "b]c"}}};
+    // An old file's identifier of small letters is kept as it was spelt.
+    info.others = {{"TM", {"600"}}, {"XX", {"a", "b]c"}}, {"komi", {"6.5"}}};
     info.stepComments = {{0, "Before the game"}, {3, "一手\nand a second line"}, {5, ""}};
     return info;
 }
@@ -189,7 +190,7 @@ TEST(InfoBlock, MalformedPayloadIsRefused) {
         for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
         return out;
     };
-    const std::vector<unsigned char> pb = {'P', 'B'}, lower = {'p', 'b'}, ann = {'A', 'n', 'n'};
+    const std::vector<unsigned char> pb = {'P', 'B'}, digit = {'P', '1'}, ann = {'A', 'n', 'n'};
     // The frame with a good payload, to show that the cases below fail for their texts.
     const std::vector<unsigned char> good = join({u32(1), u32(2), pb, u32(1), u32(3), ann});
     const std::vector<unsigned char> ok = {'o', 'k'};
@@ -204,7 +205,7 @@ TEST(InfoBlock, MalformedPayloadIsRefused) {
         {1, {}},                                                     // no count
         {1, u32(0xFFFFFFFF)},                                        // a count no payload can hold
         {1, join({u32(1), u32(2), pb, u32(0)})},                     // a property without values
-        {1, join({u32(1), u32(2), lower, u32(1), u32(3), ann})},     // not an identifier
+        {1, join({u32(1), u32(2), digit, u32(1), u32(3), ann})},     // not an identifier
         {1, join({u32(1), u32(2), pb, u32(1), u32(4000), ann})},     // a text past the end
         {1, join({u32(1), u32(2), pb, u32(1), u32(3), ann, u32(0)})},  // bytes left over
         {2, good},                                                   // no comment count

@@ -3,9 +3,12 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <functional>
 
 #include "FileTestSupport.h"
@@ -338,6 +341,43 @@ TEST(SafeWrite, FailuresSayWhyAndLeaveWhatWasThere) {
     }
     EXPECT_EQ(folder.names(), std::vector<std::string>{"taken.go"});
     EXPECT_EQ(readBytes(folder / "taken.go/inside"), someBytes(5, 0));
+}
+
+// Saving onto something that is not a file (a named pipe, a socket, a device, directly
+// or through a link) must not put a regular file in its place: as root that would
+// replace /dev/null through a link to it.
+TEST(SafeWrite, SpecialFilesAreRefusedAndStayAsTheyWere) {
+    TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe.go").c_str(), 0644), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = folder / "socket.go";
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(symlink("pipe.go", (folder / "to-pipe.go").c_str()), 0);
+    struct Case {
+        const char* name;
+        const char* kind;  // what stays there afterwards
+        mode_t type;
+    } cases[] = {
+        {"pipe.go", "pipe.go", S_IFIFO},
+        {"socket.go", "socket.go", S_IFSOCK},
+        {"to-pipe.go", "pipe.go", S_IFIFO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileResult r = WriteFileSafely(folder / c.name, std::string_view("bytes"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "could not save " + folder / c.name + ": not a regular file");
+        struct stat st {};
+        ASSERT_EQ(lstat((folder / c.kind).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+    }
+    close(sock);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"pipe.go", "socket.go", "to-pipe.go"}));
 }
 
 // The temporary file beside the target must be a legal name too: a name of the longest

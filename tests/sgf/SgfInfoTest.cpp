@@ -44,6 +44,24 @@ TEST(SgfInfo, RootFromElsewhereIsKept) {
     EXPECT_TRUE(SameGame(again, g));
 }
 
+// A game that has no date is saved without one, its info edited or not: the day it is
+// saved is not the day it was played.
+TEST(SgfInfo, FileWithoutDateGetsNone) {
+    GO g(19, 0);
+    SgfReadInfo read;
+    SgfGame game;
+    ASSERT_TRUE(ParseSgf("(;FF[4]CA[UTF-8]SZ[9]PB[Ann]PW[Bob]KM[6.5];B[cc];W[gg])", g, read, game).ok);
+    SgfWriteInfo write;
+    static_cast<GameInfo&>(write) = read;
+    EXPECT_EQ(FormatSgf(game, g, write),
+              "(;FF[4]CA[UTF-8]SZ[9]PB[Ann]PW[Bob]KM[6.5]\n;B[cc]\n;W[gg])\n");
+    write.komi = Komi{15};
+    EXPECT_EQ(FormatSgf(game, g, write),
+              "(;FF[4]CA[UTF-8]SZ[9]PB[Ann]PW[Bob]KM[7.5]\n;B[cc]\n;W[gg])\n");
+    // Nor does the record alone, as a process file without a date gives it.
+    EXPECT_EQ(FormatSgf(g, write).find("DT["), std::string::npos) << FormatSgf(g, write);
+}
+
 // A file in Latin-1 gives its texts as UTF-8, and is written as UTF-8.
 TEST(SgfInfo, Latin1TextsBecomeUtf8) {
     GO g(19, 0);

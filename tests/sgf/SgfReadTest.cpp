@@ -127,6 +127,20 @@ TEST(SgfRead, SecondMoveOfOneColourGetsAPassBetween) {
     EXPECT_EQ(r.game.history[2][2].front().step, 4);
 }
 
+// Right after a pass the pass put in between makes two in a row: play goes on, as after
+// two passes recorded with moves after them, and the next two passes end it.
+TEST(SgfRead, SecondMoveOfOneColourRightAfterAPass) {
+    Read r = Parse("(;SZ[5];B[aa];W[];W[bb];B[cc])");
+    ASSERT_TRUE(r.result.ok) << r.result.message;
+    EXPECT_EQ(r.game.step, 5);
+    EXPECT_EQ(r.game.board[1][1], White);
+    EXPECT_EQ(r.game.board[2][2], Black);
+    EXPECT_EQ(r.game.history[1][1].front().step, 4);
+    EXPECT_EQ(r.game.playing, 1);
+    ASSERT_TRUE(Play(r.game, "-- --"));
+    EXPECT_EQ(r.game.playing, 0);
+}
+
 // The loaded game starts afresh: no count, no ko, its clock at zero, play open.
 TEST(SgfRead, ReplacesTheWholeGame) {
     GO g = RandomGame(7, 9, 0, 200);
@@ -159,8 +173,6 @@ TEST(SgfRead, RefusedFilesChangeNothing) {
         {"(;SZ[9];B[c])", "move 1, B[c]: not a point"},
         {"(;SZ[9];B[cc];W[cc])", "move 2, W[cc]: not a legal move here (the point is taken)"},
         {"(;SZ[5]AB[ba][ab];W[aa])", "move 1, W[aa]: not a legal move here (it has no liberty)"},
-        {"(;SZ[5];B[aa];W[];W[bb])",
-         "move 3, W[bb]: White moves twice in a row right after a pass"},
         {"(;SZ[5];B[aa][bb])", "move 1, B[aa] at line 1: a move takes exactly one point"},
         {"(;SZ[5];B[aa]W[bb])", "a node with both a Black and a White move at line 1"},
         {"(;SZ[5]AB[ff])", "AB[ff] at line 1: not a point of the 5-line board"},

@@ -96,6 +96,7 @@ TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
     };
     const Case cases[] = {
         {"Shift_JIS", "SHIFT_JIS", "本因坊秀策", ""},
+        {"SJIS", "CP932", "本因坊秀策①", ""},  // as Windows writes it
         {"EUC-JP", "EUC-JP", "本因坊秀策", ""},
         {"ISO-2022-JP", "ISO-2022-JP", "本因坊秀策", ""},
         {"GB2312", "GB2312", "吴清源", ""},
@@ -103,6 +104,10 @@ TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
         {"GB18030", "GB18030", "吴清源", ""},
         {"Big5", "BIG5", "吳清源", ""},
         {"EUC-KR", "EUC-KR", "이창호", ""},
+        // Labelled with the smaller charset, written with its Windows superset.
+        {"GB2312", "GBK", "丂聶衛平", ""},
+        {"EUC-KR", "CP949", "갂이창호", ""},
+        {"KS_C_5601-1987", "CP949", "이창호", ""},
         {"Windows-1251", "WINDOWS-1251", "Сергей", ""},
         {"ISO-8859-2", "ISO-8859-2", "Łukasz Żółw", ""},
         {"macintosh", "MACINTOSH", "Jos\xc3\xa9 M\xc3\xbcller", ""},
@@ -117,8 +122,9 @@ TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.charset ? c.charset : "no CA") + " as " + c.iconvName);
         const std::string ca = c.charset ? std::string("CA[") + c.charset + "]" : "";
+        // The escape and the tilde are ASCII in every charset a file names.
         const std::string utf8 = "(;FF[4]" + ca + "SZ[9]PB[" + c.name + "]PW[Ann];B[ee]C[" +
-                                 c.name + " plays]\n;W[cc])";
+                                 c.name + " plays \\] ~]\n;W[cc])";
         const std::string bytes = c.prefix + Encoded(utf8, c.iconvName);
         GO g(19, 0);
         SgfReadInfo info;
@@ -131,10 +137,43 @@ TEST(SgfTree, EveryCharsetIsReadAndWrittenAsUtf8) {
         static_cast<GameInfo&>(out) = info;
         const std::string written = FormatSgf(game, g, out);
         EXPECT_NE(written.find("CA[UTF-8]"), std::string::npos) << written;
-        EXPECT_NE(written.find("C[" + c.name + " plays]"), std::string::npos) << written;
+        EXPECT_NE(written.find("C[" + c.name + " plays \\] ~]"), std::string::npos) << written;
         GameTree back = Tree(written);
         EXPECT_EQ(back.value(GameTree::root(), "PB"), c.name);
     }
+}
+
+// In Shift_JIS, Big5 and GBK the second byte of a character may be that of the backslash
+// ("ソ" is 0x83 0x5C): CA is found after such text all the same.
+TEST(SgfTree, CharsetNamedAfterTextHoldingTheBackslashByte) {
+    const struct {
+        const char* charset;
+        const char* iconvName;
+        std::string name;
+    } cases[] = {
+        {"Shift_JIS", "CP932", "第十期十段 ソ"},
+        {"Big5", "BIG5", "許功蓋"},
+        {"GBK", "GBK", "乗亅"},
+        {"ISO-2022-JP", "ISO-2022-JP", "本因坊秀策"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const std::string utf8 = std::string("(;FF[4]SZ[9]EV[") + c.name + "]PB[" + c.name +
+                                 "]CA[" + c.charset + "]PW[Ann];B[ee]C[" + c.name + "])";
+        GO g(19, 0);
+        SgfReadInfo info;
+        const FileResult r = ParseSgf(Encoded(utf8, c.iconvName), g, info);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(info.blackName, c.name);
+        EXPECT_EQ(info.event, c.name);
+        EXPECT_EQ(g.step, 1);
+    }
+    // Without such text a root without CA has none, whatever a comment says.
+    GO g(19, 0);
+    SgfReadInfo info;
+    const FileResult r = ParseSgf("(;SZ[9]PB[吴清源];B[ee]C[CA[GB2312 names the charset])", g, info);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(info.blackName, "吴清源");
 }
 
 // Text that is not of its charset is refused with the property named, never shown with

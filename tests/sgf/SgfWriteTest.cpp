@@ -31,6 +31,40 @@ TEST(SgfWrite, CountedGameHasRootMovesResultAndComment) {
               "--------------------------])\n");
 }
 
+// Counted, saved, opened and counted again to the same result: one result block on the
+// last node, after the comment it had. A different result is added after the old one.
+TEST(SgfWrite, CountingAnOpenedCountedGameAgainKeepsOneResultBlock) {
+    GO g(5, 0);
+    ASSERT_TRUE(Play(g, "cc dd -- --"));
+    g.blackArea = 13;
+    g.whiteArea = 12;
+    SgfWriteInfo info = Info();
+    info.counted = true;
+    info.resultLines = {"----------Result:---------", "Ann__13", "Bob__12",
+                        "--------------------------"};
+    std::string text = FormatSgf(g, info);
+    const auto dashes = [](const std::string& t) { return std::count(t.begin(), t.end(), '-'); };
+    const auto once = dashes(text);
+    for (int round = 0; round < 2; ++round) {
+        GO opened(19, 0);
+        SgfReadInfo read;
+        SgfGame game;
+        ASSERT_TRUE(ParseSgf(text, opened, read, game).ok);
+        opened.blackArea = 13;
+        opened.whiteArea = 12;
+        text = FormatSgf(game, opened, info);
+        EXPECT_EQ(dashes(text), once) << text;
+    }
+    GO opened(19, 0);
+    SgfReadInfo read;
+    SgfGame game;
+    ASSERT_TRUE(ParseSgf(text, opened, read, game).ok);
+    info.resultLines[1] = "Ann__14";
+    text = FormatSgf(game, opened, info);
+    EXPECT_NE(text.find("Bob__12\n--------------------------\n\n----------Result:"), std::string::npos)
+        << text;
+}
+
 TEST(SgfWrite, ResultFromTheTwoAreas) {
     struct Case {
         int black, white;

@@ -116,16 +116,19 @@ TEST(GtpEngine, SurvivesGarbageCrashAndHang) {
     struct Case {
         const char* mode;
         const char* message;
+        int thinkingMs = 300;
     } cases[] = {
         {"garbage", "the engine answered something that is not GTP: \"thinking very hard\""},
         {"crash", "the engine crashed"},
         {"hang", "the engine gave no answer to \"genmove b\" within 0.3 s"},
+        // Stopped by its length, long before the time runs out.
+        {"flood", "the engine answered something that is not GTP: \"= E5\"", 3000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         GtpEngine engine;
         engine.setCommandLine(fakeEngine(QString::fromLatin1(c.mode)));
-        engine.setTimeouts(5000, 300);
+        engine.setTimeouts(5000, c.thinkingMs);
         QSignalSpy failed(&engine, &GtpEngine::failed);
         int ticks = 0;
         QTimer ticker;

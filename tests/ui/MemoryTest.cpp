@@ -107,3 +107,22 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_NE(contents(path("old.txt")), "old bytes");
 }
+
+TEST_F(OutOfMemory, AnSgfRootOfManyPropertiesIsSavedInMemoryInProportion) {
+    // Each of 20,000 properties kept in the root: copying the root's list once per
+    // property would need gigabytes, far above the limit below.
+    constexpr int kProperties = 20000;
+    QByteArray text("(;GM[1]SZ[9]");
+    for (int i = 0; i < kProperties; ++i) text += "C[]";
+    text += ";B[cc])";
+    writeFile(path("many.sgf"), text);
+    dialogs.names = {path("many.sgf"), path("copy.sgf")};
+    form->OpenSGF1Click(nullptr);
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    {
+        AllocationLimit limit(16 << 20);
+        form->SaveAsSGF1Click(nullptr);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(contents(path("copy.sgf")).count("C[]"), kProperties);
+}

@@ -265,11 +265,13 @@ TEST_F(SessionTest, CloseAsksAboutMovesInNoFile) {
         bool asked;
         bool fileWritten;
         bool walked = false;  // stepped back and forth after the save
+        bool commented = false;  // a comment typed after the save
     };
     const Case cases[] = {
         {"no moves", false, false, {}, {}, true, false, false},
         {"moves saved already", true, true, {}, {}, true, false, true},
         {"saved, then walked through", true, true, {}, {}, true, false, true, true},
+        {"saved, then commented", true, true, {A::DontSave}, {}, true, true, true, false, true},
         {"Don't Save", true, false, {A::DontSave}, {}, true, true, false},
         {"Cancel", true, false, {A::Cancel}, {}, false, true, false},
         {"Save", true, false, {A::Save}, "closing.go", true, true, true},
@@ -291,6 +293,7 @@ TEST_F(SessionTest, CloseAsksAboutMovesInNoFile) {
             w->Undo1Click(w->Undo1);
             w->Reset1Click(w->Reset1);
         }
+        if (c.commented) QTest::keyClicks(w->gameTree->Comments, "a better move was D3");
         w.questions.close = c.answers;
         if (!c.saveName.isEmpty()) w.dialogs.names = {path(c.saveName)};
         // Ctrl+Q and the title bar both come to the close event.

@@ -6,6 +6,7 @@
 #   hang     never answers genmove or reg_genmove
 #   refuse   refuses to play on A1 (GTP A1, bottom left)
 #   resign   resigns at genmove
+#   flood    starts an answer to genmove and reg_genmove that never ends
 # Every command received is appended to LOG.
 mode=$1
 log=${2:-/dev/null}
@@ -29,6 +30,7 @@ while IFS= read -r line; do
                 crash) kill -SEGV $$ ;;
                 hang) ;;
                 resign) answer resign ;;
+                flood) printf '= ' && exec yes E5 ;;
                 *) answer E5 ;;
             esac ;;
         final_status_list) answer "A1 B2" ;;
