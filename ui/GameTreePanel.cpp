@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* kTreeKey = "tree";
 constexpr const char* kLineKey = "tree.line";
+// A state file above 64 MB is not read back; a tree whose text would take most of that
+// is left out, so that the game still comes back from its record.
+constexpr std::size_t kLargestTreeText = 32u << 20;
 
 }  // namespace
 
@@ -109,6 +112,7 @@ void GameTreePanel::adoptComments(std::vector<StepComment> comments) {
 void GameTreePanel::capture(StateEntries& state) const {
     if (!valid_) return;
     SgfGameText text = SgfGameAsText(game_);
+    if (text.tree.size() + text.line.size() > kLargestTreeText) return;
     state.add(kTreeKey, std::move(text.tree));
     state.add(kLineKey, std::move(text.line));
 }

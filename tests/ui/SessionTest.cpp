@@ -786,4 +786,11 @@ TEST_F(SessionTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
         EXPECT_EQ(shownTree(w), QStringList({"hidden", "", ""})) << c.what;
         EXPECT_EQ(savedSgf(w, path("restored.sgf")), fromRecord) << c.what;
     }
+
+    // A tree whose text would make the state file too big to read back is left out, so
+    // that the game still comes back from its record.
+    a->gameTree->setStepProperty(0, "XX", std::string(33u << 20, 'x'));
+    const Snapshot big = CaptureWindow(*a.form);
+    EXPECT_FALSE(big.state.has("tree"));
+    EXPECT_LT(StateBytes(big.state).size(), 1u << 20);
 }
