@@ -875,3 +875,41 @@ FileResult SwitchSgfLine(SgfGame& game, Node child, GO& record) {
     game.line = std::move(line);
     return FileResult::success();
 }
+
+bool SgfLineHoldsRecord(const SgfGame& game, const GO& record, const SgfBoard& start) {
+    const GameTree& tree = game.tree;
+    if (record.lastStep < 0 || game.line.size() != static_cast<std::size_t>(record.lastStep) + 1)
+        return false;
+    for (Node n : game.line)
+        if (n >= tree.nodeCount()) return false;
+    int size = 0;
+    if (!boardSize(tree, size).ok || size != record.size) return false;
+    std::vector<Node> path;
+    for (Node n = game.line.back(); n != GameTree::kNoNode; n = tree.parent(n)) {
+        path.push_back(n);
+        if (path.size() > tree.nodeCount()) return false;  // a loop: no tree
+    }
+    std::reverse(path.begin(), path.end());
+
+    GO played(size, 0);
+    std::vector<Node> steps;
+    steps.reserve(game.line.size());
+    steps.push_back(GameTree::root());
+    Replay replay(tree, played);
+    for (Node n : path) {
+        const Node before = steps.back();
+        if (!replay.node(n).ok || played.step > record.lastStep) return false;
+        while (steps.size() < static_cast<std::size_t>(played.step) + 1) steps.push_back(before);
+        steps[static_cast<std::size_t>(played.step)] = n;
+    }
+    replay.finish();
+    if (steps != game.line || played.lastStep != record.lastStep ||
+        firstPlayer(played) != firstPlayer(record) ||
+        placementsByStep(played) != placementsByStep(record))
+        return false;
+    const SgfBoard setup = StonesAtStart(played);
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y)
+            if (setup[x][y] != start[x][y]) return false;
+    return true;
+}

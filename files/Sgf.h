@@ -132,3 +132,9 @@ struct SgfMove {
     int x = -1, y = -1;
 };
 SgfMove MoveOf(const GameTree& tree, GameTree::Node n, int size);
+
+// Whether the line of `game` is the game `record` holds: the tree played from the root to
+// the line's last node gives the line's nodes step by step, and the record's board size,
+// first player, moves and passes to its lastStep, and stones at step 0 (`start`, as
+// StonesAtStart gave them when the game began).
+bool SgfLineHoldsRecord(const SgfGame& game, const GO& record, const SgfBoard& start);

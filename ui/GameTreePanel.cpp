@@ -10,8 +10,19 @@
 #include <QSignalBlocker>
 
 #include "BoardView.h"
+#include "SgfGameText.h"
 #include "SgfMarkup.h"
 #include "Unit1.h"
+
+namespace {
+
+constexpr const char* kTreeKey = "tree";
+constexpr const char* kLineKey = "tree.line";
+// A state file above 64 MB is not read back; a tree whose text would take most of that
+// is left out, so that the game still comes back from its record.
+constexpr std::size_t kLargestTreeText = 32u << 20;
+
+}  // namespace
 
 GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
     pane = new QWidget(form.Panel4);
@@ -58,6 +69,8 @@ GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
     connect(Variations, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseVariation(Variations->row(item)); });
     connect(&form, &TForm1::gameChanged, this, &GameTreePanel::changed);
+    // A tree restored or adopted for a game that never came is not the next game's.
+    connect(&form, &TForm1::aboutToReplaceGame, this, [this] { adopted_ = false; });
     rebuildFromRecord();
     showStep();
 }
@@ -96,6 +109,45 @@ void GameTreePanel::adoptComments(std::vector<StepComment> comments) {
     pendingComments_ = std::move(comments);
 }
 
+void GameTreePanel::capture(StateEntries& state) const {
+    if (!valid_) return;
+    SgfGameText text = SgfGameAsText(game_);
+    if (text.tree.size() + text.line.size() > kLargestTreeText) return;
+    state.add(kTreeKey, std::move(text.tree));
+    state.add(kLineKey, std::move(text.line));
+}
+
+void GameTreePanel::restore(const StateEntries& state) {
+    SgfGame saved;
+    const std::size_t steps = static_cast<std::size_t>(std::max(form_.game.lastStep, 0)) + 1;
+    bool fits = false;
+    if (state.has(kTreeKey)) {
+        try {
+            fits = SgfGameOfText({state.value(kTreeKey), state.value(kLineKey)}, steps, saved) &&
+                   SgfLineHoldsRecord(saved, form_.game, form_.startStones);
+        } catch (const std::bad_alloc&) {
+            fits = false;
+        }
+    }
+    if (fits) {
+        game_ = std::move(saved);
+        valid_ = true;
+    } else {
+        rebuildFromRecord();
+        putPendingComments();
+    }
+    pendingComments_.clear();
+    adopted_ = true;
+    showStep();
+}
+
+void GameTreePanel::putPendingComments() {
+    for (const StepComment& c : pendingComments_)
+        if (valid_ && c.step >= 0 && static_cast<std::size_t>(c.step) < game_.line.size() &&
+            !c.text.empty())
+            game_.tree.set(game_.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+}
+
 void GameTreePanel::rebuildFromRecord() {
     SgfWriteInfo info;
     info.setup = form_.startStones;
@@ -114,10 +166,7 @@ void GameTreePanel::changed(GameChange what) {
         case GameChange::Opened:
             if (!adopted_) {
                 rebuildFromRecord();
-                for (const StepComment& c : pendingComments_)
-                    if (valid_ && c.step >= 0 && static_cast<std::size_t>(c.step) < game_.line.size() &&
-                        !c.text.empty())
-                        game_.tree.set(game_.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+                putPendingComments();
             }
             pendingComments_.clear();
             adopted_ = false;

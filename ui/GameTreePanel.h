@@ -4,6 +4,7 @@
 
 #include "GameStatus.h"
 #include "Sgf.h"
+#include "StateFile.h"
 
 class QAction;
 class QLineEdit;
@@ -28,6 +29,12 @@ public:
     // process file gave, put on the steps of the next game opened.
     std::vector<StepComment> commentsByStep() const;
     void adoptComments(std::vector<StepComment> comments);
+    // The tree and its line, for the autosave; and back into a restored window (its
+    // record, start stones and the comments its process file gave already in place): the
+    // saved tree when its line holds the restored record, else the tree the record makes,
+    // as a snapshot without a tree gives. The game told as opened after it keeps the tree.
+    void capture(StateEntries& state) const;
+    void restore(const StateEntries& state);
     // Saves the tree to `path` (the window's names, date and result with it).
     FileResult write(const SgfWriteInfo& info, const std::string& path) const;
     // The tree, or nullptr when the game's record could not be made one.
@@ -51,6 +58,8 @@ signals:
 private:
     void changed(GameChange what);
     void rebuildFromRecord();
+    // The comments a process file gave, on the steps of the tree just made.
+    void putPendingComments();
     // Comment, name, variations and markup of the shown step.
     void showStep();
     GameTree::Node shownNode() const;

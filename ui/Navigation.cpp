@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <algorithm>
 
 #include "BoardView.h"
 #include "PaintBox.h"
+#include "Translatable.h"
 #include "Unit1.h"
 
 namespace {
@@ -123,7 +125,11 @@ void Navigation::Continue1Click() {
     game.playing = 1;
     // The passes that ended the game are behind the players now: two more end it again.
     game.passes = 0;
-    // Whatever ended the game, a resignation or a count, no longer decides it.
+    // Whatever ended the game, a resignation or a count, no longer decides it, and its
+    // winner line leaves the hint line (unless something else wrote there since).
+    const GameResult& result = form_.gameInfo.result;
+    if (result.decided() && form_.statusPanels[7]->text() == translated(result.winnerText()))
+        form_.showInstruction(QT_TRANSLATE_NOOP("TForm1", "Press F1 to view help."));
     form_.gameInfo.result = {};
     form_.gameStatus = Play;
     startClock();

@@ -202,6 +202,8 @@ public:
     // tells its winner line in the log and in panel 7. A command that ends a game calls it
     // once play and the status are settled; clearing gameInfo.result undoes the record.
     void announceResult(const GameResult& result);
+    // Panel 7 shows `source`, translated, and keeps showing it in another language.
+    void showInstruction(const char* source);
 
     // --- frame
     void FormCreate(QObject* Sender = nullptr);
@@ -322,9 +324,6 @@ private:
     void fitFrame();
     // Draws the board into BKImage at the paint box's pixel ratio.
     void drawPicture();
-
-    // Panel 7 shows `source`, translated, and keeps showing it in another language.
-    void showInstruction(const char* source);
 
     Translatable texts_{"TForm1"};
     const char* instruction_ = nullptr;  // the source of panel 7's text while it shows one

@@ -86,6 +86,7 @@ Snapshot CaptureWindow(const TForm1& form) {
     for (QAction* a : viewOptions(form))
         st.add(kViewPrefix + utf8(a->objectName()), a->isChecked() ? "1" : "0");
     if (form.gameClock) form.gameClock->capture(st);
+    if (form.gameTree) form.gameTree->capture(st);
     return s;
 }
 
@@ -110,7 +111,7 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     for (QLineEdit* box : {form.BPlayerName, form.WPlayerName}) box->setCursorPosition(0);
     // After the boxes, which the info follows as they change.
     if (info) form.gameInfo = std::move(*info);
-    // The steps' comments go on the game's tree when the game is told as opened.
+    // The steps' comments go on the game's tree unless the saved tree comes back.
     if (form.gameTree) form.gameTree->adoptComments(form.gameInfo.stepComments);
     form.Memo1->setPlainText(text(st.value(kLog)));
     // Shown from its newest line, as play leaves it.
@@ -131,6 +132,7 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
         if ((st.value(key) == "1") != a->isChecked()) a->trigger();
     }
     if (form.gameClock) form.gameClock->restore(st);
+    if (form.gameTree) form.gameTree->restore(st);
     if (form.BoardArea->isVisible()) form.fillBoardRoom();
     form.applyGeometryRule();
     form.RedrawBoard();

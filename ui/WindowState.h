@@ -8,10 +8,10 @@
 class TForm1;
 
 // The window's whole game as an autosave keeps it: the record and its game info (names,
-// komi, result) as a process file, and
-// beside it the status, the names, the message log, the clock labels, the hint panel, the
-// two lists, the count's result, the stones the game began with and every check item of
-// the View menu ("view.<item name>", so options added later are kept without more code).
+// komi, result) as a process file, and beside it the status, the names, the message log,
+// the clock labels, the hint panel, the two lists, the count's result, the stones the game
+// began with, the game tree with its current line, and every check item of the View menu
+// ("view.<item name>", so options added later are kept without more code).
 Snapshot CaptureWindow(const TForm1& form);
 
 // Puts a captured game back into the window exactly as it was captured, and redraws. A

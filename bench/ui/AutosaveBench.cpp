@@ -14,6 +14,7 @@
 #include "Application.h"
 #include "Autosave.h"
 #include "AutosaveWriter.h"
+#include "GameTreePanel.h"
 #include "PaintBox.h"
 #include "Session.h"
 #include "Unit1.h"
@@ -75,6 +76,83 @@ void BM_CaptureWindow(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(CaptureWindow(g.form));
 }
 BENCHMARK(BM_CaptureWindow)->Unit(benchmark::kMicrosecond);
+
+// A window showing a reviewed game of `moves` steps on 19 lines: a random player that
+// passes only when it has no move, and in the tree a variation of ten moves with a
+// comment and a mark every 25 steps, a comment and time left on every tenth step.
+struct ReviewedGame {
+    TForm1 form;
+    explicit ReviewedGame(int moves) {
+        form.Timer1->stop();
+        std::mt19937 rng(11);
+        GO& g = form.game;
+        while (g.step < moves) {
+            const int start = static_cast<int>(rng() % 361);
+            bool played = false;
+            for (int k = 0; k < 361 && !played; ++k) {
+                const int p = (start + k) % 361;
+                if (g.board[p / 19][p % 19] != Empty) continue;
+                const std::int32_t before = g.step;
+                g.PlayAt(p / 19, p % 19);
+                played = g.step != before;
+            }
+            if (!played) g.Pass();
+        }
+        form.startStones = StonesAtStart(g);
+        SgfGame game;
+        SgfGameOfRecord(g, {}, game);
+        GameTree& t = game.tree;
+        for (std::size_t s = 1; s < game.line.size(); ++s) {
+            if (s % 10 == 0) {
+                t.set(game.line[s], "C", {"A comment on step " + std::to_string(s)});
+                t.set(game.line[s], s % 20 ? "WL" : "BL", {"123.4"});
+            }
+            if (s % 25 != 0) continue;
+            GameTree::Node n = game.line[s - 1];
+            for (int k = 0; k < 10; ++k) {
+                n = t.addChild(n, false);
+                t.set(n, (s + k) % 2 ? "B" : "W", {std::string{char('a' + k), char('a' + k)}});
+            }
+            t.set(n, "C", {"What if?"});
+            t.set(n, "TR", {"aa", "bb"});
+        }
+        form.gameTree->adopt(std::move(game));
+        emit form.gameChanged(GameChange::Opened);
+    }
+};
+
+// The game tree's share of the capture, alone: its SGF text and its line.
+void BM_CaptureTree(benchmark::State& state) {
+    ReviewedGame g(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        StateEntries entries;
+        g.form.gameTree->capture(entries);
+        bytes = entries.value("tree").size();
+        benchmark::DoNotOptimize(entries);
+    }
+    state.counters["tree_bytes"] = double(bytes);
+    state.counters["nodes"] = double(g.form.gameTree->game()->tree.nodeCount());
+}
+BENCHMARK(BM_CaptureTree)->Arg(300)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The whole capture of such a window, the tree included.
+void BM_CaptureReviewedWindow(benchmark::State& state) {
+    ReviewedGame g(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(CaptureWindow(g.form));
+}
+BENCHMARK(BM_CaptureReviewedWindow)->Arg(300)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// What a restore pays for the tree: parsing it and checking its line against the record.
+void BM_RestoreTree(benchmark::State& state) {
+    ReviewedGame g(static_cast<int>(state.range(0)));
+    StateEntries entries;
+    g.form.gameTree->capture(entries);
+    for (auto _ : state) g.form.gameTree->restore(entries);
+    if (g.form.gameTree->game()->tree.nodeCount() < std::size_t(state.range(0)) * 1.3)
+        state.SkipWithError("the saved tree was not taken back");
+}
+BENCHMARK(BM_RestoreTree)->Arg(300)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The writer thread's work for one snapshot: two safe writes, each flushed to disk.
 void BM_WriteSnapshot(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <thread>
 
+#include "SgfGameText.h"
 #include "SgfMarkup.h"
 #include "SgfTestSupport.h"
 
@@ -280,6 +281,59 @@ TEST(SgfTree, SwitchingLinesReplaysTheChosenLine) {
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(SameRecord(g, before));
     EXPECT_EQ(game.line, lineBefore);
+}
+
+// A tree kept as text for the autosave comes back as the same tree with the same line,
+// numbered in the text's order whatever order play made its nodes in; the line holds the
+// record it was kept with and no other.
+TEST(SgfTree, TreeAndLineKeptAsTextComeBack) {
+    GO g(19, 0);
+    SgfReadInfo info;
+    SgfGame game;
+    // Black moves twice: a pass is put in between, a step without a node of its own.
+    ASSERT_TRUE(ParseSgf("(;SZ[5]AB[ee];B[aa];W[bb]C[old];B[cc];B[dd]XX[kept])", g, info, game).ok);
+    ASSERT_EQ(g.lastStep, 5);
+    const SgfBoard start = StonesAtStart(g);
+    while (g.step > 1) g.StepBack();
+    ASSERT_TRUE(Play(g, "ab"));  // a new node, made last, comes first among the children
+    FollowSgfMove(game, g);
+    ASSERT_TRUE(Play(g, "ba"));
+    FollowSgfMove(game, g);
+    ASSERT_TRUE(SgfLineHoldsRecord(game, g, start));
+
+    const SgfGameText text = SgfGameAsText(game);
+    EXPECT_EQ(text.tree, game.tree.Format());
+    EXPECT_EQ(text.line, "0-3");
+    SgfGame back;
+    ASSERT_TRUE(SgfGameOfText(text, 4, back));
+    EXPECT_EQ(back.tree.Format(), text.tree);
+    ASSERT_EQ(back.line.size(), 4u);
+    EXPECT_EQ(back.tree.value(back.line[3], "B"), "ba");
+    EXPECT_TRUE(SgfLineHoldsRecord(back, g, start));
+    EXPECT_FALSE(SgfGameOfText(text, 5, back));  // not the record's length
+
+    // The old line, switched to: its pass put in between repeats a node in the line.
+    const std::vector<GameTree::Node> kids = game.tree.children(game.line[1]);
+    ASSERT_EQ(kids.size(), 2u);
+    ASSERT_TRUE(SwitchSgfLine(game, kids[1], g).ok);
+    ASSERT_EQ(g.lastStep, 5);
+    const SgfGameText old = SgfGameAsText(game);
+    EXPECT_EQ(old.line, "0-1 4-5 5-6");
+    ASSERT_TRUE(SgfGameOfText(old, 6, back));
+    EXPECT_EQ(back.tree.value(back.line[5], "XX"), "kept");
+    EXPECT_TRUE(SgfLineHoldsRecord(back, g, start));
+
+    // Not the record's: another setup, another move, a line that is not a path.
+    SgfBoard bare = start;
+    bare[4][4] = Empty;
+    EXPECT_FALSE(SgfLineHoldsRecord(back, g, bare));
+    GO other = g;  // at step 2: B[cc], a pass, B[dd] replaced by three other steps
+    ASSERT_EQ(other.step, 2);
+    ASSERT_TRUE(Play(other, "ea eb ec"));
+    ASSERT_EQ(other.lastStep, 5);
+    EXPECT_FALSE(SgfLineHoldsRecord(back, other, start));
+    EXPECT_FALSE(SgfGameOfText({old.tree, "0-1 4-5 5 2"}, 6, back) &&
+                 SgfLineHoldsRecord(back, g, start));
 }
 
 // The marks of a node, DD staying in force down the line until DD[] clears it.

@@ -272,11 +272,13 @@ TEST(LogLines, StepOfLine) {
 
 // Continue from Here after each way a game ends: play opens at the shown step with the
 // clock running for the player to move, no result and one log line, and the next move
-// drops the later steps. In a game still in play it does nothing.
+// drops the later steps; the winner line leaves the hint line, which keeps any other
+// text. In a game still in play it does nothing.
 TEST_F(Navigate, ContinueFromEachEndedGame) {
     struct Case {
         const char* name;
         void (*end)(TForm1&);
+        const char* hint = "Press F1 to view help.";  // panel 7 once play goes on
     };
     const Case cases[] = {
         {"two passes",
@@ -289,8 +291,15 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
          [](TForm1& f) {
              f.End1Click(f.End1);
              f.End1Click(f.End1);
-         }},
+         },
+         "Click on the board to kill dead pieces"},
         {"resignation", [](TForm1& f) { f.Resign1Click(f.Resign1); }},
+        {"resignation, then a hint",
+         [](TForm1& f) {
+             f.Resign1Click(f.Resign1);
+             f.statusPanels[7]->setText(QStringLiteral("Hint for GNU Go: D4"));
+         },
+         "Hint for GNU Go: D4"},
     };
     for (const Case& c : cases) {
         newGame(19);
@@ -307,6 +316,7 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
         EXPECT_EQ(changes, std::vector<GameChange>{GameChange::Continued}) << c.name;
         EXPECT_EQ(form->game.clock.running, 1) << c.name;
         EXPECT_EQ(form->gameInfo.result, GameResult{}) << c.name;  // the game is open again
+        EXPECT_EQ(panel(7), c.hint) << c.name;
         EXPECT_TRUE(form->Resign1->isEnabled()) << c.name;
         EXPECT_EQ(form->game.toMove, White) << c.name;
         const std::int32_t whiteBefore = form->game.clock.whiteTenths;
@@ -356,9 +366,12 @@ TEST_F(Navigate, ContinueAfterHandEditsAndCountPlaysOnTheRealBoard) {
     };
     struct Case {
         const char* name;
-        int ends;  // End commands after D4 is taken off in Kill
+        int ends;          // End commands after D4 is taken off in Kill
+        const char* hint;  // panel 7 once play goes on
     };
-    for (const Case& c : {Case{"in Kill", 0}, Case{"in Fill", 1}, Case{"after the count", 2}}) {
+    for (const Case& c : {Case{"in Kill", 0, "Click on the board to kill dead pieces"},
+                          Case{"in Fill", 1, "Left/right Click to fill black/white pieces."},
+                          Case{"after the count", 2, "Press F1 to view help."}}) {
         newGame(5);
         for (const char* p : {"A2", "A1", "B1", "D4"}) click(p);
         ASSERT_EQ(rows(), played) << c.name;
@@ -367,8 +380,10 @@ TEST_F(Navigate, ContinueAfterHandEditsAndCountPlaysOnTheRealBoard) {
         click("D4");
         for (int i = 0; i < c.ends; ++i) form->End1Click(form->End1);
         ASSERT_NE(rows(), played) << c.name;
+        const QString winner = panel(7);
         form->navigation->Continue1->trigger();
         EXPECT_EQ(form->gameStatus, Play) << c.name;
+        EXPECT_EQ(panel(7), c.hint) << c.name << " after " << winner.toStdString();
         EXPECT_EQ(rows(), played) << c.name;
         click("C3");
         EXPECT_EQ(form->game.step, 5) << c.name;

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include "GameTreePanel.h"
 #include "Language.h"
 #include "LogView.h"
+#include "Navigation.h"
 #include "ProcessFile.h"
 #include "RowNumbering.h"
 #include "SessionTestSupport.h"
@@ -605,4 +607,190 @@ TEST_F(SessionTest, StepCommentsComeBackAfterACrash) {
     EXPECT_EQ(b->gameTree->Comments->toPlainText(), "Too slow");
     ASSERT_EQ(b->gameTree->commentsByStep().size(), 1u);
     EXPECT_EQ(b->gameTree->commentsByStep()[0].step, 2);
+}
+
+namespace {
+
+// Variations at steps 0 and 2, a node name, markup, an unknown property, time left, and
+// comments with escapes. Steps: 1 B C3, 2 W G7, then 3 B C7, 4 W G3 on the first line.
+const QByteArray kReviewed =
+    "(;GM[1]FF[4]SZ[9]PB[Aki]PW[Bo]KM[6.5]XZ[kept as read]C[a note \\] with a bracket]"
+    "(;B[cc]N[Opening]TR[dd][ee]BL[290.5]C[first]"
+    ";W[gg]WL[280.25]LB[ee:A]XY[one][two]"
+    "(;B[cg]MA[ff]C[main];W[gc])"
+    "(;B[gc]SQ[hh]N[Other]C[the other line]))"
+    "(;B[ee]C[tengen]))";
+
+// The rows of the Variations list, the current one first, and what the pane shows.
+QStringList shownTree(SessionWindow& w) {
+    QStringList out;
+    const auto* list = w->gameTree->Variations;
+    out << (list->isVisible() ? QStringLiteral("current %1").arg(list->currentRow())
+                              : QStringLiteral("hidden"));
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    out << w->gameTree->NodeName->text() << w->gameTree->Comments->toPlainText();
+    return out;
+}
+
+// Saves the window's game as SGF and gives the file's bytes.
+QByteArray savedSgf(SessionWindow& w, const QString& path) {
+    QFile::remove(path);
+    w.dialogs.names = {path};
+    w->SaveAsSGF1Click(w->SaveAsSGF1);
+    return contents(path);
+}
+
+}  // namespace
+
+// An opened SGF comes back from a crash as it was: every node and property, the line,
+// the step shown, what the Variations list and the comment pane show; saved again, it
+// is the same file as before the crash, and its other lines can still be chosen.
+TEST_F(SessionTest, GameTreeComesBackAfterACrash) {
+    writeFile(path("reviewed.sgf"), kReviewed);
+    QByteArray before;
+    QStringList shown;
+    {
+        SessionWindow a;
+        a.session().start(root());
+        a.dialogs.names = {path("reviewed.sgf")};
+        a->OpenSGF1Click(a->OpenSGF1);
+        ASSERT_EQ(a->game.lastStep, 4);
+        a->Undo1Click(a->Undo1);
+        a->Undo1Click(a->Undo1);  // at step 2, where the line forks
+        a->gameTree->Comments->setPlainText(QStringLiteral("typed after opening"));
+        shown = shownTree(a);
+        ASSERT_EQ(shown, QStringList({"current 0", "B C7", "B G3  Other", "",
+                                      "typed after opening"}));
+        a.settle();
+        before = savedSgf(a, path("before.sgf"));
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.session().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(b->game.step, 2);
+    EXPECT_EQ(b->game.lastStep, 4);
+    EXPECT_EQ(shownTree(b), shown);
+    EXPECT_EQ(savedSgf(b, path("after.sgf")), before);
+    for (const char* part : {"XZ[kept as read]", "N[Opening]", "TR[dd][ee]", "BL[290.5]",
+                             "WL[280.25]", "LB[ee:A]", "XY[one][two]", "MA[ff]", "SQ[hh]",
+                             "C[a note \\] with a bracket]", "C[typed after opening]",
+                             "N[Other]", "C[tengen]"})
+        EXPECT_TRUE(before.contains(part)) << part;
+    // The other line, chosen in the restored window, plays as in the file.
+    ASSERT_TRUE(b->gameTree->chooseVariation(1));
+    EXPECT_EQ(b->game.step, 3);
+    EXPECT_EQ(b->game.board[6][2], Black);
+    EXPECT_EQ(b->gameTree->Comments->toPlainText(), "the other line");
+    // And the first variation at the root is still there.
+    b->navigation->goToStep(0);
+    EXPECT_EQ(shownTree(b), QStringList({"current 0", "B C3  Opening", "B E5", "", "a note ] with a bracket"}));
+}
+
+// After Continue from Here and a move, the line the game had ended with lives on only as
+// a variation; a crash, or taking the game back from Recent Games, keeps it.
+TEST_F(SessionTest, VariationOfContinuedGameSurvives) {
+    QByteArray before;
+    {
+        SessionWindow a;
+        a.session().start(root());
+        a.newGame(9);
+        a.play({"C3", "D4", "E5"});
+        a->Pass1Click(a->Pass1);
+        a->Pass1Click(a->Pass1);  // the game ends
+        a->navigation->goToStep(1);
+        a->navigation->Continue1->trigger();
+        a.play({"G7"});
+        ASSERT_EQ(a->game.lastStep, 2);
+        a->navigation->goToStep(1);
+        ASSERT_EQ(shownTree(a), QStringList({"current 0", "W G7", "W D4", "", ""}));
+        a.settle();
+        before = savedSgf(a, path("before.sgf"));
+        ASSERT_TRUE(before.contains(";W[dd]")) << before.toStdString();
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.session().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(shownTree(b), QStringList({"current 0", "W G7", "W D4", "", ""}));
+    EXPECT_EQ(savedSgf(b, path("after.sgf")), before);
+
+    // Replaced by New, and taken back from Recent Games: the variation is there still.
+    b.newGame(9);
+    b.play({"A1"});
+    const auto games = b.session().recent().games();
+    ASSERT_EQ(games.size(), 1);
+    ASSERT_TRUE(b.session().restoreKept(games[0].folder));
+    EXPECT_EQ(b->game.step, 1);
+    EXPECT_EQ(shownTree(b), QStringList({"current 0", "W G7", "W D4", "", ""}));
+    EXPECT_EQ(savedSgf(b, path("kept.sgf")), before);
+    ASSERT_TRUE(b->gameTree->chooseVariation(1));  // the old line plays to its two passes
+    EXPECT_EQ(b->game.lastStep, 5);
+    EXPECT_EQ(b->gameStatus, Pause);
+}
+
+// A snapshot written before the tree was kept, or one whose tree is damaged or is not
+// the game's, restores as the record alone does: the tree the record makes, with the
+// comments of the process file's info block.
+TEST_F(SessionTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
+    writeFile(path("reviewed.sgf"), kReviewed);
+    SessionWindow a;
+    a.dialogs.names = {path("reviewed.sgf")};
+    a->OpenSGF1Click(a->OpenSGF1);
+    a->navigation->goToStep(2);
+    const Snapshot saved = CaptureWindow(*a.form);
+    ASSERT_TRUE(saved.state.has("tree"));
+
+    // What the record alone gives: a window that loads the game as a process file.
+    a.dialogs.names = {path("record.go"), path("record.go")};
+    a->Save1Click(a->Save1);
+    SessionWindow plain;
+    plain.dialogs.names = {path("record.go")};
+    plain->Load1Click(plain->Load1);
+    plain->navigation->goToStep(2);
+    const QByteArray fromRecord = savedSgf(plain, path("plain.sgf"));
+    ASSERT_TRUE(fromRecord.contains("C[first]")) << fromRecord.toStdString();
+    ASSERT_FALSE(fromRecord.contains("N[Opening]")) << fromRecord.toStdString();
+
+    const std::string tree = saved.state.value("tree");
+    const std::string otherGame = "(;SZ[9];B[cc];W[gg];B[aa];W[gc])";
+    struct Case {
+        const char* what;
+        std::optional<std::string> tree, line;  // nullopt: the entry is not there
+    } cases[] = {
+        {"no tree entries", std::nullopt, std::nullopt},
+        {"tree cut short", tree.substr(0, tree.size() / 2), "0-4"},
+        {"not SGF", std::string("\x01\xff garbage"), "0-4"},
+        {"no line", tree, std::nullopt},
+        {"line too short", tree, "0-3"},
+        {"line too long", tree, "0-5"},
+        {"line past the last node", tree, "0-3 40"},
+        {"line off the path", tree, "0-2 6 4"},  // 6 is the root's other child
+        {"line skips a node", tree, "0-1 1 3-4"},
+        {"line runs backwards", tree, "0 4-1"},
+        {"line of huge numbers", tree, "0-4294967296 1"},
+        {"line not numbers", tree, "0-2 x y"},
+        {"other moves", otherGame, "0-4"},
+        {"other board size", "(;SZ[13];B[cc];W[gg];B[cg];W[gc])", "0-4"},
+    };
+    for (const Case& c : cases) {
+        Snapshot s = saved;
+        s.state.remove("tree");
+        s.state.remove("tree.line");
+        if (c.tree) s.state.add("tree", *c.tree);
+        if (c.line) s.state.add("tree.line", *c.line);
+        SessionWindow w;
+        ASSERT_TRUE(RestoreWindow(*w.form, s).ok) << c.what;
+        emit w->gameChanged(GameChange::Opened);
+        EXPECT_EQ(w->game.step, 2) << c.what;
+        EXPECT_EQ(shownTree(w), QStringList({"hidden", "", ""})) << c.what;
+        EXPECT_EQ(savedSgf(w, path("restored.sgf")), fromRecord) << c.what;
+    }
+
+    // A tree whose text would make the state file too big to read back is left out, so
+    // that the game still comes back from its record.
+    a->gameTree->setStepProperty(0, "XX", std::string(33u << 20, 'x'));
+    const Snapshot big = CaptureWindow(*a.form);
+    EXPECT_FALSE(big.state.has("tree"));
+    EXPECT_LT(StateBytes(big.state).size(), 1u << 20);
 }
