@@ -76,6 +76,7 @@ GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
 }
 
 void GameTreePanel::adopt(SgfGame&& game) {
+    captured_.reset();
     game_ = std::move(game);
     valid_ = true;
     adopted_ = true;
@@ -92,6 +93,7 @@ FileResult GameTreePanel::write(const SgfWriteInfo& info, const std::string& pat
 
 void GameTreePanel::setStepProperty(std::int32_t step, std::string_view id,
                                     const std::string& value) {
+    captured_.reset();
     if (!valid_ || step < 0 || static_cast<std::size_t>(step) >= game_.line.size()) return;
     const GameTree::Node n = game_.line[static_cast<std::size_t>(step)];
     if (value.empty())
@@ -111,13 +113,15 @@ void GameTreePanel::adoptComments(std::vector<StepComment> comments) {
 
 void GameTreePanel::capture(StateEntries& state) const {
     if (!valid_) return;
-    SgfGameText text = SgfGameAsText(game_);
+    if (!captured_) captured_ = SgfGameAsText(game_);
+    const SgfGameText& text = *captured_;
     if (text.tree.size() + text.line.size() > kLargestTreeText) return;
-    state.add(kTreeKey, std::move(text.tree));
-    state.add(kLineKey, std::move(text.line));
+    state.add(kTreeKey, text.tree);
+    state.add(kLineKey, text.line);
 }
 
 void GameTreePanel::restore(const StateEntries& state) {
+    captured_.reset();
     SgfGame saved;
     const std::size_t steps = static_cast<std::size_t>(std::max(form_.game.lastStep, 0)) + 1;
     bool fits = false;
@@ -149,6 +153,7 @@ void GameTreePanel::putPendingComments() {
 }
 
 void GameTreePanel::rebuildFromRecord() {
+    captured_.reset();
     SgfWriteInfo info;
     info.setup = form_.startStones;
     try {
@@ -162,6 +167,7 @@ void GameTreePanel::rebuildFromRecord() {
 }
 
 void GameTreePanel::changed(GameChange what) {
+    captured_.reset();
     switch (what) {
         case GameChange::Opened:
             if (!adopted_) {
@@ -242,6 +248,7 @@ void GameTreePanel::showStep() {
 }
 
 bool GameTreePanel::chooseVariation(int row) {
+    captured_.reset();
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return false;
     if (form_.gameStatus != Play && form_.gameStatus != Pause) return false;
     const GameTree::Node child = rows_[static_cast<std::size_t>(row)];
@@ -260,6 +267,7 @@ bool GameTreePanel::chooseVariation(int row) {
 }
 
 void GameTreePanel::commentEdited() {
+    captured_.reset();
     const GameTree::Node n = shownNode();
     if (n == GameTree::kNoNode) return;
     const std::string text = Comments->toPlainText().toStdString();
@@ -272,6 +280,7 @@ void GameTreePanel::commentEdited() {
 }
 
 void GameTreePanel::nameEdited() {
+    captured_.reset();
     const GameTree::Node n = shownNode();
     if (n == GameTree::kNoNode) return;
     const std::string text = NodeName->text().toStdString();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 #include "GameStatus.h"
 #include "Sgf.h"
+#include "SgfGameText.h"
 #include "StateFile.h"
 
 class QAction;
@@ -72,4 +74,7 @@ private:
     bool adopted_ = false;
     std::vector<StepComment> pendingComments_;
     std::vector<GameTree::Node> rows_;  // the node of each row of Variations
+    // The tree as the last capture wrote it, until the tree changes: a running clock
+    // autosaves every second, and a large tree takes long to write out.
+    mutable std::optional<SgfGameText> captured_;
 };

@@ -121,11 +121,19 @@ struct ReviewedGame {
     }
 };
 
-// The game tree's share of the capture, alone: its SGF text and its line.
+// The game tree's share of the capture, alone: its SGF text and its line, written out
+// after a change of the game (range 1), or kept from the last capture when nothing
+// changed, as when a running clock autosaves (range 0).
 void BM_CaptureTree(benchmark::State& state) {
     ReviewedGame g(static_cast<int>(state.range(0)));
+    const bool changed = state.range(1) != 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            emit g.form.gameChanged(GameChange::Stepped);
+            state.ResumeTiming();
+        }
         StateEntries entries;
         g.form.gameTree->capture(entries);
         bytes = entries.value("tree").size();
@@ -134,7 +142,15 @@ void BM_CaptureTree(benchmark::State& state) {
     state.counters["tree_bytes"] = double(bytes);
     state.counters["nodes"] = double(g.form.gameTree->game()->tree.nodeCount());
 }
-BENCHMARK(BM_CaptureTree)->Arg(300)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CaptureTree)
+    ->ArgsProduct({{300, 10000}, {1, 0}})
+    ->ArgNames({"moves", "changed"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CaptureTree)
+    ->ArgsProduct({{1000000}, {1, 0}})
+    ->ArgNames({"moves", "changed"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // The whole capture of such a window, the tree included.
 void BM_CaptureReviewedWindow(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <functional>
 #include <QScrollBar>
 
 #include "GameTreePanel.h"
@@ -793,4 +794,34 @@ TEST_F(SessionTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
     const Snapshot big = CaptureWindow(*a.form);
     EXPECT_FALSE(big.state.has("tree"));
     EXPECT_LT(StateBytes(big.state).size(), 1u << 20);
+}
+
+// The capture keeps the tree's text from one capture to the next only while the tree
+// stands still: each change of it shows in the next capture.
+TEST_F(SessionTest, EveryChangeOfTheTreeReachesTheNextCapture) {
+    writeFile(path("reviewed.sgf"), kReviewed);
+    SessionWindow a;
+    a.dialogs.names = {path("reviewed.sgf")};
+    a->OpenSGF1Click(a->OpenSGF1);
+    a->Undo1Click(a->Undo1);
+    a->Undo1Click(a->Undo1);  // at step 2, where the line forks
+    const auto tree = [&a] {
+        const StateEntries state = CaptureWindow(*a.form).state;
+        return state.value("tree") + " line " + state.value("tree.line");
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"comment", [&a] { QTest::keyClicks(a->gameTree->Comments, "!"); }},
+        {"node name", [&a] { QTest::keyClicks(a->gameTree->NodeName, "?"); }},
+        {"variation", [&a] { ASSERT_TRUE(a->gameTree->chooseVariation(1)); }},
+        {"time left", [&a] { a->gameTree->setStepProperty(1, "BL", "12.5"); }},
+        {"move", [&a] { a.click("J9"); }},
+    };
+    std::string last = tree();
+    EXPECT_EQ(tree(), last);
+    for (const auto& [what, change] : changes) {
+        change();
+        const std::string now = tree();
+        EXPECT_NE(now, last) << what;
+        last = now;
+    }
 }
