@@ -266,28 +266,19 @@ bool GameTreePanel::chooseVariation(int row) {
     return true;
 }
 
-void GameTreePanel::commentEdited() {
-    captured_.reset();
-    const GameTree::Node n = shownNode();
-    if (n == GameTree::kNoNode) return;
-    const std::string text = Comments->toPlainText().toStdString();
-    if (text == game_.tree.value(n, "C")) return;
-    if (text.empty())
-        game_.tree.remove(n, "C");
-    else
-        game_.tree.set(n, "C", {text});
-    emit edited();
-}
+void GameTreePanel::commentEdited() { shownPropertyEdited("C", Comments->toPlainText()); }
 
-void GameTreePanel::nameEdited() {
+void GameTreePanel::nameEdited() { shownPropertyEdited("N", NodeName->text()); }
+
+void GameTreePanel::shownPropertyEdited(const char* id, const QString& typed) {
     captured_.reset();
     const GameTree::Node n = shownNode();
     if (n == GameTree::kNoNode) return;
-    const std::string text = NodeName->text().toStdString();
-    if (text == game_.tree.value(n, "N")) return;
+    const std::string text = typed.toStdString();
+    if (text == game_.tree.value(n, id)) return;
     if (text.empty())
-        game_.tree.remove(n, "N");
+        game_.tree.remove(n, id);
     else
-        game_.tree.set(n, "N", {text});
+        game_.tree.set(n, id, {text});
     emit edited();
 }

@@ -67,6 +67,8 @@ private:
     GameTree::Node shownNode() const;
     void commentEdited();
     void nameEdited();
+    // The shown step's property `id` (C or N) as typed into the pane.
+    void shownPropertyEdited(const char* id, const QString& typed);
 
     TForm1& form_;
     SgfGame game_;

@@ -14,17 +14,23 @@ SgfWriteInfo Info(std::string black = "Ann", std::string white = "Bob") {
     return info;
 }
 
-// Pins the whole text of a small counted game: the root properties, one node per step,
-// passes as empty moves, and the result block as the last node's comment.
-TEST(SgfWrite, CountedGameHasRootMovesResultAndComment) {
-    GO g(5, 0);
-    ASSERT_TRUE(Play(g, "cc dd -- --"));
+// The count of a small game: Ann 13, Bob 12, and the log's result block.
+SgfWriteInfo Counted(GO& g) {
     g.blackArea = 13;
     g.whiteArea = 12;
     SgfWriteInfo info = Info();
     info.counted = true;
     info.resultLines = {"----------Result:---------", "Ann__13", "Bob__12",
                         "--------------------------"};
+    return info;
+}
+
+// Pins the whole text of a small counted game: the root properties, one node per step,
+// passes as empty moves, and the result block as the last node's comment.
+TEST(SgfWrite, CountedGameHasRootMovesResultAndComment) {
+    GO g(5, 0);
+    ASSERT_TRUE(Play(g, "cc dd -- --"));
+    const SgfWriteInfo info = Counted(g);
     EXPECT_EQ(FormatSgf(g, info),
               "(;FF[4]GM[1]CA[UTF-8]AP[Pebbler:1.0]SZ[5]PB[Ann]PW[Bob]DT[2026-12-22]KM[0]RE[B+1]\n"
               ";B[cc]\n;W[dd]\n;B[]\n;W[]C[----------Result:---------\nAnn__13\nBob__12\n"
@@ -36,12 +42,7 @@ TEST(SgfWrite, CountedGameHasRootMovesResultAndComment) {
 TEST(SgfWrite, CountingAnOpenedCountedGameAgainKeepsOneResultBlock) {
     GO g(5, 0);
     ASSERT_TRUE(Play(g, "cc dd -- --"));
-    g.blackArea = 13;
-    g.whiteArea = 12;
-    SgfWriteInfo info = Info();
-    info.counted = true;
-    info.resultLines = {"----------Result:---------", "Ann__13", "Bob__12",
-                        "--------------------------"};
+    SgfWriteInfo info = Counted(g);
     std::string text = FormatSgf(g, info);
     const auto dashes = [](const std::string& t) { return std::count(t.begin(), t.end(), '-'); };
     const auto once = dashes(text);
