@@ -128,3 +128,7 @@ bool showHelp(QWidget* owner, const QString& helpFile, const QString& pagesFolde
     window->activateWindow();
     return false;
 }
+
+QString helpPagesBeside(const QString& helpFile) {
+    return QFileInfo(helpFile).dir().filePath(QStringLiteral("help"));
+}

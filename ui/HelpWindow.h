@@ -33,6 +33,9 @@ private:
 // pages are shown in a HelpWindow of `owner`, one at a time. True when the desktop took it.
 bool showHelp(QWidget* owner, const QString& helpFile, const QString& pagesFolder);
 
+// The folder of the help's pages, "help" beside the help file.
+QString helpPagesBeside(const QString& helpFile);
+
 // Whether an installed application is registered for the help file's type and its
 // program is there. The desktop is asked through xdg-mime; without xdg-mime the desktop's
 // opener is left to decide.

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ std::unique_ptr<QLockFile> lockFor(const QString& folder) {
 }  // namespace
 
 Session::Session(TForm1& form) : form_(form) {
+    form_.installEventFilter(this);
     ownQuestions_ = std::make_unique<QtSessionQuestions>();
     questions_ = ownQuestions_.get();
     autosave_ = new Autosave(form_, this);
@@ -90,7 +92,7 @@ Session::~Session() = default;
 
 QString Session::defaultFolder() {
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path.
+    // A relative XDG_STATE_HOME is ignored, as every XDG folder is.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return base + QStringLiteral("/pebbler");
@@ -270,6 +272,14 @@ bool Session::askToSave() {
         case SessionQuestions::CloseAnswer::Save:
             form_.Save1Click(form_.Save1);
             return !needsSaving();  // a cancelled or failed save keeps the window open
+    }
+    return false;
+}
+
+bool Session::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ && event->type() == QEvent::Close && !mayClose()) {
+        event->ignore();
+        return true;
     }
     return false;
 }

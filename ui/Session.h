@@ -31,6 +31,12 @@ public:
     explicit Session(TForm1& form);
     ~Session() override;
 
+protected:
+    // The window's close (title bar, Quit, logout) asks first when the game is in no file.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+
     // $XDG_STATE_HOME/pebbler, by default ~/.local/state/pebbler.
     static QString defaultFolder();
 

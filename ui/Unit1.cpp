@@ -2,11 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -30,6 +28,7 @@
 
 #include "BoardView.h"
 #include "EngineControl.h"
+#include "FrameFit.h"
 #include "Fonts.h"
 #include "GameClock.h"
 #include "GameInfoDialog.h"
@@ -131,6 +130,7 @@ void TForm1::createControls() {
     setFont(sansFont(11));
     move(kFormLeft, kFormTop);
     resize(kFormWidth, kFormHeight);
+    frameFit_ = new FrameFit(*this, QSize(kFormWidth, kFormHeight));
 
     BoardArea = new QWidget(this);
     BoardArea->setObjectName(QStringLiteral("BoardArea"));
@@ -469,33 +469,9 @@ void TForm1::FormCreate(QObject*) {
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Keys reach the board from the start; a name box takes the focus only when asked.
-    if (!frameFitted_) ChessBoard->setFocus(Qt::OtherFocusReason);
-    fitFrame();
-}
-
-void TForm1::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    fitFrame();
-}
-
-void TForm1::fitFrame() {
-    if (frameFitted_ || !isVisible()) return;
-    // The initial bounds are the outer ones: where a window manager adds a frame, the
-    // client shrinks by it. An X11 window manager frames the window only after it is
-    // shown, and the move that reparenting causes is when the frame becomes known.
-    const QSize frame = frameGeometry().size() - size();
-    // A frame may have a title bar and no side borders: either extent counts.
-    if (frame.width() <= 0 && frame.height() <= 0) return;
-    frameFitted_ = true;
-    resize(kFormWidth - frame.width(), kFormHeight - frame.height());
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    if (!session_->mayClose()) {
-        event->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(event);
+    if (!frameFit_->fitted()) ChessBoard->setFocus(Qt::OtherFocusReason);
+    // The initial bounds are the outer ones.
+    frameFit_->fit();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -831,12 +807,8 @@ QString TForm1::helpFilePath() {
     return folder + kHelpFileName;
 }
 
-QString TForm1::helpPagesFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
-}
-
 void TForm1::Content1Click(QObject*) {
-    showHelp(this, helpFilePath(), helpPagesFolder());
+    showHelp(this, helpFilePath(), helpPagesBeside(helpFilePath()));
 }
 
 void TForm1::About1Click(QObject*) {

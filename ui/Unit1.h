@@ -21,12 +21,12 @@ class GameClock;
 class GameInfoEditor;
 class GameTreePanel;
 class LogView;
+class FrameFit;
 class Navigation;
 class OffscreenImage;
 class PaintBox;
 class Session;
 class QAction;
-class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -217,8 +217,6 @@ public:
     void About1Click(QObject* Sender = nullptr);
     // The help file beside the executable.
     static QString helpFilePath();
-    // The help's pages beside the help file, shown when the desktop cannot show the file.
-    static QString helpPagesFolder();
     void SpeedButton1Click(QObject* Sender = nullptr) { Pass1Click(Sender); }
     void SpeedButton2Click(QObject* Sender = nullptr) { New1Click(Sender); }
     void SpeedButton3Click(QObject* Sender = nullptr) { Load1Click(Sender); }
@@ -277,8 +275,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -320,8 +316,6 @@ private:
     FileResult loadProcessFile(const QString& path);
     FileResult openSgfFile(const QString& path);
     bool pictureMatchesPanel() const;
-    // Once the frame is known, makes the outer bounds the initial 727 x 548.
-    void fitFrame();
     // Draws the board into BKImage at the paint box's pixel ratio.
     void drawPicture();
 
@@ -330,7 +324,7 @@ private:
     QString instructionShown_;
     Canvas canvas_;
     bool pictureStale_ = true;  // the record changed without a redraw (a pass)
-    bool frameFitted_ = false;
+    FrameFit* frameFit_ = nullptr;  // the initial outer bounds, once framed
     int resizeDepth_ = 0;
     std::unique_ptr<FileDialogs> ownDialogs_;
     FileDialogs* dialogs_ = nullptr;

@@ -62,7 +62,7 @@ TEST_F(Help, F1GoesToTheDesktopOrToTheProgramsOwnWindow) {
         HelpWindow* w = windows.front();
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->browser()->source(),
-                  QUrl::fromLocalFile(QDir(TForm1::helpPagesFolder()).filePath("index.html")));
+                  QUrl::fromLocalFile(QDir(helpPagesBeside(TForm1::helpFilePath())).filePath("index.html")));
         EXPECT_TRUE(w->browser()->toPlainText().contains("Pebbler")) << w->browser()->toPlainText().toStdString();
         // The pages link to each other: following one stays in the window.
         w->browser()->setSource(QUrl(QStringLiteral("keys.html")));
@@ -76,7 +76,7 @@ TEST_F(Help, F1GoesToTheDesktopOrToTheProgramsOwnWindow) {
 
 // The pages folder as installed: every page the help file is made of.
 TEST(HelpPages, InstalledBesideTheHelpFile) {
-    const QDir pages(TForm1::helpPagesFolder());
+    const QDir pages(helpPagesBeside(TForm1::helpFilePath()));
     EXPECT_EQ(QFileInfo(pages.path()).absolutePath(), QFileInfo(TForm1::helpFilePath()).absolutePath());
     for (const char* page : {"index.html", "newgame.html", "play.html", "undo.html", "endgame.html",
                              "clock.html", "files.html", "view.html", "keys.html", "pebbler.css"})

@@ -302,7 +302,7 @@ QSet<QString> keysOn(const QString& page) {
 // language's when the language changes.
 TEST(Language, HelpPagesInEachLanguage) {
     LanguageGuard guard;
-    const QDir pages(TForm1::helpPagesFolder());
+    const QDir pages(helpPagesBeside(TForm1::helpFilePath()));
     const QSet<QString> english = keysOn(pages.filePath("keys.html"));
     ASSERT_TRUE(english.contains("F6") && english.contains("Ctrl+I")) << "keys.html unread";
     Language::apply(QStringLiteral("en"));
