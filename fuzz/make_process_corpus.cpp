@@ -1,6 +1,6 @@
 // Writes the seed corpus of fuzz_process: process files of a few games, and broken ones.
 // Build and run by hand when the format changes:
-//   g++ -std=c++20 -Iengine -Ifiles fuzz/make_process_corpus.cpp engine/*.cpp files/*.cpp
+//   g++ -std=c++20 -Igame -Ifiles fuzz/make_process_corpus.cpp game/*.cpp files/*.cpp
 //       -o /tmp/make_process_corpus
 //   /tmp/make_process_corpus fuzz/corpus/fuzz_process
 #include <climits>

@@ -1,17 +1,13 @@
 #include "Convert.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <string_view>
 
-#include "BoardView.h"
-#include "Canvas.h"
+#include "BoardPicture.h"
 #include "GameText.h"
 #include "ProcessFile.h"
-#include "SafeWrite.h"
 #include "Sgf.h"
 #include "Translatable.h"
 
@@ -19,8 +15,6 @@ namespace {
 
 // The board panel of the window as it first opens.
 constexpr int kPicturePanelWidth = 480;
-// Twice the screen's 96 dots per inch, as the window's picture export.
-constexpr int kPictureDotsPerMeter = 7559;
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -42,32 +36,6 @@ ConvertResult failed(const FileResult& result) {
 ConvertResult badUsage(const QString& message) { return {ConvertOutcome::BadUsage, message}; }
 
 }  // namespace
-
-QImage boardPictureOf(const GO& game, int panelWidth, bool numbers) {
-    const int cell = cellSizeFor(panelWidth, game.size);
-    const int side = (game.size + 1) * cell;
-    QImage picture(QSize(side, side) * 2, QImage::Format_RGB32);
-    if (picture.isNull()) return picture;
-    picture.setDevicePixelRatio(2.0);
-    picture.setDotsPerMeterX(kPictureDotsPerMeter);
-    picture.setDotsPerMeterY(kPictureDotsPerMeter);
-    Canvas canvas;
-    canvas.begin(&picture);
-    BoardPainter(game, canvas, side, side, cell, cell / 6).drawBoard(numbers);
-    canvas.end();
-    return picture;
-}
-
-FileResult writePicture(const QImage& picture, const std::string& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        return FileResult::failure(
-            Text(QT_TRANSLATE_NOOP("Files", "%1: the board picture could not be made"),
-                 {Text::literal(path)}));
-    return WriteFileSafely(
-        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
 
 ConvertResult convertGame(const ConvertRequest& request) {
     const Format in = formatOf(request.in), out = formatOf(request.out);

@@ -23,7 +23,7 @@
 #include <utility>
 
 #include "FileChoices.h"
-#include "Convert.h"
+#include "BoardPicture.h"
 #include "FileName.h"
 #include "GameTreePanel.h"
 #include "LoadProgress.h"

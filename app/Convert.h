@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -28,10 +27,3 @@ struct ConvertResult {
 // extension is none of the formats is bad usage; a file that cannot be read or written
 // fails with the file commands' message. Drawing needs a QGuiApplication.
 ConvertResult convertGame(const ConvertRequest& request);
-
-// The board of `game` as it stands, drawn as the window draws it on a board panel
-// `panelWidth` pixels wide (narrowed to whole cells), at twice that size.
-QImage boardPictureOf(const GO& game, int panelWidth, bool numbers);
-
-// `picture` as PNG at `path`, written safely.
-FileResult writePicture(const QImage& picture, const std::string& path);

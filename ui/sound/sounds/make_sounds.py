@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Synthesises Pebbler's sounds into the WAV files beside this script.
 
-    python3 ui/sounds/make_sounds.py
+    python3 ui/sound/sounds/make_sounds.py
 
 stone.wav    a stone set on wood: a short noise burst through a two-pole resonance
              near 1.9 kHz with a low body tone, decaying in about 60 ms

@@ -1,0 +1,43 @@
+#include "BoardPicture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <string_view>
+
+#include "BoardView.h"
+#include "Canvas.h"
+#include "SafeWrite.h"
+#include "Text.h"
+
+namespace {
+
+// Twice the screen's 96 dots per inch, as the window's picture export.
+constexpr int kPictureDotsPerMeter = 7559;
+
+}  // namespace
+
+QImage boardPictureOf(const GO& game, int panelWidth, bool numbers) {
+    const int cell = cellSizeFor(panelWidth, game.size);
+    const int side = (game.size + 1) * cell;
+    QImage picture(QSize(side, side) * 2, QImage::Format_RGB32);
+    if (picture.isNull()) return picture;
+    picture.setDevicePixelRatio(2.0);
+    picture.setDotsPerMeterX(kPictureDotsPerMeter);
+    picture.setDotsPerMeterY(kPictureDotsPerMeter);
+    Canvas canvas;
+    canvas.begin(&picture);
+    BoardPainter(game, canvas, side, side, cell, cell / 6).drawBoard(numbers);
+    canvas.end();
+    return picture;
+}
+
+FileResult writePicture(const QImage& picture, const std::string& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "%1: the board picture could not be made"),
+                 {Text::literal(path)}));
+    return WriteFileSafely(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
