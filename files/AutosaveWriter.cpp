@@ -76,9 +76,27 @@ FileResult WriteSnapshot(const std::string& folder, const Snapshot& snapshot,
     return FileResult::success();
 }
 
+FileResult WriteLive(const std::string& folder, const StateEntries& live,
+                     const SnapshotSlot& newest) {
+    StateEntries state = live;
+    state.set(kGenerationKey, std::to_string(newest.generation));
+    return WriteStateFile(state, inFolder(folder, kLiveName));
+}
+
 FileResult ReadSnapshot(const std::string& folder, Snapshot& out) {
     SnapshotSlot slot;
-    return readNewest(folder, out, slot);
+    Snapshot read;
+    if (FileResult r = readNewest(folder, read, slot); !r.ok) return r;
+    // A live part of an older snapshot, or one torn or damaged, is passed over: the
+    // snapshot alone is whole.
+    StateEntries live;
+    if (ReadStateFile(inFolder(folder, kLiveName), live).ok &&
+        live.value(kGenerationKey) == std::to_string(slot.generation)) {
+        live.remove(kGenerationKey);
+        for (const auto& [key, value] : live.entries()) read.state.set(key, value);
+    }
+    out = std::move(read);
+    return FileResult::success();
 }
 
 SnapshotSlot NewestSlot(const std::string& folder) {
@@ -109,6 +127,20 @@ std::uint64_t AutosaveWriter::submit(Snapshot snapshot) {
         serial = ++lastSerial_;
         pending_ = std::move(snapshot);
         pendingSerial_ = serial;
+        // Live entries taken before this snapshot are older than it.
+        pendingLive_.reset();
+    }
+    wake_.notify_all();
+    return serial;
+}
+
+std::uint64_t AutosaveWriter::submitLive(StateEntries live) {
+    std::uint64_t serial = 0;
+    {
+        std::lock_guard lock(mutex_);
+        serial = ++lastSerial_;
+        pendingLive_ = std::move(live);
+        pendingLiveSerial_ = serial;
     }
     wake_.notify_all();
     return serial;
@@ -116,12 +148,12 @@ std::uint64_t AutosaveWriter::submit(Snapshot snapshot) {
 
 void AutosaveWriter::wait() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !pending_ && !busy_; });
+    idle_.wait(lock, [this] { return !pending_ && !pendingLive_ && !busy_; });
 }
 
 void AutosaveWriter::setFolder(std::string folder) {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !pending_ && !busy_; });
+    idle_.wait(lock, [this] { return !pending_ && !pendingLive_ && !busy_; });
     folder_ = std::move(folder);
     newest_ = NewestSlot(folder_);
 }
@@ -134,20 +166,32 @@ std::string AutosaveWriter::folder() const {
 void AutosaveWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return pending_ || stopping_; });
-        if (!pending_) return;  // stopping with nothing left to write
-        Snapshot snapshot = std::move(*pending_);
-        pending_.reset();
-        const std::uint64_t serial = pendingSerial_;
+        wake_.wait(lock, [this] { return pending_ || pendingLive_ || stopping_; });
+        if (!pending_ && !pendingLive_) return;  // stopping with nothing left to write
         const std::string folder = folder_;
         SnapshotSlot newest = newest_;
         busy_ = true;
-        lock.unlock();
-        const FileResult result = WriteSnapshot(folder, snapshot, newest);
-        if (done_) done_(serial, result);
+        if (pending_) {
+            Snapshot snapshot = std::move(*pending_);
+            pending_.reset();
+            const std::uint64_t serial = pendingSerial_;
+            lock.unlock();
+            const FileResult result = WriteSnapshot(folder, snapshot, newest);
+            if (done_) done_(serial, result);
+        } else {
+            StateEntries live = std::move(*pendingLive_);
+            pendingLive_.reset();
+            const std::uint64_t serial = pendingLiveSerial_;
+            lock.unlock();
+            const FileResult result =
+                newest.index < 0
+                    ? FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "no snapshot to go with")))
+                    : WriteLive(folder, live, newest);
+            if (done_) done_(serial, result);
+        }
         lock.lock();
         newest_ = newest;
         busy_ = false;
-        if (!pending_) idle_.notify_all();
+        if (!pending_ && !pendingLive_) idle_.notify_all();
     }
 }

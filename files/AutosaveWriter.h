@@ -29,6 +29,10 @@ inline constexpr const char* kProcessNames[2] = {"game-a.go", "game-b.go"};
 inline constexpr const char* kStateNames[2] = {"state-a.pbst", "state-b.pbst"};
 inline constexpr const char* kGenerationKey = "snapshot.generation";
 inline constexpr const char* kChecksumKey = "snapshot.crc";
+// What changed since the newest slot's snapshot while the game itself stood still (the
+// clock ran, the players stepped): a small state file whose entries replace the slot's,
+// taken only when it names the slot's generation.
+inline constexpr const char* kLiveName = "live.pbst";
 }  // namespace snapshot_files
 
 // Which slot holds a folder's newest snapshot.
@@ -42,9 +46,13 @@ struct SnapshotSlot {
 // still holds the old snapshot.
 FileResult WriteSnapshot(const std::string& folder, const Snapshot& snapshot, SnapshotSlot& newest);
 
+// Writes the live entries of the snapshot in slot `newest` of `folder`.
+FileResult WriteLive(const std::string& folder, const StateEntries& live, const SnapshotSlot& newest);
+
 // Reads the newest whole snapshot held in `folder`: of the two slots, the one with the
 // higher generation whose state file is sound and whose process file is the one that
-// state was written with. When neither is, the result says why and `out` is untouched.
+// state was written with, with the live entries written for it. When neither slot is
+// sound, the result says why and `out` is untouched.
 FileResult ReadSnapshot(const std::string& folder, Snapshot& out);
 
 // The slot of the newest whole snapshot in `folder`.
@@ -66,6 +74,9 @@ public:
 
     // Queues `snapshot` and gives its serial number (1, 2, ...).
     std::uint64_t submit(Snapshot snapshot);
+    // Queues the live entries of the newest snapshot, written after any snapshot queued
+    // before them. Its write fails when the folder holds no snapshot for it to go with.
+    std::uint64_t submitLive(StateEntries live);
     // Returns once every queued snapshot is written or has failed.
     void wait();
     // Points the writer at another folder; waits for the queue first.
@@ -82,6 +93,8 @@ private:
     SnapshotSlot newest_;
     std::optional<Snapshot> pending_;
     std::uint64_t pendingSerial_ = 0;
+    std::optional<StateEntries> pendingLive_;
+    std::uint64_t pendingLiveSerial_ = 0;
     std::uint64_t lastSerial_ = 0;
     bool busy_ = false;
     bool stopping_ = false;

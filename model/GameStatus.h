@@ -9,10 +9,10 @@
 // The window's game status, one byte.
 enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
 
-// What a command did to the game, told to the parts that follow it (autosave, sound,
-// the game tree, an engine) after the window has redrawn.
+// What a command of the game's model did, told once to the window and then to the parts
+// that follow it (autosave, sound, the game tree, an engine).
 enum class GameChange : std::uint8_t {
-    Moved,          // a stone was played by a click; game.lastX/lastY name it
+    Moved,          // a stone was played; game.lastX/lastY name it
     Passed,         // a pass was made
     Stepped,        // the shown step changed (Undo, Reset and the like)
     Edited,         // a Kill or Fill click changed a point by hand
@@ -24,4 +24,12 @@ enum class GameChange : std::uint8_t {
     Resigned,       // the player to move resigned; status Stop
     InfoEdited,     // the game info was edited (names, komi, result, ...)
     Continued,      // play was opened again at the shown step of an ended game
+    LineChosen,     // a variation was chosen: the record holds another line
+    NamesEdited,    // a name was typed
+    Annotated,      // a comment or a step's name was typed
+    Noted,          // a line of someone else's went into the log
+    ClockCharged,   // the running clock passed a whole second
+    ClockPaused,    // Pause Clock stopped the clock or started it again
+    Restored,       // a game was taken back from its autosave
+    ChoicesEdited,  // a new-game list or a view option changed
 };

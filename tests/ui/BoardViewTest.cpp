@@ -43,7 +43,7 @@ TEST(Geometry, CellSizeNarrowingAndStarRadius) {
         {700, 19, 35, 700, 5}, {710, 19, 35, 700, 5}, {700, 9, 70, 700, 11}, {480, 13, 34, 476, 5}};
     for (const Case& c : cases) {
         TForm1 form;
-        form.game.NewGame(c.lines, 0);
+        recordOf(form).NewGame(c.lines, 0);
         form.Panel1->resize(c.panel, c.panel);
         form.Panel1Resize(form.Panel1);
         EXPECT_EQ(form.cellSize, c.cell) << c.panel << "/" << c.lines;

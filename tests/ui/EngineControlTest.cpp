@@ -192,7 +192,9 @@ TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("log"));
     newGame(9);
-    form->gameInfo.komi = Komi{13};
+    GameInfo info = form->gameInfo;
+    info.komi = Komi{13};
+    form->model().editInfo(info);
     useEngine(fakeEngine(QStringLiteral("garbage"), log));
     EXPECT_FALSE(control().MarkDeadStones1->isEnabled());
     control().EstimateScore1Click();

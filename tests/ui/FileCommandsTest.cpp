@@ -11,7 +11,7 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
     click("D4");
     click("Q16");
     click("K10");
-    form->game.clock.whiteTenths = 1234;
+    recordOf(*form).clock.whiteTenths = 1234;
     dialogs.names = {path("game")};
     form->Save1Click(form->Save1);
     EXPECT_EQ(contents(path("game.go")).size(), 25368);

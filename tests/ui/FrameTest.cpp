@@ -216,12 +216,12 @@ TEST(Frame, ClockLabelTexts) {
     };
     for (const Case& c : {Case{0, "00:00:00"}, Case{9, "00:00:00"}, Case{35999, "00:59:59"},
                           Case{36000, "01:00:00"}, Case{3600000, "100:00:00"}}) {
-        form.game.clock.blackTenths = c.tenths;
-        form.game.clock.whiteTenths = c.tenths;
-        form.game.toMove = Black;
+        recordOf(form).clock.blackTenths = c.tenths;
+        recordOf(form).clock.whiteTenths = c.tenths;
+        recordOf(form).toMove = Black;
         form.UpdateClockLabel();
         EXPECT_EQ(form.lbBlackTime->text(), c.text) << c.tenths;
-        form.game.toMove = White;
+        recordOf(form).toMove = White;
         form.UpdateClockLabel();
         EXPECT_EQ(form.lbWhiteTime->text(), c.text) << c.tenths;
     }

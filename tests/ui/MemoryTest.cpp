@@ -54,7 +54,7 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
     // A record long enough for every writer to need more than the limits below: a move
     // numbered in the millions on every point.
     click("D4");
-    GO& g = form->game;
+    GO& g = recordOf(*form);
     for (int x = 0; x < 19; ++x)
         for (int y = 0; y < 19; ++y) g.history[x][y] = {Action{1000000 + 19 * x + y, 0}};
     g.step = g.lastStep = 1000400;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "LogFormat.h"
 #include "LogView.h"
 #include "Navigation.h"
 #include "RowNumbering.h"
@@ -46,9 +47,7 @@ int redraws(const std::vector<CanvasCall>& log) {
 
 // Moves that capture nothing: alternate stones along rows 3, 6 and 9.
 void playMoves(TForm1& form, int n) {
-    for (int i = 0; i < n; ++i) form.game.PlayAt(i % 19, 2 + 3 * (i / 19));
-    form.RedrawBoard();
-    form.UpdateStatusBar();
+    for (int i = 0; i < n; ++i) form.model().clickPoint(i % 19, 2 + 3 * (i / 19));
 }
 
 }  // namespace
@@ -248,26 +247,43 @@ TEST_F(Navigate, LogLineClickGoesToItsStep) {
     EXPECT_EQ(form->game.step, 6);
 }
 
-// Which lines are move or pass lines, with names that may be empty or hold blanks.
-TEST(LogLines, StepOfLine) {
+// Each kind of log entry as the log shows it, with names that may be empty or hold
+// blanks; only move and pass lines go to a step.
+TEST(LogLines, EntriesAsText) {
+    TForm1 form;  // its rows' numbering names the points
+    using Kind = LogEntry::Kind;
     struct Case {
+        Kind kind;
+        std::int32_t step;
+        const char* name;
+        const char* point;  // or nullptr
         const char* line;
-        std::optional<std::int32_t> step;
     };
     const Case cases[] = {
-        {"1  Black  D4", 1},
-        {"12  White  Pass", 12},
-        {"3    T19", 3},
-        {"7  Ann Lee  J1", 7},
-        {"-----------------------", std::nullopt},
-        {"Black__12", std::nullopt},
-        {"Play continues at step 4", std::nullopt},
-        {"5  Black  I5", std::nullopt},
-        {"0  Black  D4", std::nullopt},
-        {"99999999999  Black  D4", std::nullopt},
+        {Kind::Move, 1, "Black", "D4", "1  Black  D4"},
+        {Kind::Pass, 12, "White", nullptr, "12  White  Pass"},
+        {Kind::Move, 3, "", "T19", "3    T19"},
+        {Kind::Move, 7, "Ann Lee", "J1", "7  Ann Lee  J1"},
+        {Kind::Resign, 5, "Black", nullptr, "5  Black  Resign"},
+        {Kind::TimeOut, 9, "White", nullptr, "9  White  Time"},
+        {Kind::Separator, 0, "", nullptr, "-----------------------"},
+        {Kind::Area, 12, "Black", nullptr, "Black__12"},
+        {Kind::Continued, 4, "", nullptr, "Play continues at step 4"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(LogView::stepOfLine(QString::fromLatin1(c.line)), c.step) << c.line;
+    for (const Case& c : cases) {
+        LogEntry e;
+        e.kind = c.kind;
+        e.step = c.step;
+        e.value = c.step;
+        e.name = c.name;
+        if (c.point) {
+            const QPoint p = pointOf(c.point);
+            e.x = p.x();
+            e.y = p.y();
+        }
+        EXPECT_EQ(logLineText(e, *form.rowNumbering, 19), QString::fromLatin1(c.line)) << c.line;
+        EXPECT_EQ(e.isStepLine(), c.kind == Kind::Move || c.kind == Kind::Pass) << c.line;
+    }
 }
 
 // Continue from Here after each way a game ends: play opens at the shown step with the
@@ -320,7 +336,7 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
         EXPECT_TRUE(form->Resign1->isEnabled()) << c.name;
         EXPECT_EQ(form->game.toMove, White) << c.name;
         const std::int32_t whiteBefore = form->game.clock.whiteTenths;
-        form->game.clock.Tick();
+        recordOf(*form).clock.Tick();
         EXPECT_EQ(form->game.clock.whiteTenths, whiteBefore + 1) << c.name;
         click("K10");
         EXPECT_EQ(form->game.step, 4) << c.name;

@@ -73,7 +73,7 @@ TEST_F(PlayControl, TwoPassesPause) {
 // PLAY once loaded, and passing there does nothing, not even a status refresh.
 TEST_F(PlayControl, PassFollowsPlayingNotStatus) {
     click("D4");
-    form->game.playing = 0;  // as a loaded game whose play had ended
+    recordOf(*form).playing = 0;  // as a loaded game whose play had ended
     form->statusPanels[1]->setText(QStringLiteral("?"));
     const QStringList before = form->logLines();
     form->Pass1Click(form->Pass1);
@@ -83,7 +83,7 @@ TEST_F(PlayControl, PassFollowsPlayingNotStatus) {
     EXPECT_EQ(form->gameStatus, Play);
 
     // End in Play ends play for good; Undo does not bring it back.
-    form->game.playing = 1;
+    recordOf(*form).playing = 1;
     form->End1Click(form->End1);
     form->Undo1Click(form->Undo1);
     form->Pass1Click(form->Pass1);
@@ -95,7 +95,7 @@ TEST_F(PlayControl, PassFollowsPlayingNotStatus) {
 // logs nothing; one step before, the pass is made and logged with its number.
 TEST_F(PlayControl, RefusedPassLogsNothing) {
     click("D4");
-    form->game.step = form->game.lastStep = std::numeric_limits<std::int32_t>::max();
+    recordOf(*form).step = recordOf(*form).lastStep = std::numeric_limits<std::int32_t>::max();
     form->statusPanels[1]->setText(QStringLiteral("?"));
     const QStringList before = form->logLines();
     form->Pass1Click(form->Pass1);
@@ -105,7 +105,7 @@ TEST_F(PlayControl, RefusedPassLogsNothing) {
     EXPECT_EQ(form->game.passes, 0);
     EXPECT_EQ(panel(1), "?");
 
-    form->game.step = form->game.lastStep = std::numeric_limits<std::int32_t>::max() - 1;
+    recordOf(*form).step = recordOf(*form).lastStep = std::numeric_limits<std::int32_t>::max() - 1;
     form->Pass1Click(form->Pass1);
     EXPECT_EQ(lastLines(1), QStringList({"2147483647  White  Pass"}));
     EXPECT_EQ(form->game.toMove, Black);

@@ -102,8 +102,9 @@ int playChild(unsigned seed) {
         } else if (roll < 93) {
             // What Game Info does: names and komi edited.
             form.BPlayerName->setText(QStringLiteral("Black %1").arg(random() % 100));
-            form.gameInfo.komi = Komi{int(random() % 20) - 5};
-            emit form.gameChanged(GameChange::InfoEdited);
+            GameInfo info = form.gameInfo;
+            info.komi = Komi{int(random() % 20) - 5};
+            form.model().editInfo(info);
         } else if (roll < 95) {
             form.Numbers1->trigger();
         } else if (roll < 98) {

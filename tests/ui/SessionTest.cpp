@@ -47,10 +47,12 @@ TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
     ASSERT_EQ(a->game.koBlackX, -1);
     ASSERT_EQ(a->game.koWhiteX, 3);  // the white stone D4 just taken
     ASSERT_EQ(a->gameStatus, Kill);
-    a->game.clock.blackTenths = 1234;
+    recordOf(*a.form).clock.blackTenths = 1234;
     a->lbBlackTime->setText(QStringLiteral("00:02:03"));
-    a->gameInfo.komi = Komi{13};  // 6.5
-    a->gameInfo.event = "Meijin, game 3";
+    GameInfo info = a->gameInfo;
+    info.komi = Komi{13};  // 6.5
+    info.event = "Meijin, game 3";
+    a->model().editInfo(info);
     const Snapshot saved = CaptureWindow(*a.form);
 
     SessionWindow b;

@@ -17,6 +17,12 @@
 #include "PaintBox.h"
 #include "Unit1.h"
 
+// The record of a window's game, for a test to set up a position no command reaches.
+struct GameSessionTestAccess {
+    static GO& record(GameSession& session) { return session.record_; }
+};
+inline GO& recordOf(TForm1& form) { return GameSessionTestAccess::record(form.model()); }
+
 // The point named like "D4" on a board: column letter (no I), row number from the top.
 inline QPoint pointOf(const std::string& name) {
     const char letter = name[0];

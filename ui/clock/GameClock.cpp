@@ -1,28 +1,21 @@
 #include "GameClock.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSettings>
-#include <QStatusBar>
 #include <QTimer>
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
-#include "GameTreePanel.h"
+#include "BoardView.h"
+#include "GameSession.h"
 #include "Sound.h"
-#include "StateFile.h"
 #include "TimeControlDialog.h"
 #include "Unit1.h"
 
 namespace {
 
-constexpr qint64 kTenthMs = 100;
 constexpr int kBeepSeconds = 5;
+const QString kNoTime = QStringLiteral("00:00:00");
 
 // The next game's limit in the settings, every length in tenths.
 const QString kGroup = QStringLiteral("timeControl");
@@ -55,109 +48,81 @@ void writeControl(const TimeControl& c) {
     s.setValue(QStringLiteral("capTenths"), c.capTenths);
 }
 
-Stone other(Stone side) { return side == Black ? White : Black; }
-
-GameClock::Monotonic steadyClock() {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    return [timer] { return timer->elapsed(); };
-}
-
 }  // namespace
+
+QString countUpText(std::int32_t t) {
+    const int s = t / 10, h = s / 3600, m = (s / 60) % 60, c = s % 60;
+    return IntToStr(h / 10) + IntToStr(h % 10) + QStringLiteral(":") + IntToStr(m / 10) +
+           IntToStr(m % 10) + QStringLiteral(":") + IntToStr(c / 10) + IntToStr(c % 10);
+}
 
 GameClock::GameClock(TForm1& form, Sound& sound)
     : QObject(&form),
       form_(form),
+      model_(form.model()),
       sound_(sound),
-      next_(readControl()),
-      now_(steadyClock()),
+      timer_(new QTimer(this)),
       asker_(&TimeControlDialog::ask),
       black_(form.lbBlackTime),
       white_(form.lbWhiteTime) {
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(kTimerInterval);
+    timer_->setTimerType(Qt::PreciseTimer);  // every tick is a tenth on the game clock
+    connect(timer_, &QTimer::timeout, this, &GameClock::tick);
+    model_.setNextControl(readControl());
     connect(form.TimeControl1, &QAction::triggered, this, [this] { chooseControl(); });
     form.PauseClock1->setCheckable(true);
     connect(form.PauseClock1, &QAction::triggered, this, [this] { togglePause(); });
-    wanted_ = form.Timer1->isActive();
-    // The hint follows the language, even while it is shown.
-    form.texts().bind(
-        [this](const QString& text) {
-            QLabel* hint = form_.statusPanels[7];
-            if (paused_ && hint->text() == pausedHint_) hint->setText(text);
-            pausedHint_ = text;
-        },
-        QT_TRANSLATE_NOOP("TForm1", "Clock paused: Ctrl+P goes on"));
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 GameClock::~GameClock() = default;
 
-void GameClock::setNextControl(const TimeControl& control) {
-    next_ = control.valid() ? control : TimeControl{};
-    writeControl(next_);
-}
-
-void GameClock::setTimeSource(Monotonic now) {
-    now_ = std::move(now);
-    anchor();
-}
-
-std::int32_t GameClock::countOf(Stone side) const {
-    return side == Black ? form_.game.clock.blackTenths : form_.game.clock.whiteTenths;
-}
-
-SideTime GameClock::timeOf(Stone side) const {
-    // The count holds the time of every move made, also of those after a stepped-back
-    // position: all of them say what is left.
-    return sideTime(control_, times_.endsOf(side, form_.game.lastStep), countOf(side));
-}
-
+const TimeControl& GameClock::nextControl() const { return model_.nextControl(); }
+const TimeControl& GameClock::control() const { return model_.control(); }
+bool GameClock::limited() const { return model_.limited(); }
+bool GameClock::paused() const { return model_.paused(); }
+bool GameClock::timedOut() const { return model_.timedOut(); }
+SideTime GameClock::timeOf(Stone side) const { return model_.timeOf(side); }
+const MoveTimes& GameClock::moveTimes() const { return model_.moveTimes(); }
 std::optional<SgfTimeLeft> GameClock::timeLeftAfter(std::int32_t step) const {
-    const MoveTimes::Entry* e = times_.at(step);
-    if (!limited() || !e) return std::nullopt;
-    return SgfTimeLeftOf(control_, sideTime(control_, times_.endsOf(e->side, step), e->tenths));
+    return model_.timeLeftAfter(step);
 }
 
-void GameClock::anchor() {
-    anchor_ = now_();
-    charged_ = 0;
+void GameClock::setNextControl(const TimeControl& control) {
+    model_.setNextControl(control);
+    writeControl(model_.nextControl());
 }
 
-// The timer runs exactly while a clock runs: with none running the program sleeps.
-void GameClock::follow() {
-    if (paused_ && form_.game.clock.running != 1) setPaused(false);
-    const bool want = form_.game.clock.running == 1 && !paused_;
-    if (want == wanted_) return;
-    wanted_ = want;
-    if (want) {
-        anchor();
-        form_.Timer1->start();
-    } else {
-        form_.Timer1->stop();
+void GameClock::setTimeSource(Monotonic now) { model_.setTimeSource(std::move(now)); }
+
+void GameClock::chargeElapsed() { model_.chargeTime(); }
+
+void GameClock::tick() {
+    ++ticks_;
+    model_.chargeTime();
+    if (!limited()) {
+        if (ticks_ % 10 == 0) updateClockLabel();
+        return;
     }
-}
-
-void GameClock::chargeElapsed() {
-    if (wanted_) {
-        const qint64 due = (now_() - anchor_) / kTenthMs;
-        for (; charged_ < due; ++charged_) form_.game.clock.Tick();
-    }
-    if (!limited()) return;
     showClocks();
     const Stone mover = form_.game.toMove;
-    if (timedOut_ || form_.game.playing != 1 || form_.game.clock.running != 1) return;
-    if (mover != Black && mover != White) return;
-    const SideTime time = timeOf(mover);
-    if (time.outOfTime)
-        endOnTime(mover);
-    else if (wanted_)
-        beepIfDue(mover, time);
+    if (model_.clockRunning() && !model_.timedOut() && (mover == Black || mover == White))
+        beepIfDue(mover, timeOf(mover));
+}
+
+void GameClock::updateClockLabel() {
+    const GO& game = form_.game;
+    if (game.toMove == Black)
+        form_.lbBlackTime->setText(countUpText(game.clock.blackTenths));
+    else if (game.toMove == White)
+        form_.lbWhiteTime->setText(countUpText(game.clock.whiteTenths));
 }
 
 void GameClock::showClocks() {
     if (!limited()) return;
     for (const Stone side : {Black, White}) {
         const SideTime time = timeOf(side);
-        (side == Black ? black_ : white_).show(limitedClockText(control_, time), clockWarns(time));
+        (side == Black ? black_ : white_).show(limitedClockText(control(), time), clockWarns(time));
     }
 }
 
@@ -173,152 +138,47 @@ void GameClock::beepIfDue(Stone side, const SideTime& time) {
     sound_.beep();
 }
 
-void GameClock::endOnTime(Stone side) {
-    GO& game = form_.game;
-    const QString name = side == White ? form_.WPlayerName->text() : form_.BPlayerName->text();
-    form_.appendLog(
-        QString::number(game.step + 1) + QStringLiteral("  ") + name + QStringLiteral("  ") +
-        QCoreApplication::translate("TForm1", "Time", "the log's word for a loss on time"));
-    game.playing = 0;
-    game.clock.Stop();
-    form_.gameStatus = Stop;
-    form_.resultLines.clear();  // no count was made
-    form_.announceResult(GameResult::onTime(other(side)));
-    timedOut_ = true;
-    form_.UpdateStatusBar();
-    follow();
-    showClocks();
-    emit form_.gameChanged(GameChange::TimedOut);
-}
-
-namespace {
-constexpr const char* kControlTm = "clock.tm";
-constexpr const char* kControlOt = "clock.ot";
-constexpr const char* kMoveTime = "clock.moveTime";  // "step side tenths"
-constexpr const char* kPaused = "clock.paused";
-constexpr const char* kHintBeforePause = "clock.hintBeforePause";
-constexpr const char* kTimedOut = "clock.timedOut";
-}  // namespace
-
-void GameClock::capture(StateEntries& state) const {
-    const SgfTimeProperties p = SgfTimeOf(control_);
-    state.add(kControlTm, p.tm);
-    state.add(kControlOt, p.ot);
-    for (const MoveTimes::Entry& e : times_.entries())
-        state.add(kMoveTime, std::to_string(e.step) + ' ' + std::to_string(int(e.side)) + ' ' +
-                                 std::to_string(e.tenths));
-    state.add(kPaused, paused_ ? "1" : "0");
-    if (paused_) state.add(kHintBeforePause, hintBeforePause_.toStdString());
-    state.add(kTimedOut, timedOut_ ? "1" : "0");
-}
-
-void GameClock::restore(const StateEntries& state) {
-    // A state written before the clock kept its own entries: what the file rule gave.
-    if (!state.has(kControlTm)) return;
-    control_ = TimeControlFromSgf(state.value(kControlTm), state.value(kControlOt));
-    times_.clear();
-    for (const std::string& line : state.values(kMoveTime)) {
-        long long step = 0, side = 0, tenths = 0;
-        if (std::sscanf(line.c_str(), "%lld %lld %lld", &step, &side, &tenths) != 3) continue;
-        if (step < 0 || step > INT32_MAX || (side != Black && side != White) || tenths < 0 ||
-            tenths > INT32_MAX)
-            continue;
-        times_.record(std::int32_t(step), Stone(side), std::int32_t(tenths));
-    }
-    timedOut_ = state.value(kTimedOut) == "1";
-    setPaused(false);
-    if (state.value(kPaused) == "1" && form_.game.clock.running == 1) {
-        setPaused(true);
-        hintBeforePause_ = QString::fromStdString(state.value(kHintBeforePause));
-    }
-    beepedSecond_ = 0;
-    black_.restore();
-    white_.restore();
-    anchor();
-    follow();
-    showClocks();
-}
-
 void GameClock::togglePause() {
-    if (!paused_ && form_.game.clock.running != 1) {
-        form_.PauseClock1->setChecked(false);
-        return;
-    }
-    chargeElapsed();
-    setPaused(!paused_);
-    follow();
-}
-
-// The hint line says so while the clock is paused, and gets its text back after, unless
-// something wrote there meanwhile.
-void GameClock::setPaused(bool on) {
-    QLabel* hint = form_.statusPanels[7];
-    if (on && !paused_) {
-        hintBeforePause_ = hint->text();
-        hint->setText(pausedHint_);
-    } else if (!on && paused_ && hint->text() == pausedHint_) {
-        hint->setText(hintBeforePause_);
-    }
-    paused_ = on;
-    form_.PauseClock1->setChecked(on);
+    if (!model_.togglePause()) form_.PauseClock1->setChecked(model_.paused());
 }
 
 void GameClock::chooseControl() {
-    if (const std::optional<TimeControl> chosen = asker_(&form_, next_)) setNextControl(*chosen);
+    if (const std::optional<TimeControl> chosen = asker_(&form_, nextControl()))
+        setNextControl(*chosen);
 }
 
 void GameClock::gameChanged(GameChange what) {
-    GO& game = form_.game;
     switch (what) {
         case GameChange::Started:
         case GameChange::Opened:
-            // A new game takes the next limit, and its file will name it. A file's game
-            // takes the limit the file names when its clocks start from nothing, as an SGF
-            // game's do; the counts of a process file say nothing of when each move ended,
-            // which byo-yomi, Canadian and Fischer time need, so its game counts up.
-            if (what == GameChange::Started) {
-                control_ = next_;
-                SetTimeControlOfInfo(form_.gameInfo, control_);
-            } else {
-                const bool fresh = game.clock.blackTenths == 0 && game.clock.whiteTenths == 0;
-                control_ = fresh ? TimeControlOfInfo(form_.gameInfo) : TimeControl{};
-            }
-            times_.clear();
-            timedOut_ = false;
-            setPaused(false);
+            // A new game's clocks start from nothing.
             beepedSecond_ = 0;
             black_.restore();
             white_.restore();
-            anchor();
+            form_.lbBlackTime->setText(kNoTime);
+            form_.lbWhiteTime->setText(kNoTime);
             break;
-        case GameChange::Moved:
-        case GameChange::Passed: {
-            const Stone mover = other(game.toMove);
-            times_.record(game.step, mover, countOf(mover));
-            // The move's node in the game tree keeps the time its player had left.
-            if (const auto left = timeLeftAfter(game.step)) {
-                const bool black = mover == Black;
-                form_.gameTree->setStepProperty(game.step, black ? "BL" : "WL", left->left);
-                form_.gameTree->setStepProperty(game.step, black ? "OB" : "OW", left->count);
-            }
+        case GameChange::Restored: {
+            beepedSecond_ = 0;
+            black_.restore();
+            white_.restore();
+            const GO& game = form_.game;
+            form_.lbBlackTime->setText(countUpText(game.clock.blackTenths));
+            form_.lbWhiteTime->setText(countUpText(game.clock.whiteTenths));
             break;
         }
         default:
             break;
     }
-    follow();
-    showClocks();
-}
-
-bool GameClock::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::KeyPress:
-        case QEvent::Shortcut:
-            if (wanted_) chargeElapsed();
-            break;
-        default:
-            break;
+    form_.PauseClock1->setChecked(model_.paused());
+    // The timer runs exactly while a clock runs: with none running the program sleeps.
+    const bool want = model_.clockRunning();
+    if (want != wanted_) {
+        wanted_ = want;
+        if (want)
+            timer_->start();
+        else
+            timer_->stop();
     }
-    return QObject::eventFilter(watched, event);
+    showClocks();
 }

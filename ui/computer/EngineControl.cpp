@@ -12,6 +12,7 @@
 #include "GtpEngine.h"
 #include "GtpProtocol.h"
 #include "PaintBox.h"
+#include "GameSession.h"
 #include "RowNumbering.h"
 #include "Unit1.h"
 
@@ -40,7 +41,6 @@ EngineControl::EngineControl(TForm1* form) : QObject(form), form_(form) {
     form_->ChessBoard->installEventFilter(this);
     form_->installEventFilter(this);  // the hints follow the language
     createActions();
-    knownStep_ = form_->game.step;
     refreshActions();
 }
 
@@ -62,9 +62,10 @@ void EngineControl::createActions() {
     ComputerBlack1 = make("ComputerBlack1", QT_TRANSLATE_NOOP("TForm1", "Computer plays &Black"), nullptr);
     ComputerWhite1 = make("ComputerWhite1", QT_TRANSLATE_NOOP("TForm1", "Computer plays &White"), nullptr);
     Engine1 = make("Engine1", QT_TRANSLATE_NOOP("TForm1", "&Engine..."), &EngineControl::Engine1Click);
-    for (QAction* a : {ComputerBlack1, ComputerWhite1}) {
+    for (auto [a, side] : {std::pair{ComputerBlack1, Black}, std::pair{ComputerWhite1, White}}) {
         a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [this] {
+        connect(a, &QAction::toggled, this, [this, side](bool on) {
+            form_->model().setComputerPlays(side, on);
             refreshActions();
             maybeComputerMove();
         });
@@ -106,25 +107,20 @@ bool EngineControl::computerPlays(Stone player) const {
 // ---------------------------------------------------------------- following the game
 
 void EngineControl::gameChanged(GameChange what) {
+    // What leaves the game as it stands keeps an answer being waited for.
+    switch (what) {
+        case GameChange::ClockCharged:
+        case GameChange::ClockPaused:
+        case GameChange::NamesEdited:
+        case GameChange::Noted:
+        case GameChange::ChoicesEdited:
+        case GameChange::Annotated:
+            return;
+        default:
+            break;
+    }
     ++changes_;
-    if (form_->boardHint.x() >= 0) {
-        form_->boardHint = QPoint(-1, -1);
-        form_->RedrawBoard();
-    }
-    const bool back = form_->game.step < knownStep_;
-    knownStep_ = form_->game.step;
-    // Against the computer, stepping goes on to the human's turn: Undo takes back the
-    // computer's answer together with the move it answered.
-    const Stone mover = form_->game.toMove;
-    if (what == GameChange::Stepped && !stepping_ && computerPlays(mover) &&
-        !computerPlays(mover == Black ? White : Black)) {
-        stepping_ = true;
-        if (back)
-            form_->Undo1Click(form_->Undo1);
-        else
-            form_->Reset1Click(form_->Reset1);
-        stepping_ = false;
-    }
+    form_->hint().clear(StatusHint::Source::Engine);
     refreshActions();
     maybeComputerMove();
 }
@@ -152,14 +148,11 @@ void EngineControl::engineFailed(const QString& message) {
 }
 
 void EngineControl::showBusy(bool busy) {
-    QLabel* panel = form_->statusPanels[7];
     if (busy) {
-        savedHint_ = panel->text();
-        thinkingShown_ = tr(kThinking);
-        panel->setText(thinkingShown_);
+        form_->hint().show(StatusHint::Source::EngineThinking, [] { return tr(kThinking); });
         form_->ChessBoard->setCursor(Qt::BusyCursor);
     } else {
-        if (panel->text() == thinkingShown_) panel->setText(savedHint_);
+        form_->hint().clear(StatusHint::Source::EngineThinking);
         form_->ChessBoard->unsetCursor();
     }
     refreshActions();
@@ -185,7 +178,7 @@ void EngineControl::ask(const std::string& command, bool thinking,
                         std::function<void(bool ok, const QString& text)> done) {
     const double komi = gameKomi(*form_);
     const int asked = changes_;
-    engine_->request(GtpPositionCommands(form_->game, form_->startStones, komi),
+    engine_->request(GtpPositionCommands(form_->game, form_->model().startStones(), komi),
                      GtpBoardCommands(form_->game, komi), command,
                      thinking ? GtpEngine::Wait::Thinking : GtpEngine::Wait::Quick,
                      [this, asked, done](const GtpResult& r) {
@@ -207,13 +200,11 @@ void EngineControl::Hint1Click(QObject*) {
         QString where = m->kind == GtpMove::Pass     ? tr("pass")
                         : m->kind == GtpMove::Resign ? tr("resign")
                                                      : pointName(m->x, m->y);
-        if (m->kind == GtpMove::Point) {
-            form_->boardHint = QPoint(m->x, m->y);
-            form_->RedrawBoard();
-        }
+        if (m->kind == GtpMove::Point) form_->showBoardHint(QPoint(m->x, m->y));
         const QString name =
             player == White ? form_->WPlayerName->text() : form_->BPlayerName->text();
-        form_->statusPanels[7]->setText(tr("Hint for %1: %2").arg(name, where));
+        const QString line = tr("Hint for %1: %2").arg(name, where);
+        form_->hint().show(StatusHint::Source::Engine, [line] { return line; });
     });
 }
 
@@ -254,8 +245,8 @@ void EngineControl::showScore(const QString& answer) {
     }
     const QString line = tr("Score estimate: %1, komi %2")
                              .arg(said, QString::fromStdString(form_->gameInfo.komi.text()));
-    form_->statusPanels[7]->setText(line);
-    form_->appendLog(line);
+    form_->hint().show(StatusHint::Source::Engine, [line] { return line; });
+    form_->model().addNote(line.toStdString());
 }
 
 void EngineControl::MarkDeadStones1Click(QObject*) {
@@ -270,9 +261,9 @@ void EngineControl::MarkDeadStones1Click(QObject*) {
         int taken = 0;
         for (const Point& p : *dead) {
             if (form_->gameStatus != Kill) break;
-            if (form_->game.board[p.x][p.y] != Empty && clickPoint(p.x, p.y)) ++taken;
+            if (form_->game.board[p.x][p.y] != Empty && form_->model().clickPoint(p.x, p.y)) ++taken;
         }
-        form_->appendLog(tr("Dead stones taken off: %1").arg(taken));
+        form_->model().addNote(tr("Dead stones taken off: %1").arg(taken).toStdString());
     });
 }
 
@@ -298,7 +289,7 @@ void EngineControl::askMove(int attempt) {
     moveAsked_ = true;
     const double komi = gameKomi(*form_);
     engine_->request(
-        GtpPositionCommands(form_->game, form_->startStones, komi),
+        GtpPositionCommands(form_->game, form_->model().startStones(), komi),
         GtpBoardCommands(form_->game, komi), "genmove " + GtpColour(player),
         GtpEngine::Wait::Thinking, [this, player, asked, size, attempt](const GtpResult& r) {
             moveAsked_ = false;
@@ -328,22 +319,20 @@ void EngineControl::askMove(int attempt) {
 }
 
 void EngineControl::playComputerMove(Stone player, const QString& answer, int attempt) {
-    GO& game = form_->game;
+    GameSession& model = form_->model();
+    const GO& game = model.record();
     const std::optional<GtpMove> m = ParseGtpMove(answer.toStdString(), game.size);
     const QString name = player == White ? form_->WPlayerName->text() : form_->BPlayerName->text();
     if (m && m->kind == GtpMove::Pass) {
-        form_->Pass1Click(form_->Pass1);
+        model.pass();
         return;
     }
     if (m && m->kind == GtpMove::Resign) {
-        form_->Resign1Click(form_->Resign1);
+        model.resign();
         return;
     }
-    if (m) {
-        const int before = game.step;
-        if (clickPoint(m->x, m->y) && game.board[m->x][m->y] == player && game.step == before + 1)
-            return;
-    }
+    // The move goes through the command a click on the board gives.
+    if (m && model.clickPoint(m->x, m->y) && game.board[m->x][m->y] == player) return;
     // Pebbler refused the move (the engine's board or rules differ) or the answer was no
     // move: the engine gets the whole position again and one more try.
     const QString what = m ? pointName(m->x, m->y) : QStringLiteral("\"%1\"").arg(answer);
@@ -353,22 +342,13 @@ void EngineControl::playComputerMove(Stone player, const QString& answer, int at
         return;
     }
     report(tr("%1's move %2 cannot be played here; %1 passes").arg(name, what));
-    form_->Pass1Click(form_->Pass1);
+    model.pass();
 }
 
 // ---------------------------------------------------------------- helpers
 
-bool EngineControl::clickPoint(int x, int y) {
-    const int c = form_->cellSize;
-    const int X = (x + 1) * c, Y = (y + 1) * c;
-    int mx = -1, my = -1;
-    if (!form_->mapPoint(X, Y, mx, my) || mx != x || my != y) return false;
-    form_->ChessBoardMouseDown(form_->ChessBoard, Qt::LeftButton, {}, X, Y);
-    return true;
-}
-
 void EngineControl::report(const QString& message) {
-    form_->appendLog(tr("Engine: %1").arg(message));
+    form_->model().addNote(tr("Engine: %1").arg(message).toStdString());
 }
 
 QString EngineControl::pointName(int x, int y) const {

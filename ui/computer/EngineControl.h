@@ -17,8 +17,8 @@ class TForm1;
 // The Go engine at the board: its commands appended to the Control menu (Hint, Estimate
 // Score, Mark Dead Stones, and a Computer submenu with the computer players and the
 // engine's settings), and the computer playing either side or both. The engine
-// only proposes: every move and every stone taken off goes through the window's own
-// commands, as a player's click would.
+// only proposes: every move and every stone taken off goes through the model's commands,
+// the ones a player's click gives.
 class EngineControl : public QObject {
     Q_OBJECT
 public:
@@ -66,18 +66,11 @@ private:
     void ask(const std::string& command, bool thinking,
              std::function<void(bool ok, const QString& text)> done);
     void showScore(const QString& answer);
-    // Clicks point (x, y) of the board as a player would; false when the board cannot
-    // show it (the panel is too small to hold the point).
-    bool clickPoint(int x, int y);
     void report(const QString& message);
     QString pointName(int x, int y) const;
 
     TForm1* form_;
     GtpEngine* engine_;
     int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
-    int knownStep_ = 0;       // the step shown at the last change
     bool moveAsked_ = false;  // a genmove is out
-    bool stepping_ = false;   // stepping on to a human's turn
-    QString savedHint_;       // panel 7 before "thinking" replaced it
-    QString thinkingShown_;   // "Engine thinking..." as panel 7 shows it
 };

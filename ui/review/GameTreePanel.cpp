@@ -7,22 +7,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
+#include <QKeyEvent>
 
 #include "BoardView.h"
-#include "SgfGameText.h"
-#include "SgfMarkup.h"
+#include "GameSession.h"
+#include "PaintBox.h"
 #include "Unit1.h"
-
-namespace {
-
-constexpr const char* kTreeKey = "tree";
-constexpr const char* kLineKey = "tree.line";
-// A state file above 64 MB is not read back; a tree whose text would take most of that
-// is left out, so that the game still comes back from its record.
-constexpr std::size_t kLargestTreeText = 32u << 20;
-
-}  // namespace
 
 GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
     pane = new QWidget(form.Panel4);
@@ -62,145 +52,63 @@ GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
         Comments->setVisible(on);
     });
 
-    connect(Comments, &QPlainTextEdit::textChanged, this, &GameTreePanel::commentEdited);
-    connect(NodeName, &QLineEdit::textEdited, this, &GameTreePanel::nameEdited);
+    connect(Comments, &QPlainTextEdit::textChanged, this, [this] {
+        if (!showing_) form_.model().editShownProperty("C", Comments->toPlainText().toStdString());
+    });
+    connect(NodeName, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        form_.model().editShownProperty("N", typed.toStdString());
+    });
+    for (QWidget* box : {static_cast<QWidget*>(Comments), static_cast<QWidget*>(NodeName)})
+        box->installEventFilter(this);
+    // A click on the list leaves the keys with the board.
+    Variations->setFocusPolicy(Qt::NoFocus);
     connect(Variations, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { chooseVariation(Variations->row(item)); });
     connect(Variations, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseVariation(Variations->row(item)); });
     connect(&form, &TForm1::gameChanged, this, &GameTreePanel::changed);
-    // A tree restored or adopted for a game that never came is not the next game's.
-    connect(&form, &TForm1::aboutToReplaceGame, this, [this] { adopted_ = false; });
-    rebuildFromRecord();
     showStep();
 }
 
-void GameTreePanel::adopt(SgfGame&& game) {
-    captured_.reset();
-    game_ = std::move(game);
-    valid_ = true;
-    adopted_ = true;
-}
-
-FileResult GameTreePanel::write(const SgfWriteInfo& info, const std::string& path) const {
-    // A record changed behind the tree's back (no command does that) is written as it
-    // stands rather than as a tree that no longer matches it.
-    const bool inStep = form_.game.lastStep >= 0 &&
-                        game_.line.size() == static_cast<std::size_t>(form_.game.lastStep) + 1;
-    if (!valid_ || !inStep) return WriteSgf(form_.game, info, path);
-    return WriteSgf(game_, form_.game, info, path);
-}
+const SgfGame* GameTreePanel::game() const { return form_.model().tree(); }
 
 void GameTreePanel::setStepProperty(std::int32_t step, std::string_view id,
                                     const std::string& value) {
-    captured_.reset();
-    if (!valid_ || step < 0 || static_cast<std::size_t>(step) >= game_.line.size()) return;
-    const GameTree::Node n = game_.line[static_cast<std::size_t>(step)];
-    if (value.empty())
-        game_.tree.remove(n, id);
-    else
-        game_.tree.set(n, id, {value});
+    form_.model().setStepProperty(step, std::string(id), value);
 }
 
 std::vector<StepComment> GameTreePanel::commentsByStep() const {
-    if (!valid_) return {};
-    return CommentsOfLine(game_);
-}
-
-void GameTreePanel::adoptComments(std::vector<StepComment> comments) {
-    pendingComments_ = std::move(comments);
-}
-
-void GameTreePanel::capture(StateEntries& state) const {
-    if (!valid_) return;
-    if (!captured_) captured_ = SgfGameAsText(game_);
-    const SgfGameText& text = *captured_;
-    if (text.tree.size() + text.line.size() > kLargestTreeText) return;
-    state.add(kTreeKey, text.tree);
-    state.add(kLineKey, text.line);
-}
-
-void GameTreePanel::restore(const StateEntries& state) {
-    captured_.reset();
-    SgfGame saved;
-    const std::size_t steps = static_cast<std::size_t>(std::max(form_.game.lastStep, 0)) + 1;
-    bool fits = false;
-    if (state.has(kTreeKey)) {
-        try {
-            fits = SgfGameOfText({state.value(kTreeKey), state.value(kLineKey)}, steps, saved) &&
-                   SgfLineHoldsRecord(saved, form_.game, form_.startStones);
-        } catch (const std::bad_alloc&) {
-            fits = false;
-        }
-    }
-    if (fits) {
-        game_ = std::move(saved);
-        valid_ = true;
-    } else {
-        rebuildFromRecord();
-        putPendingComments();
-    }
-    pendingComments_.clear();
-    adopted_ = true;
-    showStep();
-}
-
-void GameTreePanel::putPendingComments() {
-    for (const StepComment& c : pendingComments_)
-        if (valid_ && c.step >= 0 && static_cast<std::size_t>(c.step) < game_.line.size() &&
-            !c.text.empty())
-            game_.tree.set(game_.line[static_cast<std::size_t>(c.step)], "C", {c.text});
-}
-
-void GameTreePanel::rebuildFromRecord() {
-    captured_.reset();
-    SgfWriteInfo info;
-    info.setup = form_.startStones;
-    try {
-        valid_ = SgfGameOfRecord(form_.game, info, game_).ok;
-    } catch (const std::bad_alloc&) {
-        valid_ = false;
-    }
-    // The date is the save's, not the game's start.
-    if (valid_) game_.tree.remove(GameTree::root(), "DT");
-    if (!valid_) game_ = SgfGame{};
+    const SgfGame* tree = game();
+    return tree ? CommentsOfLine(*tree) : std::vector<StepComment>{};
 }
 
 void GameTreePanel::changed(GameChange what) {
-    captured_.reset();
-    switch (what) {
-        case GameChange::Opened:
-            if (!adopted_) {
-                rebuildFromRecord();
-                putPendingComments();
-            }
-            pendingComments_.clear();
-            adopted_ = false;
-            break;
-        case GameChange::Started:
-            rebuildFromRecord();
-            break;
-        case GameChange::Moved:
-        case GameChange::Passed:
-            if (valid_) FollowSgfMove(game_, form_.game);
-            break;
-        default:
-            break;
-    }
+    if (what == GameChange::ClockCharged || what == GameChange::ClockPaused ||
+        what == GameChange::NamesEdited || what == GameChange::Noted ||
+        what == GameChange::ChoicesEdited)
+        return;
+    // The pane was typed into: it shows what it has already.
+    if (what == GameChange::Annotated && (Comments->hasFocus() || NodeName->hasFocus())) return;
     showStep();
 }
 
-GameTree::Node GameTreePanel::shownNode() const {
-    const auto step = static_cast<std::size_t>(std::max(form_.game.step, 0));
-    if (!valid_ || step >= game_.line.size()) return GameTree::kNoNode;
-    return game_.line[step];
+bool GameTreePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        (watched == Comments || watched == NodeName)) {
+        form_.ChessBoard->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void GameTreePanel::showStep() {
-    const GameTree::Node n = shownNode();
-    const GameTree& tree = game_.tree;
+    const SgfGame* game = form_.model().tree();
+    const GameTree::Node n = form_.model().shownNode();
+    static const GameTree kNoTree;
+    const GameTree& tree = game ? game->tree : kNoTree;
     {
-        const QSignalBlocker blockComment(Comments);
+        showing_ = true;
         const QString comment =
             n == GameTree::kNoNode ? QString() : QString::fromStdString(tree.value(n, "C"));
         if (Comments->toPlainText() != comment) Comments->setPlainText(comment);
@@ -208,6 +116,7 @@ void GameTreePanel::showStep() {
                                                  : QString::fromStdString(tree.value(n, "N")));
         Comments->setEnabled(n != GameTree::kNoNode);
         NodeName->setEnabled(n != GameTree::kNoNode);
+        showing_ = false;
     }
 
     Variations->clear();
@@ -216,7 +125,7 @@ void GameTreePanel::showStep() {
         tree.nextSibling(tree.firstChild(n)) != GameTree::kNoNode) {
         // The child the line goes on through.
         const auto step = static_cast<std::size_t>(form_.game.step);
-        GameTree::Node onLine = step + 1 < game_.line.size() ? game_.line[step + 1] : GameTree::kNoNode;
+        GameTree::Node onLine = step + 1 < game->line.size() ? game->line[step + 1] : GameTree::kNoNode;
         while (onLine != GameTree::kNoNode && tree.parent(onLine) != n) onLine = tree.parent(onLine);
         for (GameTree::Node c : tree.children(n)) {
             const SgfMove m = MoveOf(tree, c, form_.game.size);
@@ -239,46 +148,13 @@ void GameTreePanel::showStep() {
         }
     }
     Variations->setVisible(!rows_.empty());
-
-    const SgfMarkup markup =
-        n == GameTree::kNoNode ? SgfMarkup{} : MarkupOf(tree, n, form_.game.size);
-    const bool redraw = !markup.empty || !form_.boardMarkup.empty;
-    form_.boardMarkup = markup;
-    if (redraw) form_.RedrawBoard();
 }
 
 bool GameTreePanel::chooseVariation(int row) {
-    captured_.reset();
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return false;
-    if (form_.gameStatus != Play && form_.gameStatus != Pause) return false;
     const GameTree::Node child = rows_[static_cast<std::size_t>(row)];
-    const auto step = static_cast<std::size_t>(form_.game.step);
-    if (step + 1 < game_.line.size() && game_.line[step + 1] == child) {
-        form_.Reset1Click(form_.Reset1);  // the line's own next move
-        return true;
-    }
-    const FileResult r = SwitchSgfLine(game_, child, form_.game);
-    if (!r.ok) return false;
-    form_.gameStatus = form_.game.playing ? Play : Pause;
-    form_.RedrawBoard();
-    form_.UpdateStatusBar();
-    emit form_.gameChanged(GameChange::Stepped);
-    return true;
-}
-
-void GameTreePanel::commentEdited() { shownPropertyEdited("C", Comments->toPlainText()); }
-
-void GameTreePanel::nameEdited() { shownPropertyEdited("N", NodeName->text()); }
-
-void GameTreePanel::shownPropertyEdited(const char* id, const QString& typed) {
-    captured_.reset();
-    const GameTree::Node n = shownNode();
-    if (n == GameTree::kNoNode) return;
-    const std::string text = typed.toStdString();
-    if (text == game_.tree.value(n, id)) return;
-    if (text.empty())
-        game_.tree.remove(n, id);
-    else
-        game_.tree.set(n, id, {text});
-    emit edited();
+    const bool chosen = form_.model().chooseVariation(child);
+    // The arrows, Home and End walk the line chosen.
+    form_.ChessBoard->setFocus(Qt::OtherFocusReason);
+    return chosen;
 }

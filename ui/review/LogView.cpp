@@ -1,24 +1,21 @@
 #include "LogView.h"
 
-#include <QCoreApplication>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
-#include <limits>
-#include <vector>
 
-#include "BoardView.h"
+#include "GameSession.h"
+#include "LogFormat.h"
 #include "PaintBox.h"
 #include "RowNumbering.h"
 #include "Unit1.h"
 
 namespace {
 
-const QString kSeparator = QStringLiteral("-----------------------");
 const QColor kHoverColour(0xFF, 0xF2, 0xA8);
+const QColor kShownColour(0xCF, 0xE4, 0xFF);
 
 }  // namespace
 
@@ -26,54 +23,99 @@ LogView::LogView(TForm1& form, std::function<void(std::int32_t)> goToStep)
     : QObject(&form), form_(form), log_(form.Memo1), goToStep_(std::move(goToStep)) {
     log_->viewport()->setMouseTracking(true);
     log_->viewport()->installEventFilter(this);
+    rewrite();
 }
 
-std::optional<std::int32_t> LogView::stepOfLine(const QString& line) {
-    // Names can hold anything, even nothing; the step leads and the point or Pass ends,
-    // Pass in English or in the language the log is written in now.
-    static const QRegularExpression kStepLine(QStringLiteral("^(\\d{1,10})  .*  (.+)$"));
-    static const QRegularExpression kPoint(QStringLiteral("^[A-HJ-T]\\d{1,2}$"));
-    const QRegularExpressionMatch m = kStepLine.match(line);
-    if (!m.hasMatch()) return std::nullopt;
-    const QString end = m.captured(2);
-    if (end != QLatin1String("Pass") && end != QCoreApplication::translate("TForm1", "Pass") &&
-        !kPoint.match(end).hasMatch())
+std::optional<std::int32_t> LogView::stepOfBlock(int block) const {
+    const GameLog& log = form_.model().log();
+    if (block < 0 || static_cast<std::size_t>(block) >= std::min(log.size(), shownEntries_))
         return std::nullopt;
-    bool ok = false;
-    const qlonglong step = m.captured(1).toLongLong(&ok);
-    if (!ok || step < 1 || step > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(step);
+    if (static_cast<std::size_t>(block) <= log.sectionStart()) return std::nullopt;
+    const LogEntry& e = log[static_cast<std::size_t>(block)];
+    if (!e.isStepLine() || e.step < 1 || e.step > form_.game.lastStep) return std::nullopt;
+    return e.step;
 }
 
-int LogView::lastSeparator() {
-    const QTextDocument* doc = log_->document();
-    // The log is only appended to: a separator found stays the last one until a newer one
-    // comes among the lines added since, looked at from the newest back.
-    if (doc->blockCount() < scannedBlocks_) scannedBlocks_ = 0, separator_ = -1;
-    for (QTextBlock b = doc->lastBlock(); b.isValid() && b.blockNumber() >= scannedBlocks_;
-         b = b.previous())
-        if (b.text() == kSeparator) {
-            separator_ = b.blockNumber();
-            break;
+void LogView::indexStepLines(std::size_t from) {
+    const GameLog& log = form_.model().log();
+    if (log.sectionStart() != indexedSection_ || from <= log.sectionStart()) {
+        indexedSection_ = log.sectionStart();
+        blockOfStep_.clear();
+        from = indexedSection_ + 1;
+    } else {
+        // Lines from `from` on were written again: their steps are looked up anew.
+        for (int& b : blockOfStep_)
+            if (b >= static_cast<int>(from)) b = -1;
+    }
+    for (std::size_t i = from; i < log.size(); ++i) {
+        const LogEntry& e = log[i];
+        if (!e.isStepLine() || e.step < 0) continue;
+        const auto step = static_cast<std::size_t>(e.step);
+        if (step >= blockOfStep_.size()) blockOfStep_.resize(step + 1, -1);
+        blockOfStep_[step] = static_cast<int>(i);
+    }
+}
+
+void LogView::rewrite() {
+    shownEntries_ = 0;
+    rewrites_ = form_.model().log().rewrites();
+    log_->clear();
+    highlighted_ = shown_ = pressed_ = -1;
+    follow(GameChange::Restored);
+}
+
+void LogView::follow(GameChange what) {
+    const GameLog& log = form_.model().log();
+    std::size_t from = shownEntries_;
+    if (log.rewrites() != rewrites_) {
+        rewrites_ = log.rewrites();
+        from = std::min(from, log.rewrittenFrom());
+        // The lines from there on go: the blocks after block `from` - 1, with its line end.
+        QTextCursor c(log_->document());
+        if (from == 0) {
+            log_->clear();
+        } else {
+            c.movePosition(QTextCursor::End);
+            const QTextBlock keep = log_->document()->findBlockByNumber(int(from) - 1);
+            if (keep.isValid()) {
+                c.setPosition(keep.position() + keep.length() - 1, QTextCursor::KeepAnchor);
+                c.removeSelectedText();
+            }
         }
-    scannedBlocks_ = doc->blockCount();
-    return separator_;
+        highlighted_ = shown_ = -1;
+    }
+    if (from < log.size()) {
+        const int size = form_.game.size;
+        QStringList lines;
+        lines.reserve(static_cast<qsizetype>(log.size() - from));
+        for (std::size_t i = from; i < log.size(); ++i)
+            lines << logLineText(log[i], *form_.rowNumbering, size);
+        // One append for the lines of a whole game: a long game opens in one go.
+        if (from == 0)
+            log_->setPlainText(lines.join(QLatin1Char('\n')));
+        else
+            log_->appendPlainText(lines.join(QLatin1Char('\n')));
+        if (from == 0 || what == GameChange::Restored) log_->moveCursor(QTextCursor::End);
+    }
+    if (from < log.size() || from < shownEntries_) indexStepLines(from);
+    shownEntries_ = log.size();
+    markShownStep(what == GameChange::Stepped || what == GameChange::LineChosen);
 }
 
-void LogView::textReplaced() {
-    scannedBlocks_ = 0;
-    separator_ = -1;
-    pressed_ = -1;
-    highlight(-1);
-}
-
-std::optional<std::int32_t> LogView::stepOfBlock(int block) {
-    if (block <= lastSeparator()) return std::nullopt;
-    const QTextBlock b = log_->document()->findBlockByNumber(block);
-    if (!b.isValid()) return std::nullopt;
-    const std::optional<std::int32_t> step = stepOfLine(b.text());
-    if (!step || *step > form_.game.lastStep) return std::nullopt;
-    return step;
+void LogView::markShownStep(bool scrollTo) {
+    const std::int32_t step = form_.game.step;
+    int block = -1;
+    if (step >= 1 && static_cast<std::size_t>(step) < blockOfStep_.size()) block = blockOfStep_[step];
+    if (block != shown_) {
+        shown_ = block;
+        showSelections();
+    }
+    if (scrollTo && block >= 0) {
+        // The marked line comes into view, the text cursor with it.
+        QTextCursor c(log_->document()->findBlockByNumber(block));
+        log_->setTextCursor(c);
+        log_->ensureCursorVisible();
+    }
 }
 
 int LogView::blockAt(const QPoint& pos) const {
@@ -86,16 +128,21 @@ int LogView::blockAt(const QPoint& pos) const {
 void LogView::highlight(int block) {
     if (block == highlighted_) return;
     highlighted_ = block;
+    showSelections();
+    log_->viewport()->setCursor(block >= 0 ? Qt::PointingHandCursor : Qt::IBeamCursor);
+}
+
+void LogView::showSelections() {
     QList<QTextEdit::ExtraSelection> selections;
-    if (block >= 0) {
+    for (auto [block, colour] : {std::pair{shown_, kShownColour}, std::pair{highlighted_, kHoverColour}}) {
+        if (block < 0) continue;
         QTextEdit::ExtraSelection s;
         s.cursor = QTextCursor(log_->document()->findBlockByNumber(block));
-        s.format.setBackground(kHoverColour);
+        s.format.setBackground(colour);
         s.format.setProperty(QTextFormat::FullWidthSelection, true);
         selections << s;
     }
     log_->setExtraSelections(selections);
-    log_->viewport()->setCursor(block >= 0 ? Qt::PointingHandCursor : Qt::IBeamCursor);
 }
 
 bool LogView::eventFilter(QObject* watched, QEvent* event) {
@@ -133,45 +180,4 @@ bool LogView::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return QObject::eventFilter(watched, event);
-}
-
-void LogView::listGame() {
-    const GO& game = form_.game;
-    const std::int32_t last = std::min(game.lastStep, kMostListedSteps);
-    if (last < 1) return;
-    struct Placement {
-        std::int32_t step;
-        int x, y;
-    };
-    std::vector<Placement> placements;
-    for (int x = 0; x < game.size; ++x)
-        for (int y = 0; y < game.size; ++y)
-            for (const Action& a : game.history[x][y])
-                if (a.removed == 0 && a.step >= 1 && a.step <= last)
-                    placements.push_back(Placement{a.step, x, y});
-    std::sort(placements.begin(), placements.end(),
-              [](const Placement& a, const Placement& b) { return a.step < b.step; });
-    // Players alternate: the one to move now makes step `step` + 1.
-    const auto mover = [&](std::int32_t s) {
-        return (std::int64_t{s} - game.step - 1) % 2 == 0 ? game.toMove : game.opponent;
-    };
-    const QString names[3] = {QString(), form_.WPlayerName->text(), form_.BPlayerName->text()};
-    QStringList lines;
-    lines.reserve(last);
-    auto next = placements.begin();
-    for (std::int32_t s = 1; s <= last; ++s) {
-        const QString who = names[mover(s) == White ? 1 : 2];
-        while (next != placements.end() && next->step < s) ++next;
-        if (next != placements.end() && next->step == s)
-            lines << IntToStr(s) + QStringLiteral("  ") + who + QStringLiteral("  ") +
-                         form_.rowNumbering->pointName(next->x, next->y, game.size);
-        else
-            lines << IntToStr(s) + QStringLiteral("  ") + who + QStringLiteral("  ") +
-                         QCoreApplication::translate("TForm1", "Pass");
-    }
-    if (game.lastStep > last)
-        lines << QCoreApplication::translate("TForm1", "(steps %1 to %2 not listed)")
-                     .arg(last + 1)
-                     .arg(game.lastStep);
-    form_.appendLog(lines.join(QLatin1Char('\n')));
 }

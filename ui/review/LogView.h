@@ -5,34 +5,32 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include "GameStatus.h"
 
 class QPlainTextEdit;
 class TForm1;
 
-// The message log as a way through the game: a click on a move or pass line of the
-// current game goes to that line's step, the line under the mouse is highlighted, and an
-// opened game's moves and passes are listed in the log as play would have written them.
-// The log's text is only ever appended to.
+// The message log as the game's model keeps it, shown in the window's Memo1 and used as a
+// way through the game: a click on a move or pass line of the current game goes to that
+// line's step, the line under the mouse is highlighted, and the line of the step shown is
+// marked. Each line's entry says its step, so nothing is read back from the text.
 class LogView : public QObject {
     Q_OBJECT
 public:
-    // Watches the log of `form`; `goToStep` shows a step.
+    // Shows the log of `form`'s model; `goToStep` shows a step.
     LogView(TForm1& form, std::function<void(std::int32_t)> goToStep);
 
-    // More lines would hold the window up for seconds when a very long game is opened.
-    static constexpr std::int32_t kMostListedSteps = 100000;
-
-    // The step of a move or pass line ("12  Black  D4", "13  White  Pass"), or nothing.
-    static std::optional<std::int32_t> stepOfLine(const QString& line);
-    // The step the log line with block number `block` goes to: a move or pass line after
-    // the last new-game separator whose step is recorded; nothing for any other line.
-    std::optional<std::int32_t> stepOfBlock(int block);
-    // Appends the move and pass lines of every recorded step of the game (the first
-    // kMostListedSteps of a longer one), named and numbered as play writes them.
-    void listGame();
-    // The log's text was put back as a whole (a game taken back from its autosave): what
-    // was found in the old text is forgotten.
-    void textReplaced();
+    // The step the log line with block number `block` goes to: a move or pass line of the
+    // current game whose step is recorded; nothing for any other line.
+    std::optional<std::int32_t> stepOfBlock(int block) const;
+    // The block of the line marked as the shown step's, or -1.
+    int shownBlock() const { return shown_; }
+    // Brings the text up to the model's log and marks the shown step's line.
+    void follow(GameChange what);
+    // Writes every line again (the language or the rows' numbering changed).
+    void rewrite();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,13 +39,18 @@ private:
     // The block under viewport position `pos`, or -1.
     int blockAt(const QPoint& pos) const;
     void highlight(int block);
-    int lastSeparator();
+    void showSelections();
+    void markShownStep(bool scrollTo);
+    void indexStepLines(std::size_t from);
 
     TForm1& form_;
     QPlainTextEdit* log_;
     std::function<void(std::int32_t)> goToStep_;
+    std::size_t shownEntries_ = 0;  // entries of the model's log in the text
+    std::uint64_t rewrites_ = 0;    // the model log's rewrites the text has seen
+    std::vector<int> blockOfStep_;  // the current game's line of each step, or -1
+    std::size_t indexedSection_ = 0;
     int highlighted_ = -1;
+    int shown_ = -1;
     int pressed_ = -1;
-    int separator_ = -1;     // block number of the last separator found
-    int scannedBlocks_ = 0;  // blocks looked at for separators so far
 };

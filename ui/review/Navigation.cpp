@@ -1,38 +1,13 @@
 #include "Navigation.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <algorithm>
 
-#include "BoardView.h"
 #include "PaintBox.h"
 #include "Translatable.h"
 #include "Unit1.h"
-
-namespace {
-
-// The board as play left it at the shown step: the stones the game began with, then the
-// events of every step up to it. Stones taken off or set by hand in the end phase and the
-// territory the count fills leave no event, so they are gone again.
-void putBackPlayedBoard(GO& game, const SgfBoard& start) {
-    // Players alternate: the one to move now makes step `step` + 1.
-    const auto mover = [&game](std::int32_t s) {
-        return (std::int64_t{s} - game.step - 1) % 2 == 0 ? game.toMove : game.opponent;
-    };
-    for (int x = 0; x < game.size; ++x)
-        for (int y = 0; y < game.size; ++y) {
-            Stone cell = start[x][y];
-            for (const Action& a : game.history[x][y]) {
-                if (a.step > game.step) break;
-                cell = a.removed ? Empty : mover(a.step);
-            }
-            game.board[x][y] = cell;
-        }
-}
-
-}  // namespace
 
 Navigation::Navigation(TForm1& form) : QObject(&form), form_(form) {
     ownDialog_ = std::make_unique<QtStepDialog>();
@@ -76,16 +51,7 @@ void Navigation::addKey(const char* name, const QKeySequence& key, void (Navigat
 
 void Navigation::setStepDialog(StepDialog* dialog) { dialog_ = dialog ? dialog : ownDialog_.get(); }
 
-void Navigation::goToStep(std::int64_t target) {
-    GO& game = form_.game;
-    const std::int32_t before = game.step;
-    target = std::clamp<std::int64_t>(target, 0, std::max(game.lastStep, 0));
-    while (game.step > target) game.StepBack();
-    while (game.step < target) game.StepForward();
-    form_.RedrawBoard();
-    form_.UpdateStatusBar();
-    if (game.step != before) emit form_.gameChanged(GameChange::Stepped);
-}
+void Navigation::goToStep(std::int64_t target) { form_.model().stepTo(target); }
 
 void Navigation::stepBy(std::int64_t delta) { goToStep(std::int64_t{form_.game.step} + delta); }
 
@@ -111,31 +77,4 @@ void Navigation::GoToStep1Click() {
     if (chosen) goToStep(*chosen);
 }
 
-void Navigation::startClock() {
-    GO& game = form_.game;
-    if ((game.clock.side == Black) != (game.toMove == Black)) game.clock.Switch();
-    game.clock.Start();
-}
-
-void Navigation::Continue1Click() {
-    GO& game = form_.game;
-    if (game.playing == 1 && form_.gameStatus == Play) return;
-    if (form_.gameStatus == Kill || form_.gameStatus == Fill || form_.gameStatus == Stop)
-        putBackPlayedBoard(game, form_.startStones);
-    game.playing = 1;
-    // The passes that ended the game are behind the players now: two more end it again.
-    game.passes = 0;
-    // Whatever ended the game, a resignation or a count, no longer decides it, and its
-    // winner line leaves the hint line (unless something else wrote there since).
-    const GameResult& result = form_.gameInfo.result;
-    if (result.decided() && form_.statusPanels[7]->text() == translated(result.winnerText()))
-        form_.showInstruction(QT_TRANSLATE_NOOP("TForm1", "Press F1 to view help."));
-    form_.gameInfo.result = {};
-    form_.gameStatus = Play;
-    startClock();
-    form_.appendLog(
-        QCoreApplication::translate("TForm1", "Play continues at step %1").arg(IntToStr(game.step)));
-    form_.RedrawBoard();
-    form_.UpdateStatusBar();
-    emit form_.gameChanged(GameChange::Continued);
-}
+void Navigation::Continue1Click() { form_.model().continueFromHere(); }

@@ -26,8 +26,8 @@ public:
     QAction* GoToStep1 = nullptr;
     QAction* Continue1 = nullptr;
 
-    // Shows step `target`, held to 0 .. lastStep, by StepBack or StepForward as often as
-    // needed; redraws once and tells gameChanged(Stepped) when the step changed.
+    // Shows step `target`, held to 0 .. lastStep, through the model: one change, one
+    // redraw.
     void goToStep(std::int64_t target);
     // goToStep(step + delta).
     void stepBy(std::int64_t delta);
@@ -54,8 +54,6 @@ private:
     void pageForward() { stepBy(kPageSteps); }
     void home() { goToStep(0); }
     void end();
-    // The clock counts for the player to move from now on.
-    void startClock();
 
     TForm1& form_;
     std::unique_ptr<StepDialog> ownDialog_;

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QLabel>
 #include <filesystem>
 #include <system_error>
 
@@ -43,6 +42,7 @@ Autosave::~Autosave() {
 void Autosave::setFolder(const QString& folder) {
     writer_->setFolder(localPath(folder));
     folder_ = folder;
+    fullDue_ = true;
 }
 
 void Autosave::setIntervals(int coalesceMs, int retryMs) {
@@ -51,7 +51,21 @@ void Autosave::setIntervals(int coalesceMs, int retryMs) {
 }
 
 void Autosave::schedule() {
+    fullDue_ = true;
     if (!coalesce_.isActive()) coalesce_.start();
+}
+
+void Autosave::scheduleLive() {
+    liveDue_ = true;
+    if (!coalesce_.isActive()) coalesce_.start();
+}
+
+void Autosave::stamp(StateEntries& state) const {
+    // With its offset from UTC, so that the time reads the same wherever it is read.
+    const QDateTime now = QDateTime::currentDateTime();
+    state.set(window_state::kSavedAt,
+              now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString());
+    if (annotate) annotate(state);
 }
 
 void Autosave::cancel() {
@@ -65,8 +79,9 @@ void Autosave::capture() {
     coalesce_.stop();
     retry_.stop();
     if (folder_.isEmpty()) return;
-    // A state folder removed while Pebbler runs is made again.
+    // A state folder removed while Pebbler runs is made again, with the whole game.
     std::error_code error;
+    if (!std::filesystem::exists(localPath(folder_), error)) fullDue_ = true;
     std::filesystem::create_directories(localPath(folder_), error);
     if (error) {
         const FileResult failed = FileResult::failure(
@@ -79,16 +94,17 @@ void Autosave::capture() {
         finished(0, failed);
         return;
     }
-    Snapshot snapshot = CaptureWindow(form_);
-    // The hint panel holds our failure message while one is shown.
-    if (failing_ && form_.statusPanels[7]->text() == shownMessage_)
-        snapshot.state.set("hint", hintBefore_.toUtf8().toStdString());
-    // With its offset from UTC, so that the time reads the same wherever it is read.
-    const QDateTime now = QDateTime::currentDateTime();
-    snapshot.state.set(
-        window_state::kSavedAt,
-        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString());
-    if (annotate) annotate(snapshot.state);
+    if (!fullDue_) {
+        if (!liveDue_) return;
+        liveDue_ = false;
+        StateEntries live = CaptureLive(form_.model());
+        stamp(live);
+        writer_->submitLive(std::move(live));
+        return;
+    }
+    fullDue_ = liveDue_ = false;
+    Snapshot snapshot = CaptureSession(form_.model(), treeText_);
+    stamp(snapshot.state);
     if (beforeSubmit) beforeSubmit(snapshot);
     writer_->submit(std::move(snapshot));
 }
@@ -96,6 +112,7 @@ void Autosave::capture() {
 FileResult Autosave::saveNow() {
     if (folder_.isEmpty())
         return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "no autosave folder")));
+    fullDue_ = true;
     capture();
     writer_->wait();
     std::lock_guard lock(resultMutex_);
@@ -103,10 +120,13 @@ FileResult Autosave::saveNow() {
 }
 
 void Autosave::finished(std::uint64_t serial, const FileResult& result) {
-    if (result.ok)
+    if (result.ok) {
         clearFailure();
-    else
+    } else {
+        // What failed is written whole again, the live part with it.
+        fullDue_ = true;
         showFailure(translated(result.text));
+    }
     emit written(serial, result.ok, QString::fromStdString(result.message));
 }
 
@@ -115,17 +135,12 @@ void Autosave::showFailure(const QString& message) {
     if (!folder_.isEmpty() && !coalesce_.isActive()) retry_.start();
     if (failing_) return;  // shown once, until a write succeeds again
     failing_ = true;
-    QLabel* hint = form_.statusPanels[7];
-    hintBefore_ = hint->text();
-    shownMessage_ = tr("Autosave failed: %1").arg(message);
-    hint->setText(shownMessage_);
-    hint->setToolTip(shownMessage_);
+    const QString shown = tr("Autosave failed: %1").arg(message);
+    form_.hint().show(StatusHint::Source::AutosaveFailure, [shown] { return shown; });
 }
 
 void Autosave::clearFailure() {
     if (!failing_) return;
     failing_ = false;
-    QLabel* hint = form_.statusPanels[7];
-    if (hint->text() == shownMessage_) hint->setText(hintBefore_);
-    hint->setToolTip(QString());
+    form_.hint().clear(StatusHint::Source::AutosaveFailure);
 }

@@ -9,13 +9,16 @@
 #include <mutex>
 
 #include "AutosaveWriter.h"
+#include "SessionSnapshot.h"
 
 class TForm1;
 
 // Keeps the window's game in an autosave folder. A change only starts a short timer;
-// when it runs out the window is captured once, however many changes came meanwhile, and
-// the snapshot is written on a thread of its own. A failed write is shown once in the
-// status bar and tried again later; play goes on either way.
+// when it runs out the game's model is captured once, however many changes came
+// meanwhile, and the snapshot is written on a thread of its own. While only the clock runs
+// or the players step, just the live part (the step and the clock) is written, whose bytes
+// do not grow with the game. A failed write is shown once in the status bar and tried
+// again later; play goes on either way.
 class Autosave : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +34,8 @@ public:
 
     // After a change of the game: a snapshot is written before long.
     void schedule();
+    // After the clock ran or the shown step changed: the live part is written before long.
+    void scheduleLive();
     // Captures and writes the game now and waits for the disk; the write's result.
     FileResult saveNow();
     // Drops a snapshot not yet captured (the game is being left).
@@ -57,8 +62,12 @@ private:
     void finished(std::uint64_t serial, const FileResult& result);
     void showFailure(const QString& message);
     void clearFailure();
+    void stamp(StateEntries& state) const;
 
     TForm1& form_;
+    TreeTextCache treeText_;
+    bool fullDue_ = true;     // the next write must be a whole snapshot
+    bool liveDue_ = false;
     QString folder_;
     QTimer coalesce_;
     QTimer retry_;
@@ -66,6 +75,4 @@ private:
     std::mutex resultMutex_;
     FileResult lastResult_;
     bool failing_ = false;
-    QString shownMessage_;
-    QString hintBefore_;
 };

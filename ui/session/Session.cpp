@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -18,7 +17,6 @@
 
 #include "Autosave.h"
 #include "GameClock.h"
-#include "GameTreePanel.h"
 #include "RecentGames.h"
 #include "Translatable.h"
 #include "Unit1.h"
@@ -29,7 +27,6 @@ namespace {
 constexpr const char* kInFileKey = "session.inFile";
 constexpr const char* kChangedKey = "session.changed";
 // A running clock is written about once a second of its time, not on every tick.
-constexpr std::int64_t kClockKeptTenths = 10;
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -151,20 +148,6 @@ void Session::start(const QString& stateFolder) {
         if (!hadChanges || !recent_->keep(l.folder)) QDir(l.folder).removeRecursively();
         l.lock->unlock();
     }
-    // The view options and the names are kept with the game, though changing them is no
-    // change of the game itself.
-    for (QAction* option : form_.View1->actions())
-        if (option->isCheckable())
-            connect(option, &QAction::toggled, autosave_, &Autosave::schedule,
-                    Qt::UniqueConnection);
-    for (QLineEdit* name : {form_.BPlayerName, form_.WPlayerName})
-        connect(name, &QLineEdit::textChanged, autosave_, &Autosave::schedule,
-                Qt::UniqueConnection);
-    connect(form_.PauseClock1, &QAction::toggled, autosave_, &Autosave::schedule,
-            Qt::UniqueConnection);
-    if (form_.gameTree)
-        connect(form_.gameTree, &GameTreePanel::edited, this, &Session::annotated,
-                Qt::UniqueConnection);
     if (restored) {
         autosave_->setFolder(folder_);
         autosave_->schedule();
@@ -174,20 +157,18 @@ void Session::start(const QString& stateFolder) {
 }
 
 bool Session::restore(const QString& folder, const Snapshot& snapshot) {
-    if (const FileResult r = RestoreWindow(form_, snapshot); !r.ok) {
+    // The model tells the window and every follower of the game taken back; the session
+    // itself takes it below.
+    restoring_ = true;
+    const FileResult r = RestoreWindow(form_, snapshot);
+    restoring_ = false;
+    if (!r.ok) {
         questions_->showMessage(
             &form_, tr("The game in %1 cannot be taken back: %2").arg(folder, translated(r.text)));
         return false;
     }
     changed_ = true;
     inFile_ = snapshot.state.value(kInFileKey) == "1";
-    // Whatever follows the game (a tree, an engine) learns of the new one.
-    restoring_ = true;
-    emit form_.gameChanged(GameChange::Opened);
-    // Those followers treat it as an opened file, whose clock counts up unless it starts
-    // from nothing; the snapshot's clock stands.
-    if (form_.gameClock) form_.gameClock->restore(snapshot.state);
-    restoring_ = false;
     return true;
 }
 
@@ -211,6 +192,28 @@ void Session::closeFolder() {
 
 void Session::gameChanged(GameChange what) {
     if (restoring_) return;
+    switch (what) {
+        case GameChange::ClockCharged:
+            // No command changes the clock's count, yet a crash must not give the player to
+            // move the time thought since the last move: its live part is kept.
+            if (started_ && changed_ && !folder_.isEmpty() && !autosave_->failing())
+                autosave_->scheduleLive();
+            return;
+        case GameChange::ClockPaused:
+            if (started_) autosave_->scheduleLive();
+            return;
+        case GameChange::Annotated:
+            annotated();
+            return;
+        case GameChange::NamesEdited:
+        case GameChange::ChoicesEdited:
+        case GameChange::Noted:
+            // Kept with the game, though changing them is no change of the game itself.
+            if (started_) autosave_->schedule();
+            return;
+        default:
+            break;
+    }
     const bool begun = what == GameChange::Started || what == GameChange::Opened;
     if (started_) {
         if (folder_.isEmpty()) {
@@ -223,8 +226,13 @@ void Session::gameChanged(GameChange what) {
     // Any other change, those added later included, is a change of the game.
     changed_ = !begun;
     // Walking through the game makes no move that a file lacks.
-    if (what != GameChange::Stepped) inFile_ = begun;
-    if (started_) autosave_->schedule();
+    const bool walked = what == GameChange::Stepped || what == GameChange::LineChosen;
+    if (!walked) inFile_ = begun;
+    if (!started_) return;
+    if (what == GameChange::Stepped)
+        autosave_->scheduleLive();
+    else
+        autosave_->schedule();
 }
 
 void Session::annotated() {
@@ -248,18 +256,6 @@ void Session::fileUsed(const QString& path) {
     }
 }
 
-void Session::clockCharged() {
-    // No command changes the clock's count, yet a crash must not give the player to move
-    // the time thought since the last move.
-    if (!started_ || !changed_ || folder_.isEmpty() || form_.game.clock.running != 1) return;
-    if (autosave_->failing()) return;  // its own retry comes soon enough
-    const std::int64_t counted =
-        std::int64_t{form_.game.clock.blackTenths} + form_.game.clock.whiteTenths;
-    if (counted >= clockKept_ && counted - clockKept_ < kClockKeptTenths) return;
-    clockKept_ = counted;
-    autosave_->schedule();
-}
-
 bool Session::needsSaving() const { return !inFile_ && form_.game.lastStep > 0; }
 
 bool Session::askToSave() {
@@ -270,7 +266,7 @@ bool Session::askToSave() {
         case SessionQuestions::CloseAnswer::DontSave:
             return true;
         case SessionQuestions::CloseAnswer::Save:
-            form_.Save1Click(form_.Save1);
+            form_.Save1->trigger();  // as the menu item does
             return !needsSaving();  // a cancelled or failed save keeps the window open
     }
     return false;

@@ -61,8 +61,6 @@ public:
     // Takes back the kept game in `folder` (one of Recent Games'); false, with a message
     // and the game as it was, when it cannot be read.
     bool restoreKept(const QString& folder);
-    // After each tick of the clock's timer: the time charged is kept as well.
-    void clockCharged();
 
     Autosave& autosave() { return *autosave_; }
     RecentGames& recent() { return *recent_; }
@@ -98,5 +96,4 @@ private:
     bool inFile_ = true;      // the game as it stands is in a file (or has nothing to lose)
     bool changed_ = false;    // the game changed since it began or was opened
     bool restoring_ = false;  // our own Opened signal is going out
-    std::int64_t clockKept_ = 0;  // the clocks' tenths when a tick last asked for a write
 };

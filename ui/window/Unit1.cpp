@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QAction>
+#include <QDate>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,6 +34,7 @@
 #include "GameClock.h"
 #include "GameInfoDialog.h"
 #include "GameTreePanel.h"
+#include "FileChoices.h"
 #include "HelpWindow.h"
 #include "Language.h"
 #include "LogView.h"
@@ -50,9 +52,7 @@ constexpr int kSidePanelWidth = 233;
 constexpr int kControlAreaHeight = 173;
 constexpr int kPlayerBoxesHeight = 77;
 constexpr int kStatusBarHeight = 19;
-constexpr int kTimerInterval = 100;  // ms, one tenth of the clock
 const QString kNoTime = QStringLiteral("00:00:00");
-const QString kSeparator = QStringLiteral("-----------------------");
 const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
 
 void setBackground(QWidget* w, TColor colour) {
@@ -101,7 +101,12 @@ QString statusWord(GameStatus status) {
     return QCoreApplication::translate("TForm1", words[status]);
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      model_(std::make_unique<GameSession>()),
+      game(model_->record()),
+      gameStatus(model_->status()),
+      gameInfo(model_->info()) {
     ownDialogs_ = std::make_unique<QtFileDialogs>();
     dialogs_ = ownDialogs_.get();
     createControls();
@@ -116,8 +121,22 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     FormCreate(this);
     engineControl = new EngineControl(this);
     gameTree = new GameTreePanel(*this);
-    connectClockAndSound();  // after the tree, which its times go into
-    gameClock->gameChanged(GameChange::Started);  // the game built with the window
+    connectClockAndSound();
+    // The new-game lists and the view options are kept with the game.
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this](int index) { model_->setSizeChoice(index); });
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this,
+            [this](int index) { model_->setHandicapChoice(index); });
+    for (QAction* a : View1->actions()) {
+        if (!a->isCheckable() || a->objectName().isEmpty()) continue;
+        model_->setViewOption(a->objectName().toStdString(), a->isChecked());
+        connect(a, &QAction::toggled, this, [this, a](bool on) {
+            model_->setViewOption(a->objectName().toStdString(), on);
+        });
+    }
+    model_->subscribe([this](GameChange what) { modelChanged(what); });
+    // The game the window opens with, as New makes it.
+    model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString());
 }
 
 TForm1::~TForm1() = default;
@@ -167,13 +186,6 @@ void TForm1::createControls() {
     Panel4->setObjectName(QStringLiteral("Panel4"));
     createSidePanel();
     createStatusBar();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kTimerInterval);
-    Timer1->setTimerType(Qt::PreciseTimer);  // every tick is a tenth on the game clock
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
-    Timer1->start();
 }
 
 void TForm1::createSidePanel() {
@@ -287,7 +299,6 @@ void TForm1::createSidePanel() {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setFont(courierFont(13));
-    Memo1->setPlainText(tr("Message") + QStringLiteral("\n--------------------------"));
 }
 
 QToolButton* TForm1::makeSpeedButton(const char* name, const char* caption, const char* hint,
@@ -326,7 +337,9 @@ void TForm1::createStatusBar() {
         StatusBar1->addWidget(panel);
         statusPanels[i] = panel;
     }
-    showInstruction(kStatusPanels[7].text);
+    hint_ = new StatusHint(statusPanels[7]);
+    hint_->show(StatusHint::Source::Instruction,
+                [] { return QCoreApplication::translate("TForm1", kStatusPanels[7].text); });
     setStatusBar(StatusBar1);
 }
 
@@ -423,6 +436,7 @@ void TForm1::createMenus() {
 void TForm1::connectClockAndSound() {
     sound = new Sound(this);
     gameClock = new GameClock(*this, *sound);
+    Timer1 = gameClock->timer();
     connect(this, &TForm1::gameChanged, gameClock, &GameClock::gameChanged);
     connect(this, &TForm1::gameChanged, sound, [this](GameChange what) {
         if (what == GameChange::Moved) sound->stonePlayed(game);
@@ -502,16 +516,9 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     texts_.retranslate();
-    // A text put in panel 7 by something else stays as it is.
-    if (instruction_ && statusPanels[7]->text() == instructionShown_)
-        showInstruction(instruction_);
+    hint_->refresh();
+    logView->rewrite();
     UpdateStatusBar();
-}
-
-void TForm1::showInstruction(const char* source) {
-    instruction_ = source;
-    instructionShown_ = tr(source);
-    statusPanels[7]->setText(instructionShown_);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -520,8 +527,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 QStringList TForm1::logLines() const { return Memo1->toPlainText().split(QLatin1Char('\n')); }
-
-void TForm1::appendLog(const QString& line) { Memo1->appendPlainText(line); }
 
 // ---------------------------------------------------------------- board view
 
@@ -543,7 +548,12 @@ void TForm1::renderBoard(QImage& target) {
     canvas.begin(&target);
     BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
     painter.setRowsFromBottom(rowNumbering->fromBottom());
-    painter.drawBoard(Numbers1->isChecked(), boardMarkup.empty ? nullptr : &boardMarkup);
+    // The shown step's marks, drawn over the board when there are any.
+    const GameTree::Node shown = model_->shownNode();
+    const SgfMarkup markup = shown == GameTree::kNoNode
+                                 ? SgfMarkup{}
+                                 : MarkupOf(model_->tree()->tree, shown, game.size);
+    painter.drawBoard(Numbers1->isChecked(), markup.empty ? nullptr : &markup);
     if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
 }
@@ -621,13 +631,7 @@ void TForm1::ResetView() {
     // A hidden window has no room yet; showing it fits the panel.
     if (BoardArea->isVisible()) fillBoardRoom();
     applyGeometryRule();
-    gameStatus = Play;
-    lbBlackTime->setText(kNoTime);
-    lbWhiteTime->setText(kNoTime);
-    appendLog(kSeparator);
     UpdateStatusBar();
-    // Every new, loaded or opened game comes through here before its first move.
-    startStones = StonesAtStart(game);
 }
 
 void TForm1::UpdateStatusBar() {
@@ -641,150 +645,124 @@ void TForm1::UpdateStatusBar() {
     statusPanels[5]->setText(statusWord(gameStatus));
 }
 
+void TForm1::showBoardHint(QPoint point) {
+    boardHint = point;
+    RedrawBoard();
+}
+
+void TForm1::showGameHints() {
+    using Source = StatusHint::Source;
+    const char* instruction = kStatusPanels[7].text;
+    if (gameStatus == Kill)
+        instruction = QT_TRANSLATE_NOOP("TForm1", "Click on the board to kill dead pieces");
+    else if (gameStatus == Fill)
+        instruction = QT_TRANSLATE_NOOP("TForm1", "Left/right Click to fill black/white pieces.");
+    hint_->show(Source::Instruction,
+                [instruction] { return QCoreApplication::translate("TForm1", instruction); });
+    // A result belongs to its game: shown while the game has it.
+    if (const GameResult& result = model_->result(); result.decided())
+        hint_->show(Source::Result, [result] { return translated(result.winnerText()); });
+    else
+        hint_->clear(Source::Result);
+    if (model_->paused())
+        hint_->show(Source::PausedClock, [] {
+            return QCoreApplication::translate("TForm1", "Clock paused: Ctrl+P goes on");
+        });
+    else
+        hint_->clear(Source::PausedClock);
+}
+
+void TForm1::modelChanged(GameChange what) {
+    using C = GameChange;
+    if (what == C::ClockCharged) {
+        emit gameChanged(what);  // the clock shows it; nothing else here changed
+        return;
+    }
+    const bool replaced = what == C::Started || what == C::Opened || what == C::Restored;
+    // What leaves the board as it stands; a pass leaves the old marker until something
+    // redraws, as the board always did.
+    const bool boardStands = what == C::Passed || what == C::StatusChanged ||
+                             what == C::Resigned || what == C::TimedOut ||
+                             what == C::NamesEdited || what == C::Annotated ||
+                             what == C::Noted || what == C::ClockPaused ||
+                             what == C::ChoicesEdited || what == C::InfoEdited;
+    bool redraw = !boardStands;
+    // An engine's hint holds until the game changes.
+    const bool gameMoved = !(what == C::NamesEdited || what == C::Annotated || what == C::Noted ||
+                             what == C::ClockPaused || what == C::ChoicesEdited);
+    if (gameMoved && boardHint.x() >= 0) {
+        boardHint = QPoint(-1, -1);
+        redraw = true;
+    }
+    if (what == C::Passed) pictureStale_ = true;
+    if (replaced || what == C::InfoEdited) {
+        // Names go into one-line boxes, shown from their start.
+        for (auto [box, name] : {std::pair{BPlayerName, &gameInfo.blackName},
+                                 std::pair{WPlayerName, &gameInfo.whiteName}}) {
+            const QString text = QString::fromStdString(*name);
+            if (box->text() != text) {
+                box->setText(text);
+                box->setCursorPosition(0);
+            }
+        }
+    }
+    if (what == C::Opened) showGameInLists(ComboBox1, ComboBox2, game.size);
+    if (what == C::Restored) {
+        ComboBox1->setCurrentIndex(model_->sizeChoice());
+        ComboBox2->setCurrentIndex(model_->handicapChoice());
+        // Through the items themselves, so that each option's own handler applies it.
+        for (const auto& [name, on] : model_->viewOptions())
+            for (QAction* a : View1->actions())
+                if (a->isCheckable() && a->objectName().toStdString() == name && a->isChecked() != on)
+                    a->trigger();
+    }
+    if (replaced) {
+        if (BoardArea->isVisible()) fillBoardRoom();
+        applyGeometryRule();
+    }
+    if (redraw) RedrawBoard();
+    UpdateStatusBar();
+    logView->follow(what);
+    showGameHints();
+    Resign1->setEnabled(gameStatus != Stop);
+    emit gameChanged(what);
+}
+
 void TForm1::New1Click(QObject*) {
     emit aboutToReplaceGame();
     const QString sizeText = ComboBox1->currentText();
     const QString handicapText = ComboBox2->currentText();
-    if (sizeText.isEmpty() || handicapText.isEmpty()) {
-        game.NewGame(19, 0);
-    } else {
-        const int handicap = StrToInt(handicapText);
-        const int size = StrToInt(sizeText);
-        game.NewGame(size, handicap);
+    int size = 19, handicap = 0;
+    if (!sizeText.isEmpty() && !handicapText.isEmpty()) {
+        handicap = StrToInt(handicapText);
+        size = StrToInt(sizeText);
     }
-    startGameInfo();
-    ResetView();
-    RedrawBoard();
-    emit gameChanged(GameChange::Started);
+    model_->newGame(size, handicap, newGameKomi(),
+                    QDate::currentDate().toString(Qt::ISODate).toStdString());
 }
 
 void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
                                  int Y) {
     int x = 0, y = 0;
     if (!mapPoint(X, Y, x, y)) return;
-    Stone& cell = game.board[x][y];
-    const Stone before = cell;
-    switch (gameStatus) {
-        case Play:
-            if (cell == Empty) {
-                game.PlayAt(x, y);
-                if (cell != Empty)
-                    appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(cell) +
-                              QStringLiteral("  ") + rowNumbering->pointName(x, y, game.size));
-            }
-            break;
-        case Kill:
-            cell = Empty;
-            break;
-        case Fill:
-            if (cell == Empty) {
-                if (Button == Qt::LeftButton)
-                    cell = Black;
-                else if (Button == Qt::RightButton)
-                    cell = White;
-            }
-            break;
-        case Pause:
-        case Stop:
-            break;
-    }
-    RedrawBoard();
-    UpdateStatusBar();
-    if (cell != before) emit gameChanged(gameStatus == Play ? GameChange::Moved : GameChange::Edited);
+    // Filling takes the left button for Black and the right for White, no other.
+    if (gameStatus == Fill && Button != Qt::LeftButton && Button != Qt::RightButton) return;
+    model_->clickPoint(x, y, Button == Qt::RightButton);
 }
 
-void TForm1::Pass1Click(QObject*) {
-    if (game.playing == 0) return;
-    const std::int32_t before = game.step;
-    const Stone passer = game.toMove;
-    game.Pass();
-    if (game.step == before) return;  // refused: the step could not be numbered
-    appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(passer) +
-              QStringLiteral("  ") + tr("Pass"));
-    if (game.playing == 0) gameStatus = Pause;
-    // The picture keeps the old marker until something redraws it.
-    pictureStale_ = true;
-    UpdateStatusBar();
-    emit gameChanged(GameChange::Passed);
-}
+void TForm1::Pass1Click(QObject*) { model_->pass(); }
 
-void TForm1::End1Click(QObject*) {
-    switch (gameStatus) {
-        case Play:
-            game.playing = 0;  // the clock goes on counting for the player to move
-            gameStatus = Pause;
-            break;
-        case Pause:
-            showInstruction(QT_TRANSLATE_NOOP("TForm1", "Click on the board to kill dead pieces"));
-            gameStatus = Kill;
-            break;
-        case Kill:
-            showInstruction(QT_TRANSLATE_NOOP("TForm1", "Left/right Click to fill black/white pieces."));
-            gameStatus = Fill;
-            break;
-        case Fill:
-            game.CountArea();
-            RedrawBoard();
-            resultLines = {
-                QStringLiteral("----------") + tr("Result:") + QStringLiteral("---------"),
-                BPlayerName->text() + QStringLiteral("__") + IntToStr(game.blackArea),
-                WPlayerName->text() + QStringLiteral("__") + IntToStr(game.whiteArea),
-                QStringLiteral("--------------------------"),
-            };
-            for (const QString& line : resultLines) appendLog(line);
-            announceResult(GameResult::byScore(game.blackArea, game.whiteArea, gameInfo.komi));
-            gameStatus = Stop;
-            break;
-        case Stop:
-            UpdateStatusBar();
-            return;
-    }
-    UpdateStatusBar();
-    emit gameChanged(gameStatus == Stop ? GameChange::Counted : GameChange::StatusChanged);
-}
+void TForm1::End1Click(QObject*) { model_->end(); }
 
-void TForm1::Undo1Click(QObject*) {
-    const std::int32_t before = game.step;
-    game.StepBack();
-    RedrawBoard();
-    UpdateStatusBar();
-    if (game.step != before) emit gameChanged(GameChange::Stepped);
-}
+void TForm1::Undo1Click(QObject*) { model_->stepBy(-1); }
 
-void TForm1::Reset1Click(QObject*) {
-    const std::int32_t before = game.step;
-    game.StepForward();
-    RedrawBoard();
-    UpdateStatusBar();
-    if (game.step != before) emit gameChanged(GameChange::Stepped);
-}
+void TForm1::Reset1Click(QObject*) { model_->stepBy(1); }
 
 // ---------------------------------------------------------------- frame
 
-void TForm1::Timer1Timer(QObject*) {
-    ++tickCount;
-    // The designed Tick, once for every tenth that really passed since the last tick.
-    gameClock->chargeElapsed();
-    if (tickCount % 10 == 0 && !gameClock->limited()) UpdateClockLabel();
-    session_->clockCharged();
-}
+void TForm1::Timer1Timer(QObject*) { gameClock->tick(); }
 
-void TForm1::UpdateClockLabel() {
-    int t = 0;
-    QLabel* target = nullptr;
-    if (game.toMove == Black) {
-        t = game.clock.blackTenths;
-        target = lbBlackTime;
-    } else if (game.toMove == White) {
-        t = game.clock.whiteTenths;
-        target = lbWhiteTime;
-    } else {
-        return;
-    }
-    const int s = t / 10, h = s / 3600, m = (s / 60) % 60, c = s % 60;
-    target->setText(IntToStr(h / 10) + IntToStr(h % 10) + QStringLiteral(":") + IntToStr(m / 10) +
-                    IntToStr(m % 10) + QStringLiteral(":") + IntToStr(c / 10) + IntToStr(c % 10));
-}
+void TForm1::UpdateClockLabel() { gameClock->updateClockLabel(); }
 
 void TForm1::semitransparent1Click(QObject*) {
     if (!semitransparent1->isChecked()) {

@@ -10,10 +10,12 @@
 #include "Canvas.h"
 #include "FileDialogs.h"
 #include "Game.h"
-#include "GameStatus.h"
 #include "GameInfo.h"
+#include "GameSession.h"
+#include "GameStatus.h"
 #include "Sgf.h"
 #include "SgfMarkup.h"
+#include "StatusHint.h"
 #include "Translatable.h"
 
 class EngineControl;
@@ -51,25 +53,29 @@ class RowNumbering;
 QString statusWord(GameStatus status);
 
 // The main window: the board, the side panel with names, clocks, lists, speed buttons and
-// the message log, the menu, the status bar and the clock's timer. It owns the program's
-// only game record. Controls are public and carry their names as object names.
+// the message log, the menu and the status bar. It is a view of the program's one model
+// of the game (`model()`): its commands go to the model, and it shows the model once per
+// change. Controls are public and carry their names as object names.
 class TForm1 : public QMainWindow {
     Q_OBJECT
-    friend class GameClock;  // ends a game on time as Resign does, with its result
+    std::unique_ptr<GameSession> model_;  // first: the views below read it
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // --- the record and the view's state
-    GO game{19, 0};
+    // --- the game, as the model has it
+    GameSession& model() { return *model_; }
+    const GameSession& model() const { return *model_; }
+    const GO& game;
+    const GameStatus& gameStatus;
+    // The game's info: names, komi, result and the rest. The name boxes are where names
+    // are typed; the model follows them, and names it is given go into them.
+    const GameInfo& gameInfo;
+
+    // --- the view's state
     int cellSize = 0;
     int starRadius = 0;
-    GameStatus gameStatus = Play;
-    std::int32_t tickCount = 0;
-    // The game's info: names, komi, result and the rest. The name boxes are where names
-    // are typed; it follows them, and names it is given go into them.
-    GameInfo gameInfo;
 
     // --- controls
     QWidget* BoardArea = nullptr;  // the room Panel1 fills before it squares itself
@@ -126,7 +132,7 @@ public:
     QMenu* Help1 = nullptr;
     QAction* Content1 = nullptr;
     QAction* About1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QTimer* Timer1 = nullptr;  // the clock's timer, which the clock owns
     // The board's sounds and the clock's limits, pause and real time; children of the window.
     Sound* sound = nullptr;
     GameClock* gameClock = nullptr;
@@ -142,20 +148,16 @@ public:
     const FileDialogSetting OpenDialog2{QStringLiteral("OpenDialog2"), QStringLiteral("*.sgf")};
     const FileDialogSetting SaveDialog4{QStringLiteral("SaveDialog4"), QStringLiteral("*.png")};
 
-    // The stones that stood before the first move of the game on the board: set whenever a
-    // game begins (start-up, New, a loaded or opened file). The end phase's hand edits
-    // leave no history, so the start cannot be found again once they are made.
-    SgfBoard startStones{};
-    // The result block as the count wrote it to the log; meaningful in status Stop.
-    QStringList resultLines;
-    // The game tree, its variations and comments, and the pane under the log.
+    // The game tree's pane under the log: variations, comments and step names.
     GameTreePanel* gameTree = nullptr;
-    // The shown step's marks, drawn over the board when there are any.
-    SgfMarkup boardMarkup;
-    // A point the board marks until the next change (an engine's hint); -1, -1 for none.
+    // A point the board marks until the next change of the game (an engine's hint); -1, -1
+    // for none.
     QPoint boardHint{-1, -1};
+    void showBoardHint(QPoint point);
     // The Go engine's commands and the computer player.
     EngineControl* engineControl = nullptr;
+    // The status bar's hint line, panel 7, and its only writer.
+    StatusHint& hint() { return *hint_; }
 
     // --- board view
     // Draws the whole board into the off-screen picture and asks the paint box to show it.
@@ -176,7 +178,7 @@ public:
     void ChessBoardMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
 
     // --- play control
-    // Geometry, status Play, both clocks "00:00:00", a separator line, the status bar.
+    // The board's geometry for the game's size, the status bar.
     void ResetView();
     // Panels 1, 3 and 5: step, player to move, status word.
     void UpdateStatusBar();
@@ -198,18 +200,12 @@ public:
     void setGameInfoEditor(GameInfoEditor* editor);
     // The komi a new game starts with, as the settings remember it (0 when never set).
     static Komi newGameKomi();
-    // Records `result` as the game's (gameInfo.result, which SGF RE is written from) and
-    // tells its winner line in the log and in panel 7. A command that ends a game calls it
-    // once play and the status are settled; clearing gameInfo.result undoes the record.
-    void announceResult(const GameResult& result);
-    // Panel 7 shows `source`, translated, and keeps showing it in another language.
-    void showInstruction(const char* source);
 
     // --- frame
     void FormCreate(QObject* Sender = nullptr);
     void Timer1Timer(QObject* Sender = nullptr);
     // The label of the player to move shows that player's clock as h:mm:ss with two digits
-    // at least for hours.
+    // at least for hours (the clock's own).
     void UpdateClockLabel();
     void semitransparent1Click(QObject* Sender = nullptr);
     void Numbers1Click(QObject* Sender = nullptr);
@@ -251,8 +247,6 @@ public:
 
     // The message log's lines, oldest first.
     QStringList logLines() const;
-    // Appends one line to the message log.
-    void appendLog(const QString& line);
     // The canvas that draws the on-screen board (tests record its calls).
     Canvas& boardCanvas() { return canvas_; }
     // Autosave, recovery, Recent Games and the question before closing.
@@ -262,7 +256,7 @@ public:
     Translatable& texts() { return texts_; }
 
 signals:
-    // After every command that changed the game or its status.
+    // After every change of the model, once the window shows it: the followers' signal.
     void gameChanged(GameChange what);
     // Before New, Load or Open replace the game (the replacement may still be refused).
     void aboutToReplaceGame();
@@ -305,23 +299,23 @@ private:
     // ignores it and answers an empty name otherwise.
     QString acceptGameFileDrop(QDropEvent* event);
     void connectInfoCommands();
-    // Info for a new game: the names of the boxes, the remembered komi, today's date.
-    void startGameInfo();
-    // Takes `info` as the game's and puts its names into the boxes; with
-    // `emptyNamesKeepBoxes`, a name left empty takes the box's instead.
-    void adoptGameInfo(const GameInfo& info, bool emptyNamesKeepBoxes);
+    // Shows the model after `what`: one redraw, the status bar, the boxes and lists, the
+    // hint line; then tells the followers.
+    void modelChanged(GameChange what);
+    // The hint line's sources that the game itself decides: the instruction of its
+    // status, its result, a paused clock.
+    void showGameHints();
     // The readers behind openGameFile, the first choosing by the file's kind; each leaves
-    // the game as it was when it fails.
-    FileResult readGameFile(const QString& path);
-    FileResult loadProcessFile(const QString& path);
-    FileResult openSgfFile(const QString& path);
+    // the game as it was when it fails and fills `opened` when it reads it.
+    FileResult readGameFile(const QString& path, OpenedGame& opened);
+    FileResult loadProcessFile(const QString& path, OpenedGame& opened);
+    FileResult openSgfFile(const QString& path, OpenedGame& opened);
     bool pictureMatchesPanel() const;
     // Draws the board into BKImage at the paint box's pixel ratio.
     void drawPicture();
 
     Translatable texts_{"TForm1"};
-    const char* instruction_ = nullptr;  // the source of panel 7's text while it shows one
-    QString instructionShown_;
+    StatusHint* hint_ = nullptr;
     Canvas canvas_;
     bool pictureStale_ = true;  // the record changed without a redraw (a pass)
     FrameFit* frameFit_ = nullptr;  // the initial outer bounds, once framed

@@ -27,7 +27,8 @@
 #include "FileName.h"
 #include "GameTreePanel.h"
 #include "LoadProgress.h"
-#include "LogView.h"
+#include "LogFormat.h"
+#include "SessionSgf.h"
 #include "GameText.h"
 #include "ProcessFile.h"
 #include "SafeWrite.h"
@@ -117,7 +118,7 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
 
 void TForm1::Save1Click(QObject*) {
     GameInfo info = gameInfo;
-    info.stepComments = gameTree->commentsByStep();
+    if (const SgfGame* tree = model_->tree()) info.stepComments = CommentsOfLine(*tree);
     saveThrough(SaveDialog1, ".go",
                 [&](const std::string& path) { return SaveProcess(game, info, path); });
 }
@@ -129,72 +130,72 @@ void TForm1::Load1Click(QObject*) {
     openGameFile(derivedName(chosen, ".go"));
 }
 
-FileResult TForm1::loadProcessFile(const QString& path) {
+FileResult TForm1::loadProcessFile(const QString& path, OpenedGame& opened) {
     std::optional<GameInfo> info;
-    const FileResult result = LoadProcess(game, localPath(path), info);
+    GO record(19, 0);
+    const FileResult result = LoadProcess(record, localPath(path), info);
     if (!result.ok) return result;
-    GameInfo given = info.value_or(GameInfo{});
-    gameTree->adoptComments(std::move(given.stepComments));
+    opened.record = std::move(record);
+    opened.info = info.value_or(GameInfo{});
+    opened.comments = std::move(opened.info.stepComments);
+    opened.tree.reset();
     // A file without game info keeps the names the players typed, and has no komi.
-    adoptGameInfo(given, !info);
+    opened.emptyNamesKeepCurrent = !info;
     return result;
 }
 
-FileResult TForm1::openSgfFile(const QString& path) {
+FileResult TForm1::openSgfFile(const QString& path, OpenedGame& opened) {
     SgfReadInfo info;
     SgfGame tree;
+    GO record(19, 0);
     bool cancelled = false;
     FileResult result;
     {
         LoadProgress progress(this, tr("Reading %1...").arg(QFileInfo(path).fileName()));
-        result = ReadSgf(localPath(path), game, info, tree, progress.callback(), &cancelled);
+        result = ReadSgf(localPath(path), record, info, tree, progress.callback(), &cancelled);
     }
     if (cancelled) return FileResult::failure(std::string());
     if (!result.ok) return result;
-    gameTree->adopt(std::move(tree));
+    opened.record = std::move(record);
+    opened.info = info;
+    opened.tree = std::move(tree);
+    opened.comments.clear();
     // A file that names nobody leaves the names the players typed.
-    adoptGameInfo(info, true);
+    opened.emptyNamesKeepCurrent = true;
     return result;
 }
 
 bool TForm1::openGameFile(const QString& path) {
     emit aboutToReplaceGame();
+    OpenedGame opened;
     const FileResult result =
-        withinMemory(path, QT_TRANSLATE_NOOP("Files", "%1: not enough memory to open the game"), [&] { return readGameFile(path); });
+        withinMemory(path, QT_TRANSLATE_NOOP("Files", "%1: not enough memory to open the game"),
+                     [&] { return readGameFile(path, opened); });
     if (!result.ok) {
         // A cancelled read has nothing to say: the user asked for it.
         if (!result.message.empty()) dialogs_->showMessage(this, messageOf(result));
         return false;
     }
-    showGameInLists(ComboBox1, ComboBox2, game.size);
-    ResetView();
-    // A game that ended is shown ended, as two passes in play leave it.
-    if (game.playing == 0) {
-        gameStatus = Pause;
-        UpdateStatusBar();
-    }
-    logView->listGame();
-    RedrawBoard();
+    model_->openGame(std::move(opened));
     emit fileUsed(path);
-    emit gameChanged(GameChange::Opened);
     return true;
 }
 
-FileResult TForm1::readGameFile(const QString& path) {
+FileResult TForm1::readGameFile(const QString& path, OpenedGame& opened) {
     FileResult result;
     switch (kindOf(path)) {
         case GameFileKind::Process:
-            result = loadProcessFile(path);
+            result = loadProcessFile(path, opened);
             break;
         case GameFileKind::Sgf:
-            result = openSgfFile(path);
+            result = openSgfFile(path, opened);
             break;
         case GameFileKind::Unknown: {
             // The process file's fixed image is checked field by field, so a text file is
             // never taken for one; whatever it refuses is given to the SGF reader.
-            const FileResult asProcess = loadProcessFile(path);
+            const FileResult asProcess = loadProcessFile(path, opened);
             if (asProcess.ok) break;
-            const FileResult asSgf = openSgfFile(path);
+            const FileResult asSgf = openSgfFile(path, opened);
             if (asSgf.ok) break;
             if (asSgf.message.empty()) {
                 result = asSgf;
@@ -259,11 +260,12 @@ void TForm1::SaveAsSGF1Click(QObject*) {
     SgfWriteInfo info;
     static_cast<GameInfo&>(info) = gameInfo;
     info.counted = gameStatus == Stop;
-    if (info.counted)
-        for (const QString& line : resultLines) info.resultLines.push_back(line.toStdString());
-    info.setup = startStones;
+    if (info.counted && model_->count())
+        for (const QString& line : resultBlockLines(*model_->count()))
+            info.resultLines.push_back(line.toStdString());
+    info.setup = model_->startStones();
     saveThrough(SaveDialog3, ".sgf",
-                [&](const std::string& path) { return gameTree->write(info, path); });
+                [&](const std::string& path) { return WriteSessionSgf(*model_, info, path); });
 }
 
 void TForm1::OpenSGF1Click(QObject*) {

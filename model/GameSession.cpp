@@ -1,0 +1,699 @@
+#include "GameSession.h"
+
+#include <algorithm>
+#include <chrono>
+#include <new>
+#include <utility>
+
+namespace {
+
+Stone other(Stone side) { return side == Black ? White : Black; }
+
+GameSession::Monotonic steadyClock() {
+    return [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+LogEntry entry(LogEntry::Kind kind) {
+    LogEntry e;
+    e.kind = kind;
+    return e;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the log
+
+void GameLog::append(LogEntry e) {
+    if (e.kind == LogEntry::Kind::Separator) section_ = entries_.size();
+    entries_.push_back(std::move(e));
+}
+
+void GameLog::dropFromStep(std::int32_t step) {
+    for (std::size_t i = section_; i < entries_.size(); ++i)
+        if (entries_[i].isStepLine() && entries_[i].step >= step) {
+            entries_.resize(i);
+            ++rewrites_;
+            rewrittenFrom_ = i;
+            return;
+        }
+}
+
+void GameLog::replace(std::vector<LogEntry> entries) {
+    entries_ = std::move(entries);
+    ++rewrites_;
+    rewrittenFrom_ = 0;
+    findSection();
+}
+
+void GameLog::findSection() {
+    section_ = 0;
+    for (std::size_t i = entries_.size(); i-- > 0;)
+        if (entries_[i].kind == LogEntry::Kind::Separator) {
+            section_ = i;
+            return;
+        }
+}
+
+// ---------------------------------------------------------------- the session
+
+GameSession::GameSession() : now_(steadyClock()) {
+    info_.blackName = "Black";
+    info_.whiteName = "White";
+    log_.append(entry(LogEntry::Kind::Heading));
+    log_.append(entry(LogEntry::Kind::Rule));
+    start_ = StonesAtStart(record_);
+    rebuildTree();
+    anchor();
+    follow();
+}
+
+std::string GameSession::simplifiedName(const std::string& name) {
+    std::string out;
+    bool blank = false;
+    for (char c : name) {
+        if (isBlank(c)) {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.empty()) out.push_back(' ');
+        blank = false;
+        out.push_back(c);
+    }
+    return out;
+}
+
+void GameSession::subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+void GameSession::announce(GameChange what) {
+    queued_.push_back(what);
+    if (announcing_) return;
+    announcing_ = true;
+    // Listeners may give commands; theirs are told once the change before them is told
+    // to everyone, so every listener hears the changes in the order they were made.
+    for (std::size_t i = 0; i < queued_.size(); ++i) {
+        const GameChange change = queued_[i];
+        for (std::size_t l = 0; l < listeners_.size(); ++l) listeners_[l](change);
+    }
+    queued_.clear();
+    announcing_ = false;
+}
+
+bool GameSession::computerPlays(Stone side) const {
+    return (side == Black && computerBlack_) || (side == White && computerWhite_);
+}
+
+const std::string& GameSession::nameOf(Stone side) const {
+    return side == White ? info_.whiteName : info_.blackName;
+}
+
+GameTree::Node GameSession::shownNode() const {
+    const auto step = static_cast<std::size_t>(std::max(record_.step, 0));
+    if (!treeValid_ || step >= tree_.line.size()) return GameTree::kNoNode;
+    return tree_.line[step];
+}
+
+// ---------------------------------------------------------------- the clock
+
+void GameSession::setTimeSource(Monotonic now) {
+    now_ = std::move(now);
+    anchor();
+}
+
+void GameSession::anchor() {
+    anchor_ = now_();
+    charged_ = 0;
+}
+
+void GameSession::follow() {
+    if (paused_ && record_.clock.running != 1) paused_ = false;
+    const bool want = record_.clock.running == 1 && !paused_;
+    if (want == running_) return;
+    running_ = want;
+    if (want) anchor();
+}
+
+SideTime GameSession::timeOf(Stone side) const {
+    // The count holds the time of every move made, also of those after a stepped-back
+    // position: all of them say what is left.
+    const std::int32_t count = side == Black ? record_.clock.blackTenths : record_.clock.whiteTenths;
+    return sideTime(control_, times_.endsOf(side, record_.lastStep), count);
+}
+
+std::optional<SgfTimeLeft> GameSession::timeLeftAfter(std::int32_t step) const {
+    const MoveTimes::Entry* e = times_.at(step);
+    if (!limited() || !e) return std::nullopt;
+    return SgfTimeLeftOf(control_, sideTime(control_, times_.endsOf(e->side, step), e->tenths));
+}
+
+bool GameSession::charge() {
+    if (running_) {
+        const std::int64_t due = (now_() - anchor_) / kTenthMs;
+        for (; charged_ < due; ++charged_) record_.clock.Tick();
+    }
+    if (!limited() || timedOut_ || record_.playing != 1 || record_.clock.running != 1) return false;
+    const Stone mover = record_.toMove;
+    if (mover != Black && mover != White) return false;
+    if (!timeOf(mover).outOfTime) return false;
+    // The side to move ran out of time: play ends as a resignation ends it.
+    LogEntry e = entry(LogEntry::Kind::TimeOut);
+    e.step = record_.step + 1;
+    e.side = mover;
+    e.name = nameOf(mover);
+    log_.append(std::move(e));
+    endPlay();
+    timedOut_ = true;
+    stateResult(GameResult::onTime(other(mover)));
+    follow();
+    announce(GameChange::TimedOut);
+    return true;
+}
+
+void GameSession::chargeTime() {
+    if (charge()) return;
+    const std::int32_t count = record_.toMove == White ? record_.clock.whiteTenths : record_.clock.blackTenths;
+    if (running_ && count / 10 != shownSecond_) {
+        shownSecond_ = count / 10;
+        announce(GameChange::ClockCharged);
+    }
+}
+
+bool GameSession::togglePause() {
+    if (!paused_ && record_.clock.running != 1) return false;
+    charge();
+    paused_ = !paused_;
+    follow();
+    announce(GameChange::ClockPaused);
+    return true;
+}
+
+void GameSession::setNextControl(const TimeControl& control) {
+    next_ = control.valid() ? control : TimeControl{};
+}
+
+// ---------------------------------------------------------------- the tree
+
+void GameSession::rebuildTree() {
+    ++treeRevision_;
+    SgfWriteInfo info;
+    info.setup = start_;
+    try {
+        treeValid_ = SgfGameOfRecord(record_, info, tree_).ok;
+    } catch (const std::bad_alloc&) {
+        treeValid_ = false;
+    }
+    // The date is the save's, not the game's start.
+    if (treeValid_) tree_.tree.remove(GameTree::root(), "DT");
+    if (!treeValid_) tree_ = SgfGame{};
+}
+
+void GameSession::putComments(const std::vector<StepComment>& comments) {
+    for (const StepComment& c : comments)
+        if (treeValid_ && c.step >= 0 && static_cast<std::size_t>(c.step) < tree_.line.size() &&
+            !c.text.empty())
+            tree_.tree.set(tree_.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+}
+
+void GameSession::editShownProperty(const char* id, const std::string& text) {
+    const GameTree::Node n = shownNode();
+    if (n == GameTree::kNoNode || text == tree_.tree.value(n, id)) return;
+    ++treeRevision_;
+    if (text.empty())
+        tree_.tree.remove(n, id);
+    else
+        tree_.tree.set(n, id, {text});
+    announce(GameChange::Annotated);
+}
+
+void GameSession::setStepProperty(std::int32_t step, const std::string& id,
+                                  const std::string& value) {
+    if (!treeValid_ || step < 0 || static_cast<std::size_t>(step) >= tree_.line.size()) return;
+    ++treeRevision_;
+    const GameTree::Node n = tree_.line[static_cast<std::size_t>(step)];
+    if (value.empty())
+        tree_.tree.remove(n, id);
+    else
+        tree_.tree.set(n, id, {value});
+    announce(GameChange::Annotated);
+}
+
+void GameSession::followPlay(Stone mover) {
+    if (treeValid_) {
+        ++treeRevision_;
+        FollowSgfMove(tree_, record_);
+    }
+    times_.record(record_.step, mover, mover == Black ? record_.clock.blackTenths : record_.clock.whiteTenths);
+    // The move's node keeps the time its player had left.
+    if (const auto left = timeLeftAfter(record_.step);
+        left && treeValid_ && static_cast<std::size_t>(record_.step) < tree_.line.size()) {
+        const GameTree::Node n = tree_.line[static_cast<std::size_t>(record_.step)];
+        const bool black = mover == Black;
+        for (auto [id, value] : {std::pair{black ? "BL" : "WL", &left->left},
+                                 std::pair{black ? "OB" : "OW", &left->count}}) {
+            if (value->empty())
+                tree_.tree.remove(n, id);
+            else
+                tree_.tree.set(n, id, {*value});
+        }
+    }
+    // A move or pass makes another game than the one a result was read for.
+    info_.result = {};
+}
+
+// ---------------------------------------------------------------- play
+
+bool GameSession::clickPoint(int x, int y, bool rightButton) {
+    if (x < 0 || y < 0 || x >= record_.size || y >= record_.size) return false;
+    charge();
+    Stone& cell = record_.board[x][y];
+    const Stone before = cell;
+    switch (status_) {
+        case Play:
+            if (cell != Empty) return false;
+            {
+                const std::int32_t step = record_.step;
+                const bool stepped = record_.step < record_.lastStep;
+                record_.PlayAt(x, y);
+                if (cell == Empty) return false;
+                // A move at a stepped-back position begins another line: the log follows it.
+                if (stepped) log_.dropFromStep(step + 1);
+                LogEntry e = entry(LogEntry::Kind::Move);
+                e.step = record_.step;
+                e.side = cell;
+                e.x = x;
+                e.y = y;
+                e.name = nameOf(cell);
+                log_.append(std::move(e));
+                followPlay(cell);
+            }
+            break;
+        case Kill:
+            cell = Empty;
+            break;
+        case Fill:
+            if (cell == Empty) cell = rightButton ? White : Black;
+            break;
+        case Pause:
+        case Stop:
+            break;
+    }
+    if (cell == before) return false;
+    follow();
+    announce(status_ == Play ? GameChange::Moved : GameChange::Edited);
+    return true;
+}
+
+bool GameSession::pass() {
+    if (record_.playing == 0) return false;
+    charge();
+    if (record_.playing == 0) return false;  // the time ran out first
+    const std::int32_t before = record_.step;
+    const bool stepped = record_.step < record_.lastStep;
+    const Stone passer = record_.toMove;
+    record_.Pass();
+    if (record_.step == before) return false;  // refused: the step could not be numbered
+    if (stepped) log_.dropFromStep(before + 1);
+    LogEntry e = entry(LogEntry::Kind::Pass);
+    e.step = record_.step;
+    e.side = passer;
+    e.name = nameOf(passer);
+    log_.append(std::move(e));
+    if (record_.playing == 0) status_ = Pause;
+    followPlay(passer);
+    follow();
+    announce(GameChange::Passed);
+    return true;
+}
+
+void GameSession::stepOnce(bool forward) {
+    if (forward)
+        record_.StepForward();
+    else
+        record_.StepBack();
+}
+
+bool GameSession::stepTo(std::int64_t target) {
+    charge();
+    const std::int32_t before = record_.step;
+    target = std::clamp<std::int64_t>(target, 0, std::max(record_.lastStep, 0));
+    while (record_.step > target) record_.StepBack();
+    while (record_.step < target) record_.StepForward();
+    if (record_.step == before) return false;
+    // Against the computer, stepping goes on to the human's turn: Undo takes back the
+    // computer's answer together with the move it answered.
+    const Stone mover = record_.toMove;
+    if (computerPlays(mover) && !computerPlays(other(mover))) stepOnce(record_.step > before);
+    follow();
+    announce(GameChange::Stepped);
+    return true;
+}
+
+bool GameSession::end() {
+    charge();
+    switch (status_) {
+        case Play:
+            record_.playing = 0;  // the clock goes on counting for the player to move
+            status_ = Pause;
+            break;
+        case Pause:
+            status_ = Kill;
+            break;
+        case Kill:
+            status_ = Fill;
+            break;
+        case Fill: {
+            record_.CountArea();
+            count_ = GameCount{info_.blackName, info_.whiteName, record_.blackArea, record_.whiteArea};
+            log_.append(entry(LogEntry::Kind::ResultHeader));
+            for (const Stone side : {Black, White}) {
+                LogEntry e = entry(LogEntry::Kind::Area);
+                e.side = side;
+                e.name = nameOf(side);
+                e.value = side == Black ? record_.blackArea : record_.whiteArea;
+                log_.append(std::move(e));
+            }
+            log_.append(entry(LogEntry::Kind::ResultFooter));
+            status_ = Stop;
+            stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
+            break;
+        }
+        case Stop:
+            return false;
+    }
+    follow();
+    announce(status_ == Stop ? GameChange::Counted : GameChange::StatusChanged);
+    return true;
+}
+
+void GameSession::stateResult(const GameResult& result) {
+    info_.result = result;
+    LogEntry e = entry(LogEntry::Kind::Winner);
+    e.result = result;
+    log_.append(std::move(e));
+}
+
+void GameSession::endPlay() {
+    record_.playing = 0;
+    record_.clock.Stop();
+    status_ = Stop;
+    count_.reset();  // no count: the SGF carries no result block
+}
+
+bool GameSession::resign() {
+    if (status_ == Stop) return false;
+    charge();
+    if (status_ == Stop) return false;  // the time ran out first
+    const Stone loser = record_.toMove == White ? White : Black;
+    LogEntry e = entry(LogEntry::Kind::Resign);
+    e.step = record_.step + 1;
+    e.side = loser;
+    e.name = nameOf(loser);
+    log_.append(std::move(e));
+    endPlay();
+    stateResult(GameResult::byResignation(other(loser)));
+    follow();
+    announce(GameChange::Resigned);
+    return true;
+}
+
+// The board as play left it at the shown step: the stones the game began with, then the
+// events of every step up to it. Stones taken off or set by hand in the end phase and the
+// territory the count fills leave no event, so they are gone again.
+void GameSession::putBackPlayedBoard() {
+    GO& game = record_;
+    // Players alternate: the one to move now makes step `step` + 1.
+    const auto mover = [&game](std::int32_t s) {
+        return (std::int64_t{s} - game.step - 1) % 2 == 0 ? game.toMove : game.opponent;
+    };
+    for (int x = 0; x < game.size; ++x)
+        for (int y = 0; y < game.size; ++y) {
+            Stone cell = start_[x][y];
+            for (const Action& a : game.history[x][y]) {
+                if (a.step > game.step) break;
+                cell = a.removed ? Empty : mover(a.step);
+            }
+            game.board[x][y] = cell;
+        }
+}
+
+bool GameSession::continueFromHere() {
+    if (record_.playing == 1 && status_ == Play) return false;
+    charge();
+    if (status_ == Kill || status_ == Fill || status_ == Stop) putBackPlayedBoard();
+    record_.playing = 1;
+    // The passes that ended the game are behind the players now: two more end it again.
+    record_.passes = 0;
+    // Whatever ended the game, a resignation or a count, no longer decides it.
+    info_.result = {};
+    status_ = Play;
+    if ((record_.clock.side == Black) != (record_.toMove == Black)) record_.clock.Switch();
+    record_.clock.Start();
+    LogEntry e = entry(LogEntry::Kind::Continued);
+    e.step = record_.step;
+    log_.append(std::move(e));
+    follow();
+    announce(GameChange::Continued);
+    return true;
+}
+
+bool GameSession::chooseVariation(GameTree::Node child) {
+    if (status_ != Play && status_ != Pause) return false;
+    const GameTree::Node shown = shownNode();
+    if (shown == GameTree::kNoNode || child == GameTree::kNoNode || tree_.tree.parent(child) != shown)
+        return false;
+    const auto step = static_cast<std::size_t>(record_.step);
+    if (step + 1 < tree_.line.size() && tree_.line[step + 1] == child) return stepBy(1);
+    charge();
+    const std::int32_t branch = record_.step;
+    if (!SwitchSgfLine(tree_, child, record_).ok) return false;
+    ++treeRevision_;
+    status_ = record_.playing ? Play : Pause;
+    // The log follows the line now shown: its steps after the branch are the new line's.
+    log_.dropFromStep(branch + 1);
+    const std::int32_t shownStep = record_.step;
+    const std::int32_t last = std::min<std::int64_t>(record_.lastStep, kMostListedSteps);
+    // Players alternate: the one to move now makes step `step` + 1.
+    const auto mover = [this](std::int32_t s) {
+        return (std::int64_t{s} - record_.step - 1) % 2 == 0 ? record_.toMove : record_.opponent;
+    };
+    for (std::int32_t s = branch + 1; s <= last && static_cast<std::size_t>(s) < tree_.line.size(); ++s) {
+        const SgfMove m = MoveOf(tree_.tree, tree_.line[static_cast<std::size_t>(s)], record_.size);
+        LogEntry e = entry(m.x < 0 ? LogEntry::Kind::Pass : LogEntry::Kind::Move);
+        e.step = s;
+        e.side = mover(s);
+        e.x = m.x;
+        e.y = m.y;
+        e.name = nameOf(e.side);
+        log_.append(std::move(e));
+    }
+    (void)shownStep;
+    follow();
+    announce(GameChange::LineChosen);
+    return true;
+}
+
+// ---------------------------------------------------------------- games
+
+void GameSession::newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date) {
+    record_.NewGame(size, handicap);
+    GameInfo info;
+    info.blackName = info_.blackName;
+    info.whiteName = info_.whiteName;
+    info.komi = komi;
+    info.date = std::move(date);
+    info_ = std::move(info);
+    status_ = Play;
+    count_.reset();
+    start_ = StonesAtStart(record_);
+    log_.append(entry(LogEntry::Kind::Separator));
+    rebuildTree();
+    // A new game takes the next limit, and its file will name it.
+    control_ = next_;
+    SetTimeControlOfInfo(info_, control_);
+    times_.clear();
+    timedOut_ = false;
+    paused_ = false;
+    running_ = false;
+    follow();
+    anchor();
+    announce(GameChange::Started);
+}
+
+void GameSession::listGame() {
+    const GO& game = record_;
+    const std::int32_t last = std::min<std::int64_t>(game.lastStep, kMostListedSteps);
+    if (last < 1) return;
+    struct Placement {
+        std::int32_t step;
+        int x, y;
+    };
+    std::vector<Placement> placements;
+    for (int x = 0; x < game.size; ++x)
+        for (int y = 0; y < game.size; ++y)
+            for (const Action& a : game.history[x][y])
+                if (a.removed == 0 && a.step >= 1 && a.step <= last)
+                    placements.push_back(Placement{a.step, x, y});
+    std::sort(placements.begin(), placements.end(),
+              [](const Placement& a, const Placement& b) { return a.step < b.step; });
+    // Players alternate: the one to move now makes step `step` + 1.
+    const auto mover = [&](std::int32_t s) {
+        return (std::int64_t{s} - game.step - 1) % 2 == 0 ? game.toMove : game.opponent;
+    };
+    auto next = placements.begin();
+    for (std::int32_t s = 1; s <= last; ++s) {
+        while (next != placements.end() && next->step < s) ++next;
+        const bool placed = next != placements.end() && next->step == s;
+        LogEntry e = entry(placed ? LogEntry::Kind::Move : LogEntry::Kind::Pass);
+        e.step = s;
+        e.side = mover(s) == White ? White : Black;
+        e.name = nameOf(e.side);
+        if (placed) {
+            e.x = next->x;
+            e.y = next->y;
+        }
+        log_.append(std::move(e));
+    }
+    if (game.lastStep > last) {
+        LogEntry e = entry(LogEntry::Kind::NotListed);
+        e.step = last + 1;
+        e.value = game.lastStep;
+        log_.append(std::move(e));
+    }
+}
+
+void GameSession::openGame(OpenedGame game) {
+    record_ = std::move(game.record);
+    const GameInfo& given = game.info;
+    GameInfo info = given;
+    for (auto name : {&GameInfo::blackName, &GameInfo::whiteName}) {
+        if (game.emptyNamesKeepCurrent && (given.*name).empty())
+            info.*name = info_.*name;
+        else
+            info.*name = simplifiedName(given.*name);
+    }
+    info.stepComments.clear();
+    info_ = std::move(info);
+    start_ = StonesAtStart(record_);
+    count_.reset();
+    if (game.tree) {
+        ++treeRevision_;
+        tree_ = std::move(*game.tree);
+        treeValid_ = true;
+    } else {
+        rebuildTree();
+        putComments(game.comments.empty() ? given.stepComments : game.comments);
+    }
+    // A game that ended is shown ended, as two passes in play leave it.
+    status_ = record_.playing == 0 ? Pause : Play;
+    log_.append(entry(LogEntry::Kind::Separator));
+    listGame();
+    // A file's game takes the limit the file names when its clocks start from nothing, as
+    // an SGF game's do; the counts of a process file say nothing of when each move ended,
+    // which byo-yomi, Canadian and Fischer time need, so its game counts up.
+    const bool fresh = record_.clock.blackTenths == 0 && record_.clock.whiteTenths == 0;
+    control_ = fresh ? TimeControlOfInfo(info_) : TimeControl{};
+    times_.clear();
+    timedOut_ = false;
+    paused_ = false;
+    running_ = false;
+    follow();
+    anchor();
+    announce(GameChange::Opened);
+}
+
+void GameSession::restore(Restored r) {
+    const std::vector<StepComment> comments = std::move(r.info.stepComments);
+    record_ = std::move(r.record);
+    info_ = std::move(r.info);
+    info_.stepComments.clear();
+    status_ = r.status;
+    start_ = r.start;
+    count_ = std::move(r.count);
+    log_.replace(std::move(r.log));
+    if (r.tree) {
+        ++treeRevision_;
+        tree_ = std::move(*r.tree);
+        treeValid_ = true;
+    } else {
+        rebuildTree();
+        putComments(comments);
+    }
+    if (r.clockKnown) {
+        control_ = r.control;
+        times_ = std::move(r.times);
+        timedOut_ = r.timedOut;
+        paused_ = r.paused && record_.clock.running == 1;
+    } else {
+        // A state written before the clock kept its own entries: what the file rule gave.
+        const bool fresh = record_.clock.blackTenths == 0 && record_.clock.whiteTenths == 0;
+        control_ = fresh ? TimeControlOfInfo(info_) : TimeControl{};
+        times_.clear();
+        timedOut_ = false;
+        paused_ = false;
+    }
+    sizeChoice_ = r.sizeChoice;
+    handicapChoice_ = r.handicapChoice;
+    viewOptions_ = std::move(r.viewOptions);
+    running_ = false;
+    follow();
+    anchor();
+    announce(GameChange::Restored);
+}
+
+void GameSession::editInfo(GameInfo edited) {
+    const bool komiChanged = edited.komi != info_.komi;
+    // A count made under the old komi is scored again, unless the result was edited too.
+    const bool rescore = komiChanged && status_ == Stop && count_ && edited.result == info_.result;
+    for (auto name : {&GameInfo::blackName, &GameInfo::whiteName})
+        edited.*name = simplifiedName(edited.*name);
+    info_ = std::move(edited);
+    if (rescore) stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
+    announce(GameChange::InfoEdited);
+}
+
+void GameSession::setName(Stone side, const std::string& name) {
+    std::string& kept = side == White ? info_.whiteName : info_.blackName;
+    if (kept == name) return;
+    kept = name;
+    announce(GameChange::NamesEdited);
+}
+
+void GameSession::addNote(std::string text) {
+    LogEntry e = entry(LogEntry::Kind::Note);
+    e.text = std::move(text);
+    log_.append(std::move(e));
+    announce(GameChange::Noted);
+}
+
+void GameSession::setComputerPlays(Stone side, bool plays) {
+    (side == Black ? computerBlack_ : computerWhite_) = plays;
+}
+
+void GameSession::setSizeChoice(int index) {
+    if (index == sizeChoice_) return;
+    sizeChoice_ = index;
+    announce(GameChange::ChoicesEdited);
+}
+
+void GameSession::setHandicapChoice(int index) {
+    if (index == handicapChoice_) return;
+    handicapChoice_ = index;
+    announce(GameChange::ChoicesEdited);
+}
+
+void GameSession::setViewOption(const std::string& name, bool on) {
+    for (auto& [key, value] : viewOptions_)
+        if (key == name) {
+            if (value == on) return;
+            value = on;
+            announce(GameChange::ChoicesEdited);
+            return;
+        }
+    viewOptions_.emplace_back(name, on);
+    announce(GameChange::ChoicesEdited);
+}

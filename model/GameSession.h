@@ -1,0 +1,219 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+#include "GameInfo.h"
+#include "GameLog.h"
+#include "GameStatus.h"
+#include "Sgf.h"
+#include "SgfTime.h"
+#include "TimeControl.h"
+
+// The count that ended a game: the areas and the names they were counted for.
+struct GameCount {
+    std::string blackName;
+    std::string whiteName;
+    std::int32_t blackArea = 0;
+    std::int32_t whiteArea = 0;
+    friend bool operator==(const GameCount&, const GameCount&) = default;
+};
+
+// A game read from a file, ready to be shown.
+struct OpenedGame {
+    GO record{19, 0};
+    GameInfo info;
+    // Names the file leaves empty keep the ones the players typed.
+    bool emptyNamesKeepCurrent = true;
+    // The file's whole tree (SGF), or none: the tree is made from the record, with the
+    // comments a process file gave on its steps.
+    std::optional<SgfGame> tree;
+    std::vector<StepComment> comments;
+};
+
+// The one model of the game. It owns the record, the status, the game info with its
+// result, the stones the game began with, the count, the game tree and its line, the
+// clock's limit with the end times of the moves, and the log. Its commands settle
+// everything a change implies (the tree follows a move, the move's time left goes on its
+// node, a move clears a stated result) and then announce the change once; the window and
+// its followers read the model and change the game only through these commands.
+class GameSession {
+    // Tests build positions no command reaches through it; the program has none.
+    friend struct GameSessionTestAccess;
+
+public:
+    // Milliseconds from any fixed start, never going back.
+    using Monotonic = std::function<std::int64_t()>;
+    using Listener = std::function<void(GameChange)>;
+
+    static constexpr std::int64_t kTenthMs = 100;
+    static constexpr std::size_t kMostListedSteps = 100000;
+
+    GameSession();
+
+    // --- reading
+    const GO& record() const { return record_; }
+    const GameStatus& status() const { return status_; }
+    const GameInfo& info() const { return info_; }
+    const GameResult& result() const { return info_.result; }
+    const SgfBoard& startStones() const { return start_; }
+    // The count of a game ended by End; none after a resignation or a time-out.
+    const std::optional<GameCount>& count() const { return count_; }
+    const GameLog& log() const { return log_; }
+    // The tree, or nullptr when the record could not be made one.
+    const SgfGame* tree() const { return treeValid_ ? &tree_ : nullptr; }
+    // The tree's node of the shown step, or kNoNode.
+    GameTree::Node shownNode() const;
+    // Counts the changes of the tree (moves, comments, variations); equal counts, equal trees.
+    std::uint64_t treeRevision() const { return treeRevision_; }
+    // The player to move's side is played by the computer.
+    bool computerPlays(Stone side) const;
+
+    // The clock: the limit of the game on the board, of the next one, Pause Clock, a time-out.
+    const TimeControl& control() const { return control_; }
+    const TimeControl& nextControl() const { return next_; }
+    bool limited() const { return control_.limited(); }
+    bool paused() const { return paused_; }
+    bool timedOut() const { return timedOut_; }
+    // True while the clock of the player to move counts.
+    bool clockRunning() const { return running_; }
+    const MoveTimes& moveTimes() const { return times_; }
+    // `side`'s clock under the game's limit as the game stands.
+    SideTime timeOf(Stone side) const;
+    // The mover's clock just after step `step` under the limit, as BL/WL and OB/OW give it.
+    std::optional<SgfTimeLeft> timeLeftAfter(std::int32_t step) const;
+
+    // The window's choices the game is kept with: the new-game lists and the view options.
+    int sizeChoice() const { return sizeChoice_; }
+    int handicapChoice() const { return handicapChoice_; }
+    const std::vector<std::pair<std::string, bool>>& viewOptions() const { return viewOptions_; }
+
+    // --- following
+    // `listener` hears every change from now on, once per command, in the order of
+    // subscription. A command given while changes are being told is told after them.
+    void subscribe(Listener listener);
+
+    // --- commands
+    // A click on point (x, y): a move in PLAY, taking a stone off in KILL, putting a stone
+    // in FILL (Black for the left button, White for the right). False when nothing changed.
+    bool clickPoint(int x, int y, bool rightButton = false);
+    bool pass();
+    // Shows step `target`, held to 0 .. lastStep. Against the computer a walk ends on a
+    // human's turn: one more step the same way when the computer is to move.
+    bool stepTo(std::int64_t target);
+    bool stepBy(std::int64_t delta) { return stepTo(std::int64_t{record_.step} + delta); }
+    // End: PLAY to PAUSE to KILL to FILL, then the count and STOP.
+    bool end();
+    // The player to move resigns; nothing in STOP.
+    bool resign();
+    // Charges the running clock for the time that passed, and ends play when the side to
+    // move has run out under the limit.
+    void chargeTime();
+    // Pause Clock: stops the running clock or starts it again; false when none runs.
+    bool togglePause();
+    // In an ended game, play goes on from the shown step; a game in play is left alone.
+    bool continueFromHere();
+    // Plays the variation that begins with `child`, a child of the shown node.
+    bool chooseVariation(GameTree::Node child);
+    // A new game of `size` lines with `handicap` stones, the names kept, `komi` and `date`.
+    void newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date);
+    // Shows `game`, read from a file, at its last step as it was saved.
+    void openGame(OpenedGame game);
+    // Game Info's answer; a count made under another komi is scored again.
+    void editInfo(GameInfo edited);
+    // A name typed into a name box.
+    void setName(Stone side, const std::string& name);
+    // The shown step's comment (C) or name (N) as typed; empty takes it off.
+    void editShownProperty(const char* id, const std::string& text);
+    // Property `id` of the node of step `step` on the line set to `value`, or taken off
+    // when `value` is empty; nothing when the step has no node.
+    void setStepProperty(std::int32_t step, const std::string& id, const std::string& value);
+    // A line of the log of someone else's (the engine's words).
+    void addNote(std::string text);
+    // The limit the next new game gets.
+    void setNextControl(const TimeControl& control);
+    // The sides the computer plays.
+    void setComputerPlays(Stone side, bool plays);
+    void setSizeChoice(int index);
+    void setHandicapChoice(int index);
+    void setViewOption(const std::string& name, bool on);
+    // Seam for tests and the window: where the time comes from.
+    void setTimeSource(Monotonic now);
+
+    // --- taking a game back from its autosave
+    struct Restored {
+        GO record{19, 0};
+        GameInfo info;
+        GameStatus status = Play;
+        SgfBoard start{};
+        std::vector<LogEntry> log;
+        std::optional<GameCount> count;
+        std::optional<SgfGame> tree;
+        TimeControl control;
+        MoveTimes times;
+        bool clockKnown = false;  // the clock's entries were kept: control, times, pause
+        bool paused = false;
+        bool timedOut = false;
+        int sizeChoice = 0;
+        int handicapChoice = 0;
+        std::vector<std::pair<std::string, bool>> viewOptions;
+    };
+    void restore(Restored restored);
+
+    // A name as a one-line box shows it: runs of blanks and line breaks become single
+    // blanks, none at either end.
+    static std::string simplifiedName(const std::string& name);
+
+private:
+    void announce(GameChange what);
+    // The running side's clock charged up to now; true when play ended on time.
+    bool charge();
+    // The clock counts exactly while the player to move's clock runs and is not paused.
+    void follow();
+    void anchor();
+    void rebuildTree();
+    void putComments(const std::vector<StepComment>& comments);
+    // After a move or pass: the tree, the move's time, a stated result cleared.
+    void followPlay(Stone mover);
+    void stateResult(const GameResult& result);
+    void endPlay();
+    void listGame();
+    const std::string& nameOf(Stone side) const;
+    void stepOnce(bool forward);
+    void putBackPlayedBoard();
+
+    GO record_{19, 0};
+    GameStatus status_ = Play;
+    GameInfo info_;
+    SgfBoard start_{};
+    std::optional<GameCount> count_;
+    GameLog log_;
+    SgfGame tree_;
+    bool treeValid_ = false;
+    std::uint64_t treeRevision_ = 0;
+
+    TimeControl next_;
+    TimeControl control_;
+    MoveTimes times_;
+    Monotonic now_;
+    std::int64_t anchor_ = 0;   // when the charging started
+    std::int64_t charged_ = 0;  // tenths charged since the anchor
+    bool running_ = false;
+    bool paused_ = false;
+    bool timedOut_ = false;
+    std::int32_t shownSecond_ = -1;
+
+    bool computerBlack_ = false;
+    bool computerWhite_ = false;
+    int sizeChoice_ = 0;
+    int handicapChoice_ = 0;
+    std::vector<std::pair<std::string, bool>> viewOptions_;
+
+    std::vector<Listener> listeners_;
+    std::vector<GameChange> queued_;
+    bool announcing_ = false;
+};

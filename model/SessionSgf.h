@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "FileResult.h"
+#include "Sgf.h"
+
+class GameSession;
+
+// Saves the session's game as SGF at `path`: its tree, with `info` (names, date, result).
+// A record that its tree no longer holds (no command makes one) is written as it stands.
+FileResult WriteSessionSgf(const GameSession& session, const SgfWriteInfo& info,
+                           const std::string& path);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "AutosaveWriter.h"
+#include "FileResult.h"
+#include "SgfGameText.h"
+
+class GameSession;
+
+// The session's game as an autosave keeps it, taken from the model alone: the record and
+// its game info as a process file, and beside it the status, the log, the count, the
+// start stones, the clock, the tree with its current line, the new-game lists and the
+// view options.
+namespace session_state {
+inline constexpr const char* kStep = "step";  // the step shown
+inline constexpr const char* kBlackName = "name.black";
+inline constexpr const char* kWhiteName = "name.white";
+}  // namespace session_state
+
+// Keeps the tree's text from one capture to the next while the tree stands still: a large
+// tree takes long to write out.
+struct TreeTextCache {
+    std::uint64_t revision = ~std::uint64_t{0};
+    std::optional<SgfGameText> text;
+};
+
+Snapshot CaptureSession(const GameSession& session, TreeTextCache& cache);
+Snapshot CaptureSession(const GameSession& session);
+
+// What changes while only the clock runs or the players step through the game: the step
+// shown and the clock's counts. Its bytes do not grow with the game.
+StateEntries CaptureLive(const GameSession& session);
+
+// Puts a captured game back into `session` exactly as it was captured (a live part read
+// with it already applied). A snapshot that cannot be read leaves the session as it was;
+// the result says why.
+FileResult RestoreSession(GameSession& session, const Snapshot& snapshot);

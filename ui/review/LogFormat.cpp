@@ -1,0 +1,71 @@
+#include "LogFormat.h"
+
+#include <QCoreApplication>
+
+#include "BoardView.h"
+#include "GameSession.h"
+#include "RowNumbering.h"
+#include "Translatable.h"
+
+namespace {
+
+QString tr(const char* source, const char* comment = nullptr) {
+    return QCoreApplication::translate("TForm1", source, comment);
+}
+
+QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QString stepLine(const LogEntry& e, const QString& what) {
+    return IntToStr(e.step) + QStringLiteral("  ") + utf8(e.name) + QStringLiteral("  ") + what;
+}
+
+const QString kRule = QStringLiteral("--------------------------");
+
+QString resultHeader() {
+    return QStringLiteral("----------") + tr("Result:") + QStringLiteral("---------");
+}
+
+QString areaLine(const std::string& name, std::int32_t area) {
+    return utf8(name) + QStringLiteral("__") + IntToStr(area);
+}
+
+}  // namespace
+
+QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) {
+    using Kind = LogEntry::Kind;
+    switch (e.kind) {
+        case Kind::Heading:
+            return tr("Message");
+        case Kind::Rule:
+        case Kind::ResultFooter:
+            return kRule;
+        case Kind::Separator:
+            return QStringLiteral("-----------------------");
+        case Kind::Move:
+            return stepLine(e, rows.pointName(e.x, e.y, boardSize));
+        case Kind::Pass:
+            return stepLine(e, tr("Pass"));
+        case Kind::Resign:
+            return stepLine(e, tr("Resign"));
+        case Kind::TimeOut:
+            return stepLine(e, tr("Time", "the log's word for a loss on time"));
+        case Kind::ResultHeader:
+            return resultHeader();
+        case Kind::Area:
+            return areaLine(e.name, e.value);
+        case Kind::Winner:
+            return translated(e.result.winnerText());
+        case Kind::Continued:
+            return tr("Play continues at step %1").arg(IntToStr(e.step));
+        case Kind::NotListed:
+            return tr("(steps %1 to %2 not listed)").arg(e.step).arg(e.value);
+        case Kind::Note:
+            return utf8(e.text);
+    }
+    return QString();
+}
+
+QStringList resultBlockLines(const GameCount& count) {
+    return {resultHeader(), areaLine(count.blackName, count.blackArea),
+            areaLine(count.whiteName, count.whiteArea), kRule};
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QLabel;
+
+// The status bar's hint line (panel 7) and its only writer. Each source says its text
+// while it holds; the line shows the first source that does, in the order below, so a
+// text goes away exactly when what it says stops being true and never covers another
+// source's for good. Texts are made anew on a change of language.
+class StatusHint : public QObject {
+public:
+    enum class Source {
+        AutosaveFailure,  // the last autosave failed
+        EngineThinking,   // the engine is thinking
+        Engine,           // the engine's answer: a hint or an estimate, until the game changes
+        PausedClock,      // Pause Clock holds the clock
+        Result,           // the game's stated result
+        Instruction,      // what to do now
+        Count_
+    };
+
+    explicit StatusHint(QLabel* panel);
+
+    // `source` holds, saying what `text` makes (in the language shown).
+    void show(Source source, std::function<QString()> text);
+    void clear(Source source);
+    bool holds(Source source) const;
+    // The whole text of the source shown now.
+    QString shownText() const;
+    // On a change of language, and when the panel's width changed.
+    void refresh();
+
+private:
+    QLabel* panel_;
+    std::array<std::function<QString()>, static_cast<int>(Source::Count_)> texts_;
+};
