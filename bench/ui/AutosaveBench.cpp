@@ -10,8 +10,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <random>
+#include <sys/resource.h>
 
 #include "Application.h"
+#include "GameClock.h"
+#include "GameSession.h"
+#include "SessionSnapshot.h"
 #include "Autosave.h"
 #include "AutosaveWriter.h"
 #include "GameTreePanel.h"
@@ -34,7 +38,9 @@ struct MidGame {
         form.Panel1Resize(form.Panel1);
         std::mt19937 rng(7);
         std::uniform_int_distribution<int> coord(0, 18);
-        while (form.game.step < 200) form.game.PlayAt(coord(rng), coord(rng));
+        OpenedGame opened;
+        while (opened.record.step < 200) opened.record.PlayAt(coord(rng), coord(rng));
+        form.model().openGame(std::move(opened));
         for (;; x = coord(rng), y = coord(rng)) {
             if (form.game.board[x][y] != Empty) continue;
             GO probe = form.game;
@@ -55,7 +61,7 @@ void BM_ClickWithAutosave(benchmark::State& state) {
                                    (g.y + 1) * c);
         benchmark::DoNotOptimize(g.form.game.step);
         state.PauseTiming();
-        g.form.game.StepBack();
+        g.form.model().stepBy(-1);
         state.ResumeTiming();
     }
 }
@@ -72,7 +78,7 @@ BENCHMARK(BM_ChangeSignal)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 // The capture the timer makes once per burst of changes: record image, log, state.
 void BM_CaptureWindow(benchmark::State& state) {
     MidGame g(false);
-    for (int i = 0; i < 200; ++i) g.form.appendLog(QStringLiteral("%1  Black  D4").arg(i));
+    for (int i = 0; i < 200; ++i) g.form.model().addNote(std::to_string(i) + "  Black  D4");
     for (auto _ : state) benchmark::DoNotOptimize(CaptureWindow(g.form));
 }
 BENCHMARK(BM_CaptureWindow)->Unit(benchmark::kMicrosecond);
@@ -85,7 +91,8 @@ struct ReviewedGame {
     explicit ReviewedGame(int moves) {
         form.Timer1->stop();
         std::mt19937 rng(11);
-        GO& g = form.game;
+        OpenedGame opened;
+        GO& g = opened.record;
         while (g.step < moves) {
             const int start = static_cast<int>(rng() % 361);
             bool played = false;
@@ -98,7 +105,6 @@ struct ReviewedGame {
             }
             if (!played) g.Pass();
         }
-        form.startStones = StonesAtStart(g);
         SgfGame game;
         SgfGameOfRecord(g, {}, game);
         GameTree& t = game.tree;
@@ -116,8 +122,8 @@ struct ReviewedGame {
             t.set(n, "C", {"What if?"});
             t.set(n, "TR", {"aa", "bb"});
         }
-        form.gameTree->adopt(std::move(game));
-        emit form.gameChanged(GameChange::Opened);
+        opened.tree = std::move(game);
+        form.model().openGame(std::move(opened));
     }
 };
 
@@ -128,16 +134,12 @@ void BM_CaptureTree(benchmark::State& state) {
     ReviewedGame g(static_cast<int>(state.range(0)));
     const bool changed = state.range(1) != 0;
     std::size_t bytes = 0;
+    TreeTextCache cache;
     for (auto _ : state) {
-        if (changed) {
-            state.PauseTiming();
-            emit g.form.gameChanged(GameChange::Stepped);
-            state.ResumeTiming();
-        }
-        StateEntries entries;
-        g.form.gameTree->capture(entries);
-        bytes = entries.value("tree").size();
-        benchmark::DoNotOptimize(entries);
+        if (changed) cache = TreeTextCache{};
+        const Snapshot s = CaptureSession(g.form.model(), cache);
+        bytes = s.state.value("tree").size();
+        benchmark::DoNotOptimize(s);
     }
     state.counters["tree_bytes"] = double(bytes);
     state.counters["nodes"] = double(g.form.gameTree->game()->tree.nodeCount());
@@ -162,9 +164,8 @@ BENCHMARK(BM_CaptureReviewedWindow)->Arg(300)->Arg(10000)->Unit(benchmark::kMicr
 // What a restore pays for the tree: parsing it and checking its line against the record.
 void BM_RestoreTree(benchmark::State& state) {
     ReviewedGame g(static_cast<int>(state.range(0)));
-    StateEntries entries;
-    g.form.gameTree->capture(entries);
-    for (auto _ : state) g.form.gameTree->restore(entries);
+    const Snapshot saved = CaptureWindow(g.form);
+    for (auto _ : state) RestoreWindow(g.form, saved);
     if (g.form.gameTree->game()->tree.nodeCount() < std::size_t(state.range(0)) * 1.3)
         state.SkipWithError("the saved tree was not taken back");
 }
@@ -183,6 +184,67 @@ void BM_WriteSnapshot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteSnapshot)->Unit(benchmark::kMillisecond);
+
+// Bytes the process hands to write(2) so far.
+long long bytesWritten() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("wchar: ")) return line.mid(7).toLongLong();
+    return -1;
+}
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// A minute of a running clock in a game of `moves` moves, autosaved as Pebbler does:
+// what goes to the state folder in that minute and the CPU the autosave takes for it.
+// The minute passes on a clock of the benchmark's own, so it runs in far less than one.
+void BM_ClockMinute(benchmark::State& state) {
+    const int moves = static_cast<int>(state.range(0));
+    qint64 nowMs = 0;
+    TForm1 form;
+    form.Timer1->stop();
+    form.gameClock->setTimeSource([&nowMs] { return nowMs; });
+    OpenedGame opened;
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> coord(0, 18);
+    while (opened.record.step < moves) {
+        const std::int32_t before = opened.record.step;
+        opened.record.PlayAt(coord(rng), coord(rng));
+        if (opened.record.step == before && rng() % 50 == 0) opened.record.Pass();
+    }
+    opened.record.playing = 1;
+    form.model().openGame(std::move(opened));
+    form.model().continueFromHere();  // the clock runs for the player to move
+    form.session().autosave().setIntervals(0, 5000);
+    form.session().start(stateFolder() + "/minute" + QString::number(moves));
+    form.model().pass();  // a change of the game: the whole snapshot is written once
+    QCoreApplication::processEvents();
+    form.session().autosave().wait();
+    long long bytes = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const long long before = bytesWritten();
+        const double cpuBefore = cpuSeconds();
+        for (int second = 0; second < 60; ++second) {
+            nowMs += 1000;
+            form.Timer1Timer(form.Timer1);
+            QCoreApplication::processEvents();  // the autosave's timer
+            QCoreApplication::processEvents();
+            form.session().autosave().wait();
+        }
+        bytes = bytesWritten() - before;
+        cpu = cpuSeconds() - cpuBefore;
+    }
+    state.counters["bytes_per_minute"] = double(bytes);
+    state.counters["cpu_s_per_minute"] = cpu;
+}
+BENCHMARK(BM_ClockMinute)->Arg(300)->Arg(10000)->Arg(1000000)->ArgName("moves")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

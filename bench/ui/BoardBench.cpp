@@ -5,9 +5,14 @@
 #include <QAction>
 #include <QFrame>
 #include <QTimer>
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "Application.h"
+#include "Canvas.h"
+#include "GameSession.h"
+#include "Navigation.h"
 #include "PaintBox.h"
 #include "Unit1.h"
 
@@ -20,7 +25,9 @@ void sizeBoard(TForm1& form, int side) {
 }
 
 // Every point holds a stone with a step number, so every number is drawn too.
-void fillBoard(GO& game) {
+void fillBoard(TForm1& form) {
+    OpenedGame opened;
+    GO& game = opened.record;
     int step = 0;
     for (int x = 0; x < 19; ++x)
         for (int y = 0; y < 19; ++y) {
@@ -29,13 +36,34 @@ void fillBoard(GO& game) {
         }
     game.lastX = 9;
     game.lastY = 9;
+    form.model().openGame(std::move(opened));
+}
+
+// Full redraws recorded on the board's canvas: each starts with the background rectangle.
+int redraws(const std::vector<CanvasCall>& log) {
+    int n = 0;
+    for (const CanvasCall& c : log) n += c.call.rfind("Rectangle(0, 0,", 0) == 0;
+    return n;
+}
+
+// A record of about `moves` moves (captures and all), played by a seeded random player.
+GO randomRecord(int moves) {
+    GO g(19, 0);
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> coord(0, 18);
+    while (g.step < moves) {
+        const std::int32_t before = g.step;
+        g.PlayAt(coord(rng), coord(rng));
+        if (g.step == before && rng() % 50 == 0) g.Pass();
+    }
+    return g;
 }
 
 void BM_RedrawBoardFullWithNumbers(benchmark::State& state) {
     TForm1 form;
     form.Timer1->stop();
     sizeBoard(form, int(state.range(0)));
-    fillBoard(form.game);
+    fillBoard(form);
     form.Numbers1->setChecked(true);
     for (auto _ : state) {
         form.RedrawBoard();
@@ -53,7 +81,9 @@ void BM_ClickPlaysMove(benchmark::State& state) {
     form.Numbers1->setChecked(true);
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> coord(0, 18);
-    while (form.game.step < 200) form.game.PlayAt(coord(rng), coord(rng));
+    OpenedGame opened;
+    opened.record = randomRecord(200);
+    form.model().openGame(std::move(opened));
     int x = 0, y = 0;
     for (;; x = coord(rng), y = coord(rng)) {
         if (form.game.board[x][y] != Empty) continue;
@@ -62,15 +92,50 @@ void BM_ClickPlaysMove(benchmark::State& state) {
         if (probe.board[x][y] != Empty) break;
     }
     const int c = form.cellSize;
+    std::vector<CanvasCall> log;
+    int clicks = 0;
     for (auto _ : state) {
+        form.boardCanvas().setLog(&log);
         form.ChessBoardMouseDown(form.ChessBoard, Qt::LeftButton, {}, (x + 1) * c, (y + 1) * c);
         benchmark::DoNotOptimize(form.BKImage->picture.constBits());
         state.PauseTiming();
-        form.game.StepBack();
+        form.boardCanvas().setLog(nullptr);
+        ++clicks;
+        form.model().stepBy(-1);
         state.ResumeTiming();
     }
+    // The board drawn per move: one picture.
+    state.counters["redraws_per_move"] = double(redraws(log)) / std::max(clicks, 1);
 }
 BENCHMARK(BM_ClickPlaysMove)->Arg(700)->Unit(benchmark::kMicrosecond);
+
+// Home then End through a game of a million moves: the record's own walk (range 0) and
+// the window's, the key's command with its one redraw, status bar and log mark (range 1).
+void BM_HomeEndMillion(benchmark::State& state) {
+    static const GO kRecord = randomRecord(1000000);
+    const bool window = state.range(0) != 0;
+    if (!window) {
+        GO g = kRecord;
+        for (auto _ : state) {
+            while (g.step > 0) g.StepBack();
+            while (g.step < g.lastStep) g.StepForward();
+            benchmark::DoNotOptimize(g.board[0][0]);
+        }
+        return;
+    }
+    TForm1 form;
+    form.Timer1->stop();
+    sizeBoard(form, 700);
+    OpenedGame opened;
+    opened.record = kRecord;
+    form.model().openGame(std::move(opened));
+    for (auto _ : state) {
+        form.navigation->goToStep(0);
+        form.navigation->goToStep(form.game.lastStep);
+        benchmark::DoNotOptimize(form.BKImage->picture.constBits());
+    }
+}
+BENCHMARK(BM_HomeEndMillion)->Arg(0)->Arg(1)->ArgName("window")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

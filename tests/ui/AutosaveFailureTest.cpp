@@ -60,7 +60,9 @@ private:
     QByteArray folder_;
 };
 
-QString hint(const SessionWindow& w) { return w->statusPanels[7]->text(); }
+// The hint line's whole text: a long failure shows its start in the panel, all of it in
+// the tooltip.
+QString hint(const SessionWindow& w) { return w->hint().shownText(); }
 
 Snapshot onDisk(const SessionWindow& w) {
     Snapshot s;
@@ -100,6 +102,11 @@ TEST_F(SessionTest, ReadOnlyStateFolderNeverBlocksPlay) {
     const QString shown = hint(w);
     EXPECT_TRUE(shown.startsWith("Autosave failed: ")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("Read-only file system")) << shown.toStdString();
+    // The panel says first what failed, within its width, and its tooltip says all.
+    const QLabel* panel = w->statusPanels[7];
+    EXPECT_TRUE(panel->text().startsWith("Autosave failed")) << panel->text().toStdString();
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->width());
+    EXPECT_EQ(panel->toolTip(), shown);
     EXPECT_TRUE(w.session().autosave().failing());
     // Play goes on; the retry comes by itself and fails again without a new message.
     w.play({"E5"});

@@ -40,8 +40,10 @@ protected:
     void SetUp() override {
         FileCommands::SetUp();
         form->sound->setOutput([this](SoundEvent e) { heard.push_back(e); });
-        QObject::connect(form.get(), &TForm1::gameChanged,
-                         [this](GameChange what) { changes.push_back(what); });
+        // The clock's seconds are no command's change.
+        QObject::connect(form.get(), &TForm1::gameChanged, [this](GameChange what) {
+            if (what != GameChange::ClockCharged) changes.push_back(what);
+        });
     }
     void TearDown() override {
         // The next game's limit and the sound switch are remembered: leave none behind.

@@ -59,8 +59,10 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         form->navigation->setStepDialog(&steps);
-        QObject::connect(form.get(), &TForm1::gameChanged,
-                         [this](GameChange what) { changes.push_back(what); });
+        // The clock's seconds are no command's change.
+        QObject::connect(form.get(), &TForm1::gameChanged, [this](GameChange what) {
+            if (what != GameChange::ClockCharged) changes.push_back(what);
+        });
         QObject::connect(form->navigation, &Navigation::steppedForwardOne,
                          [this] { ++forwardOnes; });
     }
@@ -218,13 +220,21 @@ TEST_F(Navigate, LogLineClickGoesToItsStep) {
     const QStringList before = form->logLines();
     QWidget* viewport = form->Memo1->viewport();
 
+    // The lines lit under the mouse: every extra selection but the shown step's mark.
+    const auto hovered = [this] {
+        QStringList lines;
+        for (const QTextEdit::ExtraSelection& s : form->Memo1->extraSelections())
+            if (s.cursor.blockNumber() != form->logView->shownBlock()) lines << s.cursor.block().text();
+        return lines;
+    };
+    EXPECT_EQ(form->logView->shownBlock(), blockOf("5  Black  C3"));
     const int second = blockOf("2  White  Q16");
     ASSERT_GT(second, 0);
     QTest::mouseMove(viewport, logLine(second));
-    ASSERT_EQ(form->Memo1->extraSelections().size(), 1);
-    EXPECT_EQ(form->Memo1->extraSelections().front().cursor.block().text(), "2  White  Q16");
+    EXPECT_EQ(hovered(), QStringList({"2  White  Q16"}));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, logLine(second));
     EXPECT_EQ(form->game.step, 2);
+    EXPECT_EQ(form->logView->shownBlock(), second);  // the shown step's line is marked
     EXPECT_EQ(form->game.board[15][15], White);
     EXPECT_EQ(form->game.board[9][9], Empty);
     EXPECT_TRUE(form->ChessBoard->hasFocus());  // the keys go on from there
@@ -234,7 +244,7 @@ TEST_F(Navigate, LogLineClickGoesToItsStep) {
 
     const int separator = blockOf(QString(23, '-'));
     QTest::mouseMove(viewport, logLine(separator));
-    EXPECT_TRUE(form->Memo1->extraSelections().isEmpty());
+    EXPECT_TRUE(hovered().isEmpty());
     QTest::mouseClick(viewport, Qt::LeftButton, {}, logLine(separator));
     EXPECT_EQ(form->game.step, 4);
 
@@ -242,7 +252,7 @@ TEST_F(Navigate, LogLineClickGoesToItsStep) {
     playMoves(*form, 6);
     form->navigation->goToStep(6);
     QTest::mouseMove(viewport, logLine(second));  // a line of the game before
-    EXPECT_TRUE(form->Memo1->extraSelections().isEmpty());
+    EXPECT_TRUE(hovered().isEmpty());
     QTest::mouseClick(viewport, Qt::LeftButton, {}, logLine(second));
     EXPECT_EQ(form->game.step, 6);
 }
@@ -288,8 +298,8 @@ TEST(LogLines, EntriesAsText) {
 
 // Continue from Here after each way a game ends: play opens at the shown step with the
 // clock running for the player to move, no result and one log line, and the next move
-// drops the later steps; the winner line leaves the hint line, which keeps any other
-// text. In a game still in play it does nothing.
+// drops the later steps; the hint line says what play says, the result and the end
+// phase's instruction gone. In a game still in play it does nothing.
 TEST_F(Navigate, ContinueFromEachEndedGame) {
     struct Case {
         const char* name;
@@ -307,15 +317,14 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
          [](TForm1& f) {
              f.End1Click(f.End1);
              f.End1Click(f.End1);
-         },
-         "Click on the board to kill dead pieces"},
+         }},
         {"resignation", [](TForm1& f) { f.Resign1Click(f.Resign1); }},
-        {"resignation, then a hint",
+        {"resignation, then an engine's hint, which holds until the game changes",
          [](TForm1& f) {
              f.Resign1Click(f.Resign1);
-             f.statusPanels[7]->setText(QStringLiteral("Hint for GNU Go: D4"));
-         },
-         "Hint for GNU Go: D4"},
+             f.hint().show(StatusHint::Source::Engine,
+                           [] { return QStringLiteral("Hint for GNU Go: D4"); });
+         }},
     };
     for (const Case& c : cases) {
         newGame(19);
@@ -385,8 +394,9 @@ TEST_F(Navigate, ContinueAfterHandEditsAndCountPlaysOnTheRealBoard) {
         int ends;          // End commands after D4 is taken off in Kill
         const char* hint;  // panel 7 once play goes on
     };
-    for (const Case& c : {Case{"in Kill", 0, "Click on the board to kill dead pieces"},
-                          Case{"in Fill", 1, "Left/right Click to fill black/white pieces."},
+    // The end phase's instruction goes with the end phase.
+    for (const Case& c : {Case{"in Kill", 0, "Press F1 to view help."},
+                          Case{"in Fill", 1, "Press F1 to view help."},
                           Case{"after the count", 2, "Press F1 to view help."}}) {
         newGame(5);
         for (const char* p : {"A2", "A1", "B1", "D4"}) click(p);

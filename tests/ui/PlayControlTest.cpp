@@ -221,7 +221,7 @@ TEST_F(PlayControl, RenamedPlayers) {
 }
 
 // New: separator, clocks at zero, step 0, mover and PLAY; an odd handicap gives White the
-// move; the end-phase hint of the earlier game stays in panel 7.
+// move; the end-phase hint of the earlier game goes with it.
 TEST_F(PlayControl, NewGameAfterEndPhase) {
     click("D4");
     form->End1Click(form->End1);
@@ -232,7 +232,7 @@ TEST_F(PlayControl, NewGameAfterEndPhase) {
     EXPECT_EQ(panel(1), "0");
     EXPECT_EQ(panel(3), "White");
     EXPECT_EQ(panel(5), "PLAY");
-    EXPECT_EQ(panel(7), kKillHint);
+    EXPECT_EQ(panel(7), "Press F1 to view help.");
     EXPECT_EQ(form->lbBlackTime->text(), "00:00:00");
     EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
     EXPECT_EQ(form->game.board[3][15], Black);  // D16, the third handicap stone

@@ -26,6 +26,7 @@
 #include "Session.h"
 #include "TestHome.h"
 #include "SessionQuestions.h"
+#include "GameSession.h"
 #include "Unit1.h"
 #include "WindowState.h"
 
@@ -33,8 +34,17 @@ namespace {
 
 constexpr const char* kChildFlag = "--play-child";
 
-// The game a snapshot holds, without the time it was taken and the session's notes.
+// The game a snapshot holds, without the time it was taken and the session's notes, as a
+// restore gives it back (a live part over a snapshot makes the same game as a snapshot
+// of it would).
 QByteArray digest(Snapshot s) {
+    GameSession back;
+    if (RestoreSession(back, s).ok) {
+        Snapshot again = CaptureSession(back);
+        for (const auto& [key, value] : s.state.entries())
+            if (key.rfind("session.", 0) == 0) again.state.set(key, value);
+        s = std::move(again);
+    }
     for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed"})
         s.state.remove(key);
     QCryptographicHash hash(QCryptographicHash::Sha1);

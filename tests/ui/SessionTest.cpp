@@ -483,6 +483,7 @@ TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
     const TimeControl byoYomi = TimeControl::byoYomi(100, 3, 50);  // 0:10, 3 x 0:05
     Snapshot saved;
     QString hint;
+    QString blackLabel;
     {
         SessionWindow a;
         clockOf(a);
@@ -496,6 +497,7 @@ TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
         wait(a, 10), a.click("G3");
         wait(a, 20);                 // 0:02 of Black's first period
         hint = a->statusPanels[7]->text();
+        blackLabel = a->lbBlackTime->text();
         a->gameClock->togglePause();
         ASSERT_TRUE(a->gameClock->paused());
         ASSERT_EQ(a->gameClock->timeOf(Black).periodsLeft, 3);
@@ -517,7 +519,7 @@ TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
         EXPECT_EQ(time.leftTenths, side == Black ? 30 : 80);
         EXPECT_EQ(time.periodsLeft, 3);
     }
-    EXPECT_EQ(b->lbBlackTime->text(), saved.state.value("clock.black").c_str());
+    EXPECT_EQ(b->lbBlackTime->text(), blackLabel);
     // Going on, the hint line gets back what it said before the pause, and Black's period
     // runs out: the second is used, not main time again.
     b->gameClock->togglePause();
@@ -555,9 +557,10 @@ TEST_F(SessionTest, RunningClockAndPauseReachTheDisk) {
         w.settle();
         Snapshot s;
         EXPECT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
-        GO record(9, 0);
-        EXPECT_TRUE(LoadProcessBytes(record, s.process).ok);
-        return std::pair{record.clock.whiteTenths, s.state.value("clock.paused")};
+        // As a restore reads it: the snapshot with the clock's live part over it.
+        GameSession back;
+        EXPECT_TRUE(RestoreSession(back, s).ok);
+        return std::pair{back.record().clock.whiteTenths, s.state.value("clock.paused")};
     };
     const auto tickAfter = [&](int ms) {
         nowMs += ms;

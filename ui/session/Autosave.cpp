@@ -99,13 +99,22 @@ void Autosave::capture() {
         liveDue_ = false;
         StateEntries live = CaptureLive(form_.model());
         stamp(live);
+        if (beforeSubmit) {
+            // What a restore will read: the last snapshot with this live part over it.
+            Snapshot merged = lastFull_;
+            for (const auto& [key, value] : live.entries()) merged.state.set(key, value);
+            beforeSubmit(merged);
+        }
         writer_->submitLive(std::move(live));
         return;
     }
     fullDue_ = liveDue_ = false;
     Snapshot snapshot = CaptureSession(form_.model(), treeText_);
     stamp(snapshot.state);
-    if (beforeSubmit) beforeSubmit(snapshot);
+    if (beforeSubmit) {
+        beforeSubmit(snapshot);
+        lastFull_ = snapshot;
+    }
     writer_->submit(std::move(snapshot));
 }
 

@@ -50,7 +50,8 @@ public:
     // Adds the caller's own entries to every snapshot before it is written.
     std::function<void(StateEntries&)> annotate;
     // Told on the window's thread of every snapshot just before it goes to the writer,
-    // which numbers them 1, 2, ... in this order (tests follow it).
+    // which numbers them 1, 2, ... in this order (tests follow it). A live part is told as
+    // the snapshot a restore reads with it.
     std::function<void(const Snapshot& snapshot)> beforeSubmit;
 
 signals:
@@ -66,6 +67,7 @@ private:
 
     TForm1& form_;
     TreeTextCache treeText_;
+    Snapshot lastFull_;       // the last snapshot told to beforeSubmit
     bool fullDue_ = true;     // the next write must be a whole snapshot
     bool liveDue_ = false;
     QString folder_;

@@ -652,13 +652,16 @@ void TForm1::showBoardHint(QPoint point) {
 
 void TForm1::showGameHints() {
     using Source = StatusHint::Source;
-    const char* instruction = kStatusPanels[7].text;
+    const char* endPhase = nullptr;
     if (gameStatus == Kill)
-        instruction = QT_TRANSLATE_NOOP("TForm1", "Click on the board to kill dead pieces");
+        endPhase = QT_TRANSLATE_NOOP("TForm1", "Click on the board to kill dead pieces");
     else if (gameStatus == Fill)
-        instruction = QT_TRANSLATE_NOOP("TForm1", "Left/right Click to fill black/white pieces.");
-    hint_->show(Source::Instruction,
-                [instruction] { return QCoreApplication::translate("TForm1", instruction); });
+        endPhase = QT_TRANSLATE_NOOP("TForm1", "Left/right Click to fill black/white pieces.");
+    if (endPhase)
+        hint_->show(Source::EndPhase,
+                    [endPhase] { return QCoreApplication::translate("TForm1", endPhase); });
+    else
+        hint_->clear(Source::EndPhase);
     // A result belongs to its game: shown while the game has it.
     if (const GameResult& result = model_->result(); result.decided())
         hint_->show(Source::Result, [result] { return translated(result.winnerText()); });
