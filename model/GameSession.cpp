@@ -135,7 +135,12 @@ void GameSession::follow() {
     const bool want = record_.clock.running == 1 && !paused_;
     if (want == running_) return;
     running_ = want;
-    if (want) anchor();
+    if (!want) return;
+    anchor();
+    // Whole seconds are told from here on; a tenth here and there is none.
+    shownSide_ = record_.toMove;
+    shownSecond_ =
+        (record_.toMove == White ? record_.clock.whiteTenths : record_.clock.blackTenths) / 10;
 }
 
 SideTime GameSession::timeOf(Stone side) const {
@@ -176,7 +181,13 @@ bool GameSession::charge() {
 
 void GameSession::chargeTime() {
     if (charge()) return;
-    const std::int32_t count = record_.toMove == White ? record_.clock.whiteTenths : record_.clock.blackTenths;
+    const std::int32_t count =
+        record_.toMove == White ? record_.clock.whiteTenths : record_.clock.blackTenths;
+    // A new mover's clock is told from its next whole second on.
+    if (record_.toMove != shownSide_) {
+        shownSide_ = record_.toMove;
+        shownSecond_ = count / 10;
+    }
     if (running_ && count / 10 != shownSecond_) {
         shownSecond_ = count / 10;
         announce(GameChange::ClockCharged);

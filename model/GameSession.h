@@ -205,7 +205,8 @@ private:
     bool running_ = false;
     bool paused_ = false;
     bool timedOut_ = false;
-    std::int32_t shownSecond_ = -1;
+    std::int32_t shownSecond_ = -1;  // the running clock's whole seconds last told
+    Stone shownSide_ = Empty;
 
     bool computerBlack_ = false;
     bool computerWhite_ = false;

@@ -690,6 +690,10 @@ Als SGF: %3</translation>
         <source>more than %1 values in one node at line %2</source>
         <translation>mehr als %1 Werte in einem Knoten in Zeile %2</translation>
     </message>
+    <message>
+        <source>no snapshot to go with</source>
+        <translation>kein Spielstand, zu dem dies gehört</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

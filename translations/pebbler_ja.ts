@@ -690,6 +690,10 @@ SGF として: %3</translation>
         <source>more than %1 values in one node at line %2</source>
         <translation>%2 行目: 1 つのノードに値が %1 を超えています</translation>
     </message>
+    <message>
+        <source>no snapshot to go with</source>
+        <translation>対応するスナップショットがありません</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

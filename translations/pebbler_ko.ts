@@ -690,6 +690,10 @@ SGF로 읽으면: %3</translation>
         <source>more than %1 values in one node at line %2</source>
         <translation>%2번째 줄: 한 노드에 값이 %1개를 넘습니다</translation>
     </message>
+    <message>
+        <source>no snapshot to go with</source>
+        <translation>함께 저장할 스냅숏이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

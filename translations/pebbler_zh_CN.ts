@@ -690,6 +690,10 @@ As SGF: %3</source>
         <source>more than %1 values in one node at line %2</source>
         <translation>第 %2 行：一个节点中的值超过 %1 个</translation>
     </message>
+    <message>
+        <source>no snapshot to go with</source>
+        <translation>没有可对应的快照</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

@@ -690,6 +690,10 @@ As SGF: %3</source>
         <source>more than %1 values in one node at line %2</source>
         <translation>第 %2 行：一個節點中的值超過 %1 個</translation>
     </message>
+    <message>
+        <source>no snapshot to go with</source>
+        <translation>沒有可對應的快照</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

@@ -218,9 +218,13 @@ void BM_ClockMinute(benchmark::State& state) {
         opened.record.PlayAt(coord(rng), coord(rng));
         if (opened.record.step == before && rng() % 50 == 0) opened.record.Pass();
     }
+    // Play goes on, the clock running for the player to move.
     opened.record.playing = 1;
+    opened.record.passes = 0;
+    if ((opened.record.clock.side == Black) != (opened.record.toMove == Black))
+        opened.record.clock.Switch();
+    opened.record.clock.Start();
     form.model().openGame(std::move(opened));
-    form.model().continueFromHere();  // the clock runs for the player to move
     form.session().autosave().setIntervals(0, 5000);
     form.session().start(stateFolder() + "/minute" + QString::number(moves));
     form.model().pass();  // a change of the game: the whole snapshot is written once
@@ -241,6 +245,7 @@ void BM_ClockMinute(benchmark::State& state) {
         bytes = bytesWritten() - before;
         cpu = cpuSeconds() - cpuBefore;
     }
+    if (!form.model().clockRunning()) state.SkipWithError("the clock did not run");
     state.counters["bytes_per_minute"] = double(bytes);
     state.counters["cpu_s_per_minute"] = cpu;
 }

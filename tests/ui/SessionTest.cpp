@@ -497,6 +497,7 @@ TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
         wait(a, 10), a.click("G3");
         wait(a, 20);                 // 0:02 of Black's first period
         hint = a->statusPanels[7]->text();
+        a->Timer1Timer(a->Timer1);  // the labels show the clock as it stands
         blackLabel = a->lbBlackTime->text();
         a->gameClock->togglePause();
         ASSERT_TRUE(a->gameClock->paused());

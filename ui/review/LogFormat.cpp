@@ -9,10 +9,6 @@
 
 namespace {
 
-QString tr(const char* source, const char* comment = nullptr) {
-    return QCoreApplication::translate("TForm1", source, comment);
-}
-
 QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QString stepLine(const LogEntry& e, const QString& what) {
@@ -22,7 +18,7 @@ QString stepLine(const LogEntry& e, const QString& what) {
 const QString kRule = QStringLiteral("--------------------------");
 
 QString resultHeader() {
-    return QStringLiteral("----------") + tr("Result:") + QStringLiteral("---------");
+    return QStringLiteral("----------") + QCoreApplication::translate("TForm1", "Result:") + QStringLiteral("---------");
 }
 
 QString areaLine(const std::string& name, std::int32_t area) {
@@ -35,7 +31,7 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
     using Kind = LogEntry::Kind;
     switch (e.kind) {
         case Kind::Heading:
-            return tr("Message");
+            return QCoreApplication::translate("TForm1", "Message");
         case Kind::Rule:
         case Kind::ResultFooter:
             return kRule;
@@ -44,11 +40,11 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
         case Kind::Move:
             return stepLine(e, rows.pointName(e.x, e.y, boardSize));
         case Kind::Pass:
-            return stepLine(e, tr("Pass"));
+            return stepLine(e, QCoreApplication::translate("TForm1", "Pass"));
         case Kind::Resign:
-            return stepLine(e, tr("Resign"));
+            return stepLine(e, QCoreApplication::translate("TForm1", "Resign"));
         case Kind::TimeOut:
-            return stepLine(e, tr("Time", "the log's word for a loss on time"));
+            return stepLine(e, QCoreApplication::translate("TForm1", "Time", "the log's word for a loss on time"));
         case Kind::ResultHeader:
             return resultHeader();
         case Kind::Area:
@@ -56,9 +52,9 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
         case Kind::Winner:
             return translated(e.result.winnerText());
         case Kind::Continued:
-            return tr("Play continues at step %1").arg(IntToStr(e.step));
+            return QCoreApplication::translate("TForm1", "Play continues at step %1").arg(IntToStr(e.step));
         case Kind::NotListed:
-            return tr("(steps %1 to %2 not listed)").arg(e.step).arg(e.value);
+            return QCoreApplication::translate("TForm1", "(steps %1 to %2 not listed)").arg(e.step).arg(e.value);
         case Kind::Note:
             return utf8(e.text);
     }

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AutosaveWriter.h"
+#include "GameSession.h"
+#include "GameTestSupport.h"
+#include "SessionSnapshot.h"
+
+namespace {
+
+using Kind = LogEntry::Kind;
+
+// A session on a small board, its time standing still unless the test moves it, and
+// every change it announces.
+struct Session : ::testing::Test {
+    GameSession game;
+    std::int64_t nowMs = 0;
+    std::vector<GameChange> told;
+
+    void SetUp() override {
+        game.setTimeSource([this] { return nowMs; });
+        game.newGame(9, 0, Komi{}, "2026-12-24");
+        game.subscribe([this](GameChange what) {
+            if (what != GameChange::ClockCharged) told.push_back(what);
+        });
+    }
+    bool play(const std::string& point) {
+        const Point p = pointAt(point);
+        return game.clickPoint(p.x, p.y);
+    }
+    // The current game's log lines as "kind step", oldest first.
+    std::vector<std::string> lines() const {
+        static const char* const names[] = {"heading", "rule",   "separator", "move",
+                                            "pass",    "resign", "time",      "result",
+                                            "area",    "footer", "winner",    "continued",
+                                            "unlisted", "note"};
+        std::vector<std::string> out;
+        const GameLog& log = game.log();
+        for (std::size_t i = log.sectionStart() + 1; i < log.size(); ++i)
+            out.push_back(std::string(names[int(log[i].kind)]) +
+                          (log[i].isStepLine() ? " " + std::to_string(log[i].step) : ""));
+        return out;
+    }
+};
+
+}  // namespace
+
+// Each command settles what it implies and says so once: the log, the status, the result.
+TEST_F(Session, CommandsTellEachChangeOnce) {
+    struct Step {
+        const char* what;
+        std::function<bool(Session&)> command;
+        GameChange told;
+        GameStatus status;
+    };
+    const Step steps[] = {
+        {"move", [](Session& s) { return s.play("C3"); }, GameChange::Moved, Play},
+        {"move", [](Session& s) { return s.play("G7"); }, GameChange::Moved, Play},
+        {"pass", [](Session& s) { return s.game.pass(); }, GameChange::Passed, Play},
+        {"pass", [](Session& s) { return s.game.pass(); }, GameChange::Passed, Pause},
+        {"End", [](Session& s) { return s.game.end(); }, GameChange::StatusChanged, Kill},
+        {"take off", [](Session& s) { return s.play("G7"); }, GameChange::Edited, Kill},
+        {"End", [](Session& s) { return s.game.end(); }, GameChange::StatusChanged, Fill},
+        {"End", [](Session& s) { return s.game.end(); }, GameChange::Counted, Stop},
+    };
+    for (const Step& s : steps) {
+        told.clear();
+        ASSERT_TRUE(s.command(*this)) << s.what;
+        EXPECT_EQ(told, std::vector<GameChange>{s.told}) << s.what;
+        EXPECT_EQ(game.status(), s.status) << s.what;
+    }
+    EXPECT_EQ(lines(), (std::vector<std::string>{"move 1", "move 2", "pass 3", "pass 4", "result",
+                                                 "area", "area", "footer", "winner"}));
+    ASSERT_TRUE(game.count());
+    // The white stone taken off: the board is Black's, and the result says the count.
+    EXPECT_GT(game.count()->blackArea, 0);
+    EXPECT_EQ(game.count()->whiteArea, 0);
+    EXPECT_EQ(game.result(), GameResult::byScore(game.count()->blackArea, 0, Komi{}));
+    // Nothing more to do, and nothing told.
+    told.clear();
+    EXPECT_FALSE(game.end());
+    EXPECT_FALSE(game.resign());
+    EXPECT_TRUE(told.empty());
+    // A new game leaves the old result behind.
+    game.newGame(9, 0, Komi{}, "2026-12-24");
+    EXPECT_FALSE(game.result().decided());
+    EXPECT_FALSE(game.count());
+    EXPECT_EQ(game.status(), Play);
+}
+
+// The log follows the line shown: a move at a stepped-back position, or a variation
+// chosen, takes the other line's step lines out; the tree keeps both lines.
+TEST_F(Session, LogFollowsTheLineShown) {
+    for (const char* p : {"C3", "G7", "C7", "G3"}) ASSERT_TRUE(play(p));
+    ASSERT_TRUE(game.stepTo(2));
+    ASSERT_TRUE(play("E5"));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"move 1", "move 2", "move 3"}));
+    EXPECT_EQ(game.log()[game.log().size() - 1].x, 4);
+    ASSERT_TRUE(game.stepTo(2));
+    // The old line is a variation at step 2: choosing it lists its moves again.
+    const GameTree& tree = game.tree()->tree;
+    const GameTree::Node shown = game.shownNode();
+    std::vector<GameTree::Node> children;
+    for (GameTree::Node c : tree.children(shown)) children.push_back(c);
+    ASSERT_EQ(children.size(), 2u);
+    const GameTree::Node old =
+        MoveOf(tree, children[0], 9).x == pointAt("C7").x ? children[0] : children[1];
+    told.clear();
+    ASSERT_TRUE(game.chooseVariation(old));
+    EXPECT_EQ(told, std::vector<GameChange>{GameChange::LineChosen});
+    EXPECT_EQ(game.record().lastStep, 4);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"move 1", "move 2", "move 3", "move 4"}));
+    EXPECT_EQ(game.log()[game.log().size() - 2].x, pointAt("C7").x);
+}
+
+// The clock on the model: time is charged by the commands and by chargeTime, a limit
+// ends play on time once, and Continue opens play again with the result gone.
+TEST_F(Session, ClockChargesAndEndsOnTime) {
+    game.setNextControl(TimeControl::absolute(50));  // five seconds each
+    game.newGame(9, 0, Komi{}, "2026-12-24");
+    nowMs += 1200;
+    ASSERT_TRUE(play("C3"));  // the command charges Black first
+    EXPECT_EQ(game.record().clock.blackTenths, 12);
+    EXPECT_EQ(game.moveTimes().entries().size(), 1u);
+    nowMs += 3000;
+    game.chargeTime();
+    EXPECT_EQ(game.record().clock.whiteTenths, 30);
+    ASSERT_TRUE(game.togglePause());
+    nowMs += 60000;  // nobody's time
+    game.chargeTime();
+    EXPECT_EQ(game.record().clock.whiteTenths, 30);
+    ASSERT_TRUE(game.togglePause());
+    told.clear();
+    nowMs += 2000;
+    game.chargeTime();
+    EXPECT_EQ(told, std::vector<GameChange>{GameChange::TimedOut});
+    EXPECT_EQ(game.status(), Stop);
+    EXPECT_EQ(game.result().text, "B+T");
+    EXPECT_EQ(lines().back(), "winner");
+    told.clear();
+    game.chargeTime();
+    EXPECT_TRUE(told.empty());  // once
+    ASSERT_TRUE(game.continueFromHere());
+    EXPECT_FALSE(game.result().decided());
+    EXPECT_EQ(game.status(), Play);
+}
+
+// A listener's command is told after the change it heard, to every listener in turn.
+TEST_F(Session, CommandsOfListenersAreToldInOrder) {
+    std::vector<GameChange> second;
+    game.subscribe([this](GameChange what) {
+        if (what == GameChange::Moved && game.record().step == 1) game.pass();
+    });
+    game.subscribe([&second](GameChange what) { second.push_back(what); });
+    told.clear();
+    ASSERT_TRUE(play("E5"));
+    EXPECT_EQ(told, (std::vector<GameChange>{GameChange::Moved, GameChange::Passed}));
+    EXPECT_EQ(second, told);
+}
+
+// The autosave's capture comes back whole into a fresh session; the live part written
+// after it moves the clock and the step on, and one of another snapshot is passed over.
+TEST_F(Session, SnapshotAndLivePartComeBack) {
+    for (const char* p : {"C3", "G7", "C7"}) ASSERT_TRUE(play(p));
+    game.addNote("Engine: thinking");
+    const Snapshot saved = CaptureSession(game);
+    GameSession back;
+    ASSERT_TRUE(RestoreSession(back, saved).ok);
+    EXPECT_EQ(observableDifference(back.record(), game.record()), "");
+    EXPECT_EQ(back.log().entries(), game.log().entries());
+    EXPECT_EQ(CaptureSession(back), saved);
+
+    const std::string folder = ::testing::TempDir() + "/live-part";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    SnapshotSlot slot;
+    ASSERT_TRUE(WriteSnapshot(folder, saved, slot).ok);
+    nowMs += 4500;
+    ASSERT_TRUE(game.stepTo(1));
+    ASSERT_TRUE(WriteLive(folder, CaptureLive(game), slot).ok);
+    Snapshot read;
+    ASSERT_TRUE(ReadSnapshot(folder, read).ok);
+    GameSession live;
+    ASSERT_TRUE(RestoreSession(live, read).ok);
+    EXPECT_EQ(live.record().step, 1);
+    EXPECT_EQ(live.record().clock.whiteTenths, 45);
+    // A live part of an older snapshot is not this one's.
+    ASSERT_TRUE(WriteSnapshot(folder, saved, slot).ok);
+    ASSERT_TRUE(ReadSnapshot(folder, read).ok);
+    EXPECT_EQ(read.state.value("step"), "3");
+}
