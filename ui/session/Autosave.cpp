@@ -65,6 +65,7 @@ void Autosave::capture() {
     coalesce_.stop();
     retry_.stop();
     if (folder_.isEmpty()) return;
+    if (beforeWrite) beforeWrite();  // may move the game to another folder
     // A state folder removed while Pebbler runs is made again.
     std::error_code error;
     std::filesystem::create_directories(localPath(folder_), error);

@@ -47,6 +47,8 @@ public:
     // Told on the window's thread of every snapshot just before it goes to the writer,
     // which numbers them 1, 2, ... in this order (tests follow it).
     std::function<void(const Snapshot& snapshot)> beforeSubmit;
+    // Called before each write makes the folder (again): the folder's lock goes first.
+    std::function<void()> beforeWrite;
 
 signals:
     // On the window's thread, once a snapshot has been written or has failed.

@@ -11,7 +11,7 @@
 
 class Autosave;
 class QAction;
-class QLockFile;
+class FolderLock;
 class QMenu;
 class QSessionManager;
 class RecentGames;
@@ -84,7 +84,17 @@ private:
     // Lets go of this window's folder: kept in Recent Games when its game had changes.
     void closeFolder();
     QString sessionsFolder() const;
-    bool restore(const QString& folder, const Snapshot& snapshot);
+    bool restore(const QString& folder, const Snapshot& snapshot, bool logLost = false);
+    // Before each write: this window's lock is made again when it was deleted; when
+    // another window holds it meanwhile, the game goes on in a fresh folder.
+    void keepLock();
+    // Moves `path` (a folder that cannot be read, or what stands where a lock should)
+    // into damaged/; where it is now.
+    QString moveToDamaged(const QString& path);
+    // Says `text` in the status bar's hint panel, and in the log when `logged`.
+    void tell(const QString& text, bool logged);
+    // The game in `folder` could not go to Recent Games: it stays, and the user is told.
+    void keptInPlace(const QString& folder);
 
     TForm1& form_;
     std::unique_ptr<QtSessionQuestions> ownQuestions_;
@@ -93,7 +103,7 @@ private:
     RecentGames* recent_ = nullptr;
     QString root_;
     QString folder_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<FolderLock> lock_;
     bool started_ = false;
     bool inFile_ = true;      // the game as it stands is in a file (or has nothing to lose)
     bool changed_ = false;    // the game changed since it began or was opened

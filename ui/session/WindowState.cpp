@@ -15,6 +15,7 @@
 #include "GameTreePanel.h"
 #include "LogView.h"
 #include "ProcessFile.h"
+#include "Sgf.h"
 #include "Unit1.h"
 
 using namespace window_state;
@@ -138,6 +139,15 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     form.RedrawBoard();
     form.UpdateStatusBar();
     return FileResult::success();
+}
+
+StateEntries StateOfRecord(const GO& record) {
+    StateEntries st;
+    // As an opened file shows it: an ended game paused.
+    st.add(kStatus, std::to_string(int(record.playing ? Play : Pause)));
+    st.add(kStep, std::to_string(record.step));
+    st.add(kStart, startText(StonesAtStart(record)));
+    return st;
 }
 
 QString savedAtFormat(bool today) {

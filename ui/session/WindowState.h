@@ -4,6 +4,7 @@
 
 #include "AutosaveWriter.h"
 #include "FileResult.h"
+#include "Game.h"
 
 class TForm1;
 
@@ -17,6 +18,10 @@ Snapshot CaptureWindow(const TForm1& form);
 // Puts a captured game back into the window exactly as it was captured, and redraws. A
 // snapshot whose process file is refused leaves the window as it was; the result says why.
 FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot);
+
+// The state a window holds for `record` just opened from a file, without a log, names or
+// options: for a game whose own state was lost.
+StateEntries StateOfRecord(const GO& record);
 
 // Keys of the state entries that describe the game to a person.
 namespace window_state {
