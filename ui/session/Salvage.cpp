@@ -100,7 +100,8 @@ std::optional<Salvaged> fromProcessFiles(const QString& folder) {
         std::vector<unsigned char> bytes;
         if (!file.problem().empty() || !file.readToEnd(bytes).empty()) continue;
         auto record = std::make_unique<GO>(kBoardLines, 0);
-        if (!LoadProcessBytes(*record, bytes).ok) continue;
+        std::optional<GameInfo> info;
+        if (!LoadProcessBytes(*record, bytes, &info).ok) continue;
         const QDateTime when = QFileInfo(path).lastModified();
         if (out && when <= newest) continue;
         newest = when;
@@ -111,6 +112,11 @@ std::optional<Salvaged> fromProcessFiles(const QString& folder) {
                              when.toOffsetFromUtc(when.offsetFromUtc())
                                  .toString(Qt::ISODate)
                                  .toStdString());
+        // The names the boxes held, which the game info follows.
+        if (info) {
+            s.snapshot.state.set(window_state::kBlackName, info->blackName);
+            s.snapshot.state.set(window_state::kWhiteName, info->whiteName);
+        }
         s.logLost = true;
         out = std::move(s);
     }

@@ -174,11 +174,15 @@ void Session::start(const QString& stateFolder) {
         orphan.tryLock();  // and let go at once, which removes it
     }
     // The newest game is offered back; the others are kept in Recent Games.
-    std::stable_sort(left.begin(), left.end(), [](const Left& a, const Left& b) {
-        return a.snapshot.state.value(window_state::kSavedAt) >
-               b.snapshot.state.value(window_state::kSavedAt);
+    // The time is kept to the second; within one, the folder made later is the newer game.
+    std::sort(left.begin(), left.end(), [](const Left& a, const Left& b) {
+        const std::string& atA = a.snapshot.state.value(window_state::kSavedAt);
+        const std::string& atB = b.snapshot.state.value(window_state::kSavedAt);
+        if (atA != atB) return atA > atB;
+        return QFileInfo(a.folder).fileName() > QFileInfo(b.folder).fileName();
     });
     bool restored = false;
+    QStringList stayed;
     for (Left& l : left) {
         const bool hadChanges =
             l.salvaged || (l.readable && l.snapshot.state.value(kChangedKey) == "1");
@@ -202,9 +206,10 @@ void Session::start(const QString& stateFolder) {
         if (!hadChanges)
             QDir(l.folder).removeRecursively();
         else if (!recent_->keep(l.folder))
-            keptInPlace(l.folder);  // offered again at the next start
+            stayed << l.folder;  // offered again at the next start
         l.lock->unlock();
     }
+    if (!stayed.isEmpty()) keptInPlace(stayed.size() == 1 ? stayed.first() : sessionsFolder());
     // Once, whatever the game restored put into the log and the hint panel.
     if (!damaged.isEmpty())
         tell(tr("An autosaved game could not be read and was kept in %1")
