@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,11 @@ bool readStart(const std::string& s, SgfBoard& board) {
             board[x][y] = Stone(c - '0');
         }
     return true;
+}
+
+void scrollToEnd(QPlainTextEdit& log) {
+    QScrollBar* bar = log.verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
 QList<QAction*> viewOptions(const TForm1& form) {
@@ -115,8 +121,11 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     // The steps' comments go on the game's tree unless the saved tree comes back.
     if (form.gameTree) form.gameTree->adoptComments(form.gameInfo.stepComments);
     form.Memo1->setPlainText(text(st.value(kLog)));
-    // Shown from its newest line, as play leaves it.
+    // Shown from its newest line, as play leaves it. The cursor's line in view can leave
+    // the last line cut at the bottom edge, by how the font's height divides the view's,
+    // and lines wrapped only once laid out: the bar goes to its very end.
     form.Memo1->moveCursor(QTextCursor::End);
+    scrollToEnd(*form.Memo1);
     form.logView->textReplaced();
     form.lbBlackTime->setText(text(st.value(kBlackClock)));
     form.lbWhiteTime->setText(text(st.value(kWhiteClock)));
