@@ -30,9 +30,9 @@ FolderLock::~FolderLock() { unlock(); }
 
 bool FolderLock::stillOurs() const {
     if (fd_ < 0) return false;
-    struct stat held {}, named {};
-    return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
-           sameFile(held, named);
+    struct stat held {
+    }, named{};
+    return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && sameFile(held, named);
 }
 
 void FolderLock::release() {
@@ -63,7 +63,8 @@ FolderLock::State FolderLock::tryLock() {
             problem_ = "cannot lock " + path_ + ": " + std::strerror(error);
             return State::Failed;
         }
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         if (::fstat(fd, &held) != 0 || ::lstat(path_.c_str(), &named) != 0 ||
             !sameFile(held, named)) {
             ::close(fd);

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,8 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
 #include "FolderLock.h"
@@ -33,7 +32,8 @@ TEST(FolderLock, HeldUntilItsOwnerLetsGo) {
     const std::string path = folder / "sessions/a.lock";  // its folder is made too
     FolderLock first(path), second(path);
     ASSERT_EQ(first.tryLock(), State::Taken) << first.problem();
-    EXPECT_EQ(contentsOf(path), std::to_string(getpid()) + "\n" + program_invocation_short_name + "\n");
+    EXPECT_EQ(contentsOf(path),
+              std::to_string(getpid()) + "\n" + program_invocation_short_name + "\n");
     EXPECT_EQ(second.tryLock(), State::Held);
     first.unlock();
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -45,7 +45,7 @@ TEST(FolderLock, HeldUntilItsOwnerLetsGo) {
 TEST(FolderLock, ContentsNeverMakeALockHeld) {
     TempFolder folder;
     for (const std::string& text : {std::string("\x01\xff garbage"), std::string(),
-                                   std::to_string(getpid()) + "\npebbler\nhost\n"}) {
+                                    std::to_string(getpid()) + "\npebbler\nhost\n"}) {
         const std::string path = folder / "x.lock";
         writeBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
         FolderLock lock(path);

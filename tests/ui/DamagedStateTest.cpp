@@ -339,10 +339,12 @@ TEST_F(DamagedState, RecentGamesCannotBeMade) {
         SessionWindow b;  // declines both, newest first: both stay
         b.session().start(root());
         ASSERT_EQ(b.questions.asked.size(), 2);
-        EXPECT_TRUE(b.questions.asked[0].endsWith(", step 2?")) << b.questions.asked.join("|").toStdString();
-        EXPECT_TRUE(b.questions.asked[1].endsWith(", step 1?")) << b.questions.asked[1].toStdString();
-        EXPECT_EQ(hint(b), "A game could not be put in Recent Games and stays in " + root() +
-                               "/sessions");
+        EXPECT_TRUE(b.questions.asked[0].endsWith(", step 2?"))
+            << b.questions.asked.join("|").toStdString();
+        EXPECT_TRUE(b.questions.asked[1].endsWith(", step 1?"))
+            << b.questions.asked[1].toStdString();
+        EXPECT_EQ(hint(b),
+                  "A game could not be put in Recent Games and stays in " + root() + "/sessions");
         EXPECT_TRUE(QFileInfo(first).isDir());
         EXPECT_TRUE(QFileInfo(second).isDir());
         b.questions.close = {SessionQuestions::CloseAnswer::DontSave};

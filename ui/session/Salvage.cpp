@@ -108,10 +108,9 @@ std::optional<Salvaged> fromProcessFiles(const QString& folder) {
         Salvaged s;
         s.snapshot.process = std::move(bytes);
         s.snapshot.state = StateOfRecord(*record);
-        s.snapshot.state.set(window_state::kSavedAt,
-                             when.toOffsetFromUtc(when.offsetFromUtc())
-                                 .toString(Qt::ISODate)
-                                 .toStdString());
+        s.snapshot.state.set(
+            window_state::kSavedAt,
+            when.toOffsetFromUtc(when.offsetFromUtc()).toString(Qt::ISODate).toStdString());
         // The names the boxes held, which the game info follows.
         if (info) {
             s.snapshot.state.set(window_state::kBlackName, info->blackName);

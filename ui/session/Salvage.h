@@ -8,8 +8,8 @@
 // What can still be read of an autosave folder whose snapshot ReadSnapshot refuses (its
 // files cut short, with a flipped byte, or of a newer version).
 struct Salvaged {
-    Snapshot snapshot;        // whole enough for RestoreWindow
-    bool logLost = false;     // no state was readable: the log is to be listed afresh
+    Snapshot snapshot;     // whole enough for RestoreWindow
+    bool logLost = false;  // no state was readable: the log is to be listed afresh
 };
 
 // In this order: the game tree and the log of the newest sound state file, its record

@@ -52,8 +52,8 @@ std::unique_ptr<FolderLock> lockFor(const QString& folder) {
 
 // A folder that never had a snapshot written: nothing but files a killed write left.
 bool holdsNothing(const QString& folder) {
-    const QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot);
     return std::all_of(names.begin(), names.end(),
                        [](const QString& n) { return n.endsWith(QLatin1String(".tmp")); });
 }
@@ -231,8 +231,10 @@ void Session::start(const QString& stateFolder) {
     if (form_.gameTree)
         connect(form_.gameTree, &GameTreePanel::edited, this, &Session::annotated,
                 Qt::UniqueConnection);
-    if (folder_.isEmpty()) openFolder();
-    else autosave_->setFolder(folder_);
+    if (folder_.isEmpty())
+        openFolder();
+    else
+        autosave_->setFolder(folder_);
     if (restored) autosave_->schedule();
 }
 

@@ -40,7 +40,7 @@ void TForm1::connectInfoCommands() {
     for (auto [box, name] : {std::pair{BPlayerName, &GameInfo::blackName},
                              std::pair{WPlayerName, &GameInfo::whiteName}})
         connect(box, &QLineEdit::textChanged, this,
-                [this, name](const QString& text) { gameInfo.*name = text.toStdString(); });
+                [this, name = name](const QString& text) { gameInfo.*name = text.toStdString(); });
     connect(this, &TForm1::gameChanged, this, [this](GameChange what) {
         // A move or pass makes another game than the one a result was read for.
         if (what == GameChange::Moved || what == GameChange::Passed) gameInfo.result = {};
