@@ -21,8 +21,9 @@ class TForm1;
 // folder of its own under the state folder, held by a lock, so that two windows never
 // write over each other. A folder nobody holds is what a run left behind when it did not
 // end cleanly: at start its game is offered back. A game replaced by New, Load or Open,
-// or left by a clean exit, goes to Recent Games. Closing a game with moves in no file
-// asks first.
+// or left by a clean exit, goes to Recent Games, or stays where it is when it cannot.
+// A folder that cannot be read is never deleted: it goes to damaged/, and what can still
+// be read of it is offered. Closing a game with moves in no file asks first.
 class Session : public QObject {
     Q_OBJECT
 public:
