@@ -351,8 +351,12 @@ TEST_F(DamagedState, RecentGamesCannotBeMade) {
         EXPECT_TRUE(b->close());
     }
     QFile::remove(root() + "/recent");
+    writeFile(root() + "/sessions/gone.lock", "garbage");  // its folder long gone
     SessionWindow c;  // Recent Games can be made again: both go there
     c.session().start(root());
     EXPECT_EQ(c.session().recent().games().size(), 2);
-    EXPECT_EQ(sessionFolders(), QStringList{QFileInfo(c.session().folder()).fileName()});
+    const QString own = QFileInfo(c.session().folder()).fileName();
+    EXPECT_EQ(sessionFolders(), QStringList{own});
+    EXPECT_EQ(QDir(root() + "/sessions").entryList({"*.lock"}, QDir::Files),
+              QStringList{own + ".lock"});
 }
