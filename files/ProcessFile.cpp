@@ -106,9 +106,37 @@ Text checkLimits(const unsigned char* image) {
                         {Text::literal(c.name), number(v)});
     }
     const std::int32_t step = get32(image, kStep), lastStep = get32(image, kLastStep);
+    if (lastStep < 0)
+        return Text(QT_TRANSLATE_NOOP("Files", "%1 %2 is below 0"),
+                    {Text::literal("lastStep"), number(lastStep)});
     if (step < 0 || step > lastStep)
         return Text(QT_TRANSLATE_NOOP("Files", "step %1 is outside 0..last step %2"),
                     {number(step), number(lastStep)});
+    // The count moves by one with each step over a pass (GO keeps it so): no lower than
+    // minus the steps ahead, no higher than the steps behind and the two passes a game may
+    // start with. Beyond that play would end at a third pass, or never.
+    const std::int32_t passes = get32(image, kPasses);
+    const std::int64_t fewest = std::int64_t{step} - lastStep, most = std::int64_t{step} + 2;
+    if (passes < fewest || passes > most)
+        return Text(QT_TRANSLATE_NOOP("Files", "%1 %2 is outside %3..%4"),
+                    {Text::literal("passes"), number(passes), number(fewest), number(most)});
+    // The count of the areas gives each point of the board to one side at most.
+    const std::int64_t boardPoints = std::int64_t{size} * size;
+    const struct {
+        const char* name;
+        std::size_t offset;
+    } areas[] = {{"whiteArea", kWhiteArea}, {"blackArea", kBlackArea}};
+    for (const auto& a : areas) {
+        const std::int32_t v = get32(image, a.offset);
+        if (v < 0 || v > boardPoints)
+            return Text(QT_TRANSLATE_NOOP("Files", "%1 %2 is outside 0..%3"),
+                        {Text::literal(a.name), number(v), number(boardPoints)});
+    }
+    const std::int64_t counted = std::int64_t{get32(image, kWhiteArea)} + get32(image, kBlackArea);
+    if (counted > boardPoints)
+        return Text(QT_TRANSLATE_NOOP("Files", "whiteArea and blackArea add up to %1, more than "
+                                               "the %2 points of the board"),
+                    {number(counted), number(boardPoints)});
     return {};
 }
 
@@ -140,9 +168,9 @@ Text checkLastStep(const history_block::Histories& histories, std::int32_t lastS
             for (const Action& a : events) moves += a.removed == 0 ? 1 : 0;
     const std::int64_t most = 3 * moves + 2 + kPassRunAllowance;
     if (lastStep <= most) return {};
-    return Text(QT_TRANSLATE_NOOP("Files",
-                                  "last step %1 is beyond %2, the most that %3 recorded moves allow"),
-                {number(lastStep), number(most), number(moves)});
+    return Text(QT_TRANSLATE_NOOP("Files", "%1 %2 is beyond %3, the most that %4 recorded "
+                                           "moves and the passes allowed after them explain"),
+                {Text::literal("lastStep"), number(lastStep), number(most), number(moves)});
 }
 
 Text tooShort(std::size_t length) {
@@ -246,6 +274,8 @@ FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes,
             // the start of the record, like handicap stones, so stepping stays consistent.
             g.step = 0;
             g.lastStep = 0;
+            // At step 0 no more passes than the two that end play can stand.
+            g.passes = std::clamp(g.passes, 0, 2);
         }
         record = std::move(g);
         if (info) *info = std::move(loadedInfo);

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -129,6 +130,15 @@ std::int32_t saturatingAdd(std::int32_t value, std::int32_t delta) {
     if (sum < std::numeric_limits<std::int32_t>::min())
         return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(sum);
+}
+
+// The pass count moves by one with each step over a pass, from 0 at the last move or
+// Continue (or the two passes a file may start with): it never goes below minus the passes
+// ahead of the step shown nor above the steps behind it plus two. A loaded count at odds
+// with its record is brought back there, so no play makes a count a file may not hold.
+std::int32_t passesWithin(std::int32_t passes, std::int32_t step, std::int32_t lastStep) {
+    const std::int64_t least = std::int64_t{step} - lastStep, most = std::int64_t{step} + 2;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(passes, std::min(least, most), most));
 }
 
 }  // namespace
@@ -281,11 +291,14 @@ void GO::Pass() {
     ++step;
     if (lastStep >= step) TruncateHistory();
     lastStep = step;
-    passes = saturatingAdd(passes, 1);
+    // Below 0 the count holds passes stepped back over, which this pass has just cut
+    // off the record: it counts from 0 again. Above 2 (two passes stepped over after
+    // Continue) a pass still ends play.
+    passes = saturatingAdd(std::max(passes, 0), 1);
     std::swap(toMove, opponent);
     clock.Switch();
     lastX = lastY = -1;
-    if (passes == 2) {
+    if (passes >= 2) {
         playing = 0;
         clock.Stop();
     }
@@ -312,6 +325,7 @@ void GO::StepBack() {
     clock.Switch();
     // Undoing step + 1: its placements are emptied, its captures come back as opponent's.
     if (!replayStep(step + 1, Empty, opponent)) passes = saturatingAdd(passes, -1);
+    passes = passesWithin(passes, step, lastStep);
 }
 
 void GO::StepForward() {
@@ -321,6 +335,7 @@ void GO::StepForward() {
     clock.Switch();
     // Redoing step: opponent made it, so its placements are opponent's again.
     if (!replayStep(step, opponent, Empty)) passes = saturatingAdd(passes, 1);
+    passes = passesWithin(passes, step, lastStep);
 }
 
 Stone GO::TerritoryOwner(std::int32_t x, std::int32_t y) const {

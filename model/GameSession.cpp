@@ -626,6 +626,7 @@ void GameSession::restore(Restored r) {
     start_ = r.start;
     count_ = std::move(r.count);
     log_.replace(std::move(r.log));
+    if (r.listLog) listGame();
     if (r.tree) {
         ++treeRevision_;
         tree_ = std::move(*r.tree);

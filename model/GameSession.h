@@ -151,6 +151,7 @@ public:
         GameStatus status = Play;
         SgfBoard start{};
         std::vector<LogEntry> log;
+        bool listLog = false;  // the log was lost: the game's moves are listed as on opening
         std::optional<GameCount> count;
         std::optional<SgfGame> tree;
         TimeControl control;

@@ -125,6 +125,15 @@ std::optional<GameCount> countOfBlock(const std::vector<std::string>& block) {
 
 }  // namespace
 
+StateEntries StateOfRecord(const GO& record) {
+    StateEntries st;
+    // As an opened file shows it: an ended game paused.
+    st.add(kStatus, std::to_string(int(record.playing ? Play : Pause)));
+    st.add(kStep, std::to_string(record.step));
+    st.add(kStart, startText(StonesAtStart(record)));
+    return st;
+}
+
 StateEntries CaptureLive(const GameSession& session) {
     const GO& game = session.record();
     StateEntries st;
@@ -236,6 +245,15 @@ FileResult RestoreSession(GameSession& session, const Snapshot& snapshot) {
             e.text = std::move(line);
             r.log.push_back(std::move(e));
         }
+    if (!st.has(kLogEntry) && !st.has(kOldLog)) {
+        for (LogEntry::Kind kind : {LogEntry::Kind::Heading, LogEntry::Kind::Rule,
+                                    LogEntry::Kind::Separator}) {
+            LogEntry e;
+            e.kind = kind;
+            r.log.push_back(e);
+        }
+        r.listLog = true;
+    }
     if (st.has(kCount)) {
         GameCount count;
         if (std::sscanf(st.value(kCount).c_str(), "%d %d", &count.blackArea, &count.whiteArea) == 2) {

@@ -5,6 +5,7 @@
 
 #include "AutosaveWriter.h"
 #include "FileResult.h"
+#include "Game.h"
 #include "SgfGameText.h"
 
 class GameSession;
@@ -32,6 +33,10 @@ Snapshot CaptureSession(const GameSession& session);
 // What changes while only the clock runs or the players step through the game: the step
 // shown and the clock's counts. Its bytes do not grow with the game.
 StateEntries CaptureLive(const GameSession& session);
+
+// The state a session holds for `record` just opened from a file, without a log, names or
+// options: for a game whose own state was lost.
+StateEntries StateOfRecord(const GO& record);
 
 // Puts a captured game back into `session` exactly as it was captured (a live part read
 // with it already applied). A snapshot that cannot be read leaves the session as it was;

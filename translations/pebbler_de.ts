@@ -393,10 +393,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>Zug %1 liegt außerhalb von 0..letzter Zug %2</translation>
     </message>
     <message>
-        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
-        <translation>letzter Zug %1 liegt über %2, dem Höchstwert, den %3 aufgezeichnete Züge erlauben</translation>
-    </message>
-    <message>
         <source>too short: %1 bytes, expected %2</source>
         <translation>zu kurz: %1 Bytes, erwartet %2</translation>
     </message>
@@ -691,6 +687,22 @@ Als SGF: %3</translation>
         <translation>mehr als %1 Werte in einem Knoten in Zeile %2</translation>
     </message>
     <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 liegt außerhalb von %3..%4</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0..%3</source>
+        <translation>%1 %2 liegt außerhalb von 0..%3</translation>
+    </message>
+    <message>
+        <source>whiteArea and blackArea add up to %1, more than the %2 points of the board</source>
+        <translation>whiteArea und blackArea ergeben zusammen %1, mehr als die %2 Punkte des Bretts</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
+        <translation>%1 %2 liegt über %3, dem Höchsten, das %4 aufgezeichnete Züge und die danach erlaubten Pässe erklären</translation>
+    </message>
+    <message>
         <source>no snapshot to go with</source>
         <translation>kein Spielstand, zu dem dies gehört</translation>
     </message>
@@ -897,6 +909,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The game cannot be taken back: %1</source>
         <translation>Die Partie lässt sich nicht zurückholen: %1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>Eine automatisch gesicherte Partie ließ sich nicht lesen und wurde in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>Eine Partie ließ sich nicht unter „Zuletzt verwendet“ ablegen und bleibt in %1</translation>
     </message>
 </context>
 <context>

@@ -393,10 +393,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>手数 %1 が 0..最終手 %2 の範囲外です</translation>
     </message>
     <message>
-        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
-        <translation>最終手 %1 が、記録された %3 手で可能な最大値 %2 を超えています</translation>
-    </message>
-    <message>
         <source>too short: %1 bytes, expected %2</source>
         <translation>短すぎます: %1 バイト (%2 バイトのはず)</translation>
     </message>
@@ -691,6 +687,22 @@ SGF として: %3</translation>
         <translation>%2 行目: 1 つのノードに値が %1 を超えています</translation>
     </message>
     <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 が %3..%4 の範囲外です</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0..%3</source>
+        <translation>%1 %2 が 0..%3 の範囲外です</translation>
+    </message>
+    <message>
+        <source>whiteArea and blackArea add up to %1, more than the %2 points of the board</source>
+        <translation>whiteArea と blackArea の合計が %1 で、盤の %2 点を超えています</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
+        <translation>%1 %2 が %3 を超えています。記録された %4 手とその後に許されるパスで説明できるのは %3 までです</translation>
+    </message>
+    <message>
         <source>no snapshot to go with</source>
         <translation>対応するスナップショットがありません</translation>
     </message>
@@ -897,6 +909,14 @@ Do you want to replace it?</source>
     <message>
         <source>The game cannot be taken back: %1</source>
         <translation>対局を元に戻せません: %1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>自動保存された対局を読み込めなかったため、%1 に保管しました</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>対局を「最近の対局」に入れられなかったため、%1 に残しています</translation>
     </message>
 </context>
 <context>

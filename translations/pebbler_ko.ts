@@ -393,10 +393,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>수 %1이(가) 0..마지막 수 %2 범위를 벗어났습니다</translation>
     </message>
     <message>
-        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
-        <translation>마지막 수 %1이(가) 기록된 %3수로 가능한 최대 %2을(를) 넘습니다</translation>
-    </message>
-    <message>
         <source>too short: %1 bytes, expected %2</source>
         <translation>너무 짧습니다: %1바이트, 필요한 크기 %2바이트</translation>
     </message>
@@ -691,6 +687,22 @@ SGF로 읽으면: %3</translation>
         <translation>%2번째 줄: 한 노드에 값이 %1개를 넘습니다</translation>
     </message>
     <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2이(가) %3..%4 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0..%3</source>
+        <translation>%1 %2이(가) 0..%3 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>whiteArea and blackArea add up to %1, more than the %2 points of the board</source>
+        <translation>whiteArea와 blackArea의 합이 %1(으)로 바둑판의 %2점보다 많습니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
+        <translation>%1 %2이(가) %3을(를) 넘습니다. 기록된 %4수와 그 뒤에 허용되는 패스로 설명할 수 있는 최대값은 %3입니다</translation>
+    </message>
+    <message>
         <source>no snapshot to go with</source>
         <translation>함께 저장할 스냅숏이 없습니다</translation>
     </message>
@@ -897,6 +909,14 @@ Do you want to replace it?</source>
     <message>
         <source>The game cannot be taken back: %1</source>
         <translation>대국을 되돌릴 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>자동 저장된 대국을 읽을 수 없어 %1에 보관했습니다</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>대국을 &apos;최근 대국&apos;에 넣을 수 없어 %1에 남겨 두었습니다</translation>
     </message>
 </context>
 <context>

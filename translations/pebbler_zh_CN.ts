@@ -393,10 +393,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>手数 %1 超出 0..最后一手 %2 的范围</translation>
     </message>
     <message>
-        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
-        <translation>最后一手 %1 超过 %2，即记录的 %3 手棋所允许的最大值</translation>
-    </message>
-    <message>
         <source>too short: %1 bytes, expected %2</source>
         <translation>太短：%1 字节，应为 %2</translation>
     </message>
@@ -691,6 +687,22 @@ As SGF: %3</source>
         <translation>第 %2 行：一个节点中的值超过 %1 个</translation>
     </message>
     <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 超出 %3..%4 的范围</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0..%3</source>
+        <translation>%1 %2 超出 0..%3 的范围</translation>
+    </message>
+    <message>
+        <source>whiteArea and blackArea add up to %1, more than the %2 points of the board</source>
+        <translation>whiteArea 与 blackArea 之和为 %1，超过棋盘的 %2 个点</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
+        <translation>%1 %2 超过 %3，即记录的 %4 手及其后允许的停一手所能解释的最大值</translation>
+    </message>
+    <message>
         <source>no snapshot to go with</source>
         <translation>没有可对应的快照</translation>
     </message>
@@ -897,6 +909,14 @@ Do you want to replace it?</source>
     <message>
         <source>The game cannot be taken back: %1</source>
         <translation>无法恢复对局：%1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>无法读取一局自动保存的对局，已将其保留在 %1</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>无法将对局放入“最近的对局”，它仍留在 %1</translation>
     </message>
 </context>
 <context>

@@ -393,10 +393,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>手數 %1 超出 0..最後一手 %2 的範圍</translation>
     </message>
     <message>
-        <source>last step %1 is beyond %2, the most that %3 recorded moves allow</source>
-        <translation>最後一手 %1 超過 %2，即記錄的 %3 手棋所允許的最大值</translation>
-    </message>
-    <message>
         <source>too short: %1 bytes, expected %2</source>
         <translation>太短：%1 位元組，應為 %2</translation>
     </message>
@@ -691,6 +687,22 @@ As SGF: %3</source>
         <translation>第 %2 行：一個節點中的值超過 %1 個</translation>
     </message>
     <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 超出 %3..%4 的範圍</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0..%3</source>
+        <translation>%1 %2 超出 0..%3 的範圍</translation>
+    </message>
+    <message>
+        <source>whiteArea and blackArea add up to %1, more than the %2 points of the board</source>
+        <translation>whiteArea 與 blackArea 之和為 %1，超過棋盤的 %2 個點</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
+        <translation>%1 %2 超過 %3，即記錄的 %4 手及其後允許的停一手所能解釋的最大值</translation>
+    </message>
+    <message>
         <source>no snapshot to go with</source>
         <translation>沒有可對應的快照</translation>
     </message>
@@ -897,6 +909,14 @@ Do you want to replace it?</source>
     <message>
         <source>The game cannot be taken back: %1</source>
         <translation>無法還原對局：%1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>無法讀取一局自動儲存的對局，已將其保留在 %1</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>無法將對局放入「最近的對局」，它仍留在 %1</translation>
     </message>
 </context>
 <context>

@@ -339,11 +339,15 @@ TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
         {set32(2220, INT32_MIN), "blackCaptured -2147483648 is below 0"},
         {set32(2252, -59652), "blackTenths -59652 is below 0"},
         {set32(2256, -1), "whiteTenths -1 is below 0"},
+        {[](Bytes& b) {
+             putLe32(b, 2224, 50);
+             putLe32(b, 2228, 40);
+         },
+         "whiteArea and blackArea add up to 90, more than the 81 points of the board"},
         // 11 moves account for at most 35 steps and the allowance for runs of passes.
         {set32(2192, 1000036),
-         "last step 1000036 is beyond 1000035, the most that 11 "
-         "recorded moves allow"},
-        {set32(2192, INT32_MAX), "last step 2147483647 is beyond 1000035"},
+         "lastStep 1000036 is beyond 1000035, the most that 11 "
+         "recorded moves and the passes allowed after them explain"},
         {set32(2188, -1), "step -1 is outside 0..last step 13"},
         {set32(2188, 14), "step 14 is outside 0..last step 13"},
         {[](Bytes& b) {  // the retake C2 at step 11 is the newest event
@@ -383,6 +387,82 @@ TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
         EXPECT_EQ(recordDifference(before, record), "");
     }
+}
+
+// Each 32-bit field of the fixed part at -1 and at both ends of int32: loaded as it stands
+// where the record can hold it, else refused with the field named and the record as it
+// was. The game: 9 lines, step 13 of 13, two passes ending it.
+TEST(ProcessLoad, EachFieldAtMinusOneAndTheEndsOfInt32) {
+    const auto good = saved(koGame());
+    struct Case {
+        std::size_t offset;
+        // For -1, INT32_MIN and INT32_MAX: the refusal's words, or nullptr when it loads.
+        const char* refusal[3];
+    } cases[] = {
+        {2184, {"board size -1 is out of range", "board size -2147483648 is out of range",
+                "board size 2147483647 is out of range"}},
+        {2188, {"step -1 is outside 0..last step 13", "step -2147483648 is outside",
+                "step 2147483647 is outside 0..last step 13"}},
+        {2192, {"lastStep -1 is below 0", "lastStep -2147483648 is below 0",
+                "lastStep 2147483647 is beyond 1000035"}},
+        {2196, {"passes -1 is outside 0..15", "passes -2147483648 is outside 0..15",
+                "passes 2147483647 is outside 0..15"}},
+        {2200, {nullptr, "koWhiteX -2147483648 is neither", "koWhiteX 2147483647 is neither"}},
+        {2204, {nullptr, "koWhiteY -2147483648 is neither", "koWhiteY 2147483647 is neither"}},
+        {2208, {nullptr, "koBlackX -2147483648 is neither", "koBlackX 2147483647 is neither"}},
+        {2212, {nullptr, "koBlackY -2147483648 is neither", "koBlackY 2147483647 is neither"}},
+        {2216, {"whiteCaptured -1 is below 0", "whiteCaptured -2147483648 is below 0", nullptr}},
+        {2220, {"blackCaptured -1 is below 0", "blackCaptured -2147483648 is below 0", nullptr}},
+        {2224, {"whiteArea -1 is outside 0..81", "whiteArea -2147483648 is outside 0..81",
+                "whiteArea 2147483647 is outside 0..81"}},
+        {2228, {"blackArea -1 is outside 0..81", "blackArea -2147483648 is outside 0..81",
+                "blackArea 2147483647 is outside 0..81"}},
+        {2232, {nullptr, "lastX -2147483648 is neither", "lastX 2147483647 is neither"}},
+        {2236, {nullptr, "lastY -2147483648 is neither", "lastY 2147483647 is neither"}},
+        {2252, {"blackTenths -1 is below 0", "blackTenths -2147483648 is below 0", nullptr}},
+        {2256, {"whiteTenths -1 is below 0", "whiteTenths -2147483648 is below 0", nullptr}},
+        {2260, {"clock side -1 is neither", "clock side -2147483648 is neither",
+                "clock side 2147483647 is neither"}},
+    };
+    const std::int32_t values[3] = {-1, INT32_MIN, INT32_MAX};
+    for (const Case& c : cases)
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "offset " << c.offset << " = " << values[i]);
+            auto bytes = good;
+            putLe32(bytes, c.offset, values[i]);
+            GO record(19, 3);
+            play(record, {"K10", "Q4"});
+            const GO before = record;
+            const FileResult r = LoadProcessBytes(record, bytes);
+            if (c.refusal[i] == nullptr) {
+                ASSERT_TRUE(r.ok) << r.message;
+                EXPECT_EQ(le32(ProcessBytes(record), c.offset), values[i]);
+            } else {
+                EXPECT_FALSE(r.ok);
+                EXPECT_NE(r.message.find(c.refusal[i]), std::string::npos) << r.message;
+                EXPECT_EQ(recordDifference(before, record), "");
+            }
+        }
+}
+
+// The pass count a game of our own leaves after stepping back and forth, passing and
+// Continue loads back as it stands, and so does its areas' count.
+TEST(ProcessLoad, PassCountsOfOurOwnGamesLoad) {
+    GO g(9, 0);
+    play(g, {"pass", "E5", "pass", "pass"});  // ended at step 4
+    ASSERT_EQ(g.playing, 0);
+    g.CountArea();
+    for (int i = 0; i < 4; ++i) {
+        g.StepBack();
+        EXPECT_EQ(gameDifference(g, loaded(saved(g))), "") << "step " << g.step;
+    }
+    g.playing = 1;  // Continue at step 0, then forward over the pass and the move
+    g.passes = 0;
+    g.StepForward();
+    g.StepForward();
+    EXPECT_EQ(gameDifference(g, loaded(saved(g))), "");
+    g.Pass();  // cuts off the rest
+    EXPECT_EQ(gameDifference(g, loaded(saved(g))), "");
 }
 
 // Counts at the top of their range load, and the next tick or capture leaves them there;

@@ -396,8 +396,9 @@ TEST(LibertySearch, EvaluateGroupsAndMeasureGroup) {
 }  // namespace
 
 // A loaded record can hold its counters at the ends of int32: the step after the last
-// numberable one is refused like any refused move, and passes stops at its bounds instead
-// of overflowing.
+// numberable one is refused like any refused move, and a pass count at odds with the
+// record comes back, at the next step, within what its steps allow (minus the passes
+// ahead of the step, up to the steps behind it and two) instead of overflowing.
 TEST(Counters, StayInRangeAtTheEndsOfInt32) {
     GO g(9, 0);
     g.step = g.lastStep = std::numeric_limits<std::int32_t>::max();
@@ -410,10 +411,40 @@ TEST(Counters, StayInRangeAtTheEndsOfInt32) {
     p.Pass();
     p.passes = std::numeric_limits<std::int32_t>::min();
     p.StepBack();
-    EXPECT_EQ(p.passes, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(p.passes, -1);
     p.passes = std::numeric_limits<std::int32_t>::max();
     p.StepForward();
-    EXPECT_EQ(p.passes, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(p.passes, 3);
+}
+
+// A pass after stepping back below passes counts from 0, for the passes stepped back over
+// are cut off the record; and a count above two (two passes stepped over after Continue)
+// still ends play. Before, the first needed three passes to end play, the second never.
+TEST(Pass, CountsOnlyThePassesStandingInTheRecord) {
+    GO g(9, 0);
+    g.Pass();
+    g.PlayAt(4, 4);
+    g.StepBack();
+    g.StepBack();
+    ASSERT_EQ(g.passes, -1);
+    g.Pass();
+    EXPECT_EQ(g.passes, 1);
+    g.Pass();
+    EXPECT_EQ(g.playing, 0);
+
+    GO c(9, 0);
+    c.Pass();
+    c.Pass();
+    c.StepBack();
+    c.StepBack();
+    c.playing = 1;  // Continue at step 0
+    c.passes = 0;
+    c.StepForward();
+    c.StepForward();
+    ASSERT_EQ(c.passes, 2);
+    ASSERT_EQ(c.playing, 1);
+    c.Pass();
+    EXPECT_EQ(c.playing, 0);
 }
 
 // Loaded counts may stand at or near the top of int32: the clock's tenths and the capture

@@ -579,7 +579,8 @@ TEST_F(SessionTest, RunningClockAndPauseReachTheDisk) {
     EXPECT_EQ(kept(), std::pair(403, std::string("0")));
 }
 
-// A long log comes back showing its newest lines, as play had left it, not its first.
+// A long log comes back showing its newest lines, as play had left it, not its first, at
+// every font size: the font's height once left the last line cut at the bottom edge.
 TEST_F(SessionTest, RestoredLogShowsItsNewestLines) {
     SessionWindow a;
     a.newGame(19);
@@ -588,11 +589,16 @@ TEST_F(SessionTest, RestoredLogShowsItsNewestLines) {
         a.click(std::string(1, char('A' + i % 8)) + std::to_string(1 + i / 8));
     const Snapshot saved = CaptureWindow(*a.form);
     SessionWindow b;
-    ASSERT_TRUE(RestoreWindow(*b.form, saved).ok);
-    QCoreApplication::processEvents();
-    const QScrollBar* bar = b->Memo1->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0);
-    EXPECT_EQ(bar->value(), bar->maximum());
+    for (int pixels = 8; pixels <= 30; ++pixels) {
+        QFont font = b->Memo1->font();
+        font.setPixelSize(pixels);
+        b->Memo1->setFont(font);
+        ASSERT_TRUE(RestoreWindow(*b.form, saved).ok);
+        QCoreApplication::processEvents();
+        const QScrollBar* bar = b->Memo1->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->value(), bar->maximum()) << pixels << " pixels";
+    }
 }
 
 // A comment typed on a step reaches the disk at once and comes back with the game.

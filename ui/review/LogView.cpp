@@ -95,7 +95,13 @@ void LogView::follow(GameChange what) {
             log_->setPlainText(lines.join(QLatin1Char('\n')));
         else
             log_->appendPlainText(lines.join(QLatin1Char('\n')));
-        if (from == 0 || what == GameChange::Restored) log_->moveCursor(QTextCursor::End);
+        if (from == 0 || what == GameChange::Restored) {
+            // Shown from its newest line, as play leaves it. The cursor's line in view can
+            // leave the last line cut at the bottom edge, by how the font's height divides
+            // the view's: the bar goes to its very end.
+            log_->moveCursor(QTextCursor::End);
+            log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
+        }
     }
     if (from < log.size() || from < shownEntries_) indexStepLines(from);
     shownEntries_ = log.size();

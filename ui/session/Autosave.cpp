@@ -79,6 +79,7 @@ void Autosave::capture() {
     coalesce_.stop();
     retry_.stop();
     if (folder_.isEmpty()) return;
+    if (beforeWrite) beforeWrite();  // may move the game to another folder
     // A state folder removed while Pebbler runs is made again, with the whole game.
     std::error_code error;
     if (!std::filesystem::exists(localPath(folder_), error)) fullDue_ = true;

@@ -53,6 +53,8 @@ public:
     // which numbers them 1, 2, ... in this order (tests follow it). A live part is told as
     // the snapshot a restore reads with it.
     std::function<void(const Snapshot& snapshot)> beforeSubmit;
+    // Called before each write makes the folder (again): the folder's lock goes first.
+    std::function<void()> beforeWrite;
 
 signals:
     // On the window's thread, once a snapshot has been written or has failed.

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLockFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -16,8 +17,10 @@
 #include <vector>
 
 #include "Autosave.h"
+#include "FolderLock.h"
 #include "GameClock.h"
 #include "RecentGames.h"
+#include "Salvage.h"
 #include "Translatable.h"
 #include "Unit1.h"
 #include "WindowState.h"
@@ -38,11 +41,18 @@ QString freshName() {
            QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
 }
 
-// Lock files are never refreshed, so only a dead owner may make one stale, never its age.
-std::unique_ptr<QLockFile> lockFor(const QString& folder) {
-    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    return lock;
+QString lockPath(const QString& folder) { return folder + QStringLiteral(".lock"); }
+
+std::unique_ptr<FolderLock> lockFor(const QString& folder) {
+    return std::make_unique<FolderLock>(localPath(lockPath(folder)));
+}
+
+// A folder that never had a snapshot written: nothing but files a killed write left.
+bool holdsNothing(const QString& folder) {
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(names.begin(), names.end(),
+                       [](const QString& n) { return n.endsWith(QLatin1String(".tmp")); });
 }
 
 }  // namespace
@@ -52,6 +62,7 @@ Session::Session(TForm1& form) : form_(form) {
     ownQuestions_ = std::make_unique<QtSessionQuestions>();
     questions_ = ownQuestions_.get();
     autosave_ = new Autosave(form_, this);
+    autosave_->beforeWrite = [this] { keepLock(); };
     autosave_->annotate = [this](StateEntries& state) {
         state.set(kInFileKey, inFile_ ? "1" : "0");
         state.set(kChangedKey, changed_ ? "1" : "0");
@@ -110,55 +121,109 @@ void Session::start(const QString& stateFolder) {
     // Every folder whose lock can be taken was left by a run that did not end cleanly.
     struct Left {
         QString folder;
-        std::unique_ptr<QLockFile> lock;
+        std::unique_ptr<FolderLock> lock;  // while the folder is in sessions/
         Snapshot snapshot;
-        bool readable = false;
+        bool readable = false;  // the whole snapshot
+        bool salvaged = false;  // what could be read of a damaged folder, kept in damaged/
+        bool logLost = false;
     };
     std::vector<Left> left;
+    QStringList damaged;
     const QStringList names =
         QDir(sessionsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
         Left l;
         l.folder = sessionsFolder() + QLatin1Char('/') + name;
+        if (!QFileInfo(l.folder).isDir()) continue;  // moved away as another's lock
         l.lock = lockFor(l.folder);
-        if (!l.lock->tryLock(0)) continue;  // another window's, still running
+        FolderLock::State state = l.lock->tryLock();
+        // A folder where the lock should be is no lock: it is kept aside, and the lock made.
+        if (state == FolderLock::State::Failed && QFileInfo(lockPath(l.folder)).isDir()) {
+            damaged << moveToDamaged(lockPath(l.folder));
+            state = l.lock->tryLock();
+        }
+        if (state != FolderLock::State::Taken) continue;  // another window's, still running
         l.readable = ReadSnapshot(localPath(l.folder), l.snapshot).ok;
+        if (!l.readable) {
+            if (holdsNothing(l.folder)) {
+                QDir(l.folder).removeRecursively();
+                continue;
+            }
+            // Never deleted: a later Pebbler, or a person, may read more of it.
+            l.folder = moveToDamaged(l.folder);
+            damaged << l.folder;
+            l.lock.reset();
+            std::optional<Salvaged> part = SalvageSnapshot(l.folder);
+            if (!part) continue;
+            l.snapshot = std::move(part->snapshot);
+            l.logLost = part->logLost;
+            l.salvaged = true;
+        }
         left.push_back(std::move(l));
     }
+    // Locks whose folder has gone (to Recent Games, or by hand) and whose owner has too.
+    const QStringList locks = QDir(sessionsFolder()).entryList(
+        {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : locks) {
+        const QString folder = sessionsFolder() + QLatin1Char('/') + name.chopped(5);
+        if (QFileInfo::exists(folder)) continue;
+        FolderLock orphan(localPath(lockPath(folder)));
+        orphan.tryLock();  // and let go at once, which removes it
+    }
     // The newest game is offered back; the others are kept in Recent Games.
-    std::stable_sort(left.begin(), left.end(), [](const Left& a, const Left& b) {
-        return a.snapshot.state.value(window_state::kSavedAt) >
-               b.snapshot.state.value(window_state::kSavedAt);
+    // The time is kept to the second; within one, the folder made later is the newer game.
+    std::sort(left.begin(), left.end(), [](const Left& a, const Left& b) {
+        const std::string& atA = a.snapshot.state.value(window_state::kSavedAt);
+        const std::string& atB = b.snapshot.state.value(window_state::kSavedAt);
+        if (atA != atB) return atA > atB;
+        return QFileInfo(a.folder).fileName() > QFileInfo(b.folder).fileName();
     });
     bool restored = false;
+    QStringList stayed;
     for (Left& l : left) {
-        const bool hadChanges = l.readable && l.snapshot.state.value(kChangedKey) == "1";
+        const bool hadChanges =
+            l.salvaged || (l.readable && l.snapshot.state.value(kChangedKey) == "1");
         if (hadChanges && !restored) {
             const QString question =
                 tr("Restore the game from %1, step %2?")
                     .arg(savedAtText(text(l.snapshot.state.value(window_state::kSavedAt))),
                          text(l.snapshot.state.value(window_state::kStep, "0")));
-            if (questions_->restoreGame(&form_, question) && restore(l.folder, l.snapshot)) {
-                folder_ = l.folder;
-                lock_ = std::move(l.lock);
+            if (questions_->restoreGame(&form_, question) &&
+                restore(l.folder, l.snapshot, l.logLost)) {
+                // A salvaged game starts a folder of its own; the damaged one stays as it is.
+                if (!l.salvaged) {
+                    folder_ = l.folder;
+                    lock_ = std::move(l.lock);
+                }
                 restored = true;
                 continue;
             }
         }
-        if (!hadChanges || !recent_->keep(l.folder)) QDir(l.folder).removeRecursively();
+        if (l.salvaged) continue;  // it stays in damaged/
+        if (!hadChanges)
+            QDir(l.folder).removeRecursively();
+        else if (!recent_->keep(l.folder))
+            stayed << l.folder;  // offered again at the next start
         l.lock->unlock();
     }
-    if (restored) {
-        autosave_->setFolder(folder_);
-        autosave_->schedule();
-    } else {
+    if (!stayed.isEmpty()) keptInPlace(stayed.size() == 1 ? stayed.first() : sessionsFolder());
+    // Once, whatever the game restored put into the log and the hint panel.
+    if (!damaged.isEmpty())
+        tell(tr("An autosaved game could not be read and was kept in %1")
+                 .arg(QDir::toNativeSeparators(damaged.size() == 1
+                                                   ? damaged.first()
+                                                   : root_ + QStringLiteral("/damaged"))),
+             true);
+    if (folder_.isEmpty())
         openFolder();
-    }
+    else
+        autosave_->setFolder(folder_);
+    if (restored) autosave_->schedule();
 }
 
-bool Session::restore(const QString& folder, const Snapshot& snapshot) {
+bool Session::restore(const QString& folder, const Snapshot& snapshot, bool) {
     // The model tells the window and every follower of the game taken back; the session
-    // itself takes it below.
+    // itself takes it below. A state without its log lists the game as an opened file.
     restoring_ = true;
     const FileResult r = RestoreWindow(form_, snapshot);
     restoring_ = false;
@@ -175,8 +240,20 @@ bool Session::restore(const QString& folder, const Snapshot& snapshot) {
 void Session::openFolder() {
     folder_ = sessionsFolder() + QLatin1Char('/') + freshName();
     lock_ = lockFor(folder_);
-    // Without a folder or a lock, play goes on: the autosave reports what fails.
-    if (QDir().mkpath(folder_)) lock_->tryLock(0);
+    // The lock first, so that no other window ever sees the folder without it. Without a
+    // folder or a lock, play goes on: the autosave reports what fails.
+    if (lock_->tryLock() == FolderLock::State::Taken) QDir().mkpath(folder_);
+    autosave_->setFolder(folder_);
+}
+
+void Session::keepLock() {
+    if (!lock_ || folder_.isEmpty()) return;
+    if (lock_->keep() != FolderLock::State::Held) return;  // a failure shows in the write's
+    // The folder's lock went missing and another window took the folder: that window
+    // has the game as it was, and this one goes on with its own in a new folder.
+    folder_ = sessionsFolder() + QLatin1Char('/') + freshName();
+    lock_ = lockFor(folder_);
+    lock_->tryLock();
     autosave_->setFolder(folder_);
 }
 
@@ -184,10 +261,36 @@ void Session::closeFolder() {
     autosave_->cancel();
     autosave_->setFolder(QString());
     if (folder_.isEmpty()) return;
-    if (!changed_ || !recent_->keep(folder_)) QDir(folder_).removeRecursively();
+    // Deleted only when there was nothing to keep; a game that cannot be moved stays.
+    if (!changed_)
+        QDir(folder_).removeRecursively();
+    else if (!recent_->keep(folder_))
+        keptInPlace(folder_);
     if (lock_) lock_->unlock();
     lock_.reset();
     folder_.clear();
+}
+
+QString Session::moveToDamaged(const QString& path) {
+    const QString damaged = root_ + QStringLiteral("/damaged");
+    const QString target = damaged + QLatin1Char('/') + QFileInfo(path).fileName();
+    if (QDir().mkpath(damaged) && !QFileInfo::exists(target) && QDir().rename(path, target))
+        return target;
+    const QString fresh = damaged + QLatin1Char('/') + freshName();
+    if (QDir().rename(path, fresh)) return fresh;
+    return path;  // where it is, it is still kept
+}
+
+void Session::tell(const QString& message, bool logged) {
+    // Said once: it holds the hint line until the game changes.
+    form_.hint().show(StatusHint::Source::SessionNote, [message] { return message; });
+    if (logged) form_.model().addNote(message.toStdString());
+}
+
+void Session::keptInPlace(const QString& folder) {
+    tell(tr("A game could not be put in Recent Games and stays in %1")
+             .arg(QDir::toNativeSeparators(folder)),
+         false);
 }
 
 void Session::gameChanged(GameChange what) {
@@ -214,6 +317,7 @@ void Session::gameChanged(GameChange what) {
         default:
             break;
     }
+    form_.hint().clear(StatusHint::Source::SessionNote);
     const bool begun = what == GameChange::Started || what == GameChange::Opened;
     if (started_) {
         if (folder_.isEmpty()) {

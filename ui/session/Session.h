@@ -11,7 +11,7 @@
 
 class Autosave;
 class QAction;
-class QLockFile;
+class FolderLock;
 class QMenu;
 class QSessionManager;
 class RecentGames;
@@ -21,8 +21,9 @@ class TForm1;
 // folder of its own under the state folder, held by a lock, so that two windows never
 // write over each other. A folder nobody holds is what a run left behind when it did not
 // end cleanly: at start its game is offered back. A game replaced by New, Load or Open,
-// or left by a clean exit, goes to Recent Games. Closing a game with moves in no file
-// asks first.
+// or left by a clean exit, goes to Recent Games, or stays where it is when it cannot.
+// A folder that cannot be read is never deleted: it goes to damaged/, and what can still
+// be read of it is offered. Closing a game with moves in no file asks first.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -82,7 +83,17 @@ private:
     // Lets go of this window's folder: kept in Recent Games when its game had changes.
     void closeFolder();
     QString sessionsFolder() const;
-    bool restore(const QString& folder, const Snapshot& snapshot);
+    bool restore(const QString& folder, const Snapshot& snapshot, bool logLost = false);
+    // Before each write: this window's lock is made again when it was deleted; when
+    // another window holds it meanwhile, the game goes on in a fresh folder.
+    void keepLock();
+    // Moves `path` (a folder that cannot be read, or what stands where a lock should)
+    // into damaged/; where it is now.
+    QString moveToDamaged(const QString& path);
+    // Says `text` in the status bar's hint panel, and in the log when `logged`.
+    void tell(const QString& text, bool logged);
+    // The game in `folder` could not go to Recent Games: it stays, and the user is told.
+    void keptInPlace(const QString& folder);
 
     TForm1& form_;
     std::unique_ptr<QtSessionQuestions> ownQuestions_;
@@ -91,7 +102,7 @@ private:
     RecentGames* recent_ = nullptr;
     QString root_;
     QString folder_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<FolderLock> lock_;
     bool started_ = false;
     bool inFile_ = true;      // the game as it stands is in a file (or has nothing to lose)
     bool changed_ = false;    // the game changed since it began or was opened

@@ -11,6 +11,7 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
     return RestoreSession(form.model(), snapshot);
 }
 
+
 QString savedAtFormat(bool today) {
     // Formats in the language shown, as its readers write a date.
     return today ? QCoreApplication::translate("WindowState", "HH:mm", "time of a save today")

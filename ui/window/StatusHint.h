@@ -17,6 +17,7 @@ public:
         AutosaveFailure,  // the last autosave failed
         EngineThinking,   // the engine is thinking
         Engine,           // the engine's answer: a hint or an estimate, until the game changes
+        SessionNote,      // where a kept game went, until the game changes
         EndPhase,         // what a click does while dead stones are taken off or filled in
         PausedClock,      // Pause Clock holds the clock
         Result,           // the game's stated result

@@ -394,10 +394,12 @@ void TForm1::createActions() {
                                  std::pair{Numbers1, &TForm1::Numbers1Click}}) {
         item->setCheckable(true);
         item->setChecked(false);
-        connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
-            item->setChecked(!checked);
-            (this->*handler)(item);
-        });
+        // Bindings named in the capture list, as clang 14 takes them.
+        connect(item, &QAction::triggered, this,
+                [this, item = item, handler = handler](bool checked) {
+                    item->setChecked(!checked);
+                    (this->*handler)(item);
+                });
     }
 }
 

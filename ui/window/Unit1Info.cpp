@@ -38,7 +38,7 @@ void TForm1::connectInfoCommands() {
     // The boxes are where names are typed: the model follows them.
     for (auto [box, side] : {std::pair{BPlayerName, Black}, std::pair{WPlayerName, White}}) {
         connect(box, &QLineEdit::textChanged, this,
-                [this, side](const QString& text) { model_->setName(side, text.toStdString()); });
+                [this, side = side](const QString& text) { model_->setName(side, text.toStdString()); });
         model_->setName(side, box->text().toStdString());
     }
 }

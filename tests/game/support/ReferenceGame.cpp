@@ -107,11 +107,13 @@ void ReferenceGame::Pass() {
     ++step;
     if (lastStep >= step) TruncateHistory();
     lastStep = step;
+    // Passes stepped back over are cut off with the rest of the line: counted from 0.
+    if (passes < 0) passes = 0;
     ++passes;
     std::swap(toMove, opponent);
     clock.Switch();
     lastX = lastY = -1;
-    if (passes == 2) {
+    if (passes >= 2) {
         playing = 0;
         clock.Stop();
     }
