@@ -69,14 +69,22 @@ TEST_F(FileCommands, PlayAfterSteppingBackMakesAVariation) {
     form->Reset1Click(form->Reset1);
     EXPECT_EQ(form->game.board[2][6], Black);
 
-    // The list takes a click too.
+    // The list takes a click too, and leaves the keys with the board, the log on the
+    // line chosen.
     form->Undo1Click(form->Undo1);
     form->Undo1Click(form->Undo1);
+    tree.NodeName->setFocus();
     QListWidget* list = tree.Variations;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
     EXPECT_EQ(form->game.board[6][2], White);
     EXPECT_EQ(form->game.lastStep, 2);
+    EXPECT_TRUE(form->ChessBoard->hasFocus());
+    EXPECT_EQ(form->logLines().back(), "2  White  G3");
+    QTest::keyClick(form->ChessBoard, Qt::Key_Home);
+    EXPECT_EQ(form->game.step, 0);
+    QTest::keyClick(form->ChessBoard, Qt::Key_End);
+    EXPECT_EQ(form->game.step, 2);
 }
 
 // The pane shows the shown step's comment and name, edits go into the saved file, and

@@ -1,6 +1,8 @@
 // Walking through a game: the review keys in every status, the wheel, Go to Step, the log
 // as an index of the game, Continue from Here, the focus, and rows counted from the bottom.
 #include <QAction>
+#include <QGroupBox>
+#include <QStatusBar>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "GameTreePanel.h"
 #include "LogFormat.h"
 #include "LogView.h"
 #include "Navigation.h"
@@ -455,6 +458,31 @@ TEST_F(Navigate, FocusOnTheBoard) {
     EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard);
     key(Qt::Key_Home);
     EXPECT_EQ(form->game.step, 0);
+}
+
+// The keys come back to the board from every pane that is no text box, and Escape leaves
+// the name and comment boxes; from there the arrows walk the game again.
+TEST_F(Navigate, PanesAndEscapeGiveTheKeysBack) {
+    playMoves(*form, 4);
+    QWidget* const panes[] = {form->Panel3, form->Panel4, static_cast<QWidget*>(form->GroupBox1),
+                              static_cast<QWidget*>(form->StatusBar1)};
+    for (QWidget* pane : panes) {
+        QTest::mouseClick(form->BPlayerName, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), form->BPlayerName);
+        QTest::mouseClick(pane, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard) << pane->objectName().toStdString();
+    }
+    QWidget* const boxes[] = {form->BPlayerName, form->WPlayerName, form->gameTree->Comments,
+                              form->gameTree->NodeName};
+    for (QWidget* box : boxes) {
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        const std::int32_t step = form->game.step;
+        key(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard) << box->objectName().toStdString();
+        key(Qt::Key_Left);
+        EXPECT_EQ(form->game.step, step - 1) << box->objectName().toStdString();
+    }
 }
 
 // Rows from the Bottom: unchecked at first; checked, the row labels, panel 6 and new log

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -186,6 +187,9 @@ void TForm1::createControls() {
     Panel4->setObjectName(QStringLiteral("Panel4"));
     createSidePanel();
     createStatusBar();
+    for (QWidget* pane : std::initializer_list<QWidget*>{Panel2, Panel3, Panel4, GroupBox1,
+                                                        GroupBox2, StatusBar1})
+        pane->installEventFilter(this);
 }
 
 void TForm1::createSidePanel() {
@@ -496,6 +500,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             fillBoardRoom();
         else if (watched == Panel1)
             Panel1Resize(Panel1);
+    }
+    // A click on a pane that is no text box gives the review keys back to the board.
+    if (event->type() == QEvent::MouseButtonPress && watched != ChessBoard &&
+        (watched == BoardArea || watched == Panel1 || watched == Panel2 || watched == Panel3 ||
+         watched == Panel4 || watched == GroupBox1 || watched == GroupBox2 || watched == StatusBar1))
+        ChessBoard->setFocus(Qt::MouseFocusReason);
+    // Escape leaves a name box for the board.
+    if (event->type() == QEvent::KeyPress && (watched == BPlayerName || watched == WPlayerName) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        ChessBoard->setFocus(Qt::ShortcutFocusReason);
+        return true;
     }
     // The name boxes take dropped text, and file managers offer a file's path as text as
     // well: a game file dropped on them is the window's.
