@@ -77,7 +77,7 @@ TEST_F(GameInfoCommands, MenuItems) {
     // Appended after the design's items (the review commands follow it).
     const QList<QAction*> control = form->Contral1->actions();
     EXPECT_GT(control.indexOf(form->Resign1), control.indexOf(form->End1));
-    EXPECT_EQ(form->Resign1->text(), "Resi&gn");
+    EXPECT_EQ(form->Resign1->text(), "Res&ign");
     EXPECT_TRUE(form->Resign1->shortcut().isEmpty());
     // The key reaches the dialog wherever the focus is.
     form->BPlayerName->setFocus();

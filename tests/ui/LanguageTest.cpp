@@ -171,7 +171,7 @@ TEST(Language, GameInfoSpeaksEachLanguage) {
         Language::apply(code);
         TForm1 form;
         EXPECT_NE(form.GameInfo1->text(), QStringLiteral("Game &Info...")) << code.toStdString();
-        EXPECT_NE(form.Resign1->text(), QStringLiteral("Resi&gn")) << code.toStdString();
+        EXPECT_NE(form.Resign1->text(), QStringLiteral("Res&ign")) << code.toStdString();
         GameInfoDialog dialog(info);
         EXPECT_NE(dialog.windowTitle(), QStringLiteral("Game Info")) << code.toStdString();
         int labels = 0;

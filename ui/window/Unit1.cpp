@@ -36,6 +36,7 @@
 #include "HelpWindow.h"
 #include "Language.h"
 #include "LogView.h"
+#include "MenuMnemonics.h"
 #include "Navigation.h"
 #include "PaintBox.h"
 #include "RowNumbering.h"
@@ -107,6 +108,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createControls();
     createActions();
     createMenus();
+    new MenuMnemonics(MainMenu1, this);  // follows the menus the helpers below add
     connectFileCommands();
     connectInfoCommands();
     rowNumbering = new RowNumbering(*this);
@@ -373,7 +375,7 @@ void TForm1::createActions() {
         makeAction("TimeControl1", QT_TR_NOOP("&Time Control..."), QKeySequence(), nullptr);
     PauseClock1 = makeAction("PauseClock1", QT_TR_NOOP("Pause Cloc&k"),
                              QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
-    Sound1 = makeAction("Sound1", QT_TR_NOOP("Sound"), QKeySequence(), nullptr);
+    Sound1 = makeAction("Sound1", QT_TR_NOOP("S&ound"), QKeySequence(), nullptr);
 
     // The check items' handlers set the check mark themselves (the speed keys and tests
     // call them directly), so the mark Qt toggles on triggering is put back first.

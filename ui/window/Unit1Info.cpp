@@ -30,7 +30,7 @@ void TForm1::connectInfoCommands() {
     infoEditor_ = ownInfoEditor_.get();
     GameInfo1 = makeAction("GameInfo1", QT_TR_NOOP("Game &Info..."),
                            QKeySequence(Qt::CTRL | Qt::Key_I), &TForm1::GameInfo1Click);
-    Resign1 = makeAction("Resign1", QT_TR_NOOP("Resi&gn"), QKeySequence(),
+    Resign1 = makeAction("Resign1", QT_TR_NOOP("Res&ign"), QKeySequence(),
                          &TForm1::Resign1Click);
     Game1->addSeparator();
     Game1->addAction(GameInfo1);
