@@ -928,10 +928,6 @@ Soll die Datei ersetzt werden?</translation>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>System</translation>
     </message>
@@ -1005,7 +1001,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Sich.</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Save process as  *.go file</source>
@@ -1045,7 +1041,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>End Game</source>
-        <translation>Beenden</translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <source>Change game status </source>
@@ -1093,7 +1089,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;End</source>
-        <translation>&amp;Beenden</translation>
+        <translation>Spiel&amp;ende</translation>
     </message>
     <message>
         <source>&amp;Semitransparent </source>
@@ -1101,15 +1097,15 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation>Zugnummern</translation>
+        <translation>&amp;Zugnummern</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation>Inhalt</translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1121,7 +1117,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Ansicht</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1146,7 +1142,7 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Black</source>
         <comment>default name</comment>
-        <translation>Schw.</translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>White</source>
@@ -1156,10 +1152,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Game &amp;Info...</source>
         <translation>Partie&amp;info...</translation>
-    </message>
-    <message>
-        <source>Resi&amp;gn</source>
-        <translation>&amp;Aufgeben</translation>
     </message>
     <message>
         <source>Resign</source>
@@ -1226,10 +1218,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Kommentar zu diesem Zug</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>Kommentare</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
     </message>
@@ -1259,8 +1247,20 @@ Soll die Datei ersetzt werden?</translation>
         <translation>&amp;Uhr anhalten</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Ton</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Comments</source>
+        <translation>&amp;Kommentare</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>&amp;Aufgeben</translation>
     </message>
 </context>
 <context>

@@ -928,10 +928,6 @@ Do you want to replace it?</source>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>システム</translation>
     </message>
@@ -961,7 +957,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>中断</translation>
+        <translation>終局</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -973,7 +969,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>終局</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1101,15 +1097,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation>手順番号</translation>
+        <translation>手順番号(&amp;N)</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation>目次</translation>
+        <translation>目次(&amp;C)</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>バージョン情報...</translation>
+        <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1121,7 +1117,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>View</source>
-        <translation>表示</translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1156,10 +1152,6 @@ Do you want to replace it?</source>
     <message>
         <source>Game &amp;Info...</source>
         <translation>対局情報(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Resi&amp;gn</source>
-        <translation>投了(&amp;G)</translation>
     </message>
     <message>
         <source>Resign</source>
@@ -1226,10 +1218,6 @@ Do you want to replace it?</source>
         <translation>この手へのコメント</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>コメント</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>%1 を読み込み中...</translation>
     </message>
@@ -1259,8 +1247,20 @@ Do you want to replace it?</source>
         <translation>時計を止める(&amp;K)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>音</translation>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Comments</source>
+        <translation>コメント(&amp;C)</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>音(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>投了(&amp;I)</translation>
     </message>
 </context>
 <context>

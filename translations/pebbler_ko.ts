@@ -176,7 +176,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>확인(&amp;C)</translation>
+        <translation>검사(&amp;C)</translation>
     </message>
     <message>
         <source>No command is given.</source>
@@ -928,10 +928,6 @@ Do you want to replace it?</source>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Language</source>
-        <translation>언어</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>시스템</translation>
     </message>
@@ -961,7 +957,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>중단</translation>
+        <translation>종국</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -973,7 +969,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>종국</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1101,15 +1097,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation>수순 번호</translation>
+        <translation>수순 번호(&amp;N)</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation>목차</translation>
+        <translation>목차(&amp;C)</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>정보...</translation>
+        <translation>정보(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1121,7 +1117,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>View</source>
-        <translation>보기</translation>
+        <translation>보기(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1156,10 +1152,6 @@ Do you want to replace it?</source>
     <message>
         <source>Game &amp;Info...</source>
         <translation>대국 정보(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Resi&amp;gn</source>
-        <translation>기권(&amp;G)</translation>
     </message>
     <message>
         <source>Resign</source>
@@ -1226,10 +1218,6 @@ Do you want to replace it?</source>
         <translation>이 수에 대한 설명</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>설명</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>%1 읽는 중...</translation>
     </message>
@@ -1259,8 +1247,20 @@ Do you want to replace it?</source>
         <translation>시계 멈춤(&amp;K)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>소리</translation>
+        <source>&amp;Language</source>
+        <translation>언어(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Comments</source>
+        <translation>설명(&amp;C)</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>소리(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>기권(&amp;I)</translation>
     </message>
 </context>
 <context>

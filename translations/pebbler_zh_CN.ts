@@ -928,10 +928,6 @@ Do you want to replace it?</source>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>跟随系统</translation>
     </message>
@@ -1101,15 +1097,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation>手数</translation>
+        <translation>手数(&amp;N)</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation>目录</translation>
+        <translation>目录(&amp;C)</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>关于...</translation>
+        <translation>关于(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1121,7 +1117,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>View</source>
-        <translation>视图</translation>
+        <translation>视图(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1156,10 +1152,6 @@ Do you want to replace it?</source>
     <message>
         <source>Game &amp;Info...</source>
         <translation>对局信息(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Resi&amp;gn</source>
-        <translation>认输(&amp;G)</translation>
     </message>
     <message>
         <source>Resign</source>
@@ -1226,10 +1218,6 @@ Do you want to replace it?</source>
         <translation>对本手的评论</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>评论</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>正在读取 %1...</translation>
     </message>
@@ -1259,8 +1247,20 @@ Do you want to replace it?</source>
         <translation>暂停计时(&amp;K)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>声音</translation>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Comments</source>
+        <translation>评论(&amp;C)</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>声音(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>认输(&amp;I)</translation>
     </message>
 </context>
 <context>

@@ -928,10 +928,6 @@ Do you want to replace it?</source>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>跟隨系統</translation>
     </message>
@@ -1101,15 +1097,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation>手數</translation>
+        <translation>手數(&amp;N)</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation>目錄</translation>
+        <translation>目錄(&amp;C)</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>關於...</translation>
+        <translation>關於(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1121,7 +1117,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>View</source>
-        <translation>檢視</translation>
+        <translation>檢視(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1156,10 +1152,6 @@ Do you want to replace it?</source>
     <message>
         <source>Game &amp;Info...</source>
         <translation>對局資訊(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Resi&amp;gn</source>
-        <translation>認輸(&amp;G)</translation>
     </message>
     <message>
         <source>Resign</source>
@@ -1226,10 +1218,6 @@ Do you want to replace it?</source>
         <translation>對本手的評論</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>評論</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>正在讀取 %1...</translation>
     </message>
@@ -1259,8 +1247,20 @@ Do you want to replace it?</source>
         <translation>暫停計時(&amp;K)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>聲音</translation>
+        <source>&amp;Language</source>
+        <translation>語言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Comments</source>
+        <translation>評論(&amp;C)</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>聲音(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>認輸(&amp;I)</translation>
     </message>
 </context>
 <context>

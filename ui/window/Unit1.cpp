@@ -35,6 +35,7 @@
 #include "GameTreePanel.h"
 #include "HelpWindow.h"
 #include "Language.h"
+#include "LanguageDefaults.h"
 #include "LogView.h"
 #include "MenuMnemonics.h"
 #include "Navigation.h"
@@ -120,6 +121,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     gameTree = new GameTreePanel(*this);
     connectClockAndSound();  // after the tree, which its times go into
     gameClock->gameChanged(GameChange::Started);  // the game built with the window
+    new LanguageDefaults(*this);
 }
 
 TForm1::~TForm1() = default;
