@@ -77,6 +77,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--step wants a step number, not &apos;%1&apos;</source>
         <translation>--step erwartet eine Zugnummer, nicht &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>pebbler: no display to open a window on (use --convert without one)</source>
+        <translation>pebbler: kein Bildschirm, auf dem sich ein Fenster öffnen ließe (ohne einen: --convert)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -690,6 +694,10 @@ Als SGF: %3</translation>
         <source>more than %1 values in one node at line %2</source>
         <translation>mehr als %1 Werte in einem Knoten in Zeile %2</translation>
     </message>
+    <message>
+        <source>could not save %1: the folder %2 does not exist</source>
+        <translation>%1 konnte nicht gesichert werden: den Ordner %2 gibt es nicht</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -864,16 +872,20 @@ Soll die Datei ersetzt werden?</translation>
 <context>
     <name>RecentGames</name>
     <message>
-        <source>%1  %2 – %3, step %4</source>
-        <translation>%1  %2 – %3, Zug %4</translation>
-    </message>
-    <message>
         <source>Remove &amp;Missing Files</source>
         <translation>&amp;Fehlende Dateien entfernen</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3, %4 Zug</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3, %4 Züge</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1273,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Res&amp;ign</source>
         <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>Play has ended: F6 to count, or Continue from Here</source>
+        <translation>Spiel beendet: F6 zählt, oder Hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gesichert als %1</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--step wants a step number, not &apos;%1&apos;</source>
         <translation>--step には手数を指定してください (&apos;%1&apos; ではなく)</translation>
     </message>
+    <message>
+        <source>pebbler: no display to open a window on (use --convert without one)</source>
+        <translation>pebbler: ウィンドウを開くディスプレイがありません (ディスプレイなしでは --convert を使ってください)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -690,6 +694,10 @@ SGF として: %3</translation>
         <source>more than %1 values in one node at line %2</source>
         <translation>%2 行目: 1 つのノードに値が %1 を超えています</translation>
     </message>
+    <message>
+        <source>could not save %1: the folder %2 does not exist</source>
+        <translation>%1 を保存できませんでした: フォルダー %2 がありません</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -864,16 +872,20 @@ Do you want to replace it?</source>
 <context>
     <name>RecentGames</name>
     <message>
-        <source>%1  %2 – %3, step %4</source>
-        <translation>%1  %2 – %3、%4 手目</translation>
-    </message>
-    <message>
         <source>Remove &amp;Missing Files</source>
         <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3、%4 手</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3、%4 手</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1273,14 @@ Do you want to replace it?</source>
     <message>
         <source>Res&amp;ign</source>
         <translation>投了(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Play has ended: F6 to count, or Continue from Here</source>
+        <translation>終局: F6 で計算、または「ここから続ける」</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1 として保存しました</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--step wants a step number, not &apos;%1&apos;</source>
         <translation>--step에는 &apos;%1&apos;이(가) 아니라 수 번호가 필요합니다</translation>
     </message>
+    <message>
+        <source>pebbler: no display to open a window on (use --convert without one)</source>
+        <translation>pebbler: 창을 열 디스플레이가 없습니다 (디스플레이 없이는 --convert를 쓰십시오)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -690,6 +694,10 @@ SGF로 읽으면: %3</translation>
         <source>more than %1 values in one node at line %2</source>
         <translation>%2번째 줄: 한 노드에 값이 %1개를 넘습니다</translation>
     </message>
+    <message>
+        <source>could not save %1: the folder %2 does not exist</source>
+        <translation>%1 파일을 저장할 수 없습니다: %2 폴더가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -864,16 +872,20 @@ Do you want to replace it?</source>
 <context>
     <name>RecentGames</name>
     <message>
-        <source>%1  %2 – %3, step %4</source>
-        <translation>%1  %2 – %3, %4수</translation>
-    </message>
-    <message>
         <source>Remove &amp;Missing Files</source>
         <translation>없어진 파일 목록에서 지우기(&amp;M)</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3, %4수</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3, %4수</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1273,14 @@ Do you want to replace it?</source>
     <message>
         <source>Res&amp;ign</source>
         <translation>기권(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Play has ended: F6 to count, or Continue from Here</source>
+        <translation>종국: F6으로 계가, 또는 여기서 이어 두기</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1(으)로 저장했습니다</translation>
     </message>
 </context>
 <context>

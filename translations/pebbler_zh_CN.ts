@@ -77,6 +77,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--step wants a step number, not &apos;%1&apos;</source>
         <translation>--step 需要手数，而不是 &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>pebbler: no display to open a window on (use --convert without one)</source>
+        <translation>pebbler：没有可打开窗口的显示器（没有显示器时请用 --convert）</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -690,6 +694,10 @@ As SGF: %3</source>
         <source>more than %1 values in one node at line %2</source>
         <translation>第 %2 行：一个节点中的值超过 %1 个</translation>
     </message>
+    <message>
+        <source>could not save %1: the folder %2 does not exist</source>
+        <translation>无法保存 %1：文件夹 %2 不存在</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -864,16 +872,20 @@ Do you want to replace it?</source>
 <context>
     <name>RecentGames</name>
     <message>
-        <source>%1  %2 – %3, step %4</source>
-        <translation>%1  %2 – %3，第 %4 手</translation>
-    </message>
-    <message>
         <source>Remove &amp;Missing Files</source>
         <translation>移除不存在的文件(&amp;M)</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>（无）</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3，%4 手</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1273,14 @@ Do you want to replace it?</source>
     <message>
         <source>Res&amp;ign</source>
         <translation>认输(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Play has ended: F6 to count, or Continue from Here</source>
+        <translation>对局结束：按 F6 计算，或从此处继续</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>已保存为 %1</translation>
     </message>
 </context>
 <context>

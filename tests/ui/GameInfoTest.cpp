@@ -305,6 +305,25 @@ TEST_F(GameInfoCommands, SgfFromElsewhereKeepsItsInfo) {
     EXPECT_TRUE(contents(path("played.sgf")).contains("EV[Cup]"));
 }
 
+// The komi set for an opened record is that game's: it once became every new game's.
+// Set for a game begun here, it is the next game's.
+TEST_F(GameInfoCommands, OnlyTheKomiOfAGameBegunHereIsTheNextGamesDefault) {
+    writeFile(path("old.sgf"), "(;GM[1]FF[4]SZ[9]KM[6.5];B[cc];W[gg])");
+    dialogs.names = {path("old.sgf")};
+    form->OpenSGF1Click(form->OpenSGF1);
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    setKomi(2.5);
+    EXPECT_EQ(form->gameInfo.komi, Komi{5});
+    EXPECT_EQ(TForm1::newGameKomi(), Komi{});
+    newGame(9);
+    EXPECT_EQ(form->gameInfo.komi, Komi{});
+
+    setKomi(7.5);
+    EXPECT_EQ(TForm1::newGameKomi(), Komi{15});
+    newGame(9);
+    EXPECT_EQ(form->gameInfo.komi, Komi{15});
+}
+
 // The dialog shows every field, steps the komi by half points, offers the common komi
 // values, and hands back what was edited with the rest kept.
 TEST(GameInfoDialogTest, ShowsAndEditsTheInfo) {

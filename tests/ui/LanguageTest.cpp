@@ -109,7 +109,8 @@ TEST(Language, TranslatedTextsFitTheirFixedBoxes) {
         // What else panel 7 shows: the steps of ending a game, the engine at work.
         QLabel* hint = form.statusPanels[7];
         for (const char* source : {"Click on the board to kill dead pieces",
-                                   "Left/right Click to fill black/white pieces."})
+                                   "Left/right Click to fill black/white pieces.",
+                                   "Play has ended: F6 to count, or Continue from Here"})
             fits(hint, QCoreApplication::translate("TForm1", source), hint->contentsRect().width());
         fits(hint, QCoreApplication::translate("EngineControl", "Engine thinking..."),
              hint->contentsRect().width());

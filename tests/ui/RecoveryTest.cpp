@@ -35,7 +35,7 @@ constexpr const char* kChildFlag = "--play-child";
 
 // The game a snapshot holds, without the time it was taken and the session's notes.
 QByteArray digest(Snapshot s) {
-    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed"})
+    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed", "session.file"})
         s.state.remove(key);
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(s.process.data()),

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLockFile>
@@ -28,6 +29,7 @@ namespace {
 
 constexpr const char* kInFileKey = "session.inFile";
 constexpr const char* kChangedKey = "session.changed";
+constexpr const char* kFileKey = "session.file";
 // A running clock is written about once a second of its time, not on every tick.
 constexpr std::int64_t kClockKeptTenths = 10;
 
@@ -58,6 +60,7 @@ Session::Session(TForm1& form) : form_(form) {
     autosave_->annotate = [this](StateEntries& state) {
         state.set(kInFileKey, inFile_ ? "1" : "0");
         state.set(kChangedKey, changed_ ? "1" : "0");
+        state.set(kFileKey, fileName_.toStdString());
     };
 
     form_.Game1->addSeparator();
@@ -181,6 +184,8 @@ bool Session::restore(const QString& folder, const Snapshot& snapshot) {
     }
     changed_ = true;
     inFile_ = snapshot.state.value(kInFileKey) == "1";
+    fileName_ = QString::fromStdString(snapshot.state.value(kFileKey));
+    showFileState();
     // Whatever follows the game (a tree, an engine) learns of the new one.
     restoring_ = true;
     emit form_.gameChanged(GameChange::Opened);
@@ -224,13 +229,25 @@ void Session::gameChanged(GameChange what) {
     changed_ = !begun;
     // Walking through the game makes no move that a file lacks.
     if (what != GameChange::Stepped) inFile_ = begun;
+    // An opened game's file was named just before; a new game has none.
+    if (what == GameChange::Started) fileName_.clear();
+    showFileState();
     if (started_) autosave_->schedule();
+}
+
+void Session::showFileState() {
+    // "game.sgf* - Pebbler" while the game has changes the file lacks.
+    form_.setWindowTitle(fileName_.isEmpty()
+                             ? QStringLiteral("Pebbler")
+                             : QFileInfo(fileName_).fileName() + QStringLiteral("[*] - Pebbler"));
+    form_.setWindowModified(!fileName_.isEmpty() && !inFile_);
 }
 
 void Session::annotated() {
     // A typed comment or name is part of the game: a file saved before lacks it.
     changed_ = true;
     inFile_ = false;
+    showFileState();
     if (started_) autosave_->schedule();
 }
 
@@ -244,6 +261,8 @@ void Session::fileUsed(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("go") || suffix == QLatin1String("sgf")) {
         inFile_ = true;
+        fileName_ = path;
+        showFileState();
         if (started_) autosave_->schedule();
     }
 }

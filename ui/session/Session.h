@@ -22,7 +22,8 @@ class TForm1;
 // write over each other. A folder nobody holds is what a run left behind when it did not
 // end cleanly: at start its game is offered back. A game replaced by New, Load or Open,
 // or left by a clean exit, goes to Recent Games. Closing a game with moves in no file
-// asks first.
+// asks first. The title bar names the game's file, with a mark while the file lacks some
+// of the game.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -81,6 +82,8 @@ private:
     // Asks the close question when needed; false when the user cancelled.
     bool askToSave();
     void openFolder();
+    // The title bar: the game's file by name, marked while the game has changes it lacks.
+    void showFileState();
     // Lets go of this window's folder: kept in Recent Games when its game had changes.
     void closeFolder();
     QString sessionsFolder() const;
@@ -97,6 +100,7 @@ private:
     bool started_ = false;
     bool inFile_ = true;      // the game as it stands is in a file (or has nothing to lose)
     bool changed_ = false;    // the game changed since it began or was opened
+    QString fileName_;        // the .go or .sgf file the game was last saved to or opened from
     bool restoring_ = false;  // our own Opened signal is going out
     std::int64_t clockKept_ = 0;  // the clocks' tenths when a tick last asked for a write
 };

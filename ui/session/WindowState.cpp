@@ -73,6 +73,7 @@ Snapshot CaptureWindow(const TForm1& form) {
     StateEntries& st = s.state;
     st.add(kStatus, std::to_string(int(form.gameStatus)));
     st.add(kStep, std::to_string(form.game.step));
+    st.add(kLength, std::to_string(form.game.lastStep));
     st.add(kBlackName, utf8(form.BPlayerName->text()));
     st.add(kWhiteName, utf8(form.WPlayerName->text()));
     st.add(kLog, utf8(form.Memo1->toPlainText()));

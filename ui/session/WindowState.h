@@ -22,6 +22,7 @@ FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot);
 namespace window_state {
 inline constexpr const char* kSavedAt = "savedAt";  // local time, ISO 8601
 inline constexpr const char* kStep = "step";        // the step shown
+inline constexpr const char* kLength = "length";    // the last step recorded
 inline constexpr const char* kBlackName = "name.black";
 inline constexpr const char* kWhiteName = "name.white";
 }  // namespace window_state

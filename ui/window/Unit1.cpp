@@ -89,6 +89,10 @@ const StatusPanel kStatusPanels[8] = {
     {QT_TRANSLATE_NOOP("TForm1", "Press F1 to view help."), 257, Qt::AlignHCenter},
 };
 
+// Panel 7 after two passes, until the game goes on or another begins.
+const char* const kPlayEndedHint =
+    QT_TRANSLATE_NOOP("TForm1", "Play has ended: F6 to count, or Continue from Here");
+
 // The panels whose text is a label of the window's, not a value.
 constexpr bool kLabelPanel[8] = {true, false, true, false, true, false, false, false};
 
@@ -122,6 +126,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connectClockAndSound();  // after the tree, which its times go into
     gameClock->gameChanged(GameChange::Started);  // the game built with the window
     new LanguageDefaults(*this);
+    connect(this, &TForm1::gameChanged, this, [this](GameChange what) {
+        const bool playOn = what == GameChange::Started || what == GameChange::Opened ||
+                            what == GameChange::Continued;
+        if (playOn && instruction_ == kPlayEndedHint && statusPanels[7]->text() == instructionShown_)
+            showInstruction(kStatusPanels[7].text);
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -705,7 +715,10 @@ void TForm1::Pass1Click(QObject*) {
     if (game.step == before) return;  // refused: the step could not be numbered
     appendLog(IntToStr(game.step) + QStringLiteral("  ") + playerName(passer) +
               QStringLiteral("  ") + tr("Pass"));
-    if (game.playing == 0) gameStatus = Pause;
+    if (game.playing == 0) {
+        gameStatus = Pause;
+        showInstruction(kPlayEndedHint);
+    }
     // The picture keeps the old marker until something redraws it.
     pictureStale_ = true;
     UpdateStatusBar();

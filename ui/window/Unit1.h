@@ -196,7 +196,8 @@ public:
     // Replaces the dialog Game Info asks through; nullptr puts back the real one. The
     // window does not own `editor`.
     void setGameInfoEditor(GameInfoEditor* editor);
-    // The komi a new game starts with, as the settings remember it (0 when never set).
+    // The komi a new game starts with, as the settings remember it (0 when never set): the
+    // last komi set in Game Info for a game begun here, not for one opened from a file.
     static Komi newGameKomi();
     // Records `result` as the game's (gameInfo.result, which SGF RE is written from) and
     // tells its winner line in the log and in panel 7. A command that ends a game calls it
@@ -320,6 +321,7 @@ private:
     void drawPicture();
 
     Translatable texts_{"TForm1"};
+    bool ownGame_ = true;  // begun here by New or at start, not opened from a file
     const char* instruction_ = nullptr;  // the source of panel 7's text while it shows one
     QString instructionShown_;
     Canvas canvas_;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
@@ -109,10 +110,14 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
     if (QFileInfo::exists(path) && !dialogs_->confirmOverwrite(this, path)) return;
     const FileResult result =
         withinMemory(path, savingWhat(extension), [&] { return write(localPath(path)); });
-    if (!result.ok)
+    if (!result.ok) {
         dialogs_->showMessage(this, messageOf(result));
-    else
-        emit fileUsed(path);
+        return;
+    }
+    QLabel* hint = statusPanels[7];
+    hint->setText(hint->fontMetrics().elidedText(tr("Saved as %1").arg(QFileInfo(path).fileName()),
+                                                 Qt::ElideMiddle, hint->contentsRect().width()));
+    emit fileUsed(path);
 }
 
 void TForm1::Save1Click(QObject*) {

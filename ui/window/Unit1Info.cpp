@@ -44,6 +44,8 @@ void TForm1::connectInfoCommands() {
     connect(this, &TForm1::gameChanged, this, [this](GameChange what) {
         // A move or pass makes another game than the one a result was read for.
         if (what == GameChange::Moved || what == GameChange::Passed) gameInfo.result = {};
+        if (what == GameChange::Started || what == GameChange::Opened)
+            ownGame_ = what == GameChange::Started;
         Resign1->setEnabled(gameStatus != Stop);
     });
     startGameInfo();
@@ -87,7 +89,8 @@ void TForm1::GameInfo1Click(QObject*) {
     GameInfo edited = gameInfo;
     if (!infoEditor_->edit(this, edited)) return;
     const bool komiChanged = edited.komi != gameInfo.komi;
-    if (komiChanged) rememberKomi(edited.komi);
+    // The komi of an opened record is that game's, not the players' choice for the next.
+    if (komiChanged && ownGame_) rememberKomi(edited.komi);
     // A count made under the old komi is scored again, unless the result was edited too.
     const bool rescore = komiChanged && gameStatus == Stop && !resultLines.isEmpty() &&
                          edited.result == gameInfo.result;
