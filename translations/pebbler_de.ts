@@ -1358,6 +1358,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Pe&amp;riod:</source>
         <translation>Pe&amp;riode:</translation>
     </message>
+    <message>
+        <source>For the next new game; the game on the board keeps its own.</source>
+        <translation>Für die nächste neue Partie; die Partie auf dem Brett behält ihre eigene.</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

@@ -1358,6 +1358,10 @@ Do you want to replace it?</source>
         <source>Pe&amp;riod:</source>
         <translation>秒読み(&amp;R):</translation>
     </message>
+    <message>
+        <source>For the next new game; the game on the board keeps its own.</source>
+        <translation>次の新規対局の設定です。盤上の対局はそのままです。</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

@@ -1358,6 +1358,10 @@ Do you want to replace it?</source>
         <source>Pe&amp;riod:</source>
         <translation>초읽기 시간(&amp;R):</translation>
     </message>
+    <message>
+        <source>For the next new game; the game on the board keeps its own.</source>
+        <translation>다음 새 판에 적용됩니다. 지금 바둑판의 대국은 그대로입니다.</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

@@ -1358,6 +1358,10 @@ Do you want to replace it?</source>
         <source>Pe&amp;riod:</source>
         <translation>每次读秒(&amp;R):</translation>
     </message>
+    <message>
+        <source>For the next new game; the game on the board keeps its own.</source>
+        <translation>用于下一局新对局；棋盘上的对局保持原设置。</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

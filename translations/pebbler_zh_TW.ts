@@ -1358,6 +1358,10 @@ Do you want to replace it?</source>
         <source>Pe&amp;riod:</source>
         <translation>每次讀秒(&amp;R):</translation>
     </message>
+    <message>
+        <source>For the next new game; the game on the board keeps its own.</source>
+        <translation>用於下一局新對局；棋盤上的對局保持原設定。</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "HelpWindow.h"
+#include "Language.h"
 #include "UiTestSupport.h"
 
 namespace {
@@ -72,6 +73,28 @@ TEST_F(Help, F1GoesToTheDesktopOrToTheProgramsOwnWindow) {
         EXPECT_TRUE(helpWindows(*form).isEmpty());
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
+}
+
+// With a viewer, F1 once opened the English front page in every language: each language
+// has a help file of its own that opens at its contents page.
+TEST_F(Help, F1WithAViewerOpensTheHelpFileOfTheLanguage) {
+    struct English {
+        ~English() { Language::apply(QStringLiteral("en")); }
+    } guard;
+    desktop(true, true);
+    const QFileInfo english(TForm1::helpFilePath());
+    for (const char* code : {"ja", "de", "zh_TW", "en"}) {
+        Language::apply(QString::fromLatin1(code));
+        urls.urls.clear();
+        form->Content1Click(form->Content1);
+        const QString expected = code == std::string("en")
+                                     ? english.filePath()
+                                     : english.dir().filePath(QStringLiteral("PebblerHelp_%1.chm").arg(code));
+        ASSERT_TRUE(QFileInfo::exists(expected)) << expected.toStdString();
+        EXPECT_EQ(urls.urls, QList<QUrl>({QUrl::fromLocalFile(expected)})) << code;
+    }
+    EXPECT_EQ(helpFileOf(QStringLiteral("/nowhere/PebblerHelp.chm"), QStringLiteral("ja")),
+              QStringLiteral("/nowhere/PebblerHelp.chm"));
 }
 
 // The pages folder as installed: every page the help file is made of.

@@ -825,7 +825,7 @@ QString TForm1::helpFilePath() {
 }
 
 void TForm1::Content1Click(QObject*) {
-    showHelp(this, helpFilePath(), helpPagesBeside(helpFilePath()));
+    showHelp(this, helpFileOf(helpFilePath(), Language::current()), helpPagesBeside(helpFilePath()));
 }
 
 void TForm1::About1Click(QObject*) {
