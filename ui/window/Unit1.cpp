@@ -230,6 +230,10 @@ void TForm1::createSidePanel() {
         setBackground(edit, clLime);
         setTextColour(edit, colour);
         edit->installEventFilter(this);  // a game file dropped on a name opens, see below
+        // Enter ends the name: the review keys go back to the board without a click on
+        // it, which would play.
+        connect(edit, &QLineEdit::returnPressed, this,
+                [this] { ChessBoard->setFocus(Qt::OtherFocusReason); });
         return edit;
     };
     BPlayerName = makeName(GroupBox1, "BPlayerName", tr("Black", "default name"), QRect(14, 13, 66, 21),
