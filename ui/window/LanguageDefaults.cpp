@@ -22,9 +22,11 @@ QString defaultName(const char* source) {
 
 QString heading() { return QCoreApplication::translate("TForm1", "Message"); }
 
-// The widths the boxes were laid out with, and how far each may grow: panel 5 into the
-// hint line's room, a name into its green box, the Save button up to its neighbour.
+// The widths the boxes were laid out with, and how far each may grow: panels 3 and 5 into
+// the hint line's room, a name into its green box, the Save button up to its neighbour.
+// A panel keeps a pixel of room on each side of its text, as the English words have.
 constexpr int kStatusWordWidth = 40, kStatusWordMost = 60;
+constexpr int kMoverWidth = 45, kMoverMost = 60;
 constexpr int kBlackNameWidth = 66, kBlackNameMost = 78;
 constexpr int kWhiteNameWidth = 71, kWhiteNameMost = 80;
 constexpr int kSaveWidth = 36, kSaveMost = 40;
@@ -82,8 +84,10 @@ void LanguageDefaults::follow() {
 void LanguageDefaults::fitBoxes() {
     QStringList words;
     for (GameStatus s : {Play, Pause, Kill, Fill, Stop}) words << statusWord(s);
-    holdTexts(form_.statusPanels[5], kStatusWordWidth, kStatusWordMost, words,
-              form_.statusPanels[5]->frameWidth() * 2);
+    const int panelPadding = form_.statusPanels[5]->frameWidth() * 2 + 2;
+    holdTexts(form_.statusPanels[5], kStatusWordWidth, kStatusWordMost, words, panelPadding);
+    holdTexts(form_.statusPanels[3], kMoverWidth, kMoverMost,
+              {defaultName("Black"), defaultName("White")}, panelPadding);
     holdTexts(form_.BPlayerName, kBlackNameWidth, kBlackNameMost, {defaultName("Black")}, 4);
     holdTexts(form_.WPlayerName, kWhiteNameWidth, kWhiteNameMost, {defaultName("White")}, 4);
     holdTexts(form_.SpeedButton4, kSaveWidth, kSaveMost,
