@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTest>
 
 #include "Language.h"
@@ -83,4 +84,21 @@ TEST_F(MenuKeysShown, EnglishCaptionsWithoutAnAmpersandAnswerToTheirLetter) {
     QList<QAction*> help = form->Help1->actions();
     EXPECT_EQ(MenuMnemonics::keyOf(form->Content1, help), QChar('C'));
     EXPECT_EQ(MenuMnemonics::keyOf(form->About1, help), QChar('A'));
+
+    // A translation marks its own keys: the English Alt+V goes with the English words.
+    auto altV = [&] {
+        int n = 0;
+        for (QShortcut* k : form->findChildren<QShortcut*>())
+            n += k->key() == QKeySequence(Qt::ALT | Qt::Key_V);
+        return n;
+    };
+    EXPECT_EQ(altV(), 1);
+    English guard;
+    Language::apply(QStringLiteral("de"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->View1->title(), "&Ansicht");
+    EXPECT_EQ(altV(), 0);
+    Language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(altV(), 1);
 }
