@@ -87,7 +87,7 @@ TEST_F(PlayControl, TwoPassesPointToTheCountAndToPlayingOn) {
     EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
     form->Pass1Click(form->Pass1);  // still nothing after play ended
     newGame(19);
-    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces") << "as the design keeps it";
+    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces") << "a new game keeps the instruction";
     form->Pass1Click(form->Pass1);
     form->Pass1Click(form->Pass1);
     newGame(19);
