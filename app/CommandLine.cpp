@@ -97,6 +97,15 @@ CommandLine readCommandLine(const QStringList& arguments) {
             return bad(CommandLine::tr("--step and --numbers go with --convert"));
         if (files.size() > 1) return bad(CommandLine::tr("the window opens one game at a time"));
         line.files = files;
+        // Said before Qt would abort on it.
+        const QString platform = parser.isSet(QStringLiteral("platform"))
+                                     ? parser.value(QStringLiteral("platform"))
+                                     : QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
+        if (!displayFor(platform)) {
+            line.action = CommandLine::Action::NoDisplay;
+            line.text = CommandLine::tr(
+                "pebbler: no display to open a window on (use --convert without one)");
+        }
         return line;
     }
     if (files.size() != 2) return bad(CommandLine::tr("--convert takes two files: IN OUT"));
@@ -114,6 +123,24 @@ CommandLine readCommandLine(const QStringList& arguments) {
     return line;
 }
 
+bool displayFor(const QString& platforms) {
+    const bool x11 = !qgetenv("DISPLAY").isEmpty();
+    const bool wayland = !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    if (platforms.trimmed().isEmpty()) return x11 || wayland;
+    for (const QString& entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        // "xcb:option=value" names its options after a colon.
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (name == QLatin1String("xcb")) {
+            if (x11) return true;
+        } else if (name.startsWith(QLatin1String("wayland"))) {
+            if (wayland) return true;
+        } else {
+            return true;  // offscreen, minimal, vnc, the framebuffer: none needed
+        }
+    }
+    return false;
+}
+
 int runWithoutWindow(const CommandLine& line, int& argc, char** argv) {
     switch (line.action) {
         case CommandLine::Action::Help:
@@ -123,6 +150,9 @@ int runWithoutWindow(const CommandLine& line, int& argc, char** argv) {
         case CommandLine::Action::BadUsage:
             print(stderr, line.text);
             return 2;
+        case CommandLine::Action::NoDisplay:
+            print(stderr, line.text);
+            return 1;
         case CommandLine::Action::Convert: {
             // Drawing text needs a GUI application; the off-screen platform needs no
             // display, so a conversion runs the same over ssh as on the desktop.

@@ -66,11 +66,11 @@ ConvertResult convertGame(const ConvertRequest& request) {
     if (request.step) {
         const int step = *request.step;
         if (step < 0 || step > game.lastStep)
-            return {ConvertOutcome::Failed,
-                    QCoreApplication::translate("Convert", "%1 has steps 0 to %2: there is no step %3")
+            // The file is fine; what was asked of it is not.
+            return badUsage(QCoreApplication::translate("Convert", "%1 has steps 0 to %2: there is no step %3")
                         .arg(QFileInfo(request.in).fileName())
                         .arg(game.lastStep)
-                        .arg(step)};
+                        .arg(step));
         while (game.step > step) game.StepBack();
         while (game.step < step) game.StepForward();
     } else if (out == Format::Picture) {

@@ -24,6 +24,6 @@ struct ConvertResult {
 };
 
 // Reads `request.in`, shows the asked step and writes `request.out`. A name whose
-// extension is none of the formats is bad usage; a file that cannot be read or written
+// extension is none of the formats, or a step the game does not have, is bad usage; a file that cannot be read or written
 // fails with the file commands' message. Drawing needs a QGuiApplication.
 ConvertResult convertGame(const ConvertRequest& request);

@@ -199,6 +199,13 @@ FileResult WriteFileSafely(const std::string& path, std::span<const unsigned cha
     if (fd < 0) {
         if (exists && S_ISREG(old.st_mode) && (error == EACCES || error == EPERM))
             return writeInPlace(path, target, bytes);
+        // The folder itself is missing: said so, not as a temporary file's trouble.
+        struct stat folder {};
+        if ((error == ENOENT || error == ENOTDIR) &&
+            !(stat(folderOf(target).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)))
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "could not save %1: the folder %2 does not exist"),
+                     {Text::literal(path), Text::literal(folderOf(target))}));
         return describe(path,
                         Text(QT_TRANSLATE_NOOP("Files", "cannot create a temporary file in %1"),
                              {Text::literal(folderOf(target))}),

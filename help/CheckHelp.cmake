@@ -14,4 +14,12 @@ foreach(page IN LISTS pages ITEMS toc.hhc index.hhk)
         message(FATAL_ERROR "${CHM} does not contain ${page}")
     endif()
 endforeach()
+# A translation's help file opens at its own contents page: the system file #SYSTEM keeps
+# the default topic as plain text.
+if(FRONT)
+    file(STRINGS "${CHM}" fronts REGEX "^${FRONT}")
+    if(NOT fronts)
+        message(FATAL_ERROR "${CHM} does not name ${FRONT} as its front page")
+    endif()
+endif()
 message(STATUS "${CHM}: a CHM file with all ${PAGES}")

@@ -161,6 +161,7 @@ Snapshot CaptureSession(const GameSession& session, TreeTextCache& cache) {
     s.process = ProcessBytes(game, &info);
     StateEntries& st = s.state;
     st.add(kStatus, std::to_string(int(session.status())));
+    st.add("length", std::to_string(game.lastStep));
     st.add(kBlackName, session.info().blackName);
     st.add(kWhiteName, session.info().whiteName);
     for (const LogEntry& e : session.log().entries()) st.add(kLogEntry, entryText(e));

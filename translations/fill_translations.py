@@ -6,11 +6,13 @@ every pebbler_<lang>.ts. To translate many at once without Qt Linguist:
 
   translations/fill_translations.py --list                 # every unfinished text, as JSON
   translations/fill_translations.py table.json             # fill them in
+  translations/fill_translations.py --replace table.json   # also mend finished ones
 
 The table is a list of objects with the keys "context", "source", optionally "comment"
 (the disambiguation lupdate keeps), and one key per language code ("de", "ja", ...) with
 its translation. Only unfinished entries are filled; an entry the table lacks stays
-unfinished, so `ctest -R translations.complete` still names it.
+unfinished, so `ctest -R translations.complete` still names it. With --replace, a
+finished entry the table names takes the table's translation too.
 """
 import json
 import re
@@ -35,6 +37,18 @@ def unfinished(root):
         for message in context.iter("message"):
             tr = message.find("translation")
             if tr is not None and tr.get("type") == "unfinished":
+                yield name, message, tr
+
+
+def entries(root, everything):
+    if not everything:
+        yield from unfinished(root)
+        return
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            tr = message.find("translation")
+            if tr is not None and tr.get("type") not in ("vanished", "obsolete"):
                 yield name, message, tr
 
 
@@ -64,6 +78,9 @@ def main(argv):
         json.dump(list(seen.values()), sys.stdout, ensure_ascii=False, indent=1)
         print()
         return 0
+    replace = len(argv) == 3 and argv[1] == "--replace"
+    if replace:
+        argv = [argv[0], argv[2]]
     if len(argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
@@ -74,13 +91,14 @@ def main(argv):
     for path in ts_files():
         lang = language(path)
         tree = ET.parse(path)
-        for context, message, tr in unfinished(tree.getroot()):
+        for context, message, tr in entries(tree.getroot(), replace):
             row = table.get(key(context, message))
             if row is None or not row.get(lang):
-                left += 1
+                if tr.get("type") == "unfinished":
+                    left += 1
                 continue
             tr.text = row[lang]
-            del tr.attrib["type"]
+            tr.attrib.pop("type", None)
         write(tree, path)
     print(f"{left} texts left unfinished", file=sys.stderr)
     return 0 if left == 0 else 1

@@ -77,6 +77,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--step wants a step number, not &apos;%1&apos;</source>
         <translation>--step erwartet eine Zugnummer, nicht &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>pebbler: no display to open a window on (use --convert without one)</source>
+        <translation>pebbler: kein Bildschirm, auf dem sich ein Fenster öffnen ließe (ohne einen: --convert)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -687,6 +691,14 @@ Als SGF: %3</translation>
         <translation>mehr als %1 Werte in einem Knoten in Zeile %2</translation>
     </message>
     <message>
+        <source>could not save %1: the folder %2 does not exist</source>
+        <translation>%1 konnte nicht gesichert werden: den Ordner %2 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>no snapshot to go with</source>
+        <translation>kein Spielstand, zu dem dies gehört</translation>
+    </message>
+    <message>
         <source>%1 %2 is outside %3..%4</source>
         <translation>%1 %2 liegt außerhalb von %3..%4</translation>
     </message>
@@ -701,10 +713,6 @@ Als SGF: %3</translation>
     <message>
         <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
         <translation>%1 %2 liegt über %3, dem Höchsten, das %4 aufgezeichnete Züge und die danach erlaubten Pässe erklären</translation>
-    </message>
-    <message>
-        <source>no snapshot to go with</source>
-        <translation>kein Spielstand, zu dem dies gehört</translation>
     </message>
 </context>
 <context>
@@ -880,16 +888,20 @@ Soll die Datei ersetzt werden?</translation>
 <context>
     <name>RecentGames</name>
     <message>
-        <source>%1  %2 – %3, step %4</source>
-        <translation>%1  %2 – %3, Zug %4</translation>
-    </message>
-    <message>
         <source>Remove &amp;Missing Files</source>
         <translation>&amp;Fehlende Dateien entfernen</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3, %4 Zug</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3, %4 Züge</translation>
     </message>
 </context>
 <context>
@@ -951,10 +963,6 @@ Soll die Datei ersetzt werden?</translation>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>System</translation>
@@ -1029,7 +1037,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Sich.</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Save process as  *.go file</source>
@@ -1069,7 +1077,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>End Game</source>
-        <translation>Beenden</translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <source>Change game status </source>
@@ -1117,7 +1125,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;End</source>
-        <translation>&amp;Beenden</translation>
+        <translation>Spiel&amp;ende</translation>
     </message>
     <message>
         <source>&amp;Semitransparent </source>
@@ -1125,15 +1133,15 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation>Zugnummern</translation>
+        <translation>&amp;Zugnummern</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation>Inhalt</translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1145,7 +1153,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Ansicht</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1170,7 +1178,7 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Black</source>
         <comment>default name</comment>
-        <translation>Schw.</translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>White</source>
@@ -1180,10 +1188,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Game &amp;Info...</source>
         <translation>Partie&amp;info...</translation>
-    </message>
-    <message>
-        <source>Resi&amp;gn</source>
-        <translation>&amp;Aufgeben</translation>
     </message>
     <message>
         <source>Resign</source>
@@ -1250,10 +1254,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Kommentar zu diesem Zug</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>Kommentare</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
     </message>
@@ -1283,8 +1283,28 @@ Soll die Datei ersetzt werden?</translation>
         <translation>&amp;Uhr anhalten</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Ton</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Comments</source>
+        <translation>&amp;Kommentare</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>Play has ended: F6 to count, or Continue from Here</source>
+        <translation>Spiel beendet: F6 zählt, oder Hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gesichert als %1</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1381,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Pe&amp;riod:</source>
         <translation>Pe&amp;riode:</translation>
+    </message>
+    <message>
+        <source>For the next new game; the game on the board keeps its own.</source>
+        <translation>Für die nächste neue Partie; die Partie auf dem Brett behält ihre eigene.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--step wants a step number, not &apos;%1&apos;</source>
         <translation>--step には手数を指定してください (&apos;%1&apos; ではなく)</translation>
     </message>
+    <message>
+        <source>pebbler: no display to open a window on (use --convert without one)</source>
+        <translation>pebbler: ウィンドウを開くディスプレイがありません (ディスプレイなしでは --convert を使ってください)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -687,6 +691,14 @@ SGF として: %3</translation>
         <translation>%2 行目: 1 つのノードに値が %1 を超えています</translation>
     </message>
     <message>
+        <source>could not save %1: the folder %2 does not exist</source>
+        <translation>%1 を保存できませんでした: フォルダー %2 がありません</translation>
+    </message>
+    <message>
+        <source>no snapshot to go with</source>
+        <translation>対応するスナップショットがありません</translation>
+    </message>
+    <message>
         <source>%1 %2 is outside %3..%4</source>
         <translation>%1 %2 が %3..%4 の範囲外です</translation>
     </message>
@@ -701,10 +713,6 @@ SGF として: %3</translation>
     <message>
         <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
         <translation>%1 %2 が %3 を超えています。記録された %4 手とその後に許されるパスで説明できるのは %3 までです</translation>
-    </message>
-    <message>
-        <source>no snapshot to go with</source>
-        <translation>対応するスナップショットがありません</translation>
     </message>
 </context>
 <context>
@@ -880,16 +888,20 @@ Do you want to replace it?</source>
 <context>
     <name>RecentGames</name>
     <message>
-        <source>%1  %2 – %3, step %4</source>
-        <translation>%1  %2 – %3、%4 手目</translation>
-    </message>
-    <message>
         <source>Remove &amp;Missing Files</source>
         <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3、%4 手</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3、%4 手</translation>
     </message>
 </context>
 <context>
@@ -952,10 +964,6 @@ Do you want to replace it?</source>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>システム</translation>
     </message>
@@ -985,7 +993,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>中断</translation>
+        <translation>終局</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -997,7 +1005,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>終局</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1125,15 +1133,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation>手順番号</translation>
+        <translation>手順番号(&amp;N)</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation>目次</translation>
+        <translation>目次(&amp;C)</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>バージョン情報...</translation>
+        <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1145,7 +1153,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>View</source>
-        <translation>表示</translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1180,10 +1188,6 @@ Do you want to replace it?</source>
     <message>
         <source>Game &amp;Info...</source>
         <translation>対局情報(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Resi&amp;gn</source>
-        <translation>投了(&amp;G)</translation>
     </message>
     <message>
         <source>Resign</source>
@@ -1250,10 +1254,6 @@ Do you want to replace it?</source>
         <translation>この手へのコメント</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>コメント</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>%1 を読み込み中...</translation>
     </message>
@@ -1283,8 +1283,28 @@ Do you want to replace it?</source>
         <translation>時計を止める(&amp;K)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>音</translation>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Comments</source>
+        <translation>コメント(&amp;C)</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>音(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>投了(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Play has ended: F6 to count, or Continue from Here</source>
+        <translation>終局: F6 で計算、または「ここから続ける」</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1 として保存しました</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1381,10 @@ Do you want to replace it?</source>
     <message>
         <source>Pe&amp;riod:</source>
         <translation>秒読み(&amp;R):</translation>
+    </message>
+    <message>
+        <source>For the next new game; the game on the board keeps its own.</source>
+        <translation>次の新規対局の設定です。盤上の対局はそのままです。</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--step wants a step number, not &apos;%1&apos;</source>
         <translation>--step에는 &apos;%1&apos;이(가) 아니라 수 번호가 필요합니다</translation>
     </message>
+    <message>
+        <source>pebbler: no display to open a window on (use --convert without one)</source>
+        <translation>pebbler: 창을 열 디스플레이가 없습니다 (디스플레이 없이는 --convert를 쓰십시오)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -176,7 +180,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>확인(&amp;C)</translation>
+        <translation>검사(&amp;C)</translation>
     </message>
     <message>
         <source>No command is given.</source>
@@ -687,6 +691,14 @@ SGF로 읽으면: %3</translation>
         <translation>%2번째 줄: 한 노드에 값이 %1개를 넘습니다</translation>
     </message>
     <message>
+        <source>could not save %1: the folder %2 does not exist</source>
+        <translation>%1 파일을 저장할 수 없습니다: %2 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>no snapshot to go with</source>
+        <translation>함께 저장할 스냅숏이 없습니다</translation>
+    </message>
+    <message>
         <source>%1 %2 is outside %3..%4</source>
         <translation>%1 %2이(가) %3..%4 범위를 벗어났습니다</translation>
     </message>
@@ -701,10 +713,6 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
         <translation>%1 %2이(가) %3을(를) 넘습니다. 기록된 %4수와 그 뒤에 허용되는 패스로 설명할 수 있는 최대값은 %3입니다</translation>
-    </message>
-    <message>
-        <source>no snapshot to go with</source>
-        <translation>함께 저장할 스냅숏이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -880,16 +888,20 @@ Do you want to replace it?</source>
 <context>
     <name>RecentGames</name>
     <message>
-        <source>%1  %2 – %3, step %4</source>
-        <translation>%1  %2 – %3, %4수</translation>
-    </message>
-    <message>
         <source>Remove &amp;Missing Files</source>
         <translation>없어진 파일 목록에서 지우기(&amp;M)</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3, %4수</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3, %4수</translation>
     </message>
 </context>
 <context>
@@ -952,10 +964,6 @@ Do you want to replace it?</source>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Language</source>
-        <translation>언어</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>시스템</translation>
     </message>
@@ -985,7 +993,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>중단</translation>
+        <translation>종국</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -997,7 +1005,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>종국</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1125,15 +1133,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation>수순 번호</translation>
+        <translation>수순 번호(&amp;N)</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation>목차</translation>
+        <translation>목차(&amp;C)</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>정보...</translation>
+        <translation>정보(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1145,7 +1153,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>View</source>
-        <translation>보기</translation>
+        <translation>보기(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1180,10 +1188,6 @@ Do you want to replace it?</source>
     <message>
         <source>Game &amp;Info...</source>
         <translation>대국 정보(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Resi&amp;gn</source>
-        <translation>기권(&amp;G)</translation>
     </message>
     <message>
         <source>Resign</source>
@@ -1250,10 +1254,6 @@ Do you want to replace it?</source>
         <translation>이 수에 대한 설명</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>설명</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>%1 읽는 중...</translation>
     </message>
@@ -1283,8 +1283,28 @@ Do you want to replace it?</source>
         <translation>시계 멈춤(&amp;K)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>소리</translation>
+        <source>&amp;Language</source>
+        <translation>언어(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Comments</source>
+        <translation>설명(&amp;C)</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>소리(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>기권(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Play has ended: F6 to count, or Continue from Here</source>
+        <translation>종국: F6으로 계가, 또는 여기서 이어 두기</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1(으)로 저장했습니다</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1381,10 @@ Do you want to replace it?</source>
     <message>
         <source>Pe&amp;riod:</source>
         <translation>초읽기 시간(&amp;R):</translation>
+    </message>
+    <message>
+        <source>For the next new game; the game on the board keeps its own.</source>
+        <translation>다음 새 판에 적용됩니다. 지금 바둑판의 대국은 그대로입니다.</translation>
     </message>
 </context>
 <context>

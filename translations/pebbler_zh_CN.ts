@@ -77,6 +77,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--step wants a step number, not &apos;%1&apos;</source>
         <translation>--step 需要手数，而不是 &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>pebbler: no display to open a window on (use --convert without one)</source>
+        <translation>pebbler：没有可打开窗口的显示器（没有显示器时请用 --convert）</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -687,6 +691,14 @@ As SGF: %3</source>
         <translation>第 %2 行：一个节点中的值超过 %1 个</translation>
     </message>
     <message>
+        <source>could not save %1: the folder %2 does not exist</source>
+        <translation>无法保存 %1：文件夹 %2 不存在</translation>
+    </message>
+    <message>
+        <source>no snapshot to go with</source>
+        <translation>没有可对应的快照</translation>
+    </message>
+    <message>
         <source>%1 %2 is outside %3..%4</source>
         <translation>%1 %2 超出 %3..%4 的范围</translation>
     </message>
@@ -701,10 +713,6 @@ As SGF: %3</source>
     <message>
         <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
         <translation>%1 %2 超过 %3，即记录的 %4 手及其后允许的停一手所能解释的最大值</translation>
-    </message>
-    <message>
-        <source>no snapshot to go with</source>
-        <translation>没有可对应的快照</translation>
     </message>
 </context>
 <context>
@@ -880,16 +888,20 @@ Do you want to replace it?</source>
 <context>
     <name>RecentGames</name>
     <message>
-        <source>%1  %2 – %3, step %4</source>
-        <translation>%1  %2 – %3，第 %4 手</translation>
-    </message>
-    <message>
         <source>Remove &amp;Missing Files</source>
         <translation>移除不存在的文件(&amp;M)</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>（无）</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3，%4 手</translation>
     </message>
 </context>
 <context>
@@ -951,10 +963,6 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>跟随系统</translation>
@@ -1125,15 +1133,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation>手数</translation>
+        <translation>手数(&amp;N)</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation>目录</translation>
+        <translation>目录(&amp;C)</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>关于...</translation>
+        <translation>关于(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1145,7 +1153,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>View</source>
-        <translation>视图</translation>
+        <translation>视图(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1180,10 +1188,6 @@ Do you want to replace it?</source>
     <message>
         <source>Game &amp;Info...</source>
         <translation>对局信息(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Resi&amp;gn</source>
-        <translation>认输(&amp;G)</translation>
     </message>
     <message>
         <source>Resign</source>
@@ -1250,10 +1254,6 @@ Do you want to replace it?</source>
         <translation>对本手的评论</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>评论</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>正在读取 %1...</translation>
     </message>
@@ -1283,8 +1283,28 @@ Do you want to replace it?</source>
         <translation>暂停计时(&amp;K)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>声音</translation>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Comments</source>
+        <translation>评论(&amp;C)</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>声音(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Res&amp;ign</source>
+        <translation>认输(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Play has ended: F6 to count, or Continue from Here</source>
+        <translation>对局结束：按 F6 计算，或从此处继续</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>已保存为 %1</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1381,10 @@ Do you want to replace it?</source>
     <message>
         <source>Pe&amp;riod:</source>
         <translation>每次读秒(&amp;R):</translation>
+    </message>
+    <message>
+        <source>For the next new game; the game on the board keeps its own.</source>
+        <translation>用于下一局新对局；棋盘上的对局保持原设置。</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@ expected_files() {
     echo games/pebbler
     echo lib/pebbler/pebbler
     echo lib/pebbler/PebblerHelp.chm
+    for lang in de ja ko zh_CN zh_TW; do echo "lib/pebbler/PebblerHelp_$lang.chm"; done
     for page in index newgame play undo endgame clock files view keys computer; do
         echo "lib/pebbler/help/$page.html"
     done

@@ -81,28 +81,39 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
     }
 }
 
-TEST(CommandLine, WrongUsageExitsWithTwoAndSaysWhy) {
+// What the command line cannot do ends with a line on stderr and its status: 2 for wrong
+// usage, 1 when there is nothing to open a window on (once Qt's abort, 134). A step
+// beyond the game was once a failure of the file (1).
+TEST(CommandLine, EachCaseExitsWithItsStatusAndSaysWhy) {
+    const QString window = QStringLiteral("no display to open a window on (use --convert without one)");
     const struct {
         QStringList arguments;
-        const char* said;
+        int status;
+        QString said;
     } cases[] = {
-        {{"--bogus"}, "bogus"},
-        {{"--convert", "game.sgf"}, "two files"},
-        {{"--convert", "a.sgf", "b.png", "c.png"}, "two files"},
-        {{"--convert", "a.sgf", "b.png", "--step", "x"}, "--step"},
-        {{"--convert", "a.sgf", "b.png", "--step", "-1"}, "--step"},
-        {{"--step", "3", "a.sgf"}, "--convert"},
-        {{"a.go", "b.go"}, "one game"},
-        {{"--convert", "game.txt", "game.sgf"}, ".go or an .sgf"},
-        {{"--convert", kNineLines, "game.bmp"}, ".png"},
+        {{"--bogus"}, 2, "bogus"},
+        {{"--convert", "game.sgf"}, 2, "two files"},
+        {{"--convert", "a.sgf", "b.png", "c.png"}, 2, "two files"},
+        {{"--convert", "a.sgf", "b.png", "--step", "x"}, 2, "--step"},
+        {{"--convert", "a.sgf", "b.png", "--step", "-1"}, 2, "--step"},
+        {{"--step", "3", "a.sgf"}, 2, "--convert"},
+        {{"a.go", "b.go"}, 2, "one game"},
+        {{"--convert", "game.txt", "game.sgf"}, 2, ".go or an .sgf"},
+        {{"--convert", kNineLines, "game.bmp"}, 2, ".png"},
+        {{"--convert", kNineLines, "z.png", "--step", "9999"}, 2, "there is no step 9999"},
+        {{kNineLines}, 1, window},
+        {{}, 1, window},
+        {{"-platform", "xcb", kNineLines}, 1, window},
+        {{"-platform", "wayland;xcb"}, 1, window},
     };
     for (const auto& c : cases) {
         const Outcome run = pebbler(c.arguments);
-        EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
-        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.said)))
-            << c.arguments.join(' ').toStdString() << ": " << run.err.toStdString();
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, c.status) << what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.said)) << what << ": " << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
+    EXPECT_FALSE(QFileInfo::exists("z.png"));
 }
 
 // The comments of the steps go along too, as the process file keeps them.
@@ -200,7 +211,6 @@ TEST_F(Convert, RefusedFilesExitWithOneAndLeaveNothingBehind) {
         {{"--convert", kBroken, path("x.png")}, path("x.png"), "not a legal move"},
         {{"--convert", path("missing.sgf"), path("y.go")}, path("y.go"), "missing.sgf"},
         {{"--convert", kBroken, path("kept.go")}, path("kept.go"), "not a legal move"},
-        {{"--convert", kNineLines, path("z.png"), "--step", "9999"}, path("z.png"), "9999"},
         {{"--convert", kNineLines, path("no/such/folder/game.sgf")}, path("no/such/folder/game.sgf"),
          "game.sgf"},
     };

@@ -176,8 +176,7 @@ TEST(SafeWrite, DanglingLinksCreateTheirTargetAndLoopsAreRefused) {
         {"chain.go", "far.go", ""},
         {"self.go", nullptr, "cannot follow the link: Too many levels of symbolic links"},
         {"ping.go", nullptr, "cannot follow the link: Too many levels of symbolic links"},
-        {"nowhere.go", nullptr,
-         "cannot create a temporary file in " + folder / "no-such-folder: No such file"},
+        {"nowhere.go", nullptr, "the folder " + folder / "no-such-folder does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,8 +326,10 @@ TEST(SafeWrite, FailuresSayWhyAndLeaveWhatWasThere) {
         std::string path;
         std::string message;
     } cases[] = {
-        {folder / "missing/game.go", "cannot create a temporary file in " + folder.path() +
-                                         "/missing: No such file or directory"},
+        // A missing folder was once told as "cannot create a temporary file".
+        {folder / "missing/game.go", "could not save " + folder / "missing/game.go: the folder " +
+                                         folder.path() + "/missing does not exist"},
+        {folder / "taken.go/inside/game.go", "the folder " + folder / "taken.go/inside does not exist"},
         {folder / "taken.go", "could not save " + folder / "taken.go: is a folder"},
         {"/proc/pebbler-game.go", "cannot create a temporary file in /proc"},
         {"", "no file name given"},

@@ -457,12 +457,15 @@ TEST(TimeControlDialog, ShowsAndGivesBackEachSystem) {
     for (const TimeControl& c :
          {TimeControl{}, TimeControl::absolute(9000), TimeControl::byoYomi(3000, 5, 300),
           TimeControl::byoYomi(0, 1, 100), TimeControl::canadian(6000, 25, 6000),
-          TimeControl::fischer(1200, 100), TimeControl::fischer(1800, 50, 3000)}) {
+          TimeControl::fischer(1200, 100), TimeControl::fischer(1800, 50, 3000),
+          TimeControl::fischer(600, 50, 900)}) {  // a cap of 90 s: once whole minutes only
         TimeControlDialog dialog(c);
         EXPECT_EQ(dialog.control(), c) << int(c.system) << " " << c.mainTenths;
         EXPECT_TRUE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
     }
     TimeControlDialog dialog(TimeControl{});
+    // It sets the next game's limit, and says so.
+    EXPECT_TRUE(dialog.nextGameNote->text().contains("next new game"));
     dialog.systemList->setCurrentIndex(static_cast<int>(TimeSystem::Absolute));
     EXPECT_EQ(dialog.control(), TimeControl::absolute(3000));  // five minutes offered
     EXPECT_FALSE(dialog.periods->isEnabled());

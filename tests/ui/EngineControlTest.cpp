@@ -47,7 +47,7 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
     EXPECT_EQ(items.mid(0, 10),
               QStringList({"&Pass", "&Undo", "&Reset", "&End", "-", "&Hint", "Estimate &Score",
                            "Mark &Dead Stones", "-", "Co&mputer"}));
-    EXPECT_TRUE(items.mid(10).contains("Resi&gn"));  // other commands follow
+    EXPECT_TRUE(items.mid(10).contains("Res&ign"));  // other commands follow
     items.clear();
     for (QAction* a : control().Computer1->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());

@@ -46,6 +46,49 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
     EXPECT_EQ(lastLines(1), QStringList({"3  Black  K10"}));
 }
 
+// Saving once gave no sign that it happened: the title bar names the game's file, marked
+// while the game has changes the file lacks, and the hint line says where it went.
+TEST_F(FileCommands, SaveNamesTheFileInTheTitleAndTheHintLine) {
+    EXPECT_EQ(form->windowTitle(), "Pebbler");
+    click("D4");
+    dialogs.names = {path("club night")};
+    form->Save1Click(form->Save1);
+    EXPECT_EQ(form->windowTitle(), "club night.go[*] - Pebbler");
+    EXPECT_FALSE(form->isWindowModified());
+    EXPECT_EQ(panel(7), "Saved as club night.go");
+    click("Q16");
+    EXPECT_TRUE(form->isWindowModified());
+    form->Undo1Click(form->Undo1);
+    EXPECT_TRUE(form->isWindowModified()) << "the file still lacks Q16";
+
+    dialogs.names = {path("club.sgf")};
+    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    EXPECT_EQ(form->windowTitle(), "club.sgf[*] - Pebbler");
+    EXPECT_FALSE(form->isWindowModified());
+    EXPECT_EQ(panel(7), "Saved as club.sgf");
+    // A text or a picture is not the game's file.
+    dialogs.names = {path("grid")};
+    form->SaveAsTXT1Click(form->SaveAsTXT1);
+    EXPECT_EQ(form->windowTitle(), "club.sgf[*] - Pebbler");
+    EXPECT_EQ(panel(7), "Saved as grid.txt");
+
+    newGame(9);
+    EXPECT_EQ(form->windowTitle(), "Pebbler");
+    dialogs.names = {path("club night")};
+    form->Load1Click(form->Load1);
+    EXPECT_EQ(form->windowTitle(), "club night.go[*] - Pebbler");
+    EXPECT_FALSE(form->isWindowModified());
+    // A failed save leaves both as they were.
+    dialogs.names = {path("no/such/folder/x")};
+    form->Save1Click(form->Save1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("the folder " + path("no/such/folder") + " does not exist"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(form->windowTitle(), "club night.go[*] - Pebbler");
+    // What was saved is said until the game changes: this game was saved nowhere.
+    EXPECT_EQ(panel(7), "Press F1 to view help.");
+}
+
 // A file that is refused, or missing under its derived name, says why and changes nothing.
 TEST_F(FileCommands, RefusedLoadShowsReasonAndKeepsGame) {
     click("D4");

@@ -77,7 +77,7 @@ TEST_F(GameInfoCommands, MenuItems) {
     // Appended after the design's items (the review commands follow it).
     const QList<QAction*> control = form->Contral1->actions();
     EXPECT_GT(control.indexOf(form->Resign1), control.indexOf(form->End1));
-    EXPECT_EQ(form->Resign1->text(), "Resi&gn");
+    EXPECT_EQ(form->Resign1->text(), "Res&ign");
     EXPECT_TRUE(form->Resign1->shortcut().isEmpty());
     // The key reaches the dialog wherever the focus is.
     form->BPlayerName->setFocus();
@@ -303,6 +303,25 @@ TEST_F(GameInfoCommands, SgfFromElsewhereKeepsItsInfo) {
     form->SaveAsSGF1Click(form->SaveAsSGF1);
     EXPECT_FALSE(contents(path("played.sgf")).contains("RE[")) << contents(path("played.sgf")).toStdString();
     EXPECT_TRUE(contents(path("played.sgf")).contains("EV[Cup]"));
+}
+
+// The komi set for an opened record is that game's: it once became every new game's.
+// Set for a game begun here, it is the next game's.
+TEST_F(GameInfoCommands, OnlyTheKomiOfAGameBegunHereIsTheNextGamesDefault) {
+    writeFile(path("old.sgf"), "(;GM[1]FF[4]SZ[9]KM[6.5];B[cc];W[gg])");
+    dialogs.names = {path("old.sgf")};
+    form->OpenSGF1Click(form->OpenSGF1);
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    setKomi(2.5);
+    EXPECT_EQ(form->gameInfo.komi, Komi{5});
+    EXPECT_EQ(TForm1::newGameKomi(), Komi{});
+    newGame(9);
+    EXPECT_EQ(form->gameInfo.komi, Komi{});
+
+    setKomi(7.5);
+    EXPECT_EQ(TForm1::newGameKomi(), Komi{15});
+    newGame(9);
+    EXPECT_EQ(form->gameInfo.komi, Komi{15});
 }
 
 // The dialog shows every field, steps the komi by half points, offers the common komi

@@ -1,6 +1,8 @@
 // Help > Content: the help file through the desktop, or the program's own help window.
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QMap>
 #include <QStandardPaths>
@@ -9,6 +11,7 @@
 #include <QUrl>
 
 #include "HelpWindow.h"
+#include "Language.h"
 #include "UiTestSupport.h"
 
 namespace {
@@ -74,6 +77,28 @@ TEST_F(Help, F1GoesToTheDesktopOrToTheProgramsOwnWindow) {
     }
 }
 
+// With a viewer, F1 once opened the English front page in every language: each language
+// has a help file of its own that opens at its contents page.
+TEST_F(Help, F1WithAViewerOpensTheHelpFileOfTheLanguage) {
+    struct English {
+        ~English() { Language::apply(QStringLiteral("en")); }
+    } guard;
+    desktop(true, true);
+    const QFileInfo english(TForm1::helpFilePath());
+    for (const char* code : {"ja", "de", "zh_TW", "en"}) {
+        Language::apply(QString::fromLatin1(code));
+        urls.urls.clear();
+        form->Content1Click(form->Content1);
+        const QString expected = code == std::string("en")
+                                     ? english.filePath()
+                                     : english.dir().filePath(QStringLiteral("PebblerHelp_%1.chm").arg(code));
+        ASSERT_TRUE(QFileInfo::exists(expected)) << expected.toStdString();
+        EXPECT_EQ(urls.urls, QList<QUrl>({QUrl::fromLocalFile(expected)})) << code;
+    }
+    EXPECT_EQ(helpFileOf(QStringLiteral("/nowhere/PebblerHelp.chm"), QStringLiteral("ja")),
+              QStringLiteral("/nowhere/PebblerHelp.chm"));
+}
+
 // The pages folder as installed: every page the help file is made of.
 TEST(HelpPages, InstalledBesideTheHelpFile) {
     const QDir pages(helpPagesBeside(TForm1::helpFilePath()));
@@ -84,6 +109,46 @@ TEST(HelpPages, InstalledBesideTheHelpFile) {
     // A missing folder still gives a window that says where it looked.
     HelpWindow nowhere(QStringLiteral("/nonexistent/help"), nullptr);
     EXPECT_TRUE(nowhere.browser()->toPlainText().contains("/nonexistent/help"));
+}
+
+// Every link of every page, English and translated, leads to a page that is there, and to
+// an anchor that page has; every page links back somewhere.
+TEST(HelpPages, EveryLinkOfEveryPageResolves) {
+    const QDir pages(helpPagesBeside(TForm1::helpFilePath()));
+    QDirIterator it(pages.path(), {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+    int pagesSeen = 0, linksSeen = 0;
+    while (it.hasNext()) {
+        const QString page = it.next();
+        ++pagesSeen;
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString html = QString::fromUtf8(file.readAll());
+        const std::string where = pages.relativeFilePath(page).toStdString();
+        int links = 0;
+        for (const QRegularExpressionMatch& m : link.globalMatch(html)) {
+            const QString target = m.captured(1);
+            if (target.startsWith(QLatin1String("http")) || target.startsWith(QLatin1String("mailto:")))
+                continue;
+            ++links;
+            const QString path = target.section(QLatin1Char('#'), 0, 0);
+            const QString anchor = target.section(QLatin1Char('#'), 1);
+            const QString resolved =
+                path.isEmpty() ? page : QFileInfo(QFileInfo(page).dir(), path).absoluteFilePath();
+            EXPECT_TRUE(QFileInfo::exists(resolved)) << where << " links to a missing " << target.toStdString();
+            if (anchor.isEmpty() || !QFileInfo::exists(resolved)) continue;
+            QFile other(resolved);
+            ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(other.readAll());
+            EXPECT_TRUE(text.contains(QStringLiteral("id=\"%1\"").arg(anchor)) ||
+                        text.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
+                << where << " links to " << target.toStdString() << ", which has no such anchor";
+        }
+        EXPECT_GT(links, 0) << where << " links nowhere";
+        linksSeen += links;
+    }
+    EXPECT_EQ(pagesSeen, 10 + 5 * 3);
+    EXPECT_GT(linksSeen, 100);
 }
 
 // The desktop's answer, asked of xdg-mime over a desktop of the test's own: a registered

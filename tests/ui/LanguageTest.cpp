@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QFontMetrics>
@@ -102,11 +103,14 @@ TEST(Language, TranslatedTextsFitTheirFixedBoxes) {
         for (int i : {0, 2, 4, 7})
             fits(form.statusPanels[i], form.statusPanels[i]->text(),
                  form.statusPanels[i]->contentsRect().width());
-        fits(form.statusPanels[5], statusWord(Pause), form.statusPanels[5]->contentsRect().width());
+        // FILL once showed as "FÜLLE" in German.
+        for (GameStatus status : {Play, Pause, Kill, Fill, Stop})
+            fits(form.statusPanels[5], statusWord(status), form.statusPanels[5]->contentsRect().width());
         // What else panel 7 shows: the steps of ending a game, the engine at work.
         QLabel* hint = form.statusPanels[7];
         for (const char* source : {"Click on the board to kill dead pieces",
-                                   "Left/right Click to fill black/white pieces."})
+                                   "Left/right Click to fill black/white pieces.",
+                                   "Play has ended: F6 to count, or Continue from Here"})
             fits(hint, QCoreApplication::translate("TForm1", source), hint->contentsRect().width());
         fits(hint, QCoreApplication::translate("EngineControl", "Engine thinking..."),
              hint->contentsRect().width());
@@ -171,7 +175,7 @@ TEST(Language, GameInfoSpeaksEachLanguage) {
         Language::apply(code);
         TForm1 form;
         EXPECT_NE(form.GameInfo1->text(), QStringLiteral("Game &Info...")) << code.toStdString();
-        EXPECT_NE(form.Resign1->text(), QStringLiteral("Resi&gn")) << code.toStdString();
+        EXPECT_NE(form.Resign1->text(), QStringLiteral("Res&ign")) << code.toStdString();
         GameInfoDialog dialog(info);
         EXPECT_NE(dialog.windowTitle(), QStringLiteral("Game Info")) << code.toStdString();
         int labels = 0;
@@ -183,6 +187,12 @@ TEST(Language, GameInfoSpeaksEachLanguage) {
                 << code.toStdString() << ": " << label->text().toStdString();
         }
         EXPECT_EQ(labels, english.size() + 1) << code.toStdString();  // "Rank:" twice
+        // The presets write their numbers as the komi field does: German showed "0,0"
+        // beside "5.5".
+        const QChar point = dialog.komi->locale().decimalPoint().front();
+        EXPECT_TRUE(dialog.komi->text().contains(point)) << code.toStdString();
+        EXPECT_EQ(dialog.commonKomi[2]->text(), QStringLiteral("5") + point + QStringLiteral("5"))
+            << code.toStdString();
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
         ASSERT_NE(buttons, nullptr);
         EXPECT_NE(buttons->button(QDialogButtonBox::Cancel)->text().remove('&'),
@@ -296,6 +306,29 @@ QSet<QString> keysOn(const QString& page) {
 }
 
 }  // namespace
+
+// A name nobody typed and the log's heading follow a switch of language; a typed name stays.
+// They once kept the old language's words.
+TEST(Language, DefaultNamesAndTheLogHeadingFollowASwitch) {
+    LanguageGuard guard;
+    Language::apply(QStringLiteral("en"));
+    TForm1 form;
+    form.WPlayerName->setText(QStringLiteral("Honinbo"));
+    form.WPlayerName->textEdited(form.WPlayerName->text());
+    for (const char* code : {"de", "ja", "en"}) {
+        Language::apply(QString::fromLatin1(code));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.BPlayerName->text(), QCoreApplication::translate("TForm1", "Black", "default name"))
+            << code;
+        EXPECT_EQ(form.WPlayerName->text(), QStringLiteral("Honinbo")) << code;
+        EXPECT_EQ(form.logLines().value(0), QCoreApplication::translate("TForm1", "Message")) << code;
+        EXPECT_EQ(form.statusPanels[3]->text(), form.BPlayerName->text()) << code;
+        EXPECT_EQ(form.gameInfo.blackName, form.BPlayerName->text().toStdString()) << code;
+    }
+    Language::apply(QStringLiteral("de"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.BPlayerName->text(), QStringLiteral("Schwarz"));
+}
 
 // Each translation's help: its pages beside the English ones, naming every key the English
 // shortcut page names, the help window opening at its contents page and turning to another

@@ -437,6 +437,14 @@ TEST_F(Navigate, FocusOnTheBoard) {
     key(Qt::Key_F5);  // Reset
     EXPECT_EQ(form->game.step, 4);
     EXPECT_EQ(form->BPlayerName->text(), "Black");
+    // Enter ends the name and gives the keys back: a click on the board would play.
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard);
+    key(Qt::Key_Left);
+    EXPECT_EQ(form->game.step, 3);
+    key(Qt::Key_Right);
+    QTest::mouseClick(form->BPlayerName, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->BPlayerName);
     // A click off the grid, so that no stone is played.
     QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, QPoint(690, 690));
     EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard);

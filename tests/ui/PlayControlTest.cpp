@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "Navigation.h"
 #include "UiTestSupport.h"
 
 namespace {
@@ -67,6 +68,30 @@ TEST_F(PlayControl, TwoPassesPause) {
     EXPECT_EQ(panel(1), "3");
     click("E5");  // Pause takes no clicks
     EXPECT_EQ(form->game.board[4][4], Empty);
+}
+
+// After two passes the hint line once still said "Press F1 to view help.": it names the
+// two ways on, until one of them is taken or another game begins.
+TEST_F(PlayControl, TwoPassesPointToTheCountAndToPlayingOn) {
+    const QString ended = QStringLiteral("Play has ended: F6 to count, or Continue from Here");
+    form->Pass1Click(form->Pass1);
+    form->Pass1Click(form->Pass1);
+    EXPECT_EQ(panel(7), ended);
+    form->Undo1Click(form->Undo1);
+    EXPECT_EQ(panel(7), ended);
+    form->navigation->Continue1Click();
+    EXPECT_EQ(panel(7), "Press F1 to view help.");
+    form->Pass1Click(form->Pass1);
+    form->Pass1Click(form->Pass1);
+    form->End1Click(form->End1);
+    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
+    form->Pass1Click(form->Pass1);  // still nothing after play ended
+    newGame(19);
+    EXPECT_EQ(panel(7), "Press F1 to view help.") << "the instruction goes with its game";
+    form->Pass1Click(form->Pass1);
+    form->Pass1Click(form->Pass1);
+    newGame(19);
+    EXPECT_EQ(panel(7), "Press F1 to view help.");
 }
 
 // Pass looks at whether play goes on, not at the status: a game whose play had ended shows

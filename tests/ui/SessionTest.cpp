@@ -136,7 +136,7 @@ TEST_F(SessionTest, UncleanEndOffersTheGameBack) {
         EXPECT_NE(CaptureWindow(*c.form).state, saved.state);
         const auto games = c.session().recent().games();
         ASSERT_EQ(games.size(), 1);
-        EXPECT_TRUE(games[0].text.endsWith(QStringLiteral("李昌镐 \u2013 趙治勲 & 井山, step 10")))
+        EXPECT_TRUE(games[0].text.endsWith(QStringLiteral("李昌镐 \u2013 趙治勲 & 井山, 10 steps")))
             << games[0].text.toStdString();
         // Taken back from Recent Games, it is the game as it was.
         ASSERT_TRUE(c.session().restoreKept(games[0].folder));
@@ -158,12 +158,13 @@ TEST_F(SessionTest, ReplacedGamesGoToRecentGames) {
     w.session().start(root());
     w.newGame(9);
     w.play({"C3", "D4"});
-    const Snapshot twoMoves = gameOf(CaptureWindow(*w.form));
     w.dialogs.names = {path("kept.go"), path("kept.sgf")};
     w->Save1Click(w->Save1);
     w->SaveAsSGF1Click(w->SaveAsSGF1);
+    const Snapshot twoMoves = gameOf(CaptureWindow(*w.form));  // its hint line says where it went
     w.newGame(9);  // replaced by New
     w.play({"E5"});
+    w->Undo1Click(w->Undo1);  // listed by its length, not by the step shown (once "step 0")
     w.dialogs.names = {path("kept.go")};
     w->Load1Click(w->Load1);  // replaced by Load
     w.play({"F6", "G7", "H8"});
@@ -171,10 +172,16 @@ TEST_F(SessionTest, ReplacedGamesGoToRecentGames) {
     w->OpenSGF1Click(w->OpenSGF1);  // replaced by Open
     w.settle();
 
+    // "..., 5 steps", "..., 1 step": the games' lengths.
+    auto lengthOf = [](const QString& text) {
+        return QRegularExpression(QStringLiteral(", (\\d+) steps?$")).match(text).captured(1);
+    };
     auto games = w.session().recent().games();
     QStringList steps;
-    for (const auto& g : games) steps << g.text.section(QStringLiteral("step "), 1);
+    for (const auto& g : games) steps << lengthOf(g.text);
     EXPECT_EQ(steps, QStringList({"5", "1", "2"}));
+    ASSERT_FALSE(games.isEmpty());
+    EXPECT_TRUE(games[1].text.endsWith(QStringLiteral(", 1 step"))) << games[1].text.toStdString();
     ASSERT_EQ(games.size(), 3);
     EXPECT_TRUE(
         QDateTime::fromString(games[0].text.left(16), QStringLiteral("yyyy-MM-dd HH:mm")).isValid())
@@ -195,16 +202,15 @@ TEST_F(SessionTest, ReplacedGamesGoToRecentGames) {
     EXPECT_EQ(gameOf(CaptureWindow(*w.form)), twoMoves);
     w.settle();
     steps.clear();
-    for (const auto& g : w.session().recent().games())
-        steps << g.text.section(QStringLiteral("step "), 1);
+    for (const auto& g : w.session().recent().games()) steps << lengthOf(g.text);
     EXPECT_EQ(steps, QStringList({"5", "1"}));
     // Changed again and replaced by another kept game, it is kept in its turn.
     w.play({"J9"});
     ASSERT_TRUE(w.session().restoreKept(w.session().recent().games()[1].folder));
-    EXPECT_EQ(w->game.step, 1);
+    EXPECT_EQ(w->game.step, 0);  // where it was left, after Undo
+    EXPECT_EQ(w->game.lastStep, 1);
     steps.clear();
-    for (const auto& g : w.session().recent().games())
-        steps << g.text.section(QStringLiteral("step "), 1);
+    for (const auto& g : w.session().recent().games()) steps << lengthOf(g.text);
     EXPECT_EQ(steps, QStringList({"3", "5"}));
 
     // Only ten are kept.
@@ -418,11 +424,11 @@ TEST_F(SessionTest, QuestionsAndRecentGamesSpeakEachLanguage) {
         const char* close;
         const char* step;  // how a kept game's entry ends
     } cases[] = {
-        {"de", "wiederherstellen", "Schließen", ", Zug 2"},
-        {"ja", "復元", "保存しますか", "2 手目"},
+        {"de", "wiederherstellen", "Schließen", ", 2 Züge"},
+        {"ja", "復元", "保存しますか", "、2 手"},
         {"ko", "복원", "저장할까요", ", 2수"},
-        {"zh_CN", "恢复", "保存对局", "第 2 手"},
-        {"zh_TW", "還原", "儲存對局", "第 2 手"},
+        {"zh_CN", "恢复", "保存对局", "，2 手"},
+        {"zh_TW", "還原", "儲存對局", "，2 手"},
     };
     for (const Case& c : cases) {
         Language::apply(QString::fromLatin1(c.code));

@@ -88,7 +88,7 @@ struct SessionWindow {
 
 // What a snapshot holds apart from when it was taken and the session's own notes.
 inline Snapshot gameOf(Snapshot s) {
-    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed"})
+    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed", "session.file"})
         s.state.remove(key);
     return s;
 }

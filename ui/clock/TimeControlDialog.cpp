@@ -34,8 +34,9 @@ TimeControlDialog::TimeControlDialog(const TimeControl& current, QWidget* parent
     periodSeconds = spin(this, "periodSeconds", 1, 36000, tr(" s"));
     periodMoves = spin(this, "periodMoves", 1, 999, QString());
     incrementSeconds = spin(this, "incrementSeconds", 0, 3600, tr(" s"));
-    capMinutes = spin(this, "capMinutes", 0, 6000, tr(" min"));
-    capMinutes->setSpecialValueText(tr("none", "no cap"));
+    // In seconds, as the increment it caps: a cap of 90 s is common in quick games.
+    capSeconds = spin(this, "capSeconds", 0, 360000, tr(" s"));
+    capSeconds->setSpecialValueText(tr("none", "no cap"));
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -44,6 +45,10 @@ TimeControlDialog::TimeControlDialog(const TimeControl& current, QWidget* parent
     mainRow->addWidget(mainMinutes);
     mainRow->addWidget(mainSeconds);
     auto* form = new QFormLayout(this);
+    nextGameNote = new QLabel(tr("For the next new game; the game on the board keeps its own."), this);
+    nextGameNote->setObjectName(QStringLiteral("nextGameNote"));
+    nextGameNote->setWordWrap(true);
+    form->addRow(nextGameNote);
     form->addRow(tr("&System:"), systemList);
     auto* mainLabel = new QLabel(tr("&Main time:"), this);
     mainLabel->setBuddy(mainMinutes);
@@ -53,7 +58,7 @@ TimeControlDialog::TimeControlDialog(const TimeControl& current, QWidget* parent
     form->addRow(periodLabel_, periodSeconds);
     form->addRow(tr("Mo&ves per block:"), periodMoves);
     form->addRow(tr("&Increment:"), incrementSeconds);
-    form->addRow(tr("&Cap:"), capMinutes);
+    form->addRow(tr("&Cap:"), capSeconds);
     form->addRow(buttons);
 
     systemList->setCurrentIndex(static_cast<int>(current.system));
@@ -65,7 +70,7 @@ TimeControlDialog::TimeControlDialog(const TimeControl& current, QWidget* parent
     periodMoves->setValue(current.periodMoves > 0 ? current.periodMoves : 25);
     incrementSeconds->setValue(current.system == TimeSystem::Fischer ? current.incrementTenths / 10
                                                                      : 10);
-    capMinutes->setValue(current.capTenths / 600);
+    capSeconds->setValue(current.capTenths / 10);
     for (QSpinBox* s : findChildren<QSpinBox*>())
         connect(s, &QSpinBox::valueChanged, this, &TimeControlDialog::fieldsChanged);
     connect(systemList, &QComboBox::currentIndexChanged, this, &TimeControlDialog::fieldsChanged);
@@ -85,7 +90,7 @@ TimeControl TimeControlDialog::control() const {
             return TimeControl::canadian(main, periodMoves->value(), periodSeconds->value() * 10);
         case TimeSystem::Fischer:
             return TimeControl::fischer(main, incrementSeconds->value() * 10,
-                                        capMinutes->value() * 600);
+                                        capSeconds->value() * 10);
     }
     return TimeControl{};
 }
@@ -101,7 +106,7 @@ void TimeControlDialog::fieldsChanged() {
     periodLabel_->setBuddy(periodSeconds);
     periodMoves->setEnabled(system == TimeSystem::Canadian);
     incrementSeconds->setEnabled(system == TimeSystem::Fischer);
-    capMinutes->setEnabled(system == TimeSystem::Fischer);
+    capSeconds->setEnabled(system == TimeSystem::Fischer);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(control().valid());
 }
 

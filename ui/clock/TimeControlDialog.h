@@ -10,8 +10,8 @@ class QDialogButtonBox;
 class QLabel;
 class QSpinBox;
 
-// Edits a time limit: the system and the lengths it uses, each in whole seconds or
-// minutes. OK stays off while the limit would not be valid.
+// Edits the time limit of the next new game: the system and the lengths it uses, each in
+// whole seconds or minutes. OK stays off while the limit would not be valid.
 class TimeControlDialog : public QDialog {
     Q_OBJECT
 public:
@@ -30,7 +30,8 @@ public:
     QSpinBox* periodSeconds = nullptr;
     QSpinBox* periodMoves = nullptr;
     QSpinBox* incrementSeconds = nullptr;
-    QSpinBox* capMinutes = nullptr;
+    QSpinBox* capSeconds = nullptr;
+    QLabel* nextGameNote = nullptr;  // says that the game on the board keeps its limit
     QDialogButtonBox* buttons = nullptr;
 
 private:

@@ -73,10 +73,12 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
     komiLayout->setContentsMargins(0, 0, 0, 0);
     komiLayout->addWidget(komi, 1);
     for (double value : kCommonKomi) {
-        auto* b = new QPushButton(QString::number(value), komiRow);
+        // Written as the field beside them writes numbers ("6,5" in German).
+        const QString shown = komi->locale().toString(value, 'g', 3);
+        auto* b = new QPushButton(shown, komiRow);
         b->setObjectName(QStringLiteral("commonKomi") + QString::number(value));
         b->setAutoDefault(false);
-        b->setToolTip(tr("Komi %1").arg(value));
+        b->setToolTip(tr("Komi %1").arg(shown));
         connect(b, &QPushButton::clicked, this, [this, value] { komi->setValue(value); });
         komiLayout->addWidget(b);
         commonKomi << b;

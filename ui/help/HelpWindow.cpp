@@ -129,6 +129,14 @@ bool showHelp(QWidget* owner, const QString& helpFile, const QString& pagesFolde
     return false;
 }
 
+QString helpFileOf(const QString& helpFile, const QString& language) {
+    if (language.isEmpty() || language == QLatin1String("en")) return helpFile;
+    const QFileInfo english(helpFile);
+    const QString translated = english.dir().filePath(english.completeBaseName() + QLatin1Char('_') +
+                                                      language + QLatin1Char('.') + english.suffix());
+    return QFileInfo::exists(translated) ? translated : helpFile;
+}
+
 QString helpPagesBeside(const QString& helpFile) {
     return QFileInfo(helpFile).dir().filePath(QStringLiteral("help"));
 }

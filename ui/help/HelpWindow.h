@@ -33,6 +33,11 @@ private:
 // pages are shown in a HelpWindow of `owner`, one at a time. True when the desktop took it.
 bool showHelp(QWidget* owner, const QString& helpFile, const QString& pagesFolder);
 
+// The help file of `language` beside `helpFile`: PebblerHelp_ja.chm beside PebblerHelp.chm,
+// which opens at that language's contents page; `helpFile` itself in English or where the
+// translation has none.
+QString helpFileOf(const QString& helpFile, const QString& language);
+
 // The folder of the help's pages, "help" beside the help file.
 QString helpPagesBeside(const QString& helpFile);
 

@@ -112,7 +112,7 @@ void save(const QString& code) { QSettings().setValue(kSettingKey, code); }
 QMenu* createLanguageMenu(QWidget* parent, Translatable& texts) {
     auto* menu = new QMenu(parent);
     texts.bind([menu](const QString& t) { menu->setTitle(t); },
-               QT_TRANSLATE_NOOP("TForm1", "Language"));
+               QT_TRANSLATE_NOOP("TForm1", "&Language"));
     menu->setObjectName(QStringLiteral("Language1"));
     auto* group = new QActionGroup(menu);
     const QString current = Language::saved();

@@ -42,7 +42,7 @@ GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
     if (auto* side = qobject_cast<QBoxLayout*>(form.Panel4->layout())) side->addWidget(pane);
 
     Comments1 = new QAction(&form);
-    form.texts().text(Comments1, QT_TRANSLATE_NOOP("TForm1", "Comments"));
+    form.texts().text(Comments1, QT_TRANSLATE_NOOP("TForm1", "&Comments"));
     Comments1->setObjectName(QStringLiteral("Comments1"));
     Comments1->setCheckable(true);
     Comments1->setChecked(true);

@@ -39,11 +39,15 @@ QString freshName() {
 QString describe(const StateEntries& state) {
     const QDateTime when =
         QDateTime::fromString(text(state.value(window_state::kSavedAt)), Qt::ISODate);
-    return RecentGames::tr("%1  %2 \u2013 %3, step %4")
-        .arg(when.toLocalTime().toString(savedAtFormat(false)),
-             text(state.value(window_state::kBlackName)),
-             text(state.value(window_state::kWhiteName)),
-             text(state.value(window_state::kStep, "0")));
+    // The game's length, not where it was being looked at; a state written before the
+    // length was kept names only the step shown.
+    const std::string length =
+        state.value(window_state::kLength, state.value(window_state::kStep, "0"));
+    const char* pattern = length == "1" ? QT_TRANSLATE_NOOP("RecentGames", "%1  %2 \u2013 %3, %4 step")
+                                        : QT_TRANSLATE_NOOP("RecentGames", "%1  %2 \u2013 %3, %4 steps");
+    return RecentGames::tr(pattern).arg(when.toLocalTime().toString(savedAtFormat(false)),
+                                        text(state.value(window_state::kBlackName)),
+                                        text(state.value(window_state::kWhiteName)), text(length));
 }
 
 }  // namespace

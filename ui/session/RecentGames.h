@@ -17,7 +17,7 @@ public:
 
     struct Game {
         QString folder;  // the autosave folder
-        QString text;    // "2026-12-22 14:32  Black – White, step 87"
+        QString text;    // "2026-12-22 14:32  Black – White, 87 steps": the game's length
     };
 
     // Fills `menu` each time it is about to show.

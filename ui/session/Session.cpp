@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLockFile>
@@ -29,6 +30,7 @@ namespace {
 
 constexpr const char* kInFileKey = "session.inFile";
 constexpr const char* kChangedKey = "session.changed";
+constexpr const char* kFileKey = "session.file";
 // A running clock is written about once a second of its time, not on every tick.
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -66,6 +68,7 @@ Session::Session(TForm1& form) : form_(form) {
     autosave_->annotate = [this](StateEntries& state) {
         state.set(kInFileKey, inFile_ ? "1" : "0");
         state.set(kChangedKey, changed_ ? "1" : "0");
+        state.set(kFileKey, fileName_.toStdString());
     };
 
     form_.Game1->addSeparator();
@@ -234,6 +237,8 @@ bool Session::restore(const QString& folder, const Snapshot& snapshot, bool) {
     }
     changed_ = true;
     inFile_ = snapshot.state.value(kInFileKey) == "1";
+    fileName_ = QString::fromStdString(snapshot.state.value(kFileKey));
+    showFileState();
     return true;
 }
 
@@ -332,6 +337,9 @@ void Session::gameChanged(GameChange what) {
     // Walking through the game makes no move that a file lacks.
     const bool walked = what == GameChange::Stepped || what == GameChange::LineChosen;
     if (!walked) inFile_ = begun;
+    // An opened game's file was named just before; a new game has none.
+    if (what == GameChange::Started) fileName_.clear();
+    showFileState();
     if (!started_) return;
     if (what == GameChange::Stepped)
         autosave_->scheduleLive();
@@ -339,10 +347,19 @@ void Session::gameChanged(GameChange what) {
         autosave_->schedule();
 }
 
+void Session::showFileState() {
+    // "game.sgf* - Pebbler" while the game has changes the file lacks.
+    form_.setWindowTitle(fileName_.isEmpty()
+                             ? QStringLiteral("Pebbler")
+                             : QFileInfo(fileName_).fileName() + QStringLiteral("[*] - Pebbler"));
+    form_.setWindowModified(!fileName_.isEmpty() && !inFile_);
+}
+
 void Session::annotated() {
     // A typed comment or name is part of the game: a file saved before lacks it.
     changed_ = true;
     inFile_ = false;
+    showFileState();
     if (started_) autosave_->schedule();
 }
 
@@ -356,6 +373,8 @@ void Session::fileUsed(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("go") || suffix == QLatin1String("sgf")) {
         inFile_ = true;
+        fileName_ = path;
+        showFileState();
         if (started_) autosave_->schedule();
     }
 }

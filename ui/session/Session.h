@@ -23,7 +23,8 @@ class TForm1;
 // end cleanly: at start its game is offered back. A game replaced by New, Load or Open,
 // or left by a clean exit, goes to Recent Games, or stays where it is when it cannot.
 // A folder that cannot be read is never deleted: it goes to damaged/, and what can still
-// be read of it is offered. Closing a game with moves in no file asks first.
+// be read of it is offered. Closing a game with moves in no file asks first. The title
+// bar names the game's file, with a mark while the file lacks some of the game.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -80,6 +81,8 @@ private:
     // Asks the close question when needed; false when the user cancelled.
     bool askToSave();
     void openFolder();
+    // The title bar: the game's file by name, marked while the game has changes it lacks.
+    void showFileState();
     // Lets go of this window's folder: kept in Recent Games when its game had changes.
     void closeFolder();
     QString sessionsFolder() const;
@@ -106,5 +109,6 @@ private:
     bool started_ = false;
     bool inFile_ = true;      // the game as it stands is in a file (or has nothing to lose)
     bool changed_ = false;    // the game changed since it began or was opened
+    QString fileName_;        // the .go or .sgf file the game was last saved to or opened from
     bool restoring_ = false;  // our own Opened signal is going out
 };

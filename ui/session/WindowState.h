@@ -22,6 +22,7 @@ inline constexpr const char* kSavedAt = "savedAt";  // local time, ISO 8601
 inline constexpr const char* kStep = session_state::kStep;
 inline constexpr const char* kBlackName = session_state::kBlackName;
 inline constexpr const char* kWhiteName = session_state::kWhiteName;
+inline constexpr const char* kLength = "length";  // the last step recorded
 }  // namespace window_state
 
 // "14:32" for a time of today, else "2026-12-21 14:32"; `savedAt` as written in a state.

@@ -18,6 +18,7 @@ public:
         EngineThinking,   // the engine is thinking
         Engine,           // the engine's answer: a hint or an estimate, until the game changes
         SessionNote,      // where a kept game went, until the game changes
+        Saved,            // the file the game was saved as, until the game changes
         EndPhase,         // what a click does while dead stones are taken off or filled in
         PausedClock,      // Pause Clock holds the clock
         Result,           // the game's stated result

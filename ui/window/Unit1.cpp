@@ -38,7 +38,9 @@
 #include "FileChoices.h"
 #include "HelpWindow.h"
 #include "Language.h"
+#include "LanguageDefaults.h"
 #include "LogView.h"
+#include "MenuMnemonics.h"
 #include "Navigation.h"
 #include "PaintBox.h"
 #include "RowNumbering.h"
@@ -88,6 +90,10 @@ const StatusPanel kStatusPanels[8] = {
     {QT_TRANSLATE_NOOP("TForm1", "Press F1 to view help."), 257, Qt::AlignHCenter},
 };
 
+// Panel 7 after two passes, until the game goes on or another begins.
+const char* const kPlayEndedHint =
+    QT_TRANSLATE_NOOP("TForm1", "Play has ended: F6 to count, or Continue from Here");
+
 // The panels whose text is a label of the window's, not a value.
 constexpr bool kLabelPanel[8] = {true, false, true, false, true, false, false, false};
 
@@ -113,6 +119,7 @@ TForm1::TForm1(QWidget* parent)
     createControls();
     createActions();
     createMenus();
+    new MenuMnemonics(MainMenu1, this);  // follows the menus the helpers below add
     connectFileCommands();
     connectInfoCommands();
     rowNumbering = new RowNumbering(*this);
@@ -135,6 +142,7 @@ TForm1::TForm1(QWidget* parent)
             model_->setViewOption(a->objectName().toStdString(), on);
         });
     }
+    new LanguageDefaults(*this);
     model_->subscribe([this](GameChange what) { modelChanged(what); });
     // The game the window opens with, as New makes it.
     model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString());
@@ -232,6 +240,10 @@ void TForm1::createSidePanel() {
         setBackground(edit, clLime);
         setTextColour(edit, colour);
         edit->installEventFilter(this);  // a game file dropped on a name opens, see below
+        // Enter ends the name: the review keys go back to the board without a click on
+        // it, which would play.
+        connect(edit, &QLineEdit::returnPressed, this,
+                [this] { ChessBoard->setFocus(Qt::OtherFocusReason); });
         return edit;
     };
     BPlayerName = makeName(GroupBox1, "BPlayerName", tr("Black", "default name"), QRect(14, 13, 66, 21),
@@ -390,7 +402,7 @@ void TForm1::createActions() {
         makeAction("TimeControl1", QT_TR_NOOP("&Time Control..."), QKeySequence(), nullptr);
     PauseClock1 = makeAction("PauseClock1", QT_TR_NOOP("Pause Cloc&k"),
                              QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
-    Sound1 = makeAction("Sound1", QT_TR_NOOP("Sound"), QKeySequence(), nullptr);
+    Sound1 = makeAction("Sound1", QT_TR_NOOP("S&ound"), QKeySequence(), nullptr);
 
     // The check items' handlers set the check mark themselves (the speed keys and tests
     // call them directly), so the mark Qt toggles on triggering is put back first.
@@ -670,7 +682,9 @@ void TForm1::showBoardHint(QPoint point) {
 void TForm1::showGameHints() {
     using Source = StatusHint::Source;
     const char* endPhase = nullptr;
-    if (gameStatus == Kill)
+    if (gameStatus == Pause)
+        endPhase = kPlayEndedHint;
+    else if (gameStatus == Kill)
         endPhase = QT_TRANSLATE_NOOP("TForm1", "Click on the board to kill dead pieces");
     else if (gameStatus == Fill)
         endPhase = QT_TRANSLATE_NOOP("TForm1", "Left/right Click to fill black/white pieces.");
@@ -710,6 +724,7 @@ void TForm1::modelChanged(GameChange what) {
     // An engine's hint holds until the game changes.
     const bool gameMoved = !(what == C::NamesEdited || what == C::Annotated || what == C::Noted ||
                              what == C::ClockPaused || what == C::ChoicesEdited);
+    if (gameMoved) hint_->clear(StatusHint::Source::Saved);
     if (gameMoved && boardHint.x() >= 0) {
         boardHint = QPoint(-1, -1);
         redraw = true;
@@ -727,6 +742,7 @@ void TForm1::modelChanged(GameChange what) {
         }
     }
     if (what == C::Opened) showGameInLists(ComboBox1, ComboBox2, game.size);
+    if (replaced) ownGame_ = what == C::Started;
     if (what == C::Restored) {
         ComboBox1->setCurrentIndex(model_->sizeChoice());
         ComboBox2->setCurrentIndex(model_->handicapChoice());
@@ -806,7 +822,7 @@ QString TForm1::helpFilePath() {
 }
 
 void TForm1::Content1Click(QObject*) {
-    showHelp(this, helpFilePath(), helpPagesBeside(helpFilePath()));
+    showHelp(this, helpFileOf(helpFilePath(), Language::current()), helpPagesBeside(helpFilePath()));
 }
 
 void TForm1::About1Click(QObject*) {

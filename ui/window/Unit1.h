@@ -198,7 +198,8 @@ public:
     // Replaces the dialog Game Info asks through; nullptr puts back the real one. The
     // window does not own `editor`.
     void setGameInfoEditor(GameInfoEditor* editor);
-    // The komi a new game starts with, as the settings remember it (0 when never set).
+    // The komi a new game starts with, as the settings remember it (0 when never set): the
+    // last komi set in Game Info for a game begun here, not for one opened from a file.
     static Komi newGameKomi();
 
     // --- frame
@@ -316,6 +317,7 @@ private:
 
     Translatable texts_{"TForm1"};
     StatusHint* hint_ = nullptr;
+    bool ownGame_ = true;  // begun here by New or at start, not opened from a file
     Canvas canvas_;
     bool pictureStale_ = true;  // the record changed without a redraw (a pass)
     FrameFit* frameFit_ = nullptr;  // the initial outer bounds, once framed

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
@@ -110,10 +111,18 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
     if (QFileInfo::exists(path) && !dialogs_->confirmOverwrite(this, path)) return;
     const FileResult result =
         withinMemory(path, savingWhat(extension), [&] { return write(localPath(path)); });
-    if (!result.ok)
+    if (!result.ok) {
         dialogs_->showMessage(this, messageOf(result));
-    else
-        emit fileUsed(path);
+        return;
+    }
+    // Said until the game changes, the name shortened in its middle to the panel's width.
+    const QString name = QFileInfo(path).fileName();
+    hint_->show(StatusHint::Source::Saved, [this, name] {
+        const QLabel* panel = statusPanels[7];
+        return panel->fontMetrics().elidedText(tr("Saved as %1").arg(name), Qt::ElideMiddle,
+                                               panel->contentsRect().width());
+    });
+    emit fileUsed(path);
 }
 
 void TForm1::Save1Click(QObject*) {

@@ -28,7 +28,7 @@ void TForm1::connectInfoCommands() {
     infoEditor_ = ownInfoEditor_.get();
     GameInfo1 = makeAction("GameInfo1", QT_TR_NOOP("Game &Info..."),
                            QKeySequence(Qt::CTRL | Qt::Key_I), &TForm1::GameInfo1Click);
-    Resign1 = makeAction("Resign1", QT_TR_NOOP("Resi&gn"), QKeySequence(),
+    Resign1 = makeAction("Resign1", QT_TR_NOOP("Res&ign"), QKeySequence(),
                          &TForm1::Resign1Click);
     Game1->addSeparator();
     Game1->addAction(GameInfo1);
@@ -50,7 +50,8 @@ void TForm1::setGameInfoEditor(GameInfoEditor* editor) {
 void TForm1::GameInfo1Click(QObject*) {
     GameInfo edited = gameInfo;
     if (!infoEditor_->edit(this, edited)) return;
-    if (edited.komi != gameInfo.komi) rememberKomi(edited.komi);
+    // The komi of an opened record is that game's, not the players' choice for the next.
+    if (edited.komi != gameInfo.komi && ownGame_) rememberKomi(edited.komi);
     model_->editInfo(std::move(edited));
 }
 
