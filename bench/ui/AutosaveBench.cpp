@@ -22,6 +22,7 @@
 #include "PaintBox.h"
 #include "Session.h"
 #include "Unit1.h"
+#include "WindowSnapshot.h"
 #include "WindowState.h"
 
 namespace {

@@ -28,6 +28,7 @@
 #include "SessionQuestions.h"
 #include "GameSession.h"
 #include "Unit1.h"
+#include "WindowSnapshot.h"
 #include "WindowState.h"
 
 namespace {

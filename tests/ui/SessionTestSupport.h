@@ -13,6 +13,7 @@
 #include "Autosave.h"
 #include "FileTestSupport.h"
 #include "RecentGames.h"
+#include "WindowSnapshot.h"
 #include "Session.h"
 #include "WindowState.h"
 

@@ -5,7 +5,7 @@
 #include <QSettings>
 
 #include "BoardView.h"
-#include "Unit1.h"
+#include "Translatable.h"
 
 namespace {
 
@@ -13,13 +13,15 @@ const QString kSettingKey = QStringLiteral("view/rowsFromBottom");
 
 }  // namespace
 
-RowNumbering::RowNumbering(TForm1& form) : QObject(&form), form_(form) {
-    RowsFromBottom1 = new QAction(&form);
-    form.texts().text(RowsFromBottom1, QT_TRANSLATE_NOOP("TForm1", "Rows from the &Bottom"));
+RowNumbering::RowNumbering(QWidget* window, QMenu* view, Translatable& texts,
+                           std::function<void()> redraw)
+    : QObject(window), redraw_(std::move(redraw)) {
+    RowsFromBottom1 = new QAction(window);
+    texts.text(RowsFromBottom1, QT_TRANSLATE_NOOP("TForm1", "Rows from the &Bottom"));
     RowsFromBottom1->setObjectName(QStringLiteral("RowsFromBottom1"));
     RowsFromBottom1->setCheckable(true);
     RowsFromBottom1->setChecked(QSettings().value(kSettingKey, false).toBool());
-    form.View1->addAction(RowsFromBottom1);
+    view->addAction(RowsFromBottom1);
     connect(RowsFromBottom1, &QAction::toggled, this, &RowNumbering::toggled);
 }
 
@@ -31,5 +33,5 @@ QString RowNumbering::pointName(int x, int y, int size) const {
 
 void RowNumbering::toggled(bool checked) {
     QSettings().setValue(kSettingKey, checked);
-    form_.RedrawBoard();
+    redraw_();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <QString>
 
 class QAction;
-class TForm1;
+class QMenu;
+class QWidget;
+class Translatable;
 
 // How rows are numbered on screen and in new log lines: from the top, as the board has
 // always drawn them, or from the bottom, as most boards and GNU Go count them. The choice
@@ -12,8 +15,9 @@ class TForm1;
 class RowNumbering : public QObject {
     Q_OBJECT
 public:
-    // Appends the check item to the View menu of `form`, checked as last chosen.
-    explicit RowNumbering(TForm1& form);
+    // Appends the check item to the View menu `view` of `window`, checked as last chosen;
+    // `redraw` draws the board again when it changes.
+    RowNumbering(QWidget* window, QMenu* view, Translatable& texts, std::function<void()> redraw);
 
     QAction* RowsFromBottom1 = nullptr;
 
@@ -26,5 +30,5 @@ public:
 private:
     void toggled(bool checked);
 
-    TForm1& form_;
+    std::function<void()> redraw_;
 };

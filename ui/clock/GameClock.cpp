@@ -10,7 +10,6 @@
 #include "GameSession.h"
 #include "Sound.h"
 #include "TimeControlDialog.h"
-#include "Unit1.h"
 
 namespace {
 
@@ -56,23 +55,23 @@ QString countUpText(std::int32_t t) {
            IntToStr(m % 10) + QStringLiteral(":") + IntToStr(c / 10) + IntToStr(c % 10);
 }
 
-GameClock::GameClock(TForm1& form, Sound& sound)
-    : QObject(&form),
-      form_(form),
-      model_(form.model()),
+GameClock::GameClock(GameSession& model, const Parts& parts, Sound& sound)
+    : QObject(parts.window),
+      model_(model),
+      parts_(parts),
       sound_(sound),
       timer_(new QTimer(this)),
       asker_(&TimeControlDialog::ask),
-      black_(form.lbBlackTime),
-      white_(form.lbWhiteTime) {
+      black_(parts.blackTime),
+      white_(parts.whiteTime) {
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(kTimerInterval);
     timer_->setTimerType(Qt::PreciseTimer);  // every tick is a tenth on the game clock
     connect(timer_, &QTimer::timeout, this, &GameClock::tick);
     model_.setNextControl(readControl());
-    connect(form.TimeControl1, &QAction::triggered, this, [this] { chooseControl(); });
-    form.PauseClock1->setCheckable(true);
-    connect(form.PauseClock1, &QAction::triggered, this, [this] { togglePause(); });
+    connect(parts.timeControl, &QAction::triggered, this, [this] { chooseControl(); });
+    parts.pauseClock->setCheckable(true);
+    connect(parts.pauseClock, &QAction::triggered, this, [this] { togglePause(); });
 }
 
 GameClock::~GameClock() = default;
@@ -105,17 +104,17 @@ void GameClock::tick() {
         return;
     }
     showClocks();
-    const Stone mover = form_.game.toMove;
+    const Stone mover = model_.record().toMove;
     if (model_.clockRunning() && !model_.timedOut() && (mover == Black || mover == White))
         beepIfDue(mover, timeOf(mover));
 }
 
 void GameClock::updateClockLabel() {
-    const GO& game = form_.game;
+    const GO& game = model_.record();
     if (game.toMove == Black)
-        form_.lbBlackTime->setText(countUpText(game.clock.blackTenths));
+        parts_.blackTime->setText(countUpText(game.clock.blackTenths));
     else if (game.toMove == White)
-        form_.lbWhiteTime->setText(countUpText(game.clock.whiteTenths));
+        parts_.whiteTime->setText(countUpText(game.clock.whiteTenths));
 }
 
 void GameClock::showClocks() {
@@ -139,11 +138,11 @@ void GameClock::beepIfDue(Stone side, const SideTime& time) {
 }
 
 void GameClock::togglePause() {
-    if (!model_.togglePause()) form_.PauseClock1->setChecked(model_.paused());
+    if (!model_.togglePause()) parts_.pauseClock->setChecked(model_.paused());
 }
 
 void GameClock::chooseControl() {
-    if (const std::optional<TimeControl> chosen = asker_(&form_, nextControl()))
+    if (const std::optional<TimeControl> chosen = asker_(parts_.window, nextControl()))
         setNextControl(*chosen);
 }
 
@@ -155,22 +154,22 @@ void GameClock::gameChanged(GameChange what) {
             beepedSecond_ = 0;
             black_.restore();
             white_.restore();
-            form_.lbBlackTime->setText(kNoTime);
-            form_.lbWhiteTime->setText(kNoTime);
+            parts_.blackTime->setText(kNoTime);
+            parts_.whiteTime->setText(kNoTime);
             break;
         case GameChange::Restored: {
             beepedSecond_ = 0;
             black_.restore();
             white_.restore();
-            const GO& game = form_.game;
-            form_.lbBlackTime->setText(countUpText(game.clock.blackTenths));
-            form_.lbWhiteTime->setText(countUpText(game.clock.whiteTenths));
+            const GO& game = model_.record();
+            parts_.blackTime->setText(countUpText(game.clock.blackTenths));
+            parts_.whiteTime->setText(countUpText(game.clock.whiteTenths));
             break;
         }
         default:
             break;
     }
-    form_.PauseClock1->setChecked(model_.paused());
+    parts_.pauseClock->setChecked(model_.paused());
     // The timer runs exactly while a clock runs: with none running the program sleeps.
     const bool want = model_.clockRunning();
     if (want != wanted_) {

@@ -12,10 +12,11 @@
 #include "TimeControl.h"
 
 class GameSession;
+class QAction;
+class QLabel;
 class QTimer;
 class QWidget;
 class Sound;
-class TForm1;
 
 // The game clock as the window shows it. The model keeps the clock's rules (the limit,
 // the end times of the moves, Pause Clock, a time-out) and charges time on every command;
@@ -32,9 +33,18 @@ public:
 
     static constexpr int kTimerInterval = 100;  // ms, one tenth of the clock
 
-    // Wires the window's Time Control and Pause Clock items; the next game's limit comes
-    // from the settings.
-    GameClock(TForm1& form, Sound& sound);
+    // What the clock shows and takes commands from in the window.
+    struct Parts {
+        QWidget* window;  // the dialog's parent
+        QLabel* blackTime;
+        QLabel* whiteTime;
+        QAction* timeControl;
+        QAction* pauseClock;
+    };
+
+    // Wires the Time Control and Pause Clock items; the next game's limit comes from the
+    // settings.
+    GameClock(GameSession& model, const Parts& parts, Sound& sound);
     ~GameClock() override;
 
     QTimer* timer() const { return timer_; }
@@ -73,8 +83,8 @@ private:
     void showClocks();
     void beepIfDue(Stone side, const SideTime& time);
 
-    TForm1& form_;
     GameSession& model_;
+    Parts parts_;
     Sound& sound_;
     QTimer* timer_;
     Asker asker_;

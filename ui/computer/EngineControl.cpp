@@ -14,7 +14,8 @@
 #include "PaintBox.h"
 #include "GameSession.h"
 #include "RowNumbering.h"
-#include "Unit1.h"
+#include "StatusHint.h"
+#include "Translatable.h"
 
 namespace {
 
@@ -26,20 +27,24 @@ const char* const kNoEngine = QT_TRANSLATE_NOOP(
     "GTP engine in Control > Computer > Engine...");
 
 // The komi the engine counts with: the game's own.
-double gameKomi(const TForm1& form) { return form.gameInfo.komi.points(); }
+double gameKomi(const GameSession& model) { return model.info().komi.points(); }
+
+QString nameOf(const GameSession& model, Stone side) {
+    return QString::fromStdString(side == White ? model.info().whiteName : model.info().blackName);
+}
 
 }  // namespace
 
-EngineControl::EngineControl(TForm1* form) : QObject(form), form_(form) {
+EngineControl::EngineControl(GameSession& model, const Parts& parts)
+    : QObject(parts.window), model_(model), parts_(parts) {
     setObjectName(QStringLiteral("EngineControl"));
     engine_ = new GtpEngine(this);
     engine_->setCommandLine(
         QSettings().value(kCommandKey, GtpEngine::defaultCommandLine()).toString());
     connect(engine_, &GtpEngine::failed, this, &EngineControl::engineFailed);
     connect(engine_, &GtpEngine::busyChanged, this, &EngineControl::showBusy);
-    connect(form_, &TForm1::gameChanged, this, &EngineControl::gameChanged);
-    form_->ChessBoard->installEventFilter(this);
-    form_->installEventFilter(this);  // the hints follow the language
+    parts_.board->installEventFilter(this);
+    parts_.window->installEventFilter(this);  // the hints follow the language
     createActions();
     refreshActions();
 }
@@ -47,8 +52,8 @@ EngineControl::EngineControl(TForm1* form) : QObject(form), form_(form) {
 void EngineControl::createActions() {
     auto make = [this](const char* name, const char* caption,
                        void (EngineControl::*handler)(QObject*)) {
-        auto* a = new QAction(form_);
-        form_->texts().text(a, caption);
+        auto* a = new QAction(parts_.window);
+        parts_.texts.text(a, caption);
         a->setObjectName(QString::fromLatin1(name));
         if (handler)
             connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
@@ -65,7 +70,7 @@ void EngineControl::createActions() {
     for (auto [a, side] : {std::pair{ComputerBlack1, Black}, std::pair{ComputerWhite1, White}}) {
         a->setCheckable(true);
         connect(a, &QAction::toggled, this, [this, side](bool on) {
-            form_->model().setComputerPlays(side, on);
+            model_.setComputerPlays(side, on);
             refreshActions();
             maybeComputerMove();
         });
@@ -73,15 +78,15 @@ void EngineControl::createActions() {
 
     // Right after the menu's own commands, before what other features append (Resign
     // stays last).
-    QMenu* control = form_->Contral1;
+    QMenu* control = parts_.control;
     const QList<QAction*> items = control->actions();
-    const qsizetype end = items.indexOf(form_->End1);
+    const qsizetype end = items.indexOf(parts_.end);
     QAction* before = end >= 0 && end + 1 < items.size() ? items[end + 1] : nullptr;
     control->insertSeparator(before);
     control->insertActions(before, {Hint1, EstimateScore1, MarkDeadStones1});
     control->insertSeparator(before);
     Computer1 = new QMenu(control);
-    form_->texts().title(Computer1, QT_TRANSLATE_NOOP("TForm1", "Co&mputer"));
+    parts_.texts.title(Computer1, QT_TRANSLATE_NOOP("TForm1", "Co&mputer"));
     Computer1->setObjectName(QStringLiteral("Computer1"));
     Computer1->setFont(control->font());
     Computer1->addAction(ComputerBlack1);
@@ -120,7 +125,7 @@ void EngineControl::gameChanged(GameChange what) {
             break;
     }
     ++changes_;
-    form_->hint().clear(StatusHint::Source::Engine);
+    parts_.hint.clear(StatusHint::Source::Engine);
     refreshActions();
     maybeComputerMove();
 }
@@ -129,9 +134,9 @@ bool EngineControl::eventFilter(QObject* watched, QEvent* event) {
     // The board takes no move for the computer's side.
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (watched == form_ && event->type() == QEvent::LanguageChange) refreshActions();
-    if (press && watched == form_->ChessBoard && form_->gameStatus == Play && form_->game.playing &&
-        computerPlays(form_->game.toMove))
+    if (watched == parts_.window && event->type() == QEvent::LanguageChange) refreshActions();
+    if (press && watched == parts_.board && model_.status() == Play && model_.record().playing &&
+        computerPlays(model_.record().toMove))
         return true;
     return QObject::eventFilter(watched, event);
 }
@@ -149,11 +154,11 @@ void EngineControl::engineFailed(const QString& message) {
 
 void EngineControl::showBusy(bool busy) {
     if (busy) {
-        form_->hint().show(StatusHint::Source::EngineThinking, [] { return tr(kThinking); });
-        form_->ChessBoard->setCursor(Qt::BusyCursor);
+        parts_.hint.show(StatusHint::Source::EngineThinking, [] { return tr(kThinking); });
+        parts_.board->setCursor(Qt::BusyCursor);
     } else {
-        form_->hint().clear(StatusHint::Source::EngineThinking);
-        form_->ChessBoard->unsetCursor();
+        parts_.hint.clear(StatusHint::Source::EngineThinking);
+        parts_.board->unsetCursor();
     }
     refreshActions();
 }
@@ -161,11 +166,11 @@ void EngineControl::showBusy(bool busy) {
 void EngineControl::refreshActions() {
     const bool ok = engine_->available();
     const bool idle = !engine_->busy();
-    const GO& game = form_->game;
-    const bool inPlay = form_->gameStatus == Play && game.playing;
+    const GO& game = model_.record();
+    const bool inPlay = model_.status() == Play && game.playing;
     Hint1->setEnabled(ok && idle && inPlay && !computerPlays(game.toMove));
     EstimateScore1->setEnabled(ok && idle);
-    MarkDeadStones1->setEnabled(ok && idle && form_->gameStatus == Kill);
+    MarkDeadStones1->setEnabled(ok && idle && model_.status() == Kill);
     ComputerBlack1->setEnabled(ok);
     ComputerWhite1->setEnabled(ok);
     for (QAction* a : {Hint1, EstimateScore1, MarkDeadStones1, ComputerBlack1, ComputerWhite1})
@@ -176,10 +181,10 @@ void EngineControl::refreshActions() {
 
 void EngineControl::ask(const std::string& command, bool thinking,
                         std::function<void(bool ok, const QString& text)> done) {
-    const double komi = gameKomi(*form_);
+    const double komi = gameKomi(model_);
     const int asked = changes_;
-    engine_->request(GtpPositionCommands(form_->game, form_->model().startStones(), komi),
-                     GtpBoardCommands(form_->game, komi), command,
+    engine_->request(GtpPositionCommands(model_.record(), model_.startStones(), komi),
+                     GtpBoardCommands(model_.record(), komi), command,
                      thinking ? GtpEngine::Wait::Thinking : GtpEngine::Wait::Quick,
                      [this, asked, done](const GtpResult& r) {
                          if (r.status == GtpResult::Failed || asked != changes_) return;
@@ -189,10 +194,10 @@ void EngineControl::ask(const std::string& command, bool thinking,
 
 void EngineControl::Hint1Click(QObject*) {
     if (!Hint1->isEnabled()) return;
-    const Stone player = form_->game.toMove;
+    const Stone player = model_.record().toMove;
     ask("reg_genmove " + GtpColour(player), true, [this, player](bool ok, const QString& text) {
         const std::optional<GtpMove> m =
-            ok ? ParseGtpMove(text.toStdString(), form_->game.size) : std::nullopt;
+            ok ? ParseGtpMove(text.toStdString(), model_.record().size) : std::nullopt;
         if (!m) {
             report(tr("no hint: ") + text);
             return;
@@ -200,11 +205,11 @@ void EngineControl::Hint1Click(QObject*) {
         QString where = m->kind == GtpMove::Pass     ? tr("pass")
                         : m->kind == GtpMove::Resign ? tr("resign")
                                                      : pointName(m->x, m->y);
-        if (m->kind == GtpMove::Point) form_->showBoardHint(QPoint(m->x, m->y));
+        if (m->kind == GtpMove::Point) parts_.showHint(QPoint(m->x, m->y));
         const QString name =
-            player == White ? form_->WPlayerName->text() : form_->BPlayerName->text();
+            nameOf(model_, player);
         const QString line = tr("Hint for %1: %2").arg(name, where);
-        form_->hint().show(StatusHint::Source::Engine, [line] { return line; });
+        parts_.hint.show(StatusHint::Source::Engine, [line] { return line; });
     });
 }
 
@@ -212,7 +217,7 @@ void EngineControl::EstimateScore1Click(QObject*) {
     if (!EstimateScore1->isEnabled()) return;
     // During play a quick estimate; once play has ended the engine's considered count.
     // Not every engine has both, so the other is the fallback.
-    const bool playing = form_->gameStatus == Play && form_->game.playing;
+    const bool playing = model_.status() == Play && model_.record().playing;
     const std::string first = playing ? "estimate_score" : "final_score";
     const std::string second = playing ? "final_score" : "estimate_score";
     ask(first, true, [this, second](bool ok, const QString& text) {
@@ -235,8 +240,7 @@ void EngineControl::showScore(const QString& answer) {
     QString said;
     if (result.size() > 2 && result[1] == QLatin1Char('+') &&
         (result[0].toUpper() == QLatin1Char('B') || result[0].toUpper() == QLatin1Char('W'))) {
-        const QString name = result[0].toUpper() == QLatin1Char('B') ? form_->BPlayerName->text()
-                                                                     : form_->WPlayerName->text();
+        const QString name = nameOf(model_, result[0].toUpper() == QLatin1Char('B') ? Black : White);
         said = tr("%1 leads by %2").arg(name, result.mid(2));
     } else if (result == QLatin1String("0")) {
         said = tr("even");
@@ -244,53 +248,53 @@ void EngineControl::showScore(const QString& answer) {
         said = answer;
     }
     const QString line = tr("Score estimate: %1, komi %2")
-                             .arg(said, QString::fromStdString(form_->gameInfo.komi.text()));
-    form_->hint().show(StatusHint::Source::Engine, [line] { return line; });
-    form_->model().addNote(line.toStdString());
+                             .arg(said, QString::fromStdString(model_.info().komi.text()));
+    parts_.hint.show(StatusHint::Source::Engine, [line] { return line; });
+    model_.addNote(line.toStdString());
 }
 
 void EngineControl::MarkDeadStones1Click(QObject*) {
     if (!MarkDeadStones1->isEnabled()) return;
     ask("final_status_list dead", true, [this](bool ok, const QString& text) {
         const std::optional<std::vector<Point>> dead =
-            ok ? ParseGtpVertexList(text.toStdString(), form_->game.size) : std::nullopt;
+            ok ? ParseGtpVertexList(text.toStdString(), model_.record().size) : std::nullopt;
         if (!dead) {
             report(tr("no dead stones: ") + text);
             return;
         }
         int taken = 0;
         for (const Point& p : *dead) {
-            if (form_->gameStatus != Kill) break;
-            if (form_->game.board[p.x][p.y] != Empty && form_->model().clickPoint(p.x, p.y)) ++taken;
+            if (model_.status() != Kill) break;
+            if (model_.record().board[p.x][p.y] != Empty && model_.clickPoint(p.x, p.y)) ++taken;
         }
-        form_->model().addNote(tr("Dead stones taken off: %1").arg(taken).toStdString());
+        model_.addNote(tr("Dead stones taken off: %1").arg(taken).toStdString());
     });
 }
 
 void EngineControl::Engine1Click(QObject*) {
-    EngineDialog dialog(form_, engine_->commandLine());
+    EngineDialog dialog(parts_.window, engine_->commandLine());
     if (dialog.exec() == QDialog::Accepted) setCommandLine(dialog.commandLine());
 }
 
 // ---------------------------------------------------------------- the computer's moves
 
 void EngineControl::maybeComputerMove() {
-    const GO& game = form_->game;
-    if (moveAsked_ || form_->gameStatus != Play || !game.playing || !computerPlays(game.toMove) ||
+    const GO& game = model_.record();
+    if (moveAsked_ || model_.status() != Play || !game.playing || !computerPlays(game.toMove) ||
         !engine_->available())
         return;
     askMove(1);
 }
 
 void EngineControl::askMove(int attempt) {
-    const Stone player = form_->game.toMove;
+    const Stone player = model_.record().toMove;
     const int asked = changes_;
-    const int size = form_->game.size;
+    const int size = model_.record().size;
     moveAsked_ = true;
-    const double komi = gameKomi(*form_);
+    const double komi = gameKomi(model_);
     engine_->request(
-        GtpPositionCommands(form_->game, form_->model().startStones(), komi),
-        GtpBoardCommands(form_->game, komi), "genmove " + GtpColour(player),
+        GtpPositionCommands(model_.record(), model_.startStones(), komi),
+        GtpBoardCommands(model_.record(), komi), "genmove " + GtpColour(player),
         GtpEngine::Wait::Thinking, [this, player, asked, size, attempt](const GtpResult& r) {
             moveAsked_ = false;
             if (r.status == GtpResult::Failed) return;
@@ -301,8 +305,8 @@ void EngineControl::askMove(int attempt) {
                 engine_->notePlayed("play " + GtpColour(player) + " " +
                                     (m->kind == GtpMove::Point ? GtpVertex(m->x, m->y, size)
                                                                : std::string("pass")));
-            const GO& game = form_->game;
-            if (asked != changes_ || form_->gameStatus != Play || !game.playing ||
+            const GO& game = model_.record();
+            if (asked != changes_ || model_.status() != Play || !game.playing ||
                 game.toMove != player || !computerPlays(player)) {
                 maybeComputerMove();  // the game moved on: perhaps a move for the new position
                 return;
@@ -319,10 +323,10 @@ void EngineControl::askMove(int attempt) {
 }
 
 void EngineControl::playComputerMove(Stone player, const QString& answer, int attempt) {
-    GameSession& model = form_->model();
+    GameSession& model = model_;
     const GO& game = model.record();
     const std::optional<GtpMove> m = ParseGtpMove(answer.toStdString(), game.size);
-    const QString name = player == White ? form_->WPlayerName->text() : form_->BPlayerName->text();
+    const QString name = nameOf(model_, player);
     if (m && m->kind == GtpMove::Pass) {
         model.pass();
         return;
@@ -348,9 +352,9 @@ void EngineControl::playComputerMove(Stone player, const QString& answer, int at
 // ---------------------------------------------------------------- helpers
 
 void EngineControl::report(const QString& message) {
-    form_->model().addNote(tr("Engine: %1").arg(message).toStdString());
+    model_.addNote(tr("Engine: %1").arg(message).toStdString());
 }
 
 QString EngineControl::pointName(int x, int y) const {
-    return form_->rowNumbering->pointName(x, y, form_->game.size);
+    return parts_.rows.pointName(x, y, model_.record().size);
 }

@@ -11,8 +11,13 @@
 
 class GtpEngine;
 class QAction;
+class GameSession;
 class QMenu;
-class TForm1;
+class QPoint;
+class QWidget;
+class RowNumbering;
+class StatusHint;
+class Translatable;
 
 // The Go engine at the board: its commands appended to the Control menu (Hint, Estimate
 // Score, Mark Dead Stones, and a Computer submenu with the computer players and the
@@ -22,8 +27,23 @@ class TForm1;
 class EngineControl : public QObject {
     Q_OBJECT
 public:
-    // Adds the commands to `form`'s menus and follows its game; the form owns the result.
-    explicit EngineControl(TForm1* form);
+    // Where the engine's commands go in the window and what they show there.
+    struct Parts {
+        QWidget* window;  // carries the items; the dialogs' parent
+        QMenu* control;   // the Control menu, whose End the items follow
+        QAction* end;
+        QWidget* board;   // takes no clicks for the computer's side, shows it thinking
+        StatusHint& hint;
+        const RowNumbering& rows;
+        Translatable& texts;
+        std::function<void(const QPoint&)> showHint;  // marks the engine's hint on the board
+    };
+
+    // Adds the commands to the window's menus; the window tells it the game's changes.
+    EngineControl(GameSession& model, const Parts& parts);
+    // Follows every change of the game: an answer for an older position is stale, and the
+    // computer moves when it is its turn.
+    void gameChanged(GameChange what);
 
     QAction* Hint1 = nullptr;
     QAction* EstimateScore1 = nullptr;
@@ -53,7 +73,6 @@ protected:
 
 private:
     void createActions();
-    void gameChanged(GameChange what);
     void engineFailed(const QString& message);
     void showBusy(bool busy);
     void refreshActions();
@@ -69,7 +88,8 @@ private:
     void report(const QString& message);
     QString pointName(int x, int y) const;
 
-    TForm1* form_;
+    GameSession& model_;
+    Parts parts_;
     GtpEngine* engine_;
     int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
     bool moveAsked_ = false;  // a genmove is out

@@ -11,11 +11,12 @@
 
 #include "BoardView.h"
 #include "GameSession.h"
-#include "PaintBox.h"
-#include "Unit1.h"
+#include "Translatable.h"
 
-GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
-    pane = new QWidget(form.Panel4);
+GameTreePanel::GameTreePanel(GameSession& model, QWidget* sidePanel, QMenu* view, QWidget* board,
+                             Translatable& texts)
+    : QObject(sidePanel), model_(model), board_(board) {
+    pane = new QWidget(sidePanel);
     pane->setObjectName(QStringLiteral("CommentPane"));
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 2, 0, 0);
@@ -23,40 +24,40 @@ GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
     Variations = new QListWidget(pane);
     Variations->setObjectName(QStringLiteral("Variations"));
     Variations->setMaximumHeight(72);
-    form.texts().toolTip(Variations,
+    texts.toolTip(Variations,
                          QT_TRANSLATE_NOOP("TForm1", "Variations: the moves that follow this step"));
     Variations->hide();
     NodeName = new QLineEdit(pane);
     NodeName->setObjectName(QStringLiteral("NodeName"));
-    form.texts().bind([this](const QString& t) { NodeName->setPlaceholderText(t); },
+    texts.bind([this](const QString& t) { NodeName->setPlaceholderText(t); },
                       QT_TRANSLATE_NOOP("TForm1", "Name of this step"));
     Comments = new QPlainTextEdit(pane);
     Comments->setObjectName(QStringLiteral("Comments"));
-    form.texts().bind([this](const QString& t) { Comments->setPlaceholderText(t); },
+    texts.bind([this](const QString& t) { Comments->setPlaceholderText(t); },
                       QT_TRANSLATE_NOOP("TForm1", "Comment on this step"));
     Comments->setMaximumHeight(110);
     column->addWidget(Variations);
     column->addWidget(NodeName);
     column->addWidget(Comments);
     // Under the message log, which gives up the height.
-    if (auto* side = qobject_cast<QBoxLayout*>(form.Panel4->layout())) side->addWidget(pane);
+    if (auto* side = qobject_cast<QBoxLayout*>(sidePanel->layout())) side->addWidget(pane);
 
-    Comments1 = new QAction(&form);
-    form.texts().text(Comments1, QT_TRANSLATE_NOOP("TForm1", "&Comments"));
+    Comments1 = new QAction(sidePanel);
+    texts.text(Comments1, QT_TRANSLATE_NOOP("TForm1", "&Comments"));
     Comments1->setObjectName(QStringLiteral("Comments1"));
     Comments1->setCheckable(true);
     Comments1->setChecked(true);
-    form.View1->addAction(Comments1);
+    view->addAction(Comments1);
     connect(Comments1, &QAction::toggled, this, [this](bool on) {
         NodeName->setVisible(on);
         Comments->setVisible(on);
     });
 
     connect(Comments, &QPlainTextEdit::textChanged, this, [this] {
-        if (!showing_) form_.model().editShownProperty("C", Comments->toPlainText().toStdString());
+        if (!showing_) model_.editShownProperty("C", Comments->toPlainText().toStdString());
     });
     connect(NodeName, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        form_.model().editShownProperty("N", typed.toStdString());
+        model_.editShownProperty("N", typed.toStdString());
     });
     for (QWidget* box : {static_cast<QWidget*>(Comments), static_cast<QWidget*>(NodeName)})
         box->installEventFilter(this);
@@ -66,15 +67,14 @@ GameTreePanel::GameTreePanel(TForm1& form) : QObject(&form), form_(form) {
             [this](QListWidgetItem* item) { chooseVariation(Variations->row(item)); });
     connect(Variations, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseVariation(Variations->row(item)); });
-    connect(&form, &TForm1::gameChanged, this, &GameTreePanel::changed);
     showStep();
 }
 
-const SgfGame* GameTreePanel::game() const { return form_.model().tree(); }
+const SgfGame* GameTreePanel::game() const { return model_.tree(); }
 
 void GameTreePanel::setStepProperty(std::int32_t step, std::string_view id,
                                     const std::string& value) {
-    form_.model().setStepProperty(step, std::string(id), value);
+    model_.setStepProperty(step, std::string(id), value);
 }
 
 std::vector<StepComment> GameTreePanel::commentsByStep() const {
@@ -82,7 +82,7 @@ std::vector<StepComment> GameTreePanel::commentsByStep() const {
     return tree ? CommentsOfLine(*tree) : std::vector<StepComment>{};
 }
 
-void GameTreePanel::changed(GameChange what) {
+void GameTreePanel::gameChanged(GameChange what) {
     if (what == GameChange::ClockCharged || what == GameChange::ClockPaused ||
         what == GameChange::NamesEdited || what == GameChange::Noted ||
         what == GameChange::ChoicesEdited)
@@ -96,15 +96,15 @@ bool GameTreePanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
         (watched == Comments || watched == NodeName)) {
-        form_.ChessBoard->setFocus(Qt::ShortcutFocusReason);
+        board_->setFocus(Qt::ShortcutFocusReason);
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
 void GameTreePanel::showStep() {
-    const SgfGame* game = form_.model().tree();
-    const GameTree::Node n = form_.model().shownNode();
+    const SgfGame* game = model_.tree();
+    const GameTree::Node n = model_.shownNode();
     static const GameTree kNoTree;
     const GameTree& tree = game ? game->tree : kNoTree;
     {
@@ -124,11 +124,11 @@ void GameTreePanel::showStep() {
     if (n != GameTree::kNoNode && tree.firstChild(n) != GameTree::kNoNode &&
         tree.nextSibling(tree.firstChild(n)) != GameTree::kNoNode) {
         // The child the line goes on through.
-        const auto step = static_cast<std::size_t>(form_.game.step);
+        const auto step = static_cast<std::size_t>(model_.record().step);
         GameTree::Node onLine = step + 1 < game->line.size() ? game->line[step + 1] : GameTree::kNoNode;
         while (onLine != GameTree::kNoNode && tree.parent(onLine) != n) onLine = tree.parent(onLine);
         for (GameTree::Node c : tree.children(n)) {
-            const SgfMove m = MoveOf(tree, c, form_.game.size);
+            const SgfMove m = MoveOf(tree, c, model_.record().size);
             // "B D4", "W Pass": the colour's letter as the language writes it, the point.
             const QString where = m.x < 0 ? QCoreApplication::translate("TForm1", "Pass")
                                           : ColumnLetter(m.x) + IntToStr(m.y + 1);
@@ -153,8 +153,8 @@ void GameTreePanel::showStep() {
 bool GameTreePanel::chooseVariation(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return false;
     const GameTree::Node child = rows_[static_cast<std::size_t>(row)];
-    const bool chosen = form_.model().chooseVariation(child);
+    const bool chosen = model_.chooseVariation(child);
     // The arrows, Home and End walk the line chosen.
-    form_.ChessBoard->setFocus(Qt::OtherFocusReason);
+    board_->setFocus(Qt::OtherFocusReason);
     return chosen;
 }

@@ -14,8 +14,10 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
+class QMenu;
 class QWidget;
-class TForm1;
+class GameSession;
+class Translatable;
 
 // The game tree's pane under the message log: it lists the variations at the shown step,
 // and shows and edits the shown step's comment and name. The tree itself is the model's:
@@ -23,7 +25,10 @@ class TForm1;
 class GameTreePanel : public QObject {
     Q_OBJECT
 public:
-    explicit GameTreePanel(TForm1& form);
+    // The pane goes under the log in `sidePanel`, its item on the View menu `view`;
+    // `board` has the keys after a choice or Escape.
+    GameTreePanel(GameSession& model, QWidget* sidePanel, QMenu* view, QWidget* board,
+                  Translatable& texts);
 
     // The comments of the line's steps, for the process file.
     std::vector<StepComment> commentsByStep() const;
@@ -42,16 +47,19 @@ public:
     QListWidget* Variations = nullptr;  // the moves that follow the shown step, when several
     QAction* Comments1 = nullptr;       // View > Comments
 
+    // Follows every change of the game: the shown step's comment, name and variations.
+    void gameChanged(GameChange what);
+
 protected:
     // Escape leaves the comment and name boxes for the board.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void changed(GameChange what);
     // Comment, name and variations of the shown step.
     void showStep();
 
-    TForm1& form_;
+    GameSession& model_;
+    QWidget* board_;
     std::vector<GameTree::Node> rows_;  // the node of each row of Variations
     bool showing_ = false;              // the pane is being filled, not typed into
 };

@@ -8,9 +8,7 @@
 
 #include "GameSession.h"
 #include "LogFormat.h"
-#include "PaintBox.h"
 #include "RowNumbering.h"
-#include "Unit1.h"
 
 namespace {
 
@@ -19,25 +17,31 @@ const QColor kShownColour(0xCF, 0xE4, 0xFF);
 
 }  // namespace
 
-LogView::LogView(TForm1& form, std::function<void(std::int32_t)> goToStep)
-    : QObject(&form), form_(form), log_(form.Memo1), goToStep_(std::move(goToStep)) {
+LogView::LogView(const GameSession& model, QPlainTextEdit* log, QWidget* board,
+                 const RowNumbering& rows, std::function<void(std::int32_t)> goToStep)
+    : QObject(log),
+      model_(model),
+      log_(log),
+      board_(board),
+      rows_(rows),
+      goToStep_(std::move(goToStep)) {
     log_->viewport()->setMouseTracking(true);
     log_->viewport()->installEventFilter(this);
     rewrite();
 }
 
 std::optional<std::int32_t> LogView::stepOfBlock(int block) const {
-    const GameLog& log = form_.model().log();
+    const GameLog& log = model_.log();
     if (block < 0 || static_cast<std::size_t>(block) >= std::min(log.size(), shownEntries_))
         return std::nullopt;
     if (static_cast<std::size_t>(block) <= log.sectionStart()) return std::nullopt;
     const LogEntry& e = log[static_cast<std::size_t>(block)];
-    if (!e.isStepLine() || e.step < 1 || e.step > form_.game.lastStep) return std::nullopt;
+    if (!e.isStepLine() || e.step < 1 || e.step > model_.record().lastStep) return std::nullopt;
     return e.step;
 }
 
 void LogView::indexStepLines(std::size_t from) {
-    const GameLog& log = form_.model().log();
+    const GameLog& log = model_.log();
     if (log.sectionStart() != indexedSection_ || from <= log.sectionStart()) {
         indexedSection_ = log.sectionStart();
         blockOfStep_.clear();
@@ -58,14 +62,14 @@ void LogView::indexStepLines(std::size_t from) {
 
 void LogView::rewrite() {
     shownEntries_ = 0;
-    rewrites_ = form_.model().log().rewrites();
+    rewrites_ = model_.log().rewrites();
     log_->clear();
     highlighted_ = shown_ = pressed_ = -1;
     follow(GameChange::Restored);
 }
 
 void LogView::follow(GameChange what) {
-    const GameLog& log = form_.model().log();
+    const GameLog& log = model_.log();
     std::size_t from = shownEntries_;
     if (log.rewrites() != rewrites_) {
         rewrites_ = log.rewrites();
@@ -85,11 +89,11 @@ void LogView::follow(GameChange what) {
         highlighted_ = shown_ = -1;
     }
     if (from < log.size()) {
-        const int size = form_.game.size;
+        const int size = model_.record().size;
         QStringList lines;
         lines.reserve(static_cast<qsizetype>(log.size() - from));
         for (std::size_t i = from; i < log.size(); ++i)
-            lines << logLineText(log[i], *form_.rowNumbering, size);
+            lines << logLineText(log[i], rows_, size);
         // One append for the lines of a whole game: a long game opens in one go.
         if (from == 0)
             log_->setPlainText(lines.join(QLatin1Char('\n')));
@@ -109,7 +113,7 @@ void LogView::follow(GameChange what) {
 }
 
 void LogView::markShownStep(bool scrollTo) {
-    const std::int32_t step = form_.game.step;
+    const std::int32_t step = model_.record().step;
     int block = -1;
     if (step >= 1 && static_cast<std::size_t>(step) < blockOfStep_.size()) block = blockOfStep_[step];
     if (block != shown_) {
@@ -178,7 +182,7 @@ bool LogView::eventFilter(QObject* watched, QEvent* event) {
             if (const std::optional<std::int32_t> step = stepOfBlock(block)) {
                 goToStep_(*step);
                 // The review keys go on working after a jump from the log.
-                form_.ChessBoard->setFocus(Qt::MouseFocusReason);
+                board_->setFocus(Qt::MouseFocusReason);
             }
             break;
         }

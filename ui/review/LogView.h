@@ -9,8 +9,10 @@
 
 #include "GameStatus.h"
 
+class GameSession;
 class QPlainTextEdit;
-class TForm1;
+class QWidget;
+class RowNumbering;
 
 // The message log as the game's model keeps it, shown in the window's Memo1 and used as a
 // way through the game: a click on a move or pass line of the current game goes to that
@@ -19,8 +21,10 @@ class TForm1;
 class LogView : public QObject {
     Q_OBJECT
 public:
-    // Shows the log of `form`'s model; `goToStep` shows a step.
-    LogView(TForm1& form, std::function<void(std::int32_t)> goToStep);
+    // Shows the log of `model` in `log`, its points named as `rows` numbers them;
+    // `goToStep` shows a step, and `board` has the keys after a jump.
+    LogView(const GameSession& model, QPlainTextEdit* log, QWidget* board, const RowNumbering& rows,
+            std::function<void(std::int32_t)> goToStep);
 
     // The step the log line with block number `block` goes to: a move or pass line of the
     // current game whose step is recorded; nothing for any other line.
@@ -43,8 +47,10 @@ private:
     void markShownStep(bool scrollTo);
     void indexStepLines(std::size_t from);
 
-    TForm1& form_;
+    const GameSession& model_;
     QPlainTextEdit* log_;
+    QWidget* board_;
+    const RowNumbering& rows_;
     std::function<void(std::int32_t)> goToStep_;
     std::size_t shownEntries_ = 0;  // entries of the model's log in the text
     std::uint64_t rewrites_ = 0;    // the model log's rewrites the text has seen

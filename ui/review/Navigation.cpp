@@ -7,9 +7,11 @@
 
 #include "PaintBox.h"
 #include "Translatable.h"
-#include "Unit1.h"
+#include "GameSession.h"
 
-Navigation::Navigation(TForm1& form) : QObject(&form), form_(form) {
+Navigation::Navigation(GameSession& model, QWidget* window, QMenu* control, PaintBox* board,
+                       Translatable& texts)
+    : QObject(window), model_(model), window_(window) {
     ownDialog_ = std::make_unique<QtStepDialog>();
     dialog_ = ownDialog_.get();
 
@@ -20,48 +22,48 @@ Navigation::Navigation(TForm1& form) : QObject(&form), form_(form) {
     addKey("PageBackKey", QKeySequence(Qt::Key_PageUp), &Navigation::pageBack);
     addKey("PageForwardKey", QKeySequence(Qt::Key_PageDown), &Navigation::pageForward);
 
-    GoToStep1 = new QAction(&form);
-    form.texts().text(GoToStep1, QT_TRANSLATE_NOOP("TForm1", "&Go to Step..."));
+    GoToStep1 = new QAction(window);
+    texts.text(GoToStep1, QT_TRANSLATE_NOOP("TForm1", "&Go to Step..."));
     GoToStep1->setObjectName(QStringLiteral("GoToStep1"));
     GoToStep1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(GoToStep1, &QAction::triggered, this, &Navigation::GoToStep1Click);
-    Continue1 = new QAction(&form);
-    form.texts().text(Continue1, QT_TRANSLATE_NOOP("TForm1", "&Continue from Here"));
+    Continue1 = new QAction(window);
+    texts.text(Continue1, QT_TRANSLATE_NOOP("TForm1", "&Continue from Here"));
     Continue1->setObjectName(QStringLiteral("Continue1"));
     connect(Continue1, &QAction::triggered, this, &Navigation::Continue1Click);
-    form.Contral1->addSeparator();
+    control->addSeparator();
     for (QAction* a : {GoToStep1, Continue1}) {
-        form.addAction(a);  // its shortcut works wherever the focus is, as the menu's do
-        form.Contral1->addAction(a);
+        window->addAction(a);  // its shortcut works wherever the focus is, as the menu's do
+        control->addAction(a);
     }
 
-    form.ChessBoard->onWheel = [this](int angleDelta) { wheel(angleDelta); };
+    board->onWheel = [this](int angleDelta) { wheel(angleDelta); };
 }
 
 Navigation::~Navigation() = default;
 
 void Navigation::addKey(const char* name, const QKeySequence& key, void (Navigation::*handler)()) {
-    auto* a = new QAction(&form_);
+    auto* a = new QAction(window_);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(key);
     // A name box being edited keeps its own arrow keys, Home and End.
-    form_.addAction(a);
+    window_->addAction(a);
     connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
 }
 
 void Navigation::setStepDialog(StepDialog* dialog) { dialog_ = dialog ? dialog : ownDialog_.get(); }
 
-void Navigation::goToStep(std::int64_t target) { form_.model().stepTo(target); }
+void Navigation::goToStep(std::int64_t target) { model_.stepTo(target); }
 
-void Navigation::stepBy(std::int64_t delta) { goToStep(std::int64_t{form_.game.step} + delta); }
+void Navigation::stepBy(std::int64_t delta) { goToStep(std::int64_t{model_.record().step} + delta); }
 
 void Navigation::stepForwardOne() {
-    const std::int32_t before = form_.game.step;
+    const std::int32_t before = model_.record().step;
     stepBy(1);
-    if (form_.game.step == before + 1) emit steppedForwardOne();
+    if (model_.record().step == before + 1) emit steppedForwardOne();
 }
 
-void Navigation::end() { goToStep(form_.game.lastStep); }
+void Navigation::end() { goToStep(model_.record().lastStep); }
 
 void Navigation::wheel(int angleDelta) {
     wheelRest_ += angleDelta;
@@ -73,8 +75,8 @@ void Navigation::wheel(int angleDelta) {
 
 void Navigation::GoToStep1Click() {
     const std::optional<std::int32_t> chosen =
-        dialog_->askStep(&form_, form_.game.step, form_.game.lastStep);
+        dialog_->askStep(window_, model_.record().step, model_.record().lastStep);
     if (chosen) goToStep(*chosen);
 }
 
-void Navigation::Continue1Click() { form_.model().continueFromHere(); }
+void Navigation::Continue1Click() { model_.continueFromHere(); }

@@ -6,8 +6,12 @@
 
 #include "GoToStepDialog.h"
 
+class GameSession;
+class PaintBox;
 class QAction;
-class TForm1;
+class QMenu;
+class QWidget;
+class Translatable;
 
 // Walking through the recorded game: the review keys (Left/Right, Home/End, Page Up/Down),
 // the wheel over the board, "Go to Step..." (Ctrl+G) and "Continue from Here", which opens
@@ -16,8 +20,10 @@ class TForm1;
 class Navigation : public QObject {
     Q_OBJECT
 public:
-    // Creates the keys and the Control menu items on `form` and takes its board's wheel.
-    explicit Navigation(TForm1& form);
+    // Creates the keys on `window` and the items on its Control menu `control`, and takes
+    // the board's wheel.
+    Navigation(GameSession& model, QWidget* window, QMenu* control, PaintBox* board,
+               Translatable& texts);
     ~Navigation() override;
 
     static constexpr int kPageSteps = 10;
@@ -55,7 +61,8 @@ private:
     void home() { goToStep(0); }
     void end();
 
-    TForm1& form_;
+    GameSession& model_;
+    QWidget* window_;
     std::unique_ptr<StepDialog> ownDialog_;
     StepDialog* dialog_ = nullptr;
     int wheelRest_ = 0;

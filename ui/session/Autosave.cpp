@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "Translatable.h"
-#include "Unit1.h"
+#include "StatusHint.h"
 #include "WindowState.h"
 
 namespace {
@@ -15,7 +15,8 @@ std::string localPath(const QString& path) { return QFile::encodeName(path).toSt
 
 }  // namespace
 
-Autosave::Autosave(TForm1& form, QObject* parent) : QObject(parent), form_(form) {
+Autosave::Autosave(const GameSession& model, StatusHint& hint, QObject* parent)
+    : QObject(parent), model_(model), hint_(hint) {
     coalesce_.setSingleShot(true);
     coalesce_.setInterval(kCoalesceMs);
     connect(&coalesce_, &QTimer::timeout, this, &Autosave::capture);
@@ -98,7 +99,7 @@ void Autosave::capture() {
     if (!fullDue_) {
         if (!liveDue_) return;
         liveDue_ = false;
-        StateEntries live = CaptureLive(form_.model());
+        StateEntries live = CaptureLive(model_);
         stamp(live);
         if (beforeSubmit) {
             // What a restore will read: the last snapshot with this live part over it.
@@ -110,7 +111,7 @@ void Autosave::capture() {
         return;
     }
     fullDue_ = liveDue_ = false;
-    Snapshot snapshot = CaptureSession(form_.model(), treeText_);
+    Snapshot snapshot = CaptureSession(model_, treeText_);
     stamp(snapshot.state);
     if (beforeSubmit) {
         beforeSubmit(snapshot);
@@ -146,11 +147,11 @@ void Autosave::showFailure(const QString& message) {
     if (failing_) return;  // shown once, until a write succeeds again
     failing_ = true;
     const QString shown = tr("Autosave failed: %1").arg(message);
-    form_.hint().show(StatusHint::Source::AutosaveFailure, [shown] { return shown; });
+    hint_.show(StatusHint::Source::AutosaveFailure, [shown] { return shown; });
 }
 
 void Autosave::clearFailure() {
     if (!failing_) return;
     failing_ = false;
-    form_.hint().clear(StatusHint::Source::AutosaveFailure);
+    hint_.clear(StatusHint::Source::AutosaveFailure);
 }

@@ -11,7 +11,8 @@
 #include "AutosaveWriter.h"
 #include "SessionSnapshot.h"
 
-class TForm1;
+class GameSession;
+class StatusHint;
 
 // Keeps the window's game in an autosave folder. A change only starts a short timer;
 // when it runs out the game's model is captured once, however many changes came
@@ -25,7 +26,8 @@ public:
     static constexpr int kCoalesceMs = 300;  // a change is on disk well within a second
     static constexpr int kRetryMs = 5000;
 
-    Autosave(TForm1& form, QObject* parent);
+    // Keeps `model`'s game; a failure shows on the hint line.
+    Autosave(const GameSession& model, StatusHint& hint, QObject* parent);
     ~Autosave() override;
 
     // The folder written to; empty writes nothing. Waits for a write under way first.
@@ -67,7 +69,8 @@ private:
     void clearFailure();
     void stamp(StateEntries& state) const;
 
-    TForm1& form_;
+    const GameSession& model_;
+    StatusHint& hint_;
     TreeTextCache treeText_;
     Snapshot lastFull_;       // the last snapshot told to beforeSubmit
     bool fullDue_ = true;     // the next write must be a whole snapshot

@@ -19,11 +19,12 @@
 
 #include "Autosave.h"
 #include "FolderLock.h"
-#include "GameClock.h"
 #include "RecentGames.h"
 #include "Salvage.h"
 #include "Translatable.h"
-#include "Unit1.h"
+#include "GameSession.h"
+#include "SessionSnapshot.h"
+#include "StatusHint.h"
 #include "WindowState.h"
 
 namespace {
@@ -59,11 +60,11 @@ bool holdsNothing(const QString& folder) {
 
 }  // namespace
 
-Session::Session(TForm1& form) : form_(form) {
-    form_.installEventFilter(this);
+Session::Session(GameSession& model, const Parts& parts) : model_(model), parts_(parts) {
+    parts_.window->installEventFilter(this);
     ownQuestions_ = std::make_unique<QtSessionQuestions>();
     questions_ = ownQuestions_.get();
-    autosave_ = new Autosave(form_, this);
+    autosave_ = new Autosave(model_, parts_.hint, this);
     autosave_->beforeWrite = [this] { keepLock(); };
     autosave_->annotate = [this](StateEntries& state) {
         state.set(kInFileKey, inFile_ ? "1" : "0");
@@ -71,29 +72,26 @@ Session::Session(TForm1& form) : form_(form) {
         state.set(kFileKey, fileName_.toStdString());
     };
 
-    form_.Game1->addSeparator();
-    RecentGames1 = form_.Game1->addMenu(QString());
-    form_.texts().title(RecentGames1, QT_TRANSLATE_NOOP("TForm1", "&Recent Games"));
+    parts_.gameMenu->addSeparator();
+    RecentGames1 = parts_.gameMenu->addMenu(QString());
+    parts_.texts.title(RecentGames1, QT_TRANSLATE_NOOP("TForm1", "&Recent Games"));
     RecentGames1->setObjectName(QStringLiteral("RecentGames1"));
     RecentGames1->menuAction()->setObjectName(QStringLiteral("RecentGames1"));
-    Quit1 = new QAction(&form_);
-    form_.texts().text(Quit1, QT_TRANSLATE_NOOP("TForm1", "&Quit"));
+    Quit1 = new QAction(parts_.window);
+    parts_.texts.text(Quit1, QT_TRANSLATE_NOOP("TForm1", "&Quit"));
     Quit1->setObjectName(QStringLiteral("Quit1"));
     Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    form_.addAction(Quit1);
-    form_.Game1->addSeparator();
-    form_.Game1->addAction(Quit1);
-    connect(Quit1, &QAction::triggered, &form_, &QWidget::close);
+    parts_.window->addAction(Quit1);
+    parts_.gameMenu->addSeparator();
+    parts_.gameMenu->addAction(Quit1);
+    connect(Quit1, &QAction::triggered, parts_.window, &QWidget::close);
 
     recent_ = new RecentGames(RecentGames1, this);
     recent_->setFolder(defaultFolder() + QStringLiteral("/recent"));
     connect(recent_, &RecentGames::gameChosen, this, &Session::restoreKept);
-    connect(recent_, &RecentGames::fileChosen, &form_,
-            [this](const QString& path) { form_.openGameFile(path); });
+    connect(recent_, &RecentGames::fileChosen, this,
+            [this](const QString& path) { parts_.openFile(path); });
 
-    connect(&form_, &TForm1::gameChanged, this, &Session::gameChanged);
-    connect(&form_, &TForm1::aboutToReplaceGame, this, &Session::aboutToReplace);
-    connect(&form_, &TForm1::fileUsed, this, &Session::fileUsed);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &Session::commitData,
                 Qt::DirectConnection);
@@ -191,7 +189,7 @@ void Session::start(const QString& stateFolder) {
                 tr("Restore the game from %1, step %2?")
                     .arg(savedAtText(text(l.snapshot.state.value(window_state::kSavedAt))),
                          text(l.snapshot.state.value(window_state::kStep, "0")));
-            if (questions_->restoreGame(&form_, question) &&
+            if (questions_->restoreGame(parts_.window, question) &&
                 restore(l.folder, l.snapshot, l.logLost)) {
                 // A salvaged game starts a folder of its own; the damaged one stays as it is.
                 if (!l.salvaged) {
@@ -228,11 +226,11 @@ bool Session::restore(const QString& folder, const Snapshot& snapshot, bool) {
     // The model tells the window and every follower of the game taken back; the session
     // itself takes it below. A state without its log lists the game as an opened file.
     restoring_ = true;
-    const FileResult r = RestoreWindow(form_, snapshot);
+    const FileResult r = RestoreSession(model_, snapshot);
     restoring_ = false;
     if (!r.ok) {
         questions_->showMessage(
-            &form_, tr("The game in %1 cannot be taken back: %2").arg(folder, translated(r.text)));
+            parts_.window, tr("The game in %1 cannot be taken back: %2").arg(folder, translated(r.text)));
         return false;
     }
     changed_ = true;
@@ -288,8 +286,8 @@ QString Session::moveToDamaged(const QString& path) {
 
 void Session::tell(const QString& message, bool logged) {
     // Said once: it holds the hint line until the game changes.
-    form_.hint().show(StatusHint::Source::SessionNote, [message] { return message; });
-    if (logged) form_.model().addNote(message.toStdString());
+    parts_.hint.show(StatusHint::Source::SessionNote, [message] { return message; });
+    if (logged) model_.addNote(message.toStdString());
 }
 
 void Session::keptInPlace(const QString& folder) {
@@ -322,7 +320,7 @@ void Session::gameChanged(GameChange what) {
         default:
             break;
     }
-    form_.hint().clear(StatusHint::Source::SessionNote);
+    parts_.hint.clear(StatusHint::Source::SessionNote);
     const bool begun = what == GameChange::Started || what == GameChange::Opened;
     if (started_) {
         if (folder_.isEmpty()) {
@@ -349,10 +347,10 @@ void Session::gameChanged(GameChange what) {
 
 void Session::showFileState() {
     // "game.sgf* - Pebbler" while the game has changes the file lacks.
-    form_.setWindowTitle(fileName_.isEmpty()
+    parts_.window->setWindowTitle(fileName_.isEmpty()
                              ? QStringLiteral("Pebbler")
                              : QFileInfo(fileName_).fileName() + QStringLiteral("[*] - Pebbler"));
-    form_.setWindowModified(!fileName_.isEmpty() && !inFile_);
+    parts_.window->setWindowModified(!fileName_.isEmpty() && !inFile_);
 }
 
 void Session::annotated() {
@@ -379,24 +377,24 @@ void Session::fileUsed(const QString& path) {
     }
 }
 
-bool Session::needsSaving() const { return !inFile_ && form_.game.lastStep > 0; }
+bool Session::needsSaving() const { return !inFile_ && model_.record().lastStep > 0; }
 
 bool Session::askToSave() {
     if (!needsSaving()) return true;
-    switch (questions_->saveBeforeClosing(&form_, tr("Save the game before closing?"))) {
+    switch (questions_->saveBeforeClosing(parts_.window, tr("Save the game before closing?"))) {
         case SessionQuestions::CloseAnswer::Cancel:
             return false;
         case SessionQuestions::CloseAnswer::DontSave:
             return true;
         case SessionQuestions::CloseAnswer::Save:
-            form_.Save1->trigger();  // as the menu item does
+            parts_.save->trigger();  // as the menu item does
             return !needsSaving();  // a cancelled or failed save keeps the window open
     }
     return false;
 }
 
 bool Session::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &form_ && event->type() == QEvent::Close && !mayClose()) {
+    if (watched == parts_.window && event->type() == QEvent::Close && !mayClose()) {
         event->ignore();
         return true;
     }
@@ -434,7 +432,7 @@ bool Session::logout(bool mayAsk) {
 bool Session::restoreKept(const QString& folder) {
     Snapshot snapshot;
     if (const FileResult r = ReadSnapshot(localPath(folder), snapshot); !r.ok) {
-        questions_->showMessage(&form_,
+        questions_->showMessage(parts_.window,
                                 tr("The game cannot be taken back: %1").arg(translated(r.text)));
         return false;
     }

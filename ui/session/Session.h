@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <cstdint>
 #include <memory>
 
@@ -15,7 +16,10 @@ class FolderLock;
 class QMenu;
 class QSessionManager;
 class RecentGames;
-class TForm1;
+class GameSession;
+class QWidget;
+class StatusHint;
+class Translatable;
 
 // Keeps every game of one window recoverable. Each running window autosaves into a
 // folder of its own under the state folder, held by a lock, so that two windows never
@@ -28,9 +32,19 @@ class TForm1;
 class Session : public QObject {
     Q_OBJECT
 public:
-    // Appends "&Recent Games" and "&Quit" (Ctrl+Q) to the window's Game menu and follows
-    // the window's changes. Nothing is written before start().
-    explicit Session(TForm1& form);
+    // What the session takes from the window and shows there.
+    struct Parts {
+        QWidget* window;   // closes through Quit, asks before, shows the file in its title
+        QMenu* gameMenu;   // gets Recent Games and Quit
+        QAction* save;     // Save Process, for the close question's Save
+        StatusHint& hint;
+        Translatable& texts;
+        std::function<bool(const QString& path)> openFile;  // as Open does
+    };
+
+    // Appends "&Recent Games" and "&Quit" (Ctrl+Q) to the Game menu; the window tells it
+    // the game's changes. Nothing is written before start().
+    Session(GameSession& model, const Parts& parts);
     ~Session() override;
 
 protected:
@@ -72,11 +86,13 @@ public:
     QMenu* RecentGames1 = nullptr;
     QAction* Quit1 = nullptr;
 
-private:
+    // Every change of the game; before New, Load or Open replace it; a file saved or opened.
     void gameChanged(GameChange what);
     void aboutToReplace();
-    void annotated();
     void fileUsed(const QString& path);
+
+private:
+    void annotated();
     void commitData(QSessionManager& manager);
     // Asks the close question when needed; false when the user cancelled.
     bool askToSave();
@@ -98,7 +114,8 @@ private:
     // The game in `folder` could not go to Recent Games: it stays, and the user is told.
     void keptInPlace(const QString& folder);
 
-    TForm1& form_;
+    GameSession& model_;
+    Parts parts_;
     std::unique_ptr<QtSessionQuestions> ownQuestions_;
     SessionQuestions* questions_ = nullptr;
     Autosave* autosave_ = nullptr;

@@ -3,13 +3,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include "Unit1.h"
-
-Snapshot CaptureWindow(const TForm1& form) { return CaptureSession(form.model()); }
-
-FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
-    return RestoreSession(form.model(), snapshot);
-}
 
 
 QString savedAtFormat(bool today) {

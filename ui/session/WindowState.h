@@ -6,16 +6,6 @@
 #include "FileResult.h"
 #include "SessionSnapshot.h"
 
-class TForm1;
-
-// The window's whole game as an autosave keeps it: its model's (see SessionSnapshot.h).
-Snapshot CaptureWindow(const TForm1& form);
-
-// Puts a captured game back into the window's model exactly as it was captured; the
-// window shows it. A snapshot whose process file is refused leaves the game as it was;
-// the result says why.
-FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot);
-
 // Keys of the state entries that describe the game to a person.
 namespace window_state {
 inline constexpr const char* kSavedAt = "savedAt";  // local time, ISO 8601

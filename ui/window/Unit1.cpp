@@ -122,13 +122,23 @@ TForm1::TForm1(QWidget* parent)
     new MenuMnemonics(MainMenu1, this);  // follows the menus the helpers below add
     connectFileCommands();
     connectInfoCommands();
-    rowNumbering = new RowNumbering(*this);
-    navigation = new Navigation(*this);
-    logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
-    session_ = std::make_unique<Session>(*this);
+    rowNumbering = new RowNumbering(this, View1, texts_, [this] { RedrawBoard(); });
+    navigation = new Navigation(*model_, this, Contral1, ChessBoard, texts_);
+    logView = new LogView(*model_, Memo1, ChessBoard, *rowNumbering,
+                          [this](std::int32_t step) { navigation->goToStep(step); });
+    session_ = std::make_unique<Session>(
+        *model_, Session::Parts{this, Game1, Save1, *hint_, texts_,
+                                [this](const QString& path) { return openGameFile(path); }});
+    connect(this, &TForm1::gameChanged, session_.get(), &Session::gameChanged);
+    connect(this, &TForm1::aboutToReplaceGame, session_.get(), &Session::aboutToReplace);
+    connect(this, &TForm1::fileUsed, session_.get(), &Session::fileUsed);
     FormCreate(this);
-    engineControl = new EngineControl(this);
-    gameTree = new GameTreePanel(*this);
+    engineControl = new EngineControl(
+        *model_, {this, Contral1, End1, ChessBoard, *hint_, *rowNumbering, texts_,
+                  [this](const QPoint& p) { showBoardHint(p); }});
+    connect(this, &TForm1::gameChanged, engineControl, &EngineControl::gameChanged);
+    gameTree = new GameTreePanel(*model_, Panel4, View1, ChessBoard, texts_);
+    connect(this, &TForm1::gameChanged, gameTree, &GameTreePanel::gameChanged);
     connectClockAndSound();
     // The new-game lists and the view options are kept with the game.
     connect(ComboBox1, &QComboBox::currentIndexChanged, this,
@@ -453,7 +463,8 @@ void TForm1::createMenus() {
 
 void TForm1::connectClockAndSound() {
     sound = new Sound(this);
-    gameClock = new GameClock(*this, *sound);
+    gameClock = new GameClock(
+        *model_, {this, lbBlackTime, lbWhiteTime, TimeControl1, PauseClock1}, *sound);
     Timer1 = gameClock->timer();
     connect(this, &TForm1::gameChanged, gameClock, &GameClock::gameChanged);
     connect(this, &TForm1::gameChanged, sound, [this](GameChange what) {
