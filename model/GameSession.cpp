@@ -526,13 +526,17 @@ void GameSession::newGame(std::int32_t size, std::int32_t handicap, Komi komi, s
     // A new game takes the next limit, and its file will name it.
     control_ = next_;
     SetTimeControlOfInfo(info_, control_);
+    startClock();
+    announce(GameChange::Started);
+}
+
+void GameSession::startClock() {
     times_.clear();
     timedOut_ = false;
     paused_ = false;
     running_ = false;
     follow();
     anchor();
-    announce(GameChange::Started);
 }
 
 void GameSession::listGame() {
@@ -608,12 +612,7 @@ void GameSession::openGame(OpenedGame game) {
     // which byo-yomi, Canadian and Fischer time need, so its game counts up.
     const bool fresh = record_.clock.blackTenths == 0 && record_.clock.whiteTenths == 0;
     control_ = fresh ? TimeControlOfInfo(info_) : TimeControl{};
-    times_.clear();
-    timedOut_ = false;
-    paused_ = false;
-    running_ = false;
-    follow();
-    anchor();
+    startClock();
     announce(GameChange::Opened);
 }
 

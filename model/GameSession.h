@@ -176,6 +176,8 @@ private:
     // The clock counts exactly while the player to move's clock runs and is not paused.
     void follow();
     void anchor();
+    // A game's clock from nothing under `control_`: no times yet, not paused.
+    void startClock();
     void rebuildTree();
     void putComments(const std::vector<StepComment>& comments);
     // After a move or pass: the tree, the move's time, a stated result cleared.
