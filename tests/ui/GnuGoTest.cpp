@@ -94,8 +94,9 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Empty);
     EXPECT_EQ(panel(7), "Hint for Black: " + ColumnLetter(hint.x()) + IntToStr(hint.y() + 1));
     EXPECT_EQ(form->game.step, 2);  // a hint plays nothing
-    const int c = form->cellSize;
-    const QPoint centre((hint.x() + 1) * c, (hint.y() + 1) * c);
+    const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), form->game.size);
+    const int c = g.cell;
+    const QPoint centre(g.at(hint.x()), g.at(hint.y()));
     const QPoint probe = centre + QPoint(c / 8, c / 8);  // off the grid lines
     EXPECT_EQ(form->BKImage->picture.pixelColor(probe), QColor(255, 0, 255));
 

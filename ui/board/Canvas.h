@@ -69,6 +69,9 @@ public:
 
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
+    // The same box as Ellipse, as a stone lit from the upper left: the brush colour with
+    // a highlight and a darker rim. Each size and colour is drawn once and reused.
+    void ShadedEllipse(int left, int top, int right, int bottom);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void TextOut(int x, int y, const QString& text);
@@ -95,7 +98,7 @@ private:
     };
 
     const FontEntry& font();
-    const QImage& ellipseSprite(int w, int h);
+    const QImage& ellipseSprite(int w, int h, bool shaded);
     const QImage& textSprite(const QString& text);
     void record(std::string call);
     void fillPixels(int x, int y, int w, int h, const QColor& c);

@@ -359,8 +359,8 @@ void EngineControl::playComputerMove(Stone player, const QString& answer, int at
 // ---------------------------------------------------------------- helpers
 
 bool EngineControl::clickPoint(int x, int y) {
-    const int c = form_->cellSize;
-    const int X = (x + 1) * c, Y = (y + 1) * c;
+    const BoardGeometry g = BoardGeometryFor(form_->Panel1->width(), form_->game.size);
+    const int X = g.at(x), Y = g.at(y);
     int mx = -1, my = -1;
     if (!form_->mapPoint(X, Y, mx, my) || mx != x || my != y) return false;
     form_->ChessBoardMouseDown(form_->ChessBoard, Qt::LeftButton, {}, X, Y);

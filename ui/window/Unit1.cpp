@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "BoardLook.h"
 #include "BoardView.h"
 #include "EngineControl.h"
 #include "FrameFit.h"
@@ -110,6 +111,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connectFileCommands();
     connectInfoCommands();
     rowNumbering = new RowNumbering(*this);
+    boardLook = new BoardLook(*this);
     navigation = new Navigation(*this);
     logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });
     session_ = std::make_unique<Session>(*this);
@@ -526,9 +528,10 @@ void TForm1::appendLog(const QString& line) { Memo1->appendPlainText(line); }
 // ---------------------------------------------------------------- board view
 
 void TForm1::applyGeometryRule() {
-    cellSize = cellSizeFor(Panel1->width(), game.size);
-    Panel1->resize((game.size + 1) * cellSize, Panel1->height());
-    starRadius = cellSize / 6;
+    const BoardGeometry geometry = BoardGeometryFor(Panel1->width(), game.size);
+    cellSize = geometry.cell;
+    Panel1->resize(geometry.side, Panel1->height());
+    starRadius = geometry.starRadius();
 }
 
 bool TForm1::mapPoint(int X, int Y, int& x, int& y) const {
@@ -541,8 +544,10 @@ void TForm1::renderBoard(QImage& target) {
     std::optional<Canvas> own;
     Canvas& canvas = &target == &BKImage->picture ? canvas_ : own.emplace();
     canvas.begin(&target);
-    BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
+    BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(),
+                         BoardGeometryFor(Panel1->width(), game.size));
     painter.setRowsFromBottom(rowNumbering->fromBottom());
+    boardLook->apply(painter);
     painter.drawBoard(Numbers1->isChecked(), boardMarkup.empty ? nullptr : &boardMarkup);
     if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
@@ -723,16 +728,7 @@ void TForm1::End1Click(QObject*) {
             gameStatus = Fill;
             break;
         case Fill:
-            game.CountArea();
-            RedrawBoard();
-            resultLines = {
-                QStringLiteral("----------") + tr("Result:") + QStringLiteral("---------"),
-                BPlayerName->text() + QStringLiteral("__") + IntToStr(game.blackArea),
-                WPlayerName->text() + QStringLiteral("__") + IntToStr(game.whiteArea),
-                QStringLiteral("--------------------------"),
-            };
-            for (const QString& line : resultLines) appendLog(line);
-            announceResult(GameResult::byScore(game.blackArea, game.whiteArea, gameInfo.komi));
+            countByRules();
             gameStatus = Stop;
             break;
         case Stop:

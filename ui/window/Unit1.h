@@ -46,6 +46,7 @@ class QTimer;
 class Sound;
 class QToolButton;
 class RowNumbering;
+class BoardLook;
 
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
 QString statusWord(GameStatus status);
@@ -134,6 +135,8 @@ public:
     Navigation* navigation = nullptr;
     LogView* logView = nullptr;
     RowNumbering* rowNumbering = nullptr;
+    // The board's theme and the count's territory marks (View > Board, Territory Marks).
+    BoardLook* boardLook = nullptr;
 
     const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
@@ -183,6 +186,9 @@ public:
     void New1Click(QObject* Sender = nullptr);
     void Pass1Click(QObject* Sender = nullptr);
     void End1Click(QObject* Sender = nullptr);
+    // End in status Fill: counts by the game's rules (area for Chinese, territory and
+    // prisoners for Japanese and Korean), logs the result block and tells the result.
+    void countByRules();
     void Undo1Click(QObject* Sender = nullptr);
     void Reset1Click(QObject* Sender = nullptr);
     void ChessBoardMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
