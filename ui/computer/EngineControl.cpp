@@ -107,6 +107,7 @@ bool EngineControl::computerPlays(Stone player) const {
 
 void EngineControl::gameChanged(GameChange what) {
     ++changes_;
+    engine_->setRules(RulesFromText(form_->gameInfo.rules));
     if (form_->boardHint.x() >= 0) {
         form_->boardHint = QPoint(-1, -1);
         form_->RedrawBoard();

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "GtpRules.h"
+
 namespace {
 
 constexpr int kErrorTailBytes = 400;
@@ -50,6 +52,12 @@ void GtpEngine::setCommandLine(const QString& commandLine) {
     stop();
     commandLine_ = commandLine;
     startFailed_ = false;
+}
+
+void GtpEngine::setRules(Rules rules) {
+    if (rules == rules_) return;
+    rules_ = rules;
+    stop();
 }
 
 void GtpEngine::setTimeouts(int quickMs, int thinkingMs) {
@@ -178,6 +186,10 @@ bool GtpEngine::startProcess() {
         return false;
     }
     const QString program = words.takeFirst();
+    std::vector<std::string> given;
+    for (const QString& w : words) given.push_back(w.toStdString());
+    for (const std::string& a : GtpRulesArguments(program.toStdString(), given, rules_))
+        words << QString::fromStdString(a);
     reader_.clear();
     errorTail_.clear();
     answeredOnce_ = false;

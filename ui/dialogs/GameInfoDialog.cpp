@@ -1,5 +1,6 @@
 #include "GameInfoDialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+
+#include "TerritoryCount.h"
 
 namespace {
 
@@ -95,7 +98,25 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
     form->addRow(tr("R&ound:"), round);
     place = lineEdit(this, "place", info.place);
     form->addRow(tr("&Place:"), place);
-    rules = lineEdit(this, "rules", info.rules);
+    rules = new QComboBox(this);
+    rules->setObjectName(QStringLiteral("rules"));
+    const char* const names[] = {QT_TR_NOOP("Chinese (area)"), QT_TR_NOOP("Japanese (territory)"),
+                                 QT_TR_NOOP("Korean (territory)")};
+    for (Rules r : {Rules::Chinese, Rules::Japanese, Rules::Korean})
+        rules->addItem(tr(names[int(r)]), QString::fromLatin1(RulesText(r)));
+    const Rules read = RulesFromText(info.rules);
+    // An RU the list does not name (AGA, NZ, ...) is kept as written; it counts by area.
+    if (!info.rules.empty() && info.rules != RulesText(read)) rules->addItem(qt(info.rules), qt(info.rules));
+    rules->setCurrentIndex(rules->findData(info.rules.empty() ? QString::fromLatin1(RulesText(read))
+                                                              : qt(info.rules)));
+    if (rules->currentIndex() < 0) rules->setCurrentIndex(int(read));
+    // Territory is counted with 6.5 komi, area with 7.5: a change of rules brings its komi
+    // along when the komi was the other rules' usual one.
+    connect(rules, &QComboBox::currentIndexChanged, this, [this] {
+        const bool territory = CountsTerritory(RulesFromText(utf8(rules->currentData().toString())));
+        if (territory && komi->value() == 7.5) komi->setValue(6.5);
+        if (!territory && komi->value() == 6.5) komi->setValue(7.5);
+    });
     form->addRow(tr("R&ules:"), rules);
     comment = new QPlainTextEdit(qt(info.comment), this);
     comment->setObjectName(QStringLiteral("comment"));
@@ -128,7 +149,9 @@ GameInfo GameInfoDialog::info() const {
     out.event = utf8(event->text());
     out.round = utf8(round->text());
     out.place = utf8(place->text());
-    out.rules = utf8(rules->text());
+    const std::string chosen = utf8(rules->currentData().toString());
+    // A game without RU counts by area: it keeps none until other rules are chosen.
+    if (!(original_.rules.empty() && RulesFromText(chosen) == Rules::Chinese)) out.rules = chosen;
     out.comment = utf8(comment->toPlainText());
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include "GameInfo.h"
 
+class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -34,7 +35,9 @@ public:
     QLineEdit* event = nullptr;
     QLineEdit* round = nullptr;
     QLineEdit* place = nullptr;
-    QLineEdit* rules = nullptr;
+    // Chinese (area, the default), Japanese, Korean (territory), and a file's other RU
+    // value as it came; the rules the count goes by.
+    QComboBox* rules = nullptr;
     QPlainTextEdit* comment = nullptr;
     QPlainTextEdit* others = nullptr;  // read-only; absent when there are none
 

@@ -13,6 +13,8 @@
 namespace {
 
 const QString kKomiKey = QStringLiteral("newGame/komi");
+// The rules a new game is counted by: those last chosen in Game Info (none is Chinese).
+const QString kRulesKey = QStringLiteral("newGame/rules");
 
 void rememberKomi(Komi komi) {
     QSettings().setValue(kKomiKey, QString::fromStdString(komi.text()));
@@ -58,6 +60,7 @@ void TForm1::startGameInfo() {
     info.blackName = BPlayerName->text().toStdString();
     info.whiteName = WPlayerName->text().toStdString();
     info.komi = newGameKomi();
+    info.rules = QSettings().value(kRulesKey).toString().toStdString();
     info.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     gameInfo = std::move(info);
 }
@@ -88,6 +91,8 @@ void TForm1::GameInfo1Click(QObject*) {
     if (!infoEditor_->edit(this, edited)) return;
     const bool komiChanged = edited.komi != gameInfo.komi;
     if (komiChanged) rememberKomi(edited.komi);
+    if (edited.rules != gameInfo.rules)
+        QSettings().setValue(kRulesKey, QString::fromStdString(edited.rules));
     // A count made under the old komi is scored again, unless the result was edited too.
     const bool rescore = komiChanged && gameStatus == Stop && !resultLines.isEmpty() &&
                          edited.result == gameInfo.result;
