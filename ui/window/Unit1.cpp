@@ -39,6 +39,7 @@
 #include "LogView.h"
 #include "Navigation.h"
 #include "PaintBox.h"
+#include "PlayerSide.h"
 #include "RowNumbering.h"
 #include "Session.h"
 #include "Sound.h"
@@ -119,6 +120,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     engineControl = new EngineControl(this);
     gameTree = new GameTreePanel(*this);
     connectClockAndSound();  // after the tree, which its times go into
+    playerSide = new PlayerSide(*this);
     gameClock->gameChanged(GameChange::Started);  // the game built with the window
 }
 
@@ -642,8 +644,8 @@ void TForm1::UpdateStatusBar() {
         mover = WPlayerName->text();
     else if (game.toMove == Black)
         mover = BPlayerName->text();
-    statusPanels[3]->setText(mover);
-    statusPanels[5]->setText(statusWord(gameStatus));
+    setPanelText(statusPanels[3], mover, kStatusPanels[3].width);
+    setPanelText(statusPanels[5], statusWord(gameStatus), kStatusPanels[5].width);
 }
 
 void TForm1::New1Click(QObject*) {

@@ -47,6 +47,7 @@ class Sound;
 class QToolButton;
 class RowNumbering;
 class BoardLook;
+class PlayerSide;
 
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
 QString statusWord(GameStatus status);
@@ -137,6 +138,8 @@ public:
     RowNumbering* rowNumbering = nullptr;
     // The board's theme and the count's territory marks (View > Board, Territory Marks).
     BoardLook* boardLook = nullptr;
+    // The mark of the running clock and the fitted name boxes.
+    PlayerSide* playerSide = nullptr;
 
     const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
