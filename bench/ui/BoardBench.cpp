@@ -8,6 +8,7 @@
 #include <random>
 
 #include "Application.h"
+#include "BoardLook.h"
 #include "PaintBox.h"
 #include "Unit1.h"
 
@@ -43,6 +44,25 @@ void BM_RedrawBoardFullWithNumbers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RedrawBoardFullWithNumbers)->Arg(700)->Arg(1400)->Unit(benchmark::kMicrosecond);
+
+// The same full board in each theme (0 Classic, 1 Wood with shaded stones, 2 Dark), and
+// the board of a count with its territory marked.
+void BM_RedrawBoardTheme(benchmark::State& state) {
+    TForm1 form;
+    form.Timer1->stop();
+    sizeBoard(form, int(state.range(0)));
+    fillBoard(form.game);
+    form.Numbers1->setChecked(true);
+    form.boardLook->setTheme(int(state.range(1)), false);
+    for (auto _ : state) {
+        form.RedrawBoard();
+        benchmark::DoNotOptimize(form.BKImage->picture.constBits());
+    }
+}
+BENCHMARK(BM_RedrawBoardTheme)
+    ->ArgsProduct({{700, 1400}, {0, 1, 2}})
+    ->ArgNames({"side", "theme"})
+    ->Unit(benchmark::kMicrosecond);
 
 // A mid-game position of about 200 moves, Numbers on; each iteration plays one move by a
 // click and (untimed) takes it back.

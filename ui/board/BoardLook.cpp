@@ -55,10 +55,10 @@ BoardLook::BoardLook(TForm1& form)
     });
 }
 
-void BoardLook::setTheme(int id) {
+void BoardLook::setTheme(int id, bool remember) {
     theme_ = &boardTheme(id);
     themeItems[theme_->id]->setChecked(true);
-    QSettings().setValue(kThemeKey, QString::fromLatin1(theme_->key));
+    if (remember) QSettings().setValue(kThemeKey, QString::fromLatin1(theme_->key));
     form_.RedrawBoard();
 }
 

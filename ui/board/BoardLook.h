@@ -26,8 +26,8 @@ public:
     QAction* TerritoryMarks1 = nullptr;
 
     const BoardTheme& theme() const { return *theme_; }
-    // Chooses, remembers and draws the theme `id`.
-    void setTheme(int id);
+    // Chooses and draws the theme `id`, remembered for the next run unless told not to.
+    void setTheme(int id, bool remember = true);
     // The owner of each point a count gave to a side; kept until the game changes.
     void setTerritory(const StoneBoard& owner) { territory_ = owner; }
     const std::optional<StoneBoard>& territory() const { return territory_; }
