@@ -82,7 +82,7 @@ TEST(PointMapping, Table) {
         int index;
     };
     // The labels' margin, more than half a cell before the first line, is no point's.
-    const Case cases[] = {{0, false, 0},   {16, false, 0},  {17, true, 0},   {51, true, 0},
+    const Case cases[] = {{0, false, 0},   {17, false, 0},  {18, true, 0},   {51, true, 0},
                           {52, true, 1},   {86, true, 1},   {87, true, 2},   {647, true, 18},
                           {681, true, 18}, {682, false, 0}, {700, false, 0}, {-1, false, 0},
                           {-17, false, 0}, {-40, false, 0}};

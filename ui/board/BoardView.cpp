@@ -82,9 +82,11 @@ BoardGeometry BoardGeometryFor(int panelWidth, int lines) {
 bool MapPoint(const BoardGeometry& g, int X, int Y, int& x, int& y) {
     const int d = g.cell;
     if (d <= 0) return false;
-    // Each point owns the cell-sized square from half a cell before its line.
+    // Each point owns the cell-sized square from half a cell before its line; the first
+    // line's square begins no further out than half a cell.
     const int start = g.margin - d + d / 2;
-    if (X < start || Y < start) return false;
+    const int first = g.margin - d / 2;
+    if (X < first || Y < first) return false;
     x = (X - start) / d;
     y = (Y - start) / d;
     return x >= 0 && x < g.lines && y >= 0 && y < g.lines;
