@@ -105,11 +105,14 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
     for (Rules r : {Rules::Chinese, Rules::Japanese, Rules::Korean})
         rules->addItem(tr(names[int(r)]), QString::fromLatin1(RulesText(r)));
     const Rules read = RulesFromText(info.rules);
+    rules->setCurrentIndex(int(read));
     // An RU the list does not name (AGA, NZ, ...) is kept as written; it counts by area.
-    if (!info.rules.empty() && info.rules != RulesText(read)) rules->addItem(qt(info.rules), qt(info.rules));
-    rules->setCurrentIndex(rules->findData(info.rules.empty() ? QString::fromLatin1(RulesText(read))
-                                                              : qt(info.rules)));
-    if (rules->currentIndex() < 0) rules->setCurrentIndex(int(read));
+    if (read == Rules::Chinese && !info.rules.empty() &&
+        qt(info.rules).compare(QLatin1String("Chinese"), Qt::CaseInsensitive) != 0) {
+        rules->addItem(qt(info.rules), qt(info.rules));
+        rules->setCurrentIndex(rules->count() - 1);
+    }
+    rulesShown_ = rules->currentIndex();
     // Territory is counted with 6.5 komi, area with 7.5: a change of rules brings its komi
     // along when the komi was the other rules' usual one.
     connect(rules, &QComboBox::currentIndexChanged, this, [this] {
@@ -149,9 +152,12 @@ GameInfo GameInfoDialog::info() const {
     out.event = utf8(event->text());
     out.round = utf8(round->text());
     out.place = utf8(place->text());
+    // The RU as the file wrote it while the choice stands; a game without RU keeps none
+    // until other rules than area are chosen.
     const std::string chosen = utf8(rules->currentData().toString());
-    // A game without RU counts by area: it keeps none until other rules are chosen.
-    if (!(original_.rules.empty() && RulesFromText(chosen) == Rules::Chinese)) out.rules = chosen;
+    if (rules->currentIndex() != rulesShown_ &&
+        !(original_.rules.empty() && RulesFromText(chosen) == Rules::Chinese))
+        out.rules = chosen;
     out.comment = utf8(comment->toPlainText());
     return out;
 }

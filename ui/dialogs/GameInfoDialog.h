@@ -43,6 +43,7 @@ public:
 
 private:
     GameInfo original_;
+    int rulesShown_ = 0;  // the Rules item the dialog opened with
 };
 
 // Asks the user to edit a game's info. The window asks through this seam so that tests

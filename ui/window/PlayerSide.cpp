@@ -1,5 +1,6 @@
 #include "PlayerSide.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -69,7 +70,9 @@ PlayerSide::PlayerSide(TForm1& form) : QObject(&form), form_(form) {
     whiteMark = mark(White, form.lbWhiteTime);
     blackNameView = makeView(form.BPlayerName);
     whiteNameView = makeView(form.WPlayerName);
-    // The window's own tenth-second timer: no wake-up of its own.
+    // A clock starts and stops with the game's changes and the pause; the window's own
+    // tenth-second timer catches anything else without a wake-up of its own.
+    connect(form.PauseClock1, &QAction::triggered, this, &PlayerSide::refreshMarks);
     connect(form.Timer1, &QTimer::timeout, this, &PlayerSide::refreshMarks);
     connect(&form, &TForm1::gameChanged, this, [this] {
         refreshMarks();
