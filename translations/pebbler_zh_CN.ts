@@ -757,6 +757,18 @@ As SGF: %3</source>
         <source>Other:</source>
         <translation>其他:</translation>
     </message>
+    <message>
+        <source>Chinese (area)</source>
+        <translation>中国规则(数子)</translation>
+    </message>
+    <message>
+        <source>Japanese (territory)</source>
+        <translation>日本规则(数目)</translation>
+    </message>
+    <message>
+        <source>Korean (territory)</source>
+        <translation>韩国规则(数目)</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1261,6 +1273,30 @@ Do you want to replace it?</source>
     <message>
         <source>Sound</source>
         <translation>声音</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>棋盘(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Territory Marks</source>
+        <translation>地域标记(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>经典(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Wood</source>
+        <translation>木纹(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>深色(&amp;D)</translation>
+    </message>
+    <message>
+        <source>(territory %1, prisoners %2)</source>
+        <translation>(目 %1，提子 %2)</translation>
     </message>
 </context>
 <context>
