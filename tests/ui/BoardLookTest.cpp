@@ -298,3 +298,26 @@ TEST_F(BoardLookForm, ThemeChosenAtOnceAndRemembered) {
     TForm1 again;
     EXPECT_EQ(again.boardLook->theme().id, BoardTheme::Classic);
 }
+
+// The picture has the paint box's device pixel ratio, so a scaled screen shows it sharp:
+// run again on a screen scaled by 2 (ui.board_at_scale_2), where a stone's edge falls on
+// a half logical pixel.
+TEST_F(BoardLookForm, PictureAtTheScreensRatio) {
+    const qreal expected = qEnvironmentVariableIsSet("PEBBLER_EXPECT_RATIO")
+                               ? qEnvironmentVariable("PEBBLER_EXPECT_RATIO").toDouble()
+                               : 1.0;
+    click("A1");
+    const QImage& picture = form->BKImage->picture;
+    EXPECT_EQ(form->ChessBoard->devicePixelRatioF(), expected);
+    EXPECT_EQ(picture.devicePixelRatio(), expected);
+    EXPECT_EQ(picture.size(), (QSizeF(form->Panel1->size()) * expected).toSize());
+    const QImage shown = form->ChessBoard->grab().toImage();
+    EXPECT_EQ(shown.size(), picture.size());
+    // The grid line through A1's column is one logical pixel: `expected` device pixels.
+    const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), 19);
+    const int y = int((g.at(5) + g.cell / 3) * expected);
+    int dark = 0;
+    for (int x = int((g.at(0) - 3) * expected); x < int((g.at(0) + 3) * expected); ++x)
+        dark += picture.pixelColor(x, y).lightness() < 60;
+    EXPECT_EQ(dark, int(expected));
+}
