@@ -139,12 +139,15 @@ void PlayerSide::fit(QLineEdit* box, QLabel* view) {
 }
 
 bool PlayerSide::eventFilter(QObject* watched, QEvent* event) {
+    // The boxes lose the focus while the window is taken down too: nothing here may reach
+    // the window, only the box and its view, and the view ends the call if it goes first.
     const auto type = event->type();
     if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::Resize) {
-        if (watched == form_.BPlayerName)
-            QTimer::singleShot(0, this, [this] { fit(form_.BPlayerName, blackNameView); });
-        else if (watched == form_.WPlayerName)
-            QTimer::singleShot(0, this, [this] { fit(form_.WPlayerName, whiteNameView); });
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        auto* view = box ? box->findChild<QLabel*>(box->objectName() + QStringLiteral("View"),
+                                                   Qt::FindDirectChildrenOnly)
+                         : nullptr;
+        if (view) QTimer::singleShot(0, view, [this, box, view] { fit(box, view); });
     }
     return QObject::eventFilter(watched, event);
 }
