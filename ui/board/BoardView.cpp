@@ -218,6 +218,8 @@ void BoardPainter::DrawNumbers() {
             const Action* placed = NewestPlacement(game_.history[x][y]);
             if (!placed) continue;
             const bool black = game_.board[x][y] == Black;
+            // On a shaded stone the figures stand on its light and shadow, not in a box.
+            canvas_.setTextOpaque(!(t.shadedStones && game_.board[x][y] != Empty));
             canvas_.setBrushColor(black ? t.blackStone : t.whiteStone);
             canvas_.setFontName(kCoordinateFont);
             canvas_.setFontColor(black ? t.numberOnBlack : t.numberOnWhite);
@@ -231,6 +233,7 @@ void BoardPainter::DrawNumbers() {
             const int w = canvas_.TextWidth(s);
             canvas_.TextOut(int(g_.at(x) - w * 0.5), int(g_.at(y) - h * 0.5), s);
         }
+    canvas_.setTextOpaque(true);
 }
 
 void BoardPainter::DrawMarkup(const SgfMarkup& markup) {

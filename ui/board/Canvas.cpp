@@ -216,15 +216,17 @@ void Canvas::LineTo(int x, int y) {
 
 const QImage& Canvas::textSprite(const QString& text) {
     const FontEntry& f = font();
-    SpriteKey key{text, f.id, 0, fontColor_, brush_};
+    SpriteKey key{text, f.id, textOpaque_ ? 0 : 1, fontColor_, textOpaque_ ? brush_ : 0};
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
     if (sprites_.size() >= kMaxSprites) sprites_.clear();
     const int w = TextWidth(text), h = f.metrics.height();
-    // Opaque like the text box it is, so drawing it is a plain copy.
-    QImage img(int(std::ceil(w * ratio_)), int(std::ceil(h * ratio_)), QImage::Format_RGB32);
+    // Opaque like the text box it is, so drawing it is a plain copy; a transparent one
+    // is blended.
+    QImage img(int(std::ceil(w * ratio_)), int(std::ceil(h * ratio_)),
+               textOpaque_ ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(ratio_);
-    img.fill(brushQ_);
+    img.fill(textOpaque_ ? brushQ_ : QColor(Qt::transparent));
     QPainter p(&img);
     p.setFont(f.font);
     p.setPen(fontQ_);

@@ -66,6 +66,9 @@ public:
     // Font height in pixels.
     void setFontHeight(int pixels);
     void setFontColor(TColor c);
+    // TextOut fills the box behind the text (true, as the GDI does) or leaves what is
+    // under it, for text on a shaded stone.
+    void setTextOpaque(bool opaque) { textOpaque_ = opaque; }
 
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
@@ -110,6 +113,7 @@ private:
     TColor pen_ = clBlack, brush_ = clWhite, fontColor_ = clBlack;
     QColor penQ_, brushQ_, fontQ_;
     int penWidth_ = 1;
+    bool textOpaque_ = true;
     QString fontName_ = QStringLiteral("Courier New");
     int fontSize_ = 10, fontHeight_ = 0;
     const FontEntry* currentFont_ = nullptr;
