@@ -10,6 +10,7 @@
 #include "BoardView.h"
 #include "EngineControl.h"
 #include "EngineTestSupport.h"
+#include "GameInfoDialog.h"
 #include "GtpEngine.h"
 #include "UiTestSupport.h"
 
@@ -80,6 +81,32 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
     form->End1Click();
     EXPECT_EQ(lastLines(4), QStringList({"Black__36", "White__45", "--------------------------",
                                          "White wins by 9"}));
+    EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
+}
+
+// GNU Go plays and scores by the game's rules: Chinese unless Game Info names others, and
+// it takes the argument (its answers come back, no engine error is logged).
+TEST_F(GnuGo, StartedWithTheGamesRules) {
+    const QStringList chinese = control().engine().startCommand();
+    EXPECT_TRUE(chinese.contains("--chinese-rules")) << chinese.join(' ').toStdString();
+    struct Japanese : GameInfoEditor {
+        bool edit(QWidget*, GameInfo& info) override {
+            info.rules = "Japanese";
+            return true;
+        }
+    } editor;
+    form->setGameInfoEditor(&editor);
+    form->GameInfo1Click();
+    form->setGameInfoEditor(nullptr);
+    QSettings().remove(QStringLiteral("newGame/rules"));
+    const QStringList japanese = control().engine().startCommand();
+    EXPECT_TRUE(japanese.contains("--japanese-rules")) << japanese.join(' ').toStdString();
+    EXPECT_FALSE(japanese.contains("--chinese-rules"));
+    click("C3");
+    click("G7");
+    control().EstimateScore1Click();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(panel(7).startsWith("Score estimate: ")) << panel(7).toStdString();
     EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
 }
 

@@ -60,6 +60,16 @@ void GtpEngine::setRules(Rules rules) {
     stop();
 }
 
+QStringList GtpEngine::startCommand() const {
+    QStringList words = QProcess::splitCommand(commandLine_);
+    if (words.isEmpty()) return words;
+    std::vector<std::string> given;
+    for (qsizetype i = 1; i < words.size(); ++i) given.push_back(words[i].toStdString());
+    for (const std::string& a : GtpRulesArguments(words.first().toStdString(), given, rules_))
+        words << QString::fromStdString(a);
+    return words;
+}
+
 void GtpEngine::setTimeouts(int quickMs, int thinkingMs) {
     quickMs_ = quickMs;
     thinkingMs_ = thinkingMs;
@@ -179,17 +189,13 @@ void GtpEngine::finish(const GtpResult& result) {
 }
 
 bool GtpEngine::startProcess() {
-    QStringList words = QProcess::splitCommand(commandLine_);
+    QStringList words = startCommand();
     if (words.isEmpty()) {
         startFailed_ = true;
         fail(tr("no engine command is set"));
         return false;
     }
     const QString program = words.takeFirst();
-    std::vector<std::string> given;
-    for (const QString& w : words) given.push_back(w.toStdString());
-    for (const std::string& a : GtpRulesArguments(program.toStdString(), given, rules_))
-        words << QString::fromStdString(a);
     reader_.clear();
     errorTail_.clear();
     answeredOnce_ = false;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <string>
@@ -45,6 +46,9 @@ public:
     // Arguments the engine gets after those of its command line (the game's rules);
     // a change stops a running engine, and the next command starts it with them.
     void setRules(Rules rules);
+    // The program and the arguments the engine is started with: its command line's, then
+    // those of the rules. Empty when no command is set.
+    QStringList startCommand() const;
     // Milliseconds a Quick and a Thinking command may take before the engine counts as hung.
     void setTimeouts(int quickMs, int thinkingMs);
 

@@ -1,5 +1,4 @@
 // The count at the end of a game, by the rules in the game info.
-#include <QLabel>
 #include <QLineEdit>
 
 #include "BoardLook.h"
