@@ -6,8 +6,8 @@
 
 #include "Game.h"
 
-// Counting as Japanese and Korean players count: territory and prisoners. The design's
-// area count (GO::CountArea) stays the count of Chinese rules.
+// Counting as Japanese and Korean players count: territory and prisoners. The area
+// count (GO::CountArea) stays the count of Chinese rules.
 
 // Stones of a board, indexed [x][y] like GO::board.
 using StoneBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;

@@ -35,7 +35,7 @@ const QColor kBoard(206, 234, 255);
 
 // The geometry rule on a hidden window: the panel's width gives the cell, the panel keeps a
 // whole number of cells and margins. Where the labels fit in a margin of one cell it is
-// one cell, as first designed; 13 lines at 480 need more.
+// one cell, as the board was first laid out; 13 lines at 480 need more.
 TEST(Geometry, CellSizeNarrowingAndStarRadius) {
     struct Case {
         int panel, lines, cell, width, star;

@@ -356,7 +356,7 @@ TEST(GameInfoDialogTest, ShowsAndEditsTheInfo) {
 
 // Under Japanese rules the count is territory and prisoners: a stone captured in play and
 // one taken off as dead in Kill are Black's prisoners, column D between the walls is
-// nobody's. The result block keeps the design's form with the parts of each score, the
+// nobody's. The result block keeps the area count's form with the parts of each score, the
 // winner line is panel 7's; Territory Marks shows the same points as small marks.
 TEST_F(GameInfoCommands, JapaneseRulesCountTerritoryAndPrisoners) {
     QSettings().remove("newGame/rules");

@@ -43,7 +43,7 @@ QSize labelBox(int lines, int pixels) {
     return boxes.emplace(key, QSize(w, m.height())).first->second;
 }
 
-// The coordinates' font: 29 - lines points as designed, smaller where the cells are too
+// The coordinates' font: 29 - lines points as always, smaller where the cells are too
 // small for it, so that labels stay apart from each other in a small window.
 int labelPixelsFor(int lines, int cell) {
     return std::min(Canvas::pointsToPixels(29 - lines), std::max(8, int(cell * 0.45)));
@@ -224,7 +224,7 @@ void BoardPainter::DrawNumbers() {
             canvas_.setFontName(kCoordinateFont);
             canvas_.setFontColor(black ? t.numberOnBlack : t.numberOnWhite);
             const QString s = IntToStr(placed->step);
-            // Up to two digits at half a cell, as designed; more get a smaller font, and
+            // Up to two digits at half a cell, as always; more get a smaller font, and
             // any text is narrowed until it fits inside the stone.
             int height = s.size() <= 2 ? int(c * 0.5) : int(c * 0.36);
             canvas_.setFontHeight(height);

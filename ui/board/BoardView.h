@@ -31,7 +31,7 @@ struct BoardGeometry {
     int margin = 0;        // pixels from the panel's edge to the first line
     int side = 0;          // the panel's width: 2 margin + (lines - 1) cell
     int labelPixels = 0;   // the coordinates' font height in pixels
-    int labelPoints = 0;   // their size in points when it is 29 - lines as designed, else 0
+    int labelPoints = 0;   // their size in points when it is 29 - lines as always, else 0
 
     // The pixel of line i (0 the first), in either direction.
     int at(int i) const { return margin + i * cell; }

@@ -45,10 +45,10 @@ private:
 
 }  // namespace
 
-void setPanelText(QLabel* panel, const QString& text, int designWidth, int maxWidth) {
+void setPanelText(QLabel* panel, const QString& text, int baseWidth, int maxWidth) {
     const QFontMetrics m(panel->font());
     const int need = m.horizontalAdvance(text) + kPanelPadding;
-    const int width = std::clamp(need, designWidth, std::max(designWidth, maxWidth));
+    const int width = std::clamp(need, baseWidth, std::max(baseWidth, maxWidth));
     if (panel->width() != width) panel->setFixedWidth(width);
     const bool whole = need <= width;
     panel->setText(whole ? text : m.elidedText(text, Qt::ElideRight, width - kPanelPadding));
