@@ -21,7 +21,8 @@ struct LogEntry {
         Resign,        // `step` (the one that would have been played), `side` resigns
         TimeOut,       // `step`, `side` ran out of time
         ResultHeader,  // the count's block: its first line
-        Area,          // `name` and `value`, the area counted for `side`
+        Area,          // `name` and `value`, the points counted for `side`; by territory
+                       // also its `territory` and `prisoners`
         ResultFooter,  // the count's block: its last line
         Winner,        // `result`'s winner line
         Continued,     // play continues at `step`
@@ -34,6 +35,8 @@ struct LogEntry {
     Stone side = Empty;
     int x = -1;
     int y = -1;
+    std::int32_t territory = -1;  // -1: counted by area
+    std::int32_t prisoners = -1;
     std::string name;
     GameResult result;
     std::string text;

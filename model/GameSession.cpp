@@ -377,28 +377,62 @@ bool GameSession::end() {
         case Kill:
             status_ = Fill;
             break;
-        case Fill: {
-            record_.CountArea();
-            count_ = GameCount{info_.blackName, info_.whiteName, record_.blackArea, record_.whiteArea};
-            log_.append(entry(LogEntry::Kind::ResultHeader));
-            for (const Stone side : {Black, White}) {
-                LogEntry e = entry(LogEntry::Kind::Area);
-                e.side = side;
-                e.name = nameOf(side);
-                e.value = side == Black ? record_.blackArea : record_.whiteArea;
-                log_.append(std::move(e));
-            }
-            log_.append(entry(LogEntry::Kind::ResultFooter));
+        case Fill:
+            countByRules();
             status_ = Stop;
             stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
             break;
-        }
         case Stop:
             return false;
     }
     follow();
     announce(status_ == Stop ? GameChange::Counted : GameChange::StatusChanged);
     return true;
+}
+
+void GameSession::countByRules() {
+    GameCount c{info_.blackName, info_.whiteName};
+    if (!CountsTerritory(RulesFromText(info_.rules))) {
+        bool wasEmpty[kBoardLines][kBoardLines] = {};
+        for (int x = 0; x < record_.size; ++x)
+            for (int y = 0; y < record_.size; ++y) wasEmpty[x][y] = record_.board[x][y] == Empty;
+        record_.CountArea();
+        for (int x = 0; x < record_.size; ++x)
+            for (int y = 0; y < record_.size; ++y)
+                if (wasEmpty[x][y]) c.owner[x][y] = record_.board[x][y];
+    } else {
+        const TerritoryCount t = CountTerritory(record_, PlayedBoard(record_, start_));
+        c.owner = t.owner;
+        c.byTerritory = true;
+        c.blackTerritory = t.blackTerritory;
+        c.blackPrisoners = t.blackPrisoners;
+        c.whiteTerritory = t.whiteTerritory;
+        c.whitePrisoners = t.whitePrisoners;
+        // The board is filled with its territory as the area count fills it.
+        for (int x = 0; x < record_.size; ++x)
+            for (int y = 0; y < record_.size; ++y)
+                if (t.owner[x][y] != Empty) record_.board[x][y] = t.owner[x][y];
+        // The record keeps each side's score where the area count keeps its areas, so the
+        // result is scored (and scored again for a new komi) the same way.
+        record_.blackArea = t.blackScore();
+        record_.whiteArea = t.whiteScore();
+    }
+    c.blackArea = record_.blackArea;
+    c.whiteArea = record_.whiteArea;
+    log_.append(entry(LogEntry::Kind::ResultHeader));
+    for (const Stone side : {Black, White}) {
+        LogEntry e = entry(LogEntry::Kind::Area);
+        e.side = side;
+        e.name = nameOf(side);
+        e.value = side == Black ? c.blackArea : c.whiteArea;
+        if (c.byTerritory) {
+            e.territory = side == Black ? c.blackTerritory : c.whiteTerritory;
+            e.prisoners = side == Black ? c.blackPrisoners : c.whitePrisoners;
+        }
+        log_.append(std::move(e));
+    }
+    log_.append(entry(LogEntry::Kind::ResultFooter));
+    count_ = std::move(c);
 }
 
 void GameSession::stateResult(const GameResult& result) {
@@ -510,13 +544,15 @@ bool GameSession::chooseVariation(GameTree::Node child) {
 
 // ---------------------------------------------------------------- games
 
-void GameSession::newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date) {
+void GameSession::newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date,
+                          std::string rules) {
     record_.NewGame(size, handicap);
     GameInfo info;
     info.blackName = info_.blackName;
     info.whiteName = info_.whiteName;
     info.komi = komi;
     info.date = std::move(date);
+    info.rules = std::move(rules);
     info_ = std::move(info);
     status_ = Play;
     count_.reset();

@@ -12,15 +12,29 @@
 #include "GameStatus.h"
 #include "Sgf.h"
 #include "SgfTime.h"
+#include "TerritoryCount.h"
 #include "TimeControl.h"
 
-// The count that ended a game: the areas and the names they were counted for.
+// The count that ended a game: each side's points and the names they were counted for.
+// By area (Chinese rules) the points are the areas; by territory (Japanese and Korean)
+// they are territory plus prisoners, kept with their parts.
 struct GameCount {
     std::string blackName;
     std::string whiteName;
     std::int32_t blackArea = 0;
     std::int32_t whiteArea = 0;
-    friend bool operator==(const GameCount&, const GameCount&) = default;
+    bool byTerritory = false;
+    std::int32_t blackTerritory = 0, blackPrisoners = 0;
+    std::int32_t whiteTerritory = 0, whitePrisoners = 0;
+    // The owner of each point the count gave a side (not kept by a snapshot).
+    StoneBoard owner{};
+    friend bool operator==(const GameCount& a, const GameCount& b) {
+        return a.blackName == b.blackName && a.whiteName == b.whiteName &&
+               a.blackArea == b.blackArea && a.whiteArea == b.whiteArea &&
+               a.byTerritory == b.byTerritory && a.blackTerritory == b.blackTerritory &&
+               a.blackPrisoners == b.blackPrisoners && a.whiteTerritory == b.whiteTerritory &&
+               a.whitePrisoners == b.whitePrisoners;
+    }
 };
 
 // A game read from a file, ready to be shown.
@@ -106,7 +120,7 @@ public:
     // human's turn: one more step the same way when the computer is to move.
     bool stepTo(std::int64_t target);
     bool stepBy(std::int64_t delta) { return stepTo(std::int64_t{record_.step} + delta); }
-    // End: PLAY to PAUSE to KILL to FILL, then the count and STOP.
+    // End: PLAY to PAUSE to KILL to FILL, then the count by the game's rules and STOP.
     bool end();
     // The player to move resigns; nothing in STOP.
     bool resign();
@@ -119,8 +133,10 @@ public:
     bool continueFromHere();
     // Plays the variation that begins with `child`, a child of the shown node.
     bool chooseVariation(GameTree::Node child);
-    // A new game of `size` lines with `handicap` stones, the names kept, `komi` and `date`.
-    void newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date);
+    // A new game of `size` lines with `handicap` stones, the names kept, `komi`, `date`
+    // and `rules` (RU; empty counts as Chinese).
+    void newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date,
+                 std::string rules = {});
     // Shows `game`, read from a file, at its last step as it was saved.
     void openGame(OpenedGame game);
     // Game Info's answer; a count made under another komi is scored again.
@@ -183,6 +199,7 @@ private:
     // After a move or pass: the tree, the move's time, a stated result cleared.
     void followPlay(Stone mover);
     void stateResult(const GameResult& result);
+    void countByRules();
     void endPlay();
     void listGame();
     const std::string& nameOf(Stone side) const;

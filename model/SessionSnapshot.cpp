@@ -21,6 +21,7 @@ constexpr const char* kHandicapList = "list.handicap";
 constexpr const char* kCount = "count";              // "blackArea whiteArea"
 constexpr const char* kCountBlack = "count.black";   // the names counted for
 constexpr const char* kCountWhite = "count.white";
+constexpr const char* kCountParts = "count.parts";  // by territory: territory and prisoners
 constexpr const char* kOldResult = "result";         // the count's block as text
 constexpr const char* kStart = "start";
 constexpr const char* kViewPrefix = "view.";
@@ -59,7 +60,8 @@ bool readStart(const std::string& s, SgfBoard& board) {
 std::string entryText(const LogEntry& e) {
     std::string out = std::to_string(int(e.kind)) + ' ' + std::to_string(e.step) + ' ' +
                       std::to_string(e.value) + ' ' + std::to_string(int(e.side)) + ' ' +
-                      std::to_string(e.x) + ' ' + std::to_string(e.y);
+                      std::to_string(e.x) + ' ' + std::to_string(e.y) + ' ' +
+                      std::to_string(e.territory) + ' ' + std::to_string(e.prisoners);
     for (const std::string* s : {&e.name, &e.result.text, &e.text}) {
         out += ' ' + std::to_string(s->size()) + ':';
         out += *s;
@@ -68,14 +70,16 @@ std::string entryText(const LogEntry& e) {
 }
 
 bool readEntry(const std::string& text, LogEntry& e) {
-    long long f[6] = {};
+    long long f[8] = {};
     int used = 0;
-    if (std::sscanf(text.c_str(), "%lld %lld %lld %lld %lld %lld%n", &f[0], &f[1], &f[2], &f[3],
-                    &f[4], &f[5], &used) != 6)
+    if (std::sscanf(text.c_str(), "%lld %lld %lld %lld %lld %lld %lld %lld%n", &f[0], &f[1], &f[2],
+                    &f[3], &f[4], &f[5], &f[6], &f[7], &used) != 8)
         return false;
     if (f[0] < 0 || f[0] > int(LogEntry::Kind::Note) || f[3] < 0 || f[3] > 2) return false;
-    for (int i : {1, 2, 4, 5})
+    for (int i : {1, 2, 4, 5, 6, 7})
         if (f[i] < INT32_MIN || f[i] > INT32_MAX) return false;
+    e.territory = std::int32_t(f[6]);
+    e.prisoners = std::int32_t(f[7]);
     e.kind = LogEntry::Kind(f[0]);
     e.step = std::int32_t(f[1]);
     e.value = std::int32_t(f[2]);
@@ -169,6 +173,11 @@ Snapshot CaptureSession(const GameSession& session, TreeTextCache& cache) {
     st.add(kHandicapList, std::to_string(session.handicapChoice()));
     if (const auto& count = session.count()) {
         st.add(kCount, std::to_string(count->blackArea) + ' ' + std::to_string(count->whiteArea));
+        if (count->byTerritory)
+            st.add(kCountParts, std::to_string(count->blackTerritory) + ' ' +
+                                    std::to_string(count->blackPrisoners) + ' ' +
+                                    std::to_string(count->whiteTerritory) + ' ' +
+                                    std::to_string(count->whitePrisoners));
         st.add(kCountBlack, count->blackName);
         st.add(kCountWhite, count->whiteName);
     }
@@ -260,6 +269,10 @@ FileResult RestoreSession(GameSession& session, const Snapshot& snapshot) {
         if (std::sscanf(st.value(kCount).c_str(), "%d %d", &count.blackArea, &count.whiteArea) == 2) {
             count.blackName = st.value(kCountBlack);
             count.whiteName = st.value(kCountWhite);
+            count.byTerritory =
+                std::sscanf(st.value(kCountParts).c_str(), "%d %d %d %d", &count.blackTerritory,
+                            &count.blackPrisoners, &count.whiteTerritory,
+                            &count.whitePrisoners) == 4;
             r.count = count;
         }
     } else {

@@ -781,6 +781,18 @@ Als SGF: %3</translation>
         <source>Other:</source>
         <translation>Weitere:</translation>
     </message>
+    <message>
+        <source>Chinese (area)</source>
+        <translation>Chinesisch (Fläche)</translation>
+    </message>
+    <message>
+        <source>Japanese (territory)</source>
+        <translation>Japanisch (Gebiet)</translation>
+    </message>
+    <message>
+        <source>Korean (territory)</source>
+        <translation>Koreanisch (Gebiet)</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1305,6 +1317,30 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Gesichert als %1</translation>
+    </message>
+    <message>
+        <source>&amp;Territory Marks</source>
+        <translation>&amp;Gebietsmarken</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>&amp;Wood</source>
+        <translation>&amp;Holz</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>(territory %1, prisoners %2)</source>
+        <translation>(Gebiet %1, Gefangene %2)</translation>
+    </message>
+    <message>
+        <source>Boa&amp;rd</source>
+        <translation>&amp;Brett</translation>
     </message>
 </context>
 <context>

@@ -781,6 +781,18 @@ SGF として: %3</translation>
         <source>Other:</source>
         <translation>その他:</translation>
     </message>
+    <message>
+        <source>Chinese (area)</source>
+        <translation>中国ルール(地と石)</translation>
+    </message>
+    <message>
+        <source>Japanese (territory)</source>
+        <translation>日本ルール(地)</translation>
+    </message>
+    <message>
+        <source>Korean (territory)</source>
+        <translation>韓国ルール(地)</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1305,6 +1317,30 @@ Do you want to replace it?</source>
     <message>
         <source>Saved as %1</source>
         <translation>%1 として保存しました</translation>
+    </message>
+    <message>
+        <source>&amp;Territory Marks</source>
+        <translation>地の印(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>クラシック(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Wood</source>
+        <translation>木目(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>ダーク(&amp;D)</translation>
+    </message>
+    <message>
+        <source>(territory %1, prisoners %2)</source>
+        <translation>(地 %1、アゲハマ %2)</translation>
+    </message>
+    <message>
+        <source>Boa&amp;rd</source>
+        <translation>碁盤(&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -781,6 +781,18 @@ SGF로 읽으면: %3</translation>
         <source>Other:</source>
         <translation>기타:</translation>
     </message>
+    <message>
+        <source>Chinese (area)</source>
+        <translation>중국 규칙(집+돌)</translation>
+    </message>
+    <message>
+        <source>Japanese (territory)</source>
+        <translation>일본 규칙(집)</translation>
+    </message>
+    <message>
+        <source>Korean (territory)</source>
+        <translation>한국 규칙(집)</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1305,6 +1317,30 @@ Do you want to replace it?</source>
     <message>
         <source>Saved as %1</source>
         <translation>%1(으)로 저장했습니다</translation>
+    </message>
+    <message>
+        <source>&amp;Territory Marks</source>
+        <translation>집 표시(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>클래식(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Wood</source>
+        <translation>나무(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>어둡게(&amp;D)</translation>
+    </message>
+    <message>
+        <source>(territory %1, prisoners %2)</source>
+        <translation>(집 %1, 사석 %2)</translation>
+    </message>
+    <message>
+        <source>Boa&amp;rd</source>
+        <translation>바둑판(&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -781,6 +781,18 @@ As SGF: %3</source>
         <source>Other:</source>
         <translation>其他:</translation>
     </message>
+    <message>
+        <source>Chinese (area)</source>
+        <translation>中国规则(数子)</translation>
+    </message>
+    <message>
+        <source>Japanese (territory)</source>
+        <translation>日本规则(数目)</translation>
+    </message>
+    <message>
+        <source>Korean (territory)</source>
+        <translation>韩国规则(数目)</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1305,6 +1317,30 @@ Do you want to replace it?</source>
     <message>
         <source>Saved as %1</source>
         <translation>已保存为 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Territory Marks</source>
+        <translation>地域标记(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>经典(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Wood</source>
+        <translation>木纹(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>深色(&amp;D)</translation>
+    </message>
+    <message>
+        <source>(territory %1, prisoners %2)</source>
+        <translation>(目 %1，提子 %2)</translation>
+    </message>
+    <message>
+        <source>Boa&amp;rd</source>
+        <translation>棋盘(&amp;R)</translation>
     </message>
 </context>
 <context>

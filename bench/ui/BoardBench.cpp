@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "BoardLook.h"
 #include "Canvas.h"
 #include "GameSession.h"
 #include "Navigation.h"
@@ -71,6 +72,25 @@ void BM_RedrawBoardFullWithNumbers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RedrawBoardFullWithNumbers)->Arg(700)->Arg(1400)->Unit(benchmark::kMicrosecond);
+
+// The same full board in each theme (0 Classic, 1 Wood with shaded stones, 2 Dark), and
+// the board of a count with its territory marked.
+void BM_RedrawBoardTheme(benchmark::State& state) {
+    TForm1 form;
+    form.Timer1->stop();
+    sizeBoard(form, int(state.range(0)));
+    fillBoard(form);
+    form.Numbers1->setChecked(true);
+    form.boardLook->setTheme(int(state.range(1)), false);
+    for (auto _ : state) {
+        form.RedrawBoard();
+        benchmark::DoNotOptimize(form.BKImage->picture.constBits());
+    }
+}
+BENCHMARK(BM_RedrawBoardTheme)
+    ->ArgsProduct({{700, 1400}, {0, 1, 2}})
+    ->ArgNames({"side", "theme"})
+    ->Unit(benchmark::kMicrosecond);
 
 // A mid-game position of about 200 moves, Numbers on; each iteration plays one move by a
 // click and (untimed) takes it back.

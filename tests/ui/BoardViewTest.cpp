@@ -34,13 +34,14 @@ const QColor kBoard(206, 234, 255);
 }  // namespace
 
 // The geometry rule on a hidden window: the panel's width gives the cell, the panel keeps a
-// whole number of cells.
+// whole number of cells and margins. Where the labels fit in a margin of one cell it is
+// one cell, as the board was first laid out; 13 lines at 480 need more.
 TEST(Geometry, CellSizeNarrowingAndStarRadius) {
     struct Case {
         int panel, lines, cell, width, star;
     };
     const Case cases[] = {
-        {700, 19, 35, 700, 5}, {710, 19, 35, 700, 5}, {700, 9, 70, 700, 11}, {480, 13, 34, 476, 5}};
+        {700, 19, 35, 700, 5}, {710, 19, 35, 700, 5}, {700, 9, 70, 700, 11}, {480, 13, 34, 480, 5}};
     for (const Case& c : cases) {
         TForm1 form;
         recordOf(form).NewGame(c.lines, 0);
@@ -73,17 +74,18 @@ TEST(ColumnLetters, SkipI) {
 }
 
 // Each point owns the cell-sized square from half a cell before its line; positions off
-// the board, negative ones included, give no point.
+// the board, negative ones and the labels' margin included, give no point.
 TEST(PointMapping, Table) {
     struct Case {
         int X;
         bool on;
         int index;
     };
-    const Case cases[] = {{0, true, 0},    {17, true, 0},   {51, true, 0},   {52, true, 1},
-                          {86, true, 1},   {87, true, 2},   {647, true, 18}, {681, true, 18},
-                          {682, false, 0}, {700, false, 0}, {-1, false, 0},  {-17, false, 0},
-                          {-40, false, 0}};
+    // The labels' margin, more than half a cell before the first line, is no point's.
+    const Case cases[] = {{0, false, 0},   {17, false, 0},  {18, true, 0},   {51, true, 0},
+                          {52, true, 1},   {86, true, 1},   {87, true, 2},   {647, true, 18},
+                          {681, true, 18}, {682, false, 0}, {700, false, 0}, {-1, false, 0},
+                          {-17, false, 0}, {-40, false, 0}};
     for (const Case& c : cases) {
         int x = -5, y = -5;
         EXPECT_EQ(MapPoint(700, 19, c.X, 100, x, y), c.on) << c.X;
@@ -115,8 +117,8 @@ TEST_F(BoardPicture, BoardSizeChangesKeepTheRoom) {
     struct Case {
         int lines, cell, width;
     };
-    for (const Case& c : {Case{17, 38, 684}, Case{19, 35, 700}, Case{17, 38, 684},
-                          Case{13, 50, 700}, Case{19, 35, 700}}) {
+    for (const Case& c : {Case{17, 38, 686}, Case{19, 35, 700}, Case{17, 38, 686},
+                          Case{13, 49, 690}, Case{19, 35, 700}}) {
         newGame(c.lines);
         QCoreApplication::processEvents();
         EXPECT_EQ(form->cellSize, c.cell) << c.lines;
@@ -151,11 +153,13 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->brush, clBlack);
 
-    for (const char* label :
-         {"TextOut(10, 26, \"1\")", "TextOut(673, 26, \"1\")", "TextOut(35, 8, \"A\")",
-          "TextOut(35, 672, \"A\")", "TextOut(665, 8, \"T\")", "TextOut(10, 656, \"19\")"}) {
-        const CanvasCall* c = findCall(log, label);
-        ASSERT_NE(c, nullptr) << label;
+    // Where the labels stand is the geometry table's (LabelsKeepClearOfStones).
+    for (const char* label : {"\"1\")", "\"A\")", "\"T\")", "\"19\")"}) {
+        auto it = std::find_if(log.begin(), log.end(), [&](const CanvasCall& c) {
+            return c.call.rfind("TextOut(", 0) == 0 && c.call.find(label) != std::string::npos;
+        });
+        ASSERT_NE(it, log.end()) << label;
+        const CanvasCall* c = &*it;
         EXPECT_EQ(c->fontColor, clBlue) << label;
         EXPECT_EQ(c->brush, kBoardColor) << label;
         EXPECT_EQ(c->fontName, "Courier New");
@@ -171,12 +175,12 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
 TEST_F(BoardPicture, GridDrawnInOrder) {
     const auto log = recordRedraw(*form);  // an empty board: the grid alone
     ASSERT_EQ(log.size(), 1u + 19 * 8 + 9);
-    const std::vector<std::string> first = {"Rectangle(0, 0, 700, 700)", "TextOut(10, 26, \"1\")",
-                                            "TextOut(673, 26, \"1\")",   "TextOut(35, 8, \"A\")",
-                                            "TextOut(35, 672, \"A\")",   "MoveTo(35, 35)",
+    const std::vector<std::string> first = {"Rectangle(0, 0, 700, 700)", "TextOut(",
+                                            "TextOut(",                  "TextOut(",
+                                            "TextOut(",                  "MoveTo(35, 35)",
                                             "LineTo(35, 665)",           "MoveTo(35, 35)",
-                                            "LineTo(665, 35)",           "TextOut(10, 61, \"2\")"};
-    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(log[i].call, first[i]) << i;
+                                            "LineTo(665, 35)",           "TextOut("};
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(log[i].call.rfind(first[i], 0), 0u) << i;
     EXPECT_EQ(log[1 + 18 * 8 + 7].call, "LineTo(665, 665)");
     const std::vector<std::string> stars = {
         "Ellipse(135, 135, 145, 145)", "Ellipse(345, 135, 355, 145)",
@@ -191,19 +195,33 @@ TEST_F(BoardPicture, GridDrawnInOrder) {
     }
 }
 
-// Star points only on 19 lines; the coordinate font is 29 - size points.
+// Star points on 9 (3-3 and the centre), 13 (4-4 and the centre) and 19 lines; the
+// coordinate font is 29 - size points.
 TEST_F(BoardPicture, StarPointsAndFontPerBoardSize) {
     struct Case {
         int lines, stars, font;
+        const char* centre;
     };
-    for (const Case& c : {Case{19, 9, 10}, Case{13, 0, 16}, Case{9, 0, 20}, Case{3, 0, 26}}) {
+    for (const Case& c : {Case{19, 9, 10, "K10"}, Case{13, 5, 16, "G7"}, Case{9, 5, 20, "E5"},
+                          Case{3, 0, 26, nullptr}}) {
         newGame(c.lines);
         const auto log = recordRedraw(*form);
         EXPECT_EQ(countPrefix(log, "Ellipse("), c.stars) << c.lines;
-        const CanvasCall* one =
-            findCall(log, "TextOut(" + std::to_string(int(form->cellSize * 0.3)) + ", " +
-                              std::to_string(int(0.75 * form->cellSize)) + ", \"1\")");
-        ASSERT_NE(one, nullptr) << c.lines;
+        if (c.centre) {
+            const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), c.lines);
+            const QPoint p = pointOf(c.centre);
+            const int r = g.starRadius();
+            EXPECT_NE(findCall(log, "Ellipse(" + std::to_string(g.at(p.x()) - r) + ", " +
+                                        std::to_string(g.at(p.y()) - r) + ", " +
+                                        std::to_string(g.at(p.x()) + r) + ", " +
+                                        std::to_string(g.at(p.y()) + r) + ")"),
+                      nullptr)
+                << c.centre;
+        }
+        auto one = std::find_if(log.begin(), log.end(), [](const CanvasCall& call) {
+            return call.call.rfind("TextOut(", 0) == 0 && call.call.find("\"1\")") != std::string::npos;
+        });
+        ASSERT_NE(one, log.end()) << c.lines;
         EXPECT_EQ(one->fontSize, c.font) << c.lines;
     }
 }

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "BoardView.h"
 #include "Application.h"
 #include "HelpWindow.h"
 #include "UiTestSupport.h"
@@ -108,7 +109,7 @@ TEST(Frame, SidePanelKeepsItsWidthWhenShown) {
     EXPECT_EQ(form.Panel4->width(), 233);
     EXPECT_EQ(form.Panel3->height(), 173);
     EXPECT_EQ(form.Panel1->width(), form.Panel1->height());
-    EXPECT_EQ(form.Panel1->width(), (form.game.size + 1) * form.cellSize);
+    EXPECT_EQ(form.Panel1->width(), BoardGeometryFor(form.Panel1->width(), form.game.size).side);
 }
 
 TEST(Frame, MainMenuAsTabled) {

@@ -1,6 +1,7 @@
 // Game Info, Resign and the result with komi, through the window; the dialog is answered
 // by the test.
 #include <QAction>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <functional>
 
+#include "BoardLook.h"
+#include "BoardView.h"
 #include "FileTestSupport.h"
 #include "GameInfoDialog.h"
 #include "ProcessFile.h"
@@ -369,3 +372,85 @@ TEST(GameInfoDialogTest, ShowsAndEditsTheInfo) {
 }
 
 }  // namespace
+
+// Under Japanese rules the count is territory and prisoners: a stone captured in play and
+// one taken off as dead in Kill are Black's prisoners, column D between the walls is
+// nobody's. The result block keeps the area count's form with the parts of each score, the
+// winner line is panel 7's; Territory Marks shows the same points as small marks.
+TEST_F(GameInfoCommands, JapaneseRulesCountTerritoryAndPrisoners) {
+    QSettings().remove("newGame/rules");
+    newGame(9);
+    editor.answer = [](GameInfo& info) {
+        info.rules = "Japanese";
+        info.komi = Komi{13};
+        return true;
+    };
+    form->GameInfo1Click(form->GameInfo1);
+    for (const char* p : {"C1", "A5", "A4", "E1", "A6", "E2", "B5", "E3", "C2", "E4", "C3", "E5",
+                          "C4", "E6", "C5", "E7", "C6", "E8", "C7", "E9", "C8", "B8", "C9"})
+        click(p);
+    ASSERT_EQ(form->game.step, 23);
+    ASSERT_EQ(form->game.board[0][4], Empty);  // A5 taken at step 7
+    form->Pass1Click(form->Pass1);
+    form->Pass1Click(form->Pass1);
+    ASSERT_EQ(form->gameStatus, Pause);
+    form->End1Click(form->End1);  // Kill
+    click("B8");                  // White's stone in Black's area is dead
+    form->End1Click(form->End1);  // Fill
+    form->End1Click(form->End1);  // the count
+    ASSERT_EQ(form->gameStatus, Stop);
+    EXPECT_EQ(lastLines(5), QStringList({"----------Result:---------",
+                                         "Black__17  (territory 15, prisoners 2)",
+                                         "White__36  (territory 36, prisoners 0)",
+                                         "--------------------------", "White wins by 25.5"}));
+    EXPECT_EQ(panel(7), "White wins by 25.5");
+    EXPECT_EQ(form->gameInfo.result.text, "W+25.5");
+    // The filled board, as the area count leaves it; D5 stays empty.
+    EXPECT_EQ(form->game.board[7][4], White);
+    EXPECT_EQ(form->game.board[3][4], Empty);
+
+    const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), 9);
+    const QPoint h5(g.at(7), g.at(4));
+    const QPoint off(g.cell / 5, g.cell / 5);  // inside the stone, outside the mark
+    EXPECT_EQ(form->BKImage->picture.pixelColor(h5 + off), QColor(Qt::white));  // a stone
+    form->boardLook->TerritoryMarks1->setChecked(true);
+    EXPECT_EQ(form->BKImage->picture.pixelColor(h5 + off), QColor(206, 234, 255));
+    EXPECT_EQ(form->BKImage->picture.pixelColor(h5 + QPoint(1, 1)), QColor(Qt::white));  // the mark
+    form->boardLook->TerritoryMarks1->setChecked(false);
+
+    // A new komi scores the same count again.
+    setKomi(0.5);
+    EXPECT_EQ(form->gameInfo.result.text, "W+19.5");
+    QSettings().remove("newGame/rules");
+}
+
+// The dialog's Rules: the game's RU chosen in the list, another RU kept as written, none
+// left none; choosing territory rules brings komi 6.5 from 7.5, and area rules 7.5 back.
+TEST(GameInfoDialogRules, ListAndKomi) {
+    GameInfo info;
+    info.komi = Komi{15};
+    {
+        GameInfoDialog dialog(info);
+        EXPECT_EQ(dialog.rules->currentData().toString(), "Chinese");
+        EXPECT_EQ(dialog.info().rules, "");  // unchanged: no RU is written
+        dialog.rules->setCurrentIndex(dialog.rules->findData("Japanese"));
+        EXPECT_EQ(dialog.komi->value(), 6.5);
+        EXPECT_EQ(dialog.info().rules, "Japanese");
+        dialog.rules->setCurrentIndex(dialog.rules->findData("Korean"));
+        EXPECT_EQ(dialog.komi->value(), 6.5);
+        dialog.rules->setCurrentIndex(dialog.rules->findData("Chinese"));
+        EXPECT_EQ(dialog.komi->value(), 7.5);
+        EXPECT_EQ(dialog.info().rules, "");
+    }
+    info.rules = "korean";
+    {
+        GameInfoDialog dialog(info);
+        EXPECT_EQ(dialog.rules->currentData().toString(), "Korean");
+    }
+    info.rules = "AGA";
+    {
+        GameInfoDialog dialog(info);
+        EXPECT_EQ(dialog.rules->currentText(), "AGA");
+        EXPECT_EQ(dialog.info().rules, "AGA");
+    }
+}

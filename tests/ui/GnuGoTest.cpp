@@ -10,6 +10,7 @@
 #include "BoardView.h"
 #include "EngineControl.h"
 #include "EngineTestSupport.h"
+#include "GameInfoDialog.h"
 #include "GtpEngine.h"
 #include "UiTestSupport.h"
 
@@ -83,6 +84,32 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
     EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
 }
 
+// GNU Go plays and scores by the game's rules: Chinese unless Game Info names others, and
+// it takes the argument (its answers come back, no engine error is logged).
+TEST_F(GnuGo, StartedWithTheGamesRules) {
+    const QStringList chinese = control().engine().startCommand();
+    EXPECT_TRUE(chinese.contains("--chinese-rules")) << chinese.join(' ').toStdString();
+    struct Japanese : GameInfoEditor {
+        bool edit(QWidget*, GameInfo& info) override {
+            info.rules = "Japanese";
+            return true;
+        }
+    } editor;
+    form->setGameInfoEditor(&editor);
+    form->GameInfo1Click();
+    form->setGameInfoEditor(nullptr);
+    QSettings().remove(QStringLiteral("newGame/rules"));
+    const QStringList japanese = control().engine().startCommand();
+    EXPECT_TRUE(japanese.contains("--japanese-rules")) << japanese.join(' ').toStdString();
+    EXPECT_FALSE(japanese.contains("--chinese-rules"));
+    click("C3");
+    click("G7");
+    control().EstimateScore1Click();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(panel(7).startsWith("Score estimate: ")) << panel(7).toStdString();
+    EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
+}
+
 // A hint marks an empty point on the board where Black may play, until the next change.
 TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
     click("C3");
@@ -94,8 +121,9 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Empty);
     EXPECT_EQ(panel(7), "Hint for Black: " + ColumnLetter(hint.x()) + IntToStr(hint.y() + 1));
     EXPECT_EQ(form->game.step, 2);  // a hint plays nothing
-    const int c = form->cellSize;
-    const QPoint centre((hint.x() + 1) * c, (hint.y() + 1) * c);
+    const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), form->game.size);
+    const int c = g.cell;
+    const QPoint centre(g.at(hint.x()), g.at(hint.y()));
     const QPoint probe = centre + QPoint(c / 8, c / 8);  // off the grid lines
     EXPECT_EQ(form->BKImage->picture.pixelColor(probe), QColor(255, 0, 255));
 

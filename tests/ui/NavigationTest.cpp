@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTextBlock>
 #include <QWheelEvent>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -511,10 +512,11 @@ TEST_F(Navigate, RowsFromTheBottom) {
     item->trigger();
     form->boardCanvas().setLog(nullptr);
     ASSERT_TRUE(item->isChecked());
-    // Row 1 (the top line, y = 0) is labelled 19 at the left, starting at (10, 26).
-    bool topIs19 = false;
-    for (const CanvasCall& c : log) topIs19 |= c.call == "TextOut(10, 26, \"19\")";
-    EXPECT_TRUE(topIs19);
+    // Row 1 (the top line, y = 0), the first label drawn, is labelled 19 at the left.
+    auto first = std::find_if(log.begin(), log.end(),
+                              [](const CanvasCall& c) { return c.call.rfind("TextOut(", 0) == 0; });
+    ASSERT_NE(first, log.end());
+    EXPECT_NE(first->call.find(", \"19\")"), std::string::npos) << first->call;
     QTest::mouseMove(form->ChessBoard, QPoint(35, 35));  // A at the top
     EXPECT_EQ(panel(6), "A19");
     click("D4");  // the fourth line from the top

@@ -21,6 +21,7 @@
 
 #include "Application.h"
 #include "Autosave.h"
+#include "BoardView.h"
 #include "PaintBox.h"
 #include "RecentGames.h"
 #include "Session.h"
@@ -100,10 +101,10 @@ int playChild(unsigned seed) {
         const int roll = int(random() % 100);
         const int lines = form.game.size;
         const int x = int(random() % unsigned(lines)), y = int(random() % unsigned(lines));
-        const int c = form.cellSize;
+        const BoardGeometry g = BoardGeometryFor(form.Panel1->width(), lines);
         if (roll < 70) {
             const Qt::MouseButton button = random() % 2 ? Qt::LeftButton : Qt::RightButton;
-            form.ChessBoardMouseDown(form.ChessBoard, button, {}, (x + 1) * c, (y + 1) * c);
+            form.ChessBoardMouseDown(form.ChessBoard, button, {}, g.at(x), g.at(y));
         } else if (roll < 77) {
             if (form.game.playing) form.Pass1Click(form.Pass1);
         } else if (roll < 85) {

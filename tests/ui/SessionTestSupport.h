@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Autosave.h"
+#include "BoardView.h"
 #include "FileTestSupport.h"
 #include "RecentGames.h"
 #include "WindowSnapshot.h"
@@ -68,8 +69,8 @@ struct SessionWindow {
 
     void click(const std::string& name, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint p = pointOf(name);
-        const int c = form->cellSize;
-        QTest::mouseClick(form->ChessBoard, button, {}, QPoint((p.x() + 1) * c, (p.y() + 1) * c));
+        const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), form->game.size);
+        QTest::mouseClick(form->ChessBoard, button, {}, QPoint(g.at(p.x()), g.at(p.y())));
     }
     void play(std::initializer_list<const char*> points) {
         for (const char* p : points) click(p);

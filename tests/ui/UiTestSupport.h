@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BoardView.h"
 #include "GameClock.h"
 #include "PaintBox.h"
 #include "Unit1.h"
@@ -62,8 +63,8 @@ protected:
     // Clicks `button` on the pixel of the point named `name`.
     void click(const std::string& name, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint p = pointOf(name);
-        const int c = form->cellSize;
-        QTest::mouseClick(form->ChessBoard, button, {}, QPoint((p.x() + 1) * c, (p.y() + 1) * c));
+        const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), form->game.size);
+        QTest::mouseClick(form->ChessBoard, button, {}, QPoint(g.at(p.x()), g.at(p.y())));
     }
 
     // The last `n` lines of the message log.

@@ -17,8 +17,8 @@ constexpr int kPictureDotsPerMeter = 7559;
 }  // namespace
 
 QImage boardPictureOf(const GO& game, int panelWidth, bool numbers) {
-    const int cell = cellSizeFor(panelWidth, game.size);
-    const int side = (game.size + 1) * cell;
+    const BoardGeometry geometry = BoardGeometryFor(panelWidth, game.size);
+    const int side = geometry.side;
     QImage picture(QSize(side, side) * 2, QImage::Format_RGB32);
     if (picture.isNull()) return picture;
     picture.setDevicePixelRatio(2.0);
@@ -26,7 +26,7 @@ QImage boardPictureOf(const GO& game, int panelWidth, bool numbers) {
     picture.setDotsPerMeterY(kPictureDotsPerMeter);
     Canvas canvas;
     canvas.begin(&picture);
-    BoardPainter(game, canvas, side, side, cell, cell / 6).drawBoard(numbers);
+    BoardPainter(game, canvas, side, side, geometry).drawBoard(numbers);
     canvas.end();
     return picture;
 }

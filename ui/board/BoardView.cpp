@@ -1,7 +1,12 @@
 #include "BoardView.h"
 
 #include <QStringLiteral>
+#include <QFont>
+#include <QFontMetrics>
+#include <QSize>
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <stdexcept>
 
 namespace {
@@ -20,73 +25,182 @@ int StrToInt(const QString& text) {
 
 QString ColumnLetter(int x) { return QString(QChar(char16_t(u'A' + (x < 8 ? x : x + 1)))); }
 
-bool MapPoint(int panelWidth, int lines, int X, int Y, int& x, int& y) {
-    const int d = cellSizeFor(panelWidth, lines);
-    if (d <= 0 || X < 0 || Y < 0) return false;
-    const int h = d / 2;
-    x = (X - h) / d;
-    y = (Y - h) / d;
-    return x >= 0 && x < lines && y >= 0 && y < lines;
+namespace {
+
+// The box the widest coordinate of a board of `lines` lines takes in a font of `pixels`.
+QSize labelBox(int lines, int pixels) {
+    static std::map<std::pair<int, int>, QSize> boxes;
+    const auto key = std::make_pair(lines, pixels);
+    auto it = boxes.find(key);
+    if (it != boxes.end()) return it->second;
+    QFont f(kCoordinateFont);
+    f.setPixelSize(std::max(1, pixels));
+    f.setStyleHint(QFont::TypeWriter);
+    const QFontMetrics m(f);
+    int w = 0;
+    for (int i = 0; i < lines; ++i)
+        w = std::max({w, m.horizontalAdvance(IntToStr(i + 1)), m.horizontalAdvance(ColumnLetter(i))});
+    return boxes.emplace(key, QSize(w, m.height())).first->second;
+}
+
+// The coordinates' font: 29 - lines points as always, smaller where the cells are too
+// small for it, so that labels stay apart from each other in a small window.
+int labelPixelsFor(int lines, int cell) {
+    return std::min(Canvas::pointsToPixels(29 - lines), std::max(8, int(cell * 0.45)));
+}
+
+}  // namespace
+
+BoardGeometry BoardGeometryFor(int panelWidth, int lines) {
+    static std::map<std::pair<int, int>, BoardGeometry> known;
+    const auto key = std::make_pair(panelWidth, lines);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    BoardGeometry g;
+    g.lines = lines;
+    if (lines >= 1)
+        for (int c = panelWidth / (lines + 1); c >= 1; --c) {
+            const int pixels = labelPixelsFor(lines, c);
+            const QSize box = labelBox(lines, pixels);
+            // The label between the outline's pixel and the edge stones' box, with a pixel
+            // to spare: centred there it keeps clear of the stone's disc.
+            const int need = std::max(box.width(), box.height()) + 1;
+            const int margin = std::max(c, (c + 1) / 2 + need);
+            const int side = 2 * margin + (lines - 1) * c;
+            if (side > panelWidth) continue;
+            g.cell = c;
+            g.margin = margin;
+            g.side = side;
+            g.labelPixels = pixels;
+            g.labelPoints = pixels == Canvas::pointsToPixels(29 - lines) ? 29 - lines : 0;
+            break;
+        }
+    if (known.size() > 4096) known.clear();
+    known.emplace(key, g);
+    return g;
+}
+
+bool MapPoint(const BoardGeometry& g, int X, int Y, int& x, int& y) {
+    const int d = g.cell;
+    if (d <= 0) return false;
+    // Each point owns the cell-sized square from half a cell before its line; the first
+    // line's square begins no further out than half a cell.
+    const int start = g.margin - d + d / 2;
+    const int first = g.margin - d / 2;
+    if (X < first || Y < first) return false;
+    x = (X - start) / d;
+    y = (Y - start) / d;
+    return x >= 0 && x < g.lines && y >= 0 && y < g.lines;
+}
+
+std::vector<int> StarLines(int lines) {
+    switch (lines) {
+        case 9: return {3, 5, 7};
+        case 13: return {4, 7, 10};
+        case 19: return {4, 10, 16};
+        default: return {};
+    }
 }
 
 BoardPainter::BoardPainter(const GO& game, Canvas& canvas, int panelWidth, int panelHeight,
-                           int cellSize, int starRadius)
+                           const BoardGeometry& geometry)
     : game_(game),
       canvas_(canvas),
       width_(panelWidth),
       height_(panelHeight),
-      c_(cellSize),
-      r_(starRadius) {}
+      g_(geometry),
+      theme_(&boardTheme(BoardTheme::Classic)),
+      shown_(shownMove(game)) {}
 
 void BoardPainter::DrawGrid() {
+    const BoardTheme& t = *theme_;
     const int n = game_.size;
-    const int c = c_;
-    canvas_.setPenColor(clBlack);
-    canvas_.setBrushColor(kBoardColor);
+    canvas_.setPenColor(t.outline);
+    canvas_.setBrushColor(t.board);
     canvas_.Rectangle(0, 0, width_, height_);
     canvas_.setPenWidth(1);
+    canvas_.setFontName(kCoordinateFont);
+    canvas_.setFontColor(t.label);
+    if (g_.labelPoints > 0)
+        canvas_.setFontSize(g_.labelPoints);
+    else
+        canvas_.setFontHeight(g_.labelPixels);
+    // Labels centred on their lines, and in the band between the panel's edge and the
+    // stones of the edge lines.
+    const int before = g_.stoneFirst(0), after = g_.stoneLast(n - 1);
+    const int end = g_.side - 1;
+    canvas_.setPenColor(t.grid);
     for (int i = 1; i <= n; ++i) {
-        canvas_.setFontName(kCoordinateFont);
-        canvas_.setFontColor(clBlue);
-        canvas_.setFontSize(29 - n);
         const QString number = IntToStr(rowsFromBottom_ ? n + 1 - i : i);
-        const int rowY = int((i - 0.25) * c);
-        canvas_.TextOut(int(c * 0.3), rowY, number);
-        canvas_.TextOut(int((n + 0.25) * c), rowY, number);
+        const int h = canvas_.TextHeight(number);
+        const int rowY = g_.at(i - 1) - h / 2;
+        const int nw = canvas_.TextWidth(number);
+        canvas_.TextOut(1 + (before - 1 - nw) / 2, rowY, number);
+        canvas_.TextOut(after + (end - after - nw) / 2, rowY, number);
         const QString letter = ColumnLetter(i - 1);
-        canvas_.TextOut(i * c, int(c * 0.25), letter);
-        canvas_.TextOut(i * c, int((n + 0.2) * c), letter);
-        canvas_.MoveTo(i * c, c);
-        canvas_.LineTo(i * c, n * c);
-        canvas_.MoveTo(c, i * c);
-        canvas_.LineTo(n * c, i * c);
+        const int lw = canvas_.TextWidth(letter);
+        const int columnX = g_.at(i - 1) - lw / 2;
+        canvas_.TextOut(columnX, 1 + (before - 1 - h) / 2, letter);
+        canvas_.TextOut(columnX, after + (end - after - h) / 2, letter);
+        const int line = g_.at(i - 1);
+        canvas_.MoveTo(line, g_.at(0));
+        canvas_.LineTo(line, g_.at(n - 1));
+        canvas_.MoveTo(g_.at(0), line);
+        canvas_.LineTo(g_.at(n - 1), line);
     }
-    if (n == 19) {
-        static constexpr int kStarLines[] = {4, 10, 16};
-        for (int b : kStarLines)
-            for (int a : kStarLines) DrawStarPoint(a, b);
-    }
+    const std::vector<int> stars = StarLines(n);
+    for (int b : stars)
+        for (int a : stars)
+            // 9 and 13 lines: the corners' points and the centre, not the sides'.
+            if (n == 19 || (a == b) || (a + b == n + 1)) DrawStarPoint(a, b);
 }
 
 void BoardPainter::DrawStarPoint(int a, int b) {
-    canvas_.setPenColor(clBlack);
-    canvas_.setBrushColor(clBlack);
-    canvas_.Ellipse(a * c_ - r_, b * c_ - r_, a * c_ + r_, b * c_ + r_);
+    canvas_.setPenColor(theme_->star);
+    canvas_.setBrushColor(theme_->star);
+    const int r = g_.starRadius(), cx = g_.at(a - 1), cy = g_.at(b - 1);
+    canvas_.Ellipse(cx - r, cy - r, cx + r, cy + r);
+}
+
+Point BoardPainter::shownMove(const GO& game) {
+    if (game.step == game.lastStep) return Point{game.lastX, game.lastY};
+    for (int x = 0; x < game.size; ++x)
+        for (int y = 0; y < game.size; ++y) {
+            const std::deque<Action>& h = game.history[x][y];
+            for (auto it = h.rbegin(); it != h.rend() && it->step >= game.step; ++it)
+                if (it->step == game.step && it->removed == 0) return Point{x, y};
+        }
+    return Point{-1, -1};
+}
+
+void BoardPainter::drawDisc(int x, int y, Stone s, bool dimmed) {
+    const BoardTheme& t = *theme_;
+    constexpr TColor kDimmedBlack = 0x707070, kDimmedWhite = 0xC8C8C8;
+    const int l = g_.stoneFirst(x), top = g_.stoneFirst(y);
+    const int r = g_.stoneLast(x), b = g_.stoneLast(y);
+    if (dimmed) {
+        canvas_.setPenColor(clBlack);
+        canvas_.setBrushColor(s == Black ? kDimmedBlack : kDimmedWhite);
+        canvas_.Ellipse(l, top, r, b);
+        return;
+    }
+    canvas_.setPenColor(s == Black ? t.blackPen : t.whitePen);
+    canvas_.setBrushColor(s == Black ? t.blackStone : t.whiteStone);
+    if (t.shadedStones)
+        canvas_.ShadedEllipse(l, top, r, b);
+    else
+        canvas_.Ellipse(l, top, r, b);
 }
 
 void BoardPainter::DrawStone(int x, int y) {
     const Stone s = game_.board[x][y];
     if (s == Empty) return;
-    const int d = width_ / (game_.size + 1);
-    canvas_.setPenColor(clBlack);
-    canvas_.setBrushColor(s == Black ? clBlack : clWhite);
-    canvas_.Ellipse(int((x + 0.5) * d + 1), int((y + 0.5) * d + 1), int((x + 1.5) * d - 1),
-                    int((y + 1.5) * d - 1));
-    if (x == game_.lastX && y == game_.lastY) {
-        canvas_.setPenColor(clRed);
-        canvas_.setBrushColor(clRed);
-        const int x0 = int((x + 0.5) * d), x1 = int((x + 1.5) * d);
-        const int y0 = int((y + 0.5) * d), y1 = int((y + 1.5) * d);
+    if (territory_ && (*territory_)[x][y] != Empty) return;
+    drawDisc(x, y, s, false);
+    if (x == shown_.x && y == shown_.y) {
+        canvas_.setPenColor(theme_->marker);
+        canvas_.setBrushColor(theme_->marker);
+        const int x0 = int(g_.at(x) - 0.5 * g_.cell), x1 = int(g_.at(x) + 0.5 * g_.cell);
+        const int y0 = int(g_.at(y) - 0.5 * g_.cell), y1 = int(g_.at(y) + 0.5 * g_.cell);
         canvas_.MoveTo(x0, y0);
         canvas_.LineTo(x0, y1);
         canvas_.LineTo(x1, y1);
@@ -96,44 +210,46 @@ void BoardPainter::DrawStone(int x, int y) {
 }
 
 void BoardPainter::DrawNumbers() {
+    const BoardTheme& t = *theme_;
     const int n = game_.size;
-    const int c = c_;
+    const int c = g_.cell;
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             const Action* placed = NewestPlacement(game_.history[x][y]);
             if (!placed) continue;
             const bool black = game_.board[x][y] == Black;
-            canvas_.setBrushColor(black ? clBlack : clWhite);
+            // On a shaded stone the figures stand on its light and shadow, not in a box.
+            canvas_.setTextOpaque(!(t.shadedStones && game_.board[x][y] != Empty));
+            canvas_.setBrushColor(black ? t.blackStone : t.whiteStone);
             canvas_.setFontName(kCoordinateFont);
-            canvas_.setFontColor(black ? clWhite : clBlack);
-            canvas_.setFontHeight(int(c * 0.5));
+            canvas_.setFontColor(black ? t.numberOnBlack : t.numberOnWhite);
             const QString s = IntToStr(placed->step);
+            // Up to two digits at half a cell, as always; more get a smaller font, and
+            // any text is narrowed until it fits inside the stone.
+            int height = s.size() <= 2 ? int(c * 0.5) : int(c * 0.36);
+            canvas_.setFontHeight(height);
+            while (height > 6 && canvas_.TextWidth(s) > c - 4) canvas_.setFontHeight(--height);
             const int h = canvas_.TextHeight(s);
             const int w = canvas_.TextWidth(s);
-            canvas_.TextOut(int((x + 1) * c - w * 0.5), int((y + 1) * c - h * 0.5), s);
+            canvas_.TextOut(int(g_.at(x) - w * 0.5), int(g_.at(y) - h * 0.5), s);
         }
+    canvas_.setTextOpaque(true);
 }
 
 void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
     const int n = game_.size;
-    const int c = c_;
-    constexpr TColor kDimmedBlack = 0x707070, kDimmedWhite = 0xC8C8C8;
+    const int c = g_.cell;
+    const TColor board = theme_->board;
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             const Stone s = game_.board[x][y];
-            if (markup.dimmed[x][y] && s != Empty) {
-                const int d = width_ / (n + 1);
-                canvas_.setPenColor(clBlack);
-                canvas_.setBrushColor(s == Black ? kDimmedBlack : kDimmedWhite);
-                canvas_.Ellipse(int((x + 0.5) * d + 1), int((y + 0.5) * d + 1),
-                                int((x + 1.5) * d - 1), int((y + 1.5) * d - 1));
-            }
+            if (markup.dimmed[x][y] && s != Empty) drawDisc(x, y, s, true);
             const SgfMarkup::Shape shape = markup.shape[x][y];
             if (shape == SgfMarkup::None) continue;
             // Marks stand out against what is under them.
             const TColor ink = s == Black ? clWhite : s == White ? clBlack : clBlue;
-            const TColor under = s == Black ? clBlack : s == White ? clWhite : kBoardColor;
-            const int cx = (x + 1) * c, cy = (y + 1) * c, r = std::max(2, c / 4);
+            const TColor under = s == Black ? clBlack : s == White ? clWhite : board;
+            const int cx = g_.at(x), cy = g_.at(y), r = std::max(2, c / 4);
             canvas_.setPenColor(ink);
             canvas_.setPenWidth(2);
             switch (shape) {
@@ -172,23 +288,23 @@ void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
     for (const SgfMarkup::Label& label : markup.labels) {
         if (label.x >= n || label.y >= n) continue;
         const Stone s = game_.board[label.x][label.y];
-        canvas_.setBrushColor(s == Black ? clBlack : s == White ? clWhite : kBoardColor);
+        canvas_.setBrushColor(s == Black ? clBlack : s == White ? clWhite : board);
         canvas_.setFontName(kCoordinateFont);
         canvas_.setFontColor(s == Black ? clWhite : clBlack);
         canvas_.setFontHeight(int(c * 0.5));
         const QString text = QString::fromStdString(label.text);
         const int h = canvas_.TextHeight(text);
         const int w = canvas_.TextWidth(text);
-        canvas_.TextOut(int((label.x + 1) * c - w * 0.5), int((label.y + 1) * c - h * 0.5), text);
+        canvas_.TextOut(int(g_.at(label.x) - w * 0.5), int(g_.at(label.y) - h * 0.5), text);
     }
 }
 
 void BoardPainter::DrawHint(int x, int y) {
-    const int d = width_ / (game_.size + 1);
+    const int d = g_.cell;
     canvas_.setPenColor(kHintColor);
     canvas_.setBrushColor(kHintColor);
-    canvas_.Ellipse(int((x + 0.75) * d), int((y + 0.75) * d), int((x + 1.25) * d) + 1,
-                    int((y + 1.25) * d) + 1);
+    canvas_.Ellipse(int(g_.at(x) - 0.25 * d), int(g_.at(y) - 0.25 * d),
+                    int(g_.at(x) + 0.25 * d) + 1, int(g_.at(y) + 0.25 * d) + 1);
 }
 
 void BoardPainter::drawBoard(bool numbers, const SgfMarkup* markup) {
@@ -197,4 +313,19 @@ void BoardPainter::drawBoard(bool numbers, const SgfMarkup* markup) {
         for (int y = 0; y < game_.size; ++y) DrawStone(x, y);
     if (numbers) DrawNumbers();
     if (markup && !markup->empty) DrawMarkup(*markup);
+    if (territory_) DrawTerritory(*territory_);
+}
+
+void BoardPainter::DrawTerritory(const StoneBoard& owner) {
+    const BoardTheme& t = *theme_;
+    const int r = std::max(2, g_.cell / 6);
+    for (int x = 0; x < game_.size; ++x)
+        for (int y = 0; y < game_.size; ++y) {
+            const Stone s = owner[x][y];
+            if (s == Empty) continue;
+            canvas_.setPenColor(s == Black ? t.blackPen : t.whitePen);
+            canvas_.setBrushColor(s == Black ? t.blackStone : t.whiteStone);
+            const int cx = g_.at(x), cy = g_.at(y);
+            canvas_.Rectangle(cx - r, cy - r, cx + r + 1, cy + r + 1);
+        }
 }

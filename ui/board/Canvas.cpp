@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <QHashFunctions>
+#include <QRadialGradient>
 #include <cmath>
 #include <utility>
 
@@ -140,8 +141,8 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
     fillPixels(l + p, t + p, w - 2 * p, h - 2 * p, brushQ_);
 }
 
-const QImage& Canvas::ellipseSprite(int w, int h) {
-    SpriteKey key{QString(), w, h, pen_, brush_};
+const QImage& Canvas::ellipseSprite(int w, int h, bool shaded) {
+    SpriteKey key{shaded ? QStringLiteral("shaded") : QString(), w, h, pen_, brush_};
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
     if (sprites_.size() >= kMaxSprites) sprites_.clear();
@@ -152,10 +153,22 @@ const QImage& Canvas::ellipseSprite(int w, int h) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(penQ_, penWidth_));
-    p.setBrush(brushQ_);
     // The pen's centre runs half a pen inside the box, so nothing falls outside it.
     const qreal inset = penWidth_ / 2.0;
-    p.drawEllipse(QRectF(inset, inset, w - penWidth_, h - penWidth_));
+    const QRectF box(inset, inset, w - penWidth_, h - penWidth_);
+    if (shaded) {
+        // Light from the upper left: a highlight a third of the way in, the rim darker.
+        QRadialGradient light(box.left() + box.width() * 0.35, box.top() + box.height() * 0.3,
+                              std::max(box.width(), box.height()) * 0.75);
+        const bool dark = brushQ_.lightness() < 128;
+        light.setColorAt(0, dark ? brushQ_.lighter(400) : QColor(Qt::white));
+        light.setColorAt(0.45, brushQ_);
+        light.setColorAt(1, dark ? brushQ_.darker(150) : brushQ_.darker(135));
+        p.setBrush(light);
+    } else {
+        p.setBrush(brushQ_);
+    }
+    p.drawEllipse(box);
     p.end();
     return sprites_.emplace(key, std::move(img)).first->second;
 }
@@ -164,7 +177,14 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
     if (log_) record(box("Ellipse", l, t, r, b));
     const int w = r - l, h = b - t;
     if (w <= 0 || h <= 0) return;
-    painter_.drawImage(QPoint(l, t), ellipseSprite(w, h));
+    painter_.drawImage(QPoint(l, t), ellipseSprite(w, h, false));
+}
+
+void Canvas::ShadedEllipse(int l, int t, int r, int b) {
+    if (log_) record(box("ShadedEllipse", l, t, r, b));
+    const int w = r - l, h = b - t;
+    if (w <= 0 || h <= 0) return;
+    painter_.drawImage(QPoint(l, t), ellipseSprite(w, h, true));
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -196,15 +216,17 @@ void Canvas::LineTo(int x, int y) {
 
 const QImage& Canvas::textSprite(const QString& text) {
     const FontEntry& f = font();
-    SpriteKey key{text, f.id, 0, fontColor_, brush_};
+    SpriteKey key{text, f.id, textOpaque_ ? 0 : 1, fontColor_, textOpaque_ ? brush_ : 0};
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
     if (sprites_.size() >= kMaxSprites) sprites_.clear();
     const int w = TextWidth(text), h = f.metrics.height();
-    // Opaque like the text box it is, so drawing it is a plain copy.
-    QImage img(int(std::ceil(w * ratio_)), int(std::ceil(h * ratio_)), QImage::Format_RGB32);
+    // Opaque like the text box it is, so drawing it is a plain copy; a transparent one
+    // is blended.
+    QImage img(int(std::ceil(w * ratio_)), int(std::ceil(h * ratio_)),
+               textOpaque_ ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(ratio_);
-    img.fill(brushQ_);
+    img.fill(textOpaque_ ? brushQ_ : QColor(Qt::transparent));
     QPainter p(&img);
     p.setFont(f.font);
     p.setPen(fontQ_);

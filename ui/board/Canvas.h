@@ -66,9 +66,15 @@ public:
     // Font height in pixels.
     void setFontHeight(int pixels);
     void setFontColor(TColor c);
+    // TextOut fills the box behind the text (true, as the GDI does) or leaves what is
+    // under it, for text on a shaded stone.
+    void setTextOpaque(bool opaque) { textOpaque_ = opaque; }
 
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
+    // The same box as Ellipse, as a stone lit from the upper left: the brush colour with
+    // a highlight and a darker rim. Each size and colour is drawn once and reused.
+    void ShadedEllipse(int left, int top, int right, int bottom);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void TextOut(int x, int y, const QString& text);
@@ -95,7 +101,7 @@ private:
     };
 
     const FontEntry& font();
-    const QImage& ellipseSprite(int w, int h);
+    const QImage& ellipseSprite(int w, int h, bool shaded);
     const QImage& textSprite(const QString& text);
     void record(std::string call);
     void fillPixels(int x, int y, int w, int h, const QColor& c);
@@ -107,6 +113,7 @@ private:
     TColor pen_ = clBlack, brush_ = clWhite, fontColor_ = clBlack;
     QColor penQ_, brushQ_, fontQ_;
     int penWidth_ = 1;
+    bool textOpaque_ = true;
     QString fontName_ = QStringLiteral("Courier New");
     int fontSize_ = 10, fontHeight_ = 0;
     const FontEntry* currentFont_ = nullptr;

@@ -125,6 +125,7 @@ void EngineControl::gameChanged(GameChange what) {
             break;
     }
     ++changes_;
+    engine_->setRules(RulesFromText(model_.info().rules));
     parts_.hint.clear(StatusHint::Source::Engine);
     refreshActions();
     maybeComputerMove();

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "GtpRules.h"
+
 namespace {
 
 constexpr int kErrorTailBytes = 400;
@@ -50,6 +52,22 @@ void GtpEngine::setCommandLine(const QString& commandLine) {
     stop();
     commandLine_ = commandLine;
     startFailed_ = false;
+}
+
+void GtpEngine::setRules(Rules rules) {
+    if (rules == rules_) return;
+    rules_ = rules;
+    stop();
+}
+
+QStringList GtpEngine::startCommand() const {
+    QStringList words = QProcess::splitCommand(commandLine_);
+    if (words.isEmpty()) return words;
+    std::vector<std::string> given;
+    for (qsizetype i = 1; i < words.size(); ++i) given.push_back(words[i].toStdString());
+    for (const std::string& a : GtpRulesArguments(words.first().toStdString(), given, rules_))
+        words << QString::fromStdString(a);
+    return words;
 }
 
 void GtpEngine::setTimeouts(int quickMs, int thinkingMs) {
@@ -171,7 +189,7 @@ void GtpEngine::finish(const GtpResult& result) {
 }
 
 bool GtpEngine::startProcess() {
-    QStringList words = QProcess::splitCommand(commandLine_);
+    QStringList words = startCommand();
     if (words.isEmpty()) {
         startFailed_ = true;
         fail(tr("no engine command is set"));

@@ -2,12 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "GtpProtocol.h"
+#include "TerritoryCount.h"
 
 class QProcess;
 class QTimer;
@@ -41,6 +43,12 @@ public:
     // The program and its arguments, as a shell would split them. Stops a running engine.
     void setCommandLine(const QString& commandLine);
     QString commandLine() const { return commandLine_; }
+    // Arguments the engine gets after those of its command line (the game's rules);
+    // a change stops a running engine, and the next command starts it with them.
+    void setRules(Rules rules);
+    // The program and the arguments the engine is started with: its command line's, then
+    // those of the rules. Empty when no command is set.
+    QStringList startCommand() const;
     // Milliseconds a Quick and a Thinking command may take before the engine counts as hung.
     void setTimeouts(int quickMs, int thinkingMs);
 
@@ -100,6 +108,7 @@ private:
     void updateBusy();
 
     QString commandLine_;
+    Rules rules_ = Rules::Chinese;
     int quickMs_ = 10000;
     int thinkingMs_ = 120000;
     bool startFailed_ = false;

@@ -1,5 +1,6 @@
 #include "GameInfoDialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+
+#include "TerritoryCount.h"
 
 namespace {
 
@@ -97,7 +100,28 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
     form->addRow(tr("R&ound:"), round);
     place = lineEdit(this, "place", info.place);
     form->addRow(tr("&Place:"), place);
-    rules = lineEdit(this, "rules", info.rules);
+    rules = new QComboBox(this);
+    rules->setObjectName(QStringLiteral("rules"));
+    const char* const names[] = {QT_TR_NOOP("Chinese (area)"), QT_TR_NOOP("Japanese (territory)"),
+                                 QT_TR_NOOP("Korean (territory)")};
+    for (Rules r : {Rules::Chinese, Rules::Japanese, Rules::Korean})
+        rules->addItem(tr(names[int(r)]), QString::fromLatin1(RulesText(r)));
+    const Rules read = RulesFromText(info.rules);
+    rules->setCurrentIndex(int(read));
+    // An RU the list does not name (AGA, NZ, ...) is kept as written; it counts by area.
+    if (read == Rules::Chinese && !info.rules.empty() &&
+        qt(info.rules).compare(QLatin1String("Chinese"), Qt::CaseInsensitive) != 0) {
+        rules->addItem(qt(info.rules), qt(info.rules));
+        rules->setCurrentIndex(rules->count() - 1);
+    }
+    rulesShown_ = rules->currentIndex();
+    // Territory is counted with 6.5 komi, area with 7.5: a change of rules brings its komi
+    // along when the komi was the other rules' usual one.
+    connect(rules, &QComboBox::currentIndexChanged, this, [this] {
+        const bool territory = CountsTerritory(RulesFromText(utf8(rules->currentData().toString())));
+        if (territory && komi->value() == 7.5) komi->setValue(6.5);
+        if (!territory && komi->value() == 6.5) komi->setValue(7.5);
+    });
     form->addRow(tr("R&ules:"), rules);
     comment = new QPlainTextEdit(qt(info.comment), this);
     comment->setObjectName(QStringLiteral("comment"));
@@ -130,7 +154,12 @@ GameInfo GameInfoDialog::info() const {
     out.event = utf8(event->text());
     out.round = utf8(round->text());
     out.place = utf8(place->text());
-    out.rules = utf8(rules->text());
+    // The RU as the file wrote it while the choice stands; a game without RU keeps none
+    // until other rules than area are chosen.
+    const std::string chosen = utf8(rules->currentData().toString());
+    if (rules->currentIndex() != rulesShown_ &&
+        !(original_.rules.empty() && RulesFromText(chosen) == Rules::Chinese))
+        out.rules = chosen;
     out.comment = utf8(comment->toPlainText());
     return out;
 }

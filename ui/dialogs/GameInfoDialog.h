@@ -5,6 +5,7 @@
 
 #include "GameInfo.h"
 
+class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -34,12 +35,15 @@ public:
     QLineEdit* event = nullptr;
     QLineEdit* round = nullptr;
     QLineEdit* place = nullptr;
-    QLineEdit* rules = nullptr;
+    // Chinese (area, the default), Japanese, Korean (territory), and a file's other RU
+    // value as it came; the rules the count goes by.
+    QComboBox* rules = nullptr;
     QPlainTextEdit* comment = nullptr;
     QPlainTextEdit* others = nullptr;  // read-only; absent when there are none
 
 private:
     GameInfo original_;
+    int rulesShown_ = 0;  // the Rules item the dialog opened with
 };
 
 // Asks the user to edit a game's info. The window asks through this seam so that tests

@@ -21,8 +21,14 @@ QString resultHeader() {
     return QStringLiteral("----------") + QCoreApplication::translate("TForm1", "Result:") + QStringLiteral("---------");
 }
 
-QString areaLine(const std::string& name, std::int32_t area) {
-    return utf8(name) + QStringLiteral("__") + IntToStr(area);
+QString areaLine(const std::string& name, std::int32_t points, std::int32_t territory = -1,
+                 std::int32_t prisoners = -1) {
+    QString line = utf8(name) + QStringLiteral("__") + IntToStr(points);
+    if (territory >= 0)
+        line += QStringLiteral("  ") + QCoreApplication::translate("TForm1", "(territory %1, prisoners %2)")
+                                           .arg(territory)
+                                           .arg(prisoners);
+    return line;
 }
 
 }  // namespace
@@ -48,7 +54,7 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
         case Kind::ResultHeader:
             return resultHeader();
         case Kind::Area:
-            return areaLine(e.name, e.value);
+            return areaLine(e.name, e.value, e.territory, e.prisoners);
         case Kind::Winner:
             return translated(e.result.winnerText());
         case Kind::Continued:
@@ -62,6 +68,11 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
 }
 
 QStringList resultBlockLines(const GameCount& count) {
-    return {resultHeader(), areaLine(count.blackName, count.blackArea),
-            areaLine(count.whiteName, count.whiteArea), kRule};
+    const bool t = count.byTerritory;
+    return {resultHeader(),
+            areaLine(count.blackName, count.blackArea, t ? count.blackTerritory : -1,
+                     count.blackPrisoners),
+            areaLine(count.whiteName, count.whiteArea, t ? count.whiteTerritory : -1,
+                     count.whitePrisoners),
+            kRule};
 }

@@ -37,6 +37,9 @@ void holdTexts(QWidget* box, int width, int most, const QStringList& texts, int 
     for (const QString& t : texts)
         needed = std::max(needed, box->fontMetrics().horizontalAdvance(QString(t).remove('&')));
     const int wanted = std::clamp(needed + padding, width, most);
+    // The width the language needs at the least: a panel that widens for a longer text
+    // (a long name) comes back to it, not to the design's.
+    box->setProperty("leastWidth", wanted);
     if (auto* label = qobject_cast<QLabel*>(box))
         label->setFixedWidth(wanted);
     else

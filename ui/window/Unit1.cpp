@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "BoardLook.h"
 #include "BoardView.h"
 #include "EngineControl.h"
 #include "FrameFit.h"
@@ -43,6 +44,7 @@
 #include "MenuMnemonics.h"
 #include "Navigation.h"
 #include "PaintBox.h"
+#include "PlayerSide.h"
 #include "RowNumbering.h"
 #include "Session.h"
 #include "Sound.h"
@@ -123,6 +125,7 @@ TForm1::TForm1(QWidget* parent)
     connectFileCommands();
     connectInfoCommands();
     rowNumbering = new RowNumbering(this, View1, texts_, [this] { RedrawBoard(); });
+    boardLook = new BoardLook(this, View1, texts_, [this] { RedrawBoard(); });
     navigation = new Navigation(*model_, this, Contral1, ChessBoard, texts_);
     logView = new LogView(*model_, Memo1, ChessBoard, *rowNumbering,
                           [this](std::int32_t step) { navigation->goToStep(step); });
@@ -140,6 +143,7 @@ TForm1::TForm1(QWidget* parent)
     gameTree = new GameTreePanel(*model_, Panel4, View1, ChessBoard, texts_);
     connect(this, &TForm1::gameChanged, gameTree, &GameTreePanel::gameChanged);
     connectClockAndSound();
+    playerSide = new PlayerSide(*this);
     // The new-game lists and the view options are kept with the game.
     connect(ComboBox1, &QComboBox::currentIndexChanged, this,
             [this](int index) { model_->setSizeChoice(index); });
@@ -155,7 +159,8 @@ TForm1::TForm1(QWidget* parent)
     new LanguageDefaults(*this);
     model_->subscribe([this](GameChange what) { modelChanged(what); });
     // The game the window opens with, as New makes it.
-    model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString());
+    model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
+                    newGameRules());
 }
 
 TForm1::~TForm1() = default;
@@ -571,9 +576,10 @@ QStringList TForm1::logLines() const { return Memo1->toPlainText().split(QLatin1
 // ---------------------------------------------------------------- board view
 
 void TForm1::applyGeometryRule() {
-    cellSize = cellSizeFor(Panel1->width(), game.size);
-    Panel1->resize((game.size + 1) * cellSize, Panel1->height());
-    starRadius = cellSize / 6;
+    const BoardGeometry geometry = BoardGeometryFor(Panel1->width(), game.size);
+    cellSize = geometry.cell;
+    Panel1->resize(geometry.side, Panel1->height());
+    starRadius = geometry.starRadius();
 }
 
 bool TForm1::mapPoint(int X, int Y, int& x, int& y) const {
@@ -586,13 +592,15 @@ void TForm1::renderBoard(QImage& target) {
     std::optional<Canvas> own;
     Canvas& canvas = &target == &BKImage->picture ? canvas_ : own.emplace();
     canvas.begin(&target);
-    BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(), cellSize, starRadius);
+    BoardPainter painter(game, canvas, Panel1->width(), Panel1->height(),
+                         BoardGeometryFor(Panel1->width(), game.size));
     painter.setRowsFromBottom(rowNumbering->fromBottom());
     // The shown step's marks, drawn over the board when there are any.
     const GameTree::Node shown = model_->shownNode();
     const SgfMarkup markup = shown == GameTree::kNoNode
                                  ? SgfMarkup{}
                                  : MarkupOf(model_->tree()->tree, shown, game.size);
+    boardLook->apply(painter, countTerritory);
     painter.drawBoard(Numbers1->isChecked(), markup.empty ? nullptr : &markup);
     if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
@@ -681,8 +689,8 @@ void TForm1::UpdateStatusBar() {
         mover = WPlayerName->text();
     else if (game.toMove == Black)
         mover = BPlayerName->text();
-    statusPanels[3]->setText(mover);
-    statusPanels[5]->setText(statusWord(gameStatus));
+    setPanelText(statusPanels[3], mover, kStatusPanels[3].width);
+    setPanelText(statusPanels[5], statusWord(gameStatus), kStatusPanels[5].width);
 }
 
 void TForm1::showBoardHint(QPoint point) {
@@ -741,6 +749,11 @@ void TForm1::modelChanged(GameChange what) {
         redraw = true;
     }
     if (what == C::Passed) pictureStale_ = true;
+    // A count's territory belongs to the position it was made on.
+    if (what == C::Counted && model_->count())
+        countTerritory = model_->count()->owner;
+    else if (gameMoved && what != C::InfoEdited)
+        countTerritory.reset();
     if (replaced || what == C::InfoEdited) {
         // Names go into one-line boxes, shown from their start.
         for (auto [box, name] : {std::pair{BPlayerName, &gameInfo.blackName},
@@ -785,7 +798,7 @@ void TForm1::New1Click(QObject*) {
         size = StrToInt(sizeText);
     }
     model_->newGame(size, handicap, newGameKomi(),
-                    QDate::currentDate().toString(Qt::ISODate).toStdString());
+                    QDate::currentDate().toString(Qt::ISODate).toStdString(), newGameRules());
 }
 
 void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Canvas.h"
 #include "FileDialogs.h"
@@ -48,6 +49,8 @@ class QTimer;
 class Sound;
 class QToolButton;
 class RowNumbering;
+class BoardLook;
+class PlayerSide;
 
 // The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
 QString statusWord(GameStatus status);
@@ -140,6 +143,10 @@ public:
     Navigation* navigation = nullptr;
     LogView* logView = nullptr;
     RowNumbering* rowNumbering = nullptr;
+    // The board's theme and the count's territory marks (View > Board, Territory Marks).
+    BoardLook* boardLook = nullptr;
+    // The mark of the running clock and the fitted name boxes.
+    PlayerSide* playerSide = nullptr;
 
     const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
     const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
@@ -153,6 +160,8 @@ public:
     // A point the board marks until the next change of the game (an engine's hint); -1, -1
     // for none.
     QPoint boardHint{-1, -1};
+    // The territory of the count shown, as the board marks it; none once the game moves on.
+    std::optional<StoneBoard> countTerritory;
     void showBoardHint(QPoint point);
     // The Go engine's commands and the computer player.
     EngineControl* engineControl = nullptr;
@@ -185,6 +194,8 @@ public:
     void New1Click(QObject* Sender = nullptr);
     void Pass1Click(QObject* Sender = nullptr);
     void End1Click(QObject* Sender = nullptr);
+    // End in status Fill: counts by the game's rules (area for Chinese, territory and
+    // prisoners for Japanese and Korean), logs the result block and tells the result.
     void Undo1Click(QObject* Sender = nullptr);
     void Reset1Click(QObject* Sender = nullptr);
     void ChessBoardMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
@@ -201,6 +212,8 @@ public:
     // The komi a new game starts with, as the settings remember it (0 when never set): the
     // last komi set in Game Info for a game begun here, not for one opened from a file.
     static Komi newGameKomi();
+    // The rules a new game is counted by, as last chosen in Game Info (empty: Chinese).
+    static std::string newGameRules();
 
     // --- frame
     void FormCreate(QObject* Sender = nullptr);

@@ -11,6 +11,8 @@
 namespace {
 
 const QString kKomiKey = QStringLiteral("newGame/komi");
+// The rules a new game is counted by: those last chosen in Game Info (none is Chinese).
+const QString kRulesKey = QStringLiteral("newGame/rules");
 
 void rememberKomi(Komi komi) {
     QSettings().setValue(kKomiKey, QString::fromStdString(komi.text()));
@@ -21,6 +23,10 @@ void rememberKomi(Komi komi) {
 Komi TForm1::newGameKomi() {
     const QString text = QSettings().value(kKomiKey).toString();
     return Komi::parse(text.toStdString()).value_or(Komi{});
+}
+
+std::string TForm1::newGameRules() {
+    return QSettings().value(kRulesKey).toString().toStdString();
 }
 
 void TForm1::connectInfoCommands() {
@@ -52,6 +58,8 @@ void TForm1::GameInfo1Click(QObject*) {
     if (!infoEditor_->edit(this, edited)) return;
     // The komi of an opened record is that game's, not the players' choice for the next.
     if (edited.komi != gameInfo.komi && ownGame_) rememberKomi(edited.komi);
+    if (edited.rules != gameInfo.rules)
+        QSettings().setValue(kRulesKey, QString::fromStdString(edited.rules));
     model_->editInfo(std::move(edited));
 }
 

@@ -1,0 +1,100 @@
+// The players' side: the running clock's mark, names shown whole or elided with a
+// tooltip in the name boxes and the status bar, never cut inside a character.
+#include <QAction>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "PlayerSide.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+class PlayerSideForm : public ShownForm {
+protected:
+    PlayerSide& side() { return *form->playerSide; }
+};
+
+const QString kLongName = QStringLiteral("GNU Go White at level ten");
+const QString kCjkName = QString::fromUtf8("井山裕太");
+const QChar kEllipsis(0x2026);
+
+}  // namespace
+
+// The mark stands beside the clock that runs, the side to move's; none while the clock is
+// paused or play has ended.
+TEST_F(PlayerSideForm, MarkBesideTheRunningClock) {
+    ASSERT_TRUE(form->game.clock.running);
+    EXPECT_TRUE(side().blackMark->isVisible());
+    EXPECT_FALSE(side().whiteMark->isVisible());
+    click("D4");
+    tick();
+    EXPECT_TRUE(side().whiteMark->isVisible());
+    EXPECT_FALSE(side().blackMark->isVisible());
+    click("Q16");
+    tick();
+    EXPECT_TRUE(side().blackMark->isVisible());
+    EXPECT_FALSE(side().whiteMark->isVisible());
+    // Beside its clock, inside its box.
+    EXPECT_TRUE(form->GroupBox1->rect().contains(side().blackMark->geometry()));
+    EXPECT_GE(side().blackMark->geometry().left(), form->lbBlackTime->geometry().left() + 60);
+    form->PauseClock1->trigger();
+    tick();
+    EXPECT_FALSE(side().blackMark->isVisible());
+    form->PauseClock1->trigger();
+    tick();
+    EXPECT_TRUE(side().blackMark->isVisible());
+    form->End1Click(form->End1);
+    tick();
+    EXPECT_FALSE(side().blackMark->isVisible());
+    EXPECT_FALSE(side().whiteMark->isVisible());
+}
+
+// A name wider than its box is shown smaller, or elided at a character with the whole
+// name in the tooltip; editing shows the box itself, and the name it holds is whole.
+TEST_F(PlayerSideForm, NameBoxesShowNamesWholeOrElided) {
+    form->BPlayerName->setText(kCjkName);
+    form->WPlayerName->setText(kLongName);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(side().blackNameView->isVisible());
+    EXPECT_EQ(side().blackNameView->text(), kCjkName);  // whole, in a smaller font
+    EXPECT_LT(side().blackNameView->font().pixelSize(), QFontInfo(form->BPlayerName->font()).pixelSize());
+    ASSERT_TRUE(side().whiteNameView->isVisible());
+    const QString shown = side().whiteNameView->text();
+    EXPECT_TRUE(shown.endsWith(kEllipsis)) << shown.toStdString();
+    EXPECT_TRUE(kLongName.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_EQ(form->WPlayerName->toolTip(), kLongName);
+    EXPECT_EQ(form->WPlayerName->text(), kLongName);
+
+    QTest::mouseClick(form->WPlayerName, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->WPlayerName->hasFocus());
+    EXPECT_FALSE(side().whiteNameView->isVisible());
+    form->ChessBoard->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(side().whiteNameView->isVisible());
+
+    form->WPlayerName->setText(QStringLiteral("Bob"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(side().whiteNameView->isVisible());
+    EXPECT_EQ(form->WPlayerName->toolTip(), QString());
+}
+
+// The status bar shows a CJK name and "PAUSE" whole; a name too long even for the widened
+// panel is elided, whole in the tooltip.
+TEST_F(PlayerSideForm, StatusPanelsShowTextWhole) {
+    form->BPlayerName->setText(kCjkName);
+    form->UpdateStatusBar();
+    EXPECT_EQ(panel(3), kCjkName);
+    EXPECT_GE(form->statusPanels[3]->width(),
+              form->statusPanels[3]->fontMetrics().horizontalAdvance(kCjkName));
+    form->End1Click(form->End1);
+    EXPECT_EQ(panel(5), "PAUSE");
+    EXPECT_GE(form->statusPanels[5]->width(),
+              form->statusPanels[5]->fontMetrics().horizontalAdvance("PAUSE"));
+    const QString huge = kLongName + kLongName + kLongName;
+    setPanelText(form->statusPanels[3], huge, 45);
+    EXPECT_TRUE(panel(3).endsWith(kEllipsis));
+    EXPECT_EQ(form->statusPanels[3]->toolTip(), huge);
+    EXPECT_LE(form->statusPanels[3]->width(), 160);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TForm1;
+
+// The text `text` in the status panel `panel`: the panel widens from `baseWidth` up to
+// `maxWidth` to show it whole; a longer text is elided (never cut inside a character)
+// and the whole text goes into the panel's tooltip.
+void setPanelText(QLabel* panel, const QString& text, int baseWidth, int maxWidth = 160);
+
+// The players' side of the window beyond the form's controls: a mark beside the clock
+// that runs (a small stone of that side's colour, drawn in fixed colours so that it reads
+// on the green boxes in every desktop theme), and name boxes that show a long name whole
+// in a smaller font, or elided with the whole name in a tooltip, while they are not being
+// edited.
+class PlayerSide : public QObject {
+    Q_OBJECT
+public:
+    explicit PlayerSide(TForm1& form);
+
+    QWidget* blackMark = nullptr;
+    QWidget* whiteMark = nullptr;
+    // The elided or smaller view over each name box while it is not edited.
+    QLabel* blackNameView = nullptr;
+    QLabel* whiteNameView = nullptr;
+
+    // Shows the mark of the side whose clock runs now, none while no clock runs.
+    void refreshMarks();
+    // Fits the views to the names in the boxes.
+    void refreshNames();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* makeView(QLineEdit* box);
+    void fit(QLineEdit* box, QLabel* view);
+
+    TForm1& form_;
+};
