@@ -1,6 +1,8 @@
-// Times a program from exec to its first mapped top-level window on the X display named
-// by DISPLAY, several times, and prints each run, the minimum and the median.
-// Usage: startup_probe RUNS PROGRAM [ARGUMENTS...]
+// Times programs from exec to their first mapped top-level window on the X display named
+// by DISPLAY, several rounds, each program once per round in turn so that all of them meet
+// the machine's same moments, and prints each run, the minimum and the median, then each
+// program's median and minimum against the first's.
+// Usage: startup_probe RUNS PROGRAM [ARGUMENTS...] [--then PROGRAM [ARGUMENTS...]]...
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,14 +42,59 @@ bool waitForMap(xcb_connection_t* x, pid_t child) {
     }
 }
 
+struct Program {
+    std::vector<char*> argv;  // null-terminated
+    std::vector<double> times;
+    double min = 0, median = 0;
+};
+
+// Runs `program` once: milliseconds from fork to its first mapped window, or a negative
+// number when it showed none.
+double timeOnce(xcb_connection_t* x, Program& program) {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(x)) std::free(e);
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(program.argv[0], program.argv.data());
+        std::_Exit(127);
+    }
+    const bool mapped = waitForMap(x, child);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return mapped ? ms : -1;
+}
+
+std::string_view baseName(const char* path) {
+    const std::string_view p(path);
+    return p.substr(p.rfind('/') + 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM [ARGUMENTS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM [ARGUMENTS...] [--then PROGRAM [ARGUMENTS...]]...\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    std::vector<Program> programs(1);
+    for (int i = 2; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--then") {
+            programs.back().argv.push_back(nullptr);
+            programs.emplace_back();
+        } else {
+            programs.back().argv.push_back(argv[i]);
+        }
+    }
+    programs.back().argv.push_back(nullptr);
+    for (const Program& p : programs)
+        if (p.argv.size() < 2) {
+            std::fprintf(stderr, "a program is missing after --then\n");
+            return 2;
+        }
+
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "cannot connect to the X display\n");
@@ -57,34 +105,34 @@ int main(int argc, char** argv) {
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
 
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        while (xcb_generic_event_t* e = xcb_poll_for_event(x)) std::free(e);
-        const auto start = Clock::now();
-        const pid_t child = fork();
-        if (child == 0) {
-            execv(argv[2], argv + 2);
-            std::_Exit(127);
+    for (int run = 0; run < runs; ++run)
+        for (Program& p : programs) {
+            const double ms = timeOnce(x, p);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s showed no window\n", p.argv[0]);
+                return 1;
+            }
+            p.times.push_back(ms);
         }
-        const bool mapped = waitForMap(x, child);
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-        if (!mapped) {
-            std::fprintf(stderr, "%s showed no window\n", argv[2]);
-            return 1;
-        }
-        times.push_back(ms);
+    for (Program& p : programs) {
+        std::vector<double> sorted = p.times;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        p.min = sorted.front();
+        p.median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+        const std::string_view name = baseName(p.argv[0]);
+        std::printf("%-12.*s runs %d  min %.1f ms  median %.1f ms  (", int(name.size()), name.data(),
+                    runs, p.min, p.median);
+        for (std::size_t i = 0; i < p.times.size(); ++i) std::printf(i ? " %.1f" : "%.1f", p.times[i]);
+        std::printf(")\n");
     }
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t n = sorted.size();
-    const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    const std::string_view name = std::string_view(argv[2]).substr(std::string_view(argv[2]).rfind('/') + 1);
-    std::printf("%-12.*s runs %d  min %.1f ms  median %.1f ms  (", int(name.size()), name.data(),
-                runs, sorted.front(), median);
-    for (std::size_t i = 0; i < times.size(); ++i) std::printf(i ? " %.1f" : "%.1f", times[i]);
-    std::printf(")\n");
+    const std::string_view floor = baseName(programs.front().argv[0]);
+    for (std::size_t i = 1; i < programs.size(); ++i) {
+        const std::string_view name = baseName(programs[i].argv[0]);
+        std::printf("%.*s against %.*s: median %.2fx, min %.2fx\n", int(name.size()), name.data(),
+                    int(floor.size()), floor.data(), programs[i].median / programs.front().median,
+                    programs[i].min / programs.front().min);
+    }
     xcb_disconnect(x);
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up of the program against a bare Qt window: exec to the first mapped window on a
-# virtual X server without a window manager, RUNS times each (default 20).
+# Start-up of the program against the floor, a Qt window with a menu bar, a status bar and
+# a lettered grid: exec to the first mapped window on a virtual X server without a window
+# manager, RUNS rounds (default 20), the two taking turns in each round.
 # Usage: bench/startup/startup.sh BIN_DIR [RUNS]
 set -euo pipefail
 bin=$1 runs=${2:-20}
@@ -24,5 +25,4 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # One run each first, so that both start from warm file caches.
 "$bin/startup_probe" 1 "$bin/bare_window" >/dev/null
 "$bin/startup_probe" 1 "$bin/pebbler" >/dev/null
-"$bin/startup_probe" "$runs" "$bin/bare_window"
-"$bin/startup_probe" "$runs" "$bin/pebbler"
+"$bin/startup_probe" "$runs" "$bin/bare_window" --then "$bin/pebbler"

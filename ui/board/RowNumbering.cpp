@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 
 #include "BoardView.h"
+#include "Settings.h"
 #include "Unit1.h"
 
 namespace {
@@ -18,7 +18,7 @@ RowNumbering::RowNumbering(TForm1& form) : QObject(&form), form_(form) {
     form.texts().text(RowsFromBottom1, QT_TRANSLATE_NOOP("TForm1", "Rows from the &Bottom"));
     RowsFromBottom1->setObjectName(QStringLiteral("RowsFromBottom1"));
     RowsFromBottom1->setCheckable(true);
-    RowsFromBottom1->setChecked(QSettings().value(kSettingKey, false).toBool());
+    RowsFromBottom1->setChecked(Settings().value(kSettingKey, false).toBool());
     form.View1->addAction(RowsFromBottom1);
     connect(RowsFromBottom1, &QAction::toggled, this, &RowNumbering::toggled);
 }
@@ -30,6 +30,6 @@ QString RowNumbering::pointName(int x, int y, int size) const {
 }
 
 void RowNumbering::toggled(bool checked) {
-    QSettings().setValue(kSettingKey, checked);
+    Settings().setValue(kSettingKey, checked);
     form_.RedrawBoard();
 }

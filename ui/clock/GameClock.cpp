@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "GameTreePanel.h"
+#include "Settings.h"
 #include "Sound.h"
 #include "StateFile.h"
 #include "TimeControlDialog.h"
@@ -28,8 +28,7 @@ constexpr int kBeepSeconds = 5;
 const QString kGroup = QStringLiteral("timeControl");
 
 TimeControl readControl() {
-    QSettings s;
-    s.beginGroup(kGroup);
+    const Settings s(kGroup);
     TimeControl c;
     const int system = s.value(QStringLiteral("system"), 0).toInt();
     if (system < 0 || system > static_cast<int>(TimeSystem::Fischer)) return TimeControl{};
@@ -44,8 +43,7 @@ TimeControl readControl() {
 }
 
 void writeControl(const TimeControl& c) {
-    QSettings s;
-    s.beginGroup(kGroup);
+    Settings s(kGroup);
     s.setValue(QStringLiteral("system"), static_cast<int>(c.system));
     s.setValue(QStringLiteral("mainTenths"), c.mainTenths);
     s.setValue(QStringLiteral("periods"), c.periods);

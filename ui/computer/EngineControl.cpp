@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSettings>
 
 #include "BoardView.h"
 #include "EngineDialog.h"
@@ -13,6 +12,7 @@
 #include "GtpProtocol.h"
 #include "PaintBox.h"
 #include "RowNumbering.h"
+#include "Settings.h"
 #include "Unit1.h"
 
 namespace {
@@ -33,7 +33,7 @@ EngineControl::EngineControl(TForm1* form) : QObject(form), form_(form) {
     setObjectName(QStringLiteral("EngineControl"));
     engine_ = new GtpEngine(this);
     engine_->setCommandLine(
-        QSettings().value(kCommandKey, GtpEngine::defaultCommandLine()).toString());
+        Settings().value(kCommandKey, GtpEngine::defaultCommandLine()).toString());
     connect(engine_, &GtpEngine::failed, this, &EngineControl::engineFailed);
     connect(engine_, &GtpEngine::busyChanged, this, &EngineControl::showBusy);
     connect(form_, &TForm1::gameChanged, this, &EngineControl::gameChanged);
@@ -93,7 +93,7 @@ void EngineControl::createActions() {
 }
 
 void EngineControl::setCommandLine(const QString& commandLine) {
-    QSettings().setValue(kCommandKey, commandLine);
+    Settings().setValue(kCommandKey, commandLine);
     engine_->setCommandLine(commandLine);
     refreshActions();
 }

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSettings>
 
 #include "BoardView.h"
 #include "GameInfoDialog.h"
+#include "Settings.h"
 #include "Unit1.h"
 
 namespace {
@@ -15,13 +15,13 @@ namespace {
 const QString kKomiKey = QStringLiteral("newGame/komi");
 
 void rememberKomi(Komi komi) {
-    QSettings().setValue(kKomiKey, QString::fromStdString(komi.text()));
+    Settings().setValue(kKomiKey, QString::fromStdString(komi.text()));
 }
 
 }  // namespace
 
 Komi TForm1::newGameKomi() {
-    const QString text = QSettings().value(kKomiKey).toString();
+    const QString text = Settings().value(kKomiKey).toString();
     return Komi::parse(text.toStdString()).value_or(Komi{});
 }
 
