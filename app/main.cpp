@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine line;
-    {
+    // With nothing to read, there is nothing to answer in any language: the window opens.
+    if (argc > 1) {
         // The command line speaks the language the window does; a core application, which
         // needs no display, carries the translations while it is read.
         PebblerApplication::setNames();
