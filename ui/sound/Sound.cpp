@@ -32,9 +32,9 @@ std::optional<SoundEvent> soundOfStep(const GO& game) {
     return std::nullopt;
 }
 
-// The player, from the sound module in the program's folder, loaded the first time a sound is
-// asked for, so that a window that never plays one never loads Qt Multimedia. Without the
-// module it stays silent and says so once.
+// The player, from the sound module below the program's folder, loaded the first time a
+// sound is asked for, so that a window that never plays one never loads Qt Multimedia.
+// Without the module it stays silent and says so once.
 class Sound::DesktopOutput {
 public:
     void play(SoundEvent event) {
