@@ -33,7 +33,6 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the running window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pebbler.Pebbler"));
-    app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
 
     try {
         TForm1 form;
@@ -42,6 +41,9 @@ int main(int argc, char** argv) {
         form.session().start();
         // The window is painted before a file given here is read, which may take a while.
         QCoreApplication::processEvents();
+        // The desktop names the window by its menu entry's icon meanwhile; this one is drawn
+        // after the window's first paint, which does not show it.
+        app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
         const QStringList files = line.files;
         QTimer::singleShot(0, &form, [&form, files] { form.openFromCommandLine(files); });
         app.exec();
