@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
         form.session().start();
         // The window is painted before a file given here is read, which may take a while.
         QCoreApplication::processEvents();
-        // The desktop names the window by its menu entry's icon meanwhile; this one is drawn
-        // after the window's first paint, which does not show it.
+        // Drawn after the window's first paint, which does not show it; until then the desktop
+        // shows the menu entry's icon for the window.
         app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
         const QStringList files = line.files;
         QTimer::singleShot(0, &form, [&form, files] { form.openFromCommandLine(files); });
