@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine line;
-    {
+    // With nothing to read and a display to open on, there is nothing to answer in any
+    // language: the window opens at once.
+    if (argc > 1 || !displayFor(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")))) {
         // The command line speaks the language the window does; a core application, which
         // needs no display, carries the translations while it is read.
         PebblerApplication::setNames();
@@ -32,7 +34,6 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the running window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pebbler.Pebbler"));
-    app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
 
     try {
         TForm1 form;
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
         form.session().start();
         // The window is painted before a file given here is read, which may take a while.
         QCoreApplication::processEvents();
+        // Drawn after the window's first paint, which does not show it; until then the desktop
+        // shows the menu entry's icon for the window.
+        app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
         const QStringList files = line.files;
         QTimer::singleShot(0, &form, [&form, files] { form.openFromCommandLine(files); });
         app.exec();

@@ -1,5 +1,5 @@
 // Engine timings on one reproducible 19-line game (the seeded game of the tests):
-// PlayAt in the replay (GO and the one-search-per-stone reference), stepping the whole
+// PlayAt in the replay (GO and the literal reference rules), stepping the whole
 // game back and forward, and the area count of the finished board. Then stepping in games
 // of 300, 10,000 and 1,000,000 steps (the three-ko cycle of the test helpers), one step at
 // a time and as whole jumps to the start and back to the end.

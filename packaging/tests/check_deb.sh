@@ -31,7 +31,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
-# dpkg-shlibdeps must have found the Qt libraries the program links.
+# dpkg-shlibdeps must have found the Qt libraries the program and its sound module link.
 for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6multimedia6; do
     field Depends | tr ',' '\n' | grep -q "^ *$lib\b" || fail "Depends lacks $lib: $(field Depends)"
 done

@@ -8,6 +8,7 @@ expected_files() {
     local id=$1 sizes=$2
     echo games/pebbler
     echo lib/pebbler/pebbler
+    echo lib/pebbler/modules/pebbler-sound.so
     echo lib/pebbler/PebblerHelp.chm
     for lang in de ja ko zh_CN zh_TW; do echo "lib/pebbler/PebblerHelp_$lang.chm"; done
     for page in index newgame play undo endgame clock files view keys computer; do
@@ -41,6 +42,13 @@ check_tree() {
     local prog=$root/lib/pebbler/pebbler
     [ -f "$prog" ] && [ ! -L "$prog" ] && [ -x "$prog" ] || fail "$prog is not an executable file"
     [ "$(head -c 4 "$prog" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "$prog is not an ELF program"
+
+    # Qt Multimedia is the sound module's, loaded with the first sound, not the program's.
+    local module=$root/lib/pebbler/modules/pebbler-sound.so
+    if [ -f "$prog" ] && [ -f "$module" ]; then
+        readelf -d "$module" | grep -q 'NEEDED.*libQt6Multimedia' || fail "$module does not link Qt Multimedia"
+        readelf -d "$prog" | grep -q 'NEEDED.*libQt6Multimedia' && fail "$prog links Qt Multimedia itself"
+    fi
 
     local help=$root/lib/pebbler/PebblerHelp.chm
     [ "$(head -c 4 "$help" 2>/dev/null)" = ITSF ] || fail "$help is not a CHM file (no ITSF header)"

@@ -1,6 +1,7 @@
 // Seeded random games: refused clicks change nothing, stepping through the whole game
 // gives back every position, the histories keep their invariants, and GO's rules agree
-// with the one-search-per-stone reference on every observable field.
+// with the reference, a literal reading of the rules, on every observable field and on
+// what each liberty search answers.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,18 @@ Point randomClick(const GO& g, std::mt19937& rng) {
         if (!ownEye(g, p.x, p.y)) break;
     }
     return p;
+}
+
+// The liberty search's results, which observableDifference leaves out: the count and the
+// marks inside the board. Empty when they agree.
+std::string libertySearchDifference(const GO& a, const GO& b) {
+    if (a.libertyCount != b.libertyCount)
+        return "libertyCount " + std::to_string(a.libertyCount) + " vs " + std::to_string(b.libertyCount);
+    for (int x = 0; x < a.size; ++x)
+        for (int y = 0; y < a.size; ++y)
+            if (a.marks[x][y] != b.marks[x][y])
+                return "marks at " + std::to_string(x) + "," + std::to_string(y);
+    return "";
 }
 
 // Steps back to 0 and forward to lastStep, comparing every position with the one recorded
@@ -124,14 +137,15 @@ TEST(RandomGame, RefusalsChangeNothingAndSteppingRestoresEveryPosition) {
 
 // GO and the reference replay the same random operations and must agree on every field
 // but the scratch ones after each: clicks anywhere, passes, steps, new games, direct
-// calls of IsForbidden and EvaluateGroups, and hand edits of the board while play is
+// calls of IsForbidden, EvaluateGroups, MeasureGroup and FloodLiberties (whose counts
+// and marks are compared too), and hand edits of the board while play is
 // open (as a loaded file may have it), so that dead groups of either colour can lie on
 // the board when a move is tested.
 TEST(RandomGame, AgreesWithTheReferenceRules) {
     std::mt19937 rng(90210);
     GO fast(19, 0);
     ReferenceGame reference(19, 0);
-    int forbidden = 0, allowedAfterTest = 0;
+    int forbidden = 0, allowedAfterTest = 0, measured = 0;
     for (int op = 0; op < 12000; ++op) {
         const int size = fast.size;
         const int r = pick(rng, 1000);
@@ -188,6 +202,29 @@ TEST(RandomGame, AgreesWithTheReferenceRules) {
                         << "EvaluateGroups at " << x << "," << y << boardText(fast);
                 }
             what = "EvaluateGroups";
+        } else if (r < 240) {
+            // MeasureGroup from a stone or an empty point, then FloodLiberties from another
+            // point on the marks it left or on marks strewn at random, each adding to a
+            // count that was not reset.
+            const Stone c = pick(rng, 2) ? Black : White;
+            const std::int32_t start = pick(rng, 5);
+            fast.libertyCount = reference.libertyCount = start;
+            int x = pick(rng, size), y = pick(rng, size);
+            fast.MeasureGroup(x, y, c);
+            reference.MeasureGroup(x, y, c);
+            ASSERT_EQ(libertySearchDifference(fast, reference), "")
+                << "MeasureGroup at " << x << "," << y << " for " << int(c) << boardText(fast);
+            if (pick(rng, 2))
+                for (int i = 0; i < size; ++i)
+                    for (int j = 0; j < size; ++j)
+                        fast.marks[i][j] = reference.marks[i][j] = pick(rng, 4) == 0;
+            x = pick(rng, size), y = pick(rng, size);
+            fast.FloodLiberties(x, y, c);
+            reference.FloodLiberties(x, y, c);
+            ASSERT_EQ(libertySearchDifference(fast, reference), "")
+                << "FloodLiberties at " << x << "," << y << " for " << int(c) << boardText(fast);
+            measured += fast.libertyCount > start;
+            what = "liberty search";
         } else {
             const auto [x, y] = randomClick(fast, rng);
             fast.PlayAt(x, y);
@@ -204,6 +241,7 @@ TEST(RandomGame, AgreesWithTheReferenceRules) {
     }
     EXPECT_GT(forbidden, 20);
     EXPECT_GT(allowedAfterTest, 5);
+    EXPECT_GT(measured, 100);
 }
 
 // A long game walked by jumps to random steps, by the index and by looking through every

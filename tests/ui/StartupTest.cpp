@@ -1,6 +1,8 @@
-// The window's start-up in a process of its own, with the program's application object: nothing before the first paint reads
-// an image file, so no image-format plugin is loaded; the style's deferred icons are the
-// style's own icons.
+// The window's start-up in a process of its own, with the program's application object:
+// nothing before the first paint reads an image file, so no image-format plugin is loaded;
+// nothing before it plays a sound, so neither Qt Multimedia nor the Qt Network it brings
+// is loaded, and the first sound loads them through the sound module; the style's
+// deferred icons are the style's own icons.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,33 +16,58 @@
 #include <memory>
 
 #include "Application.h"
+#include "Sound.h"
 #include "StartupStyle.h"
 #include "TestHome.h"
 #include "Unit1.h"
 
 namespace {
 
-QStringList imagePluginsLoaded() {
+// The files mapped into this process whose paths contain `part`.
+QStringList mapped(const char* part) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly)) return {QStringLiteral("(no /proc/self/maps)")};
     QStringList found;
     for (const QByteArray& line : maps.readAll().split('\n'))
-        if (line.contains("/imageformats/")) found << QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1));
+        if (line.contains(part)) found << QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1));
     found.removeDuplicates();
     return found;
 }
 
+// What start-up must not load: image plugins, and the audio libraries with the network
+// library Qt Multimedia links.
+QStringList loadedTooEarly() {
+    return mapped("/imageformats/") + mapped("libQt6Multimedia") + mapped("libQt6Network") +
+           mapped(kSoundModuleFile);
+}
+
 }  // namespace
 
-TEST(Startup, WindowBuiltShownAndPaintedWithoutImagePlugins) {
-    ASSERT_TRUE(imagePluginsLoaded().isEmpty()) << imagePluginsLoaded().join(' ').toStdString();
+TEST(Startup, WindowBuiltShownAndPaintedWithoutImagePluginsOrMultimedia) {
+    ASSERT_TRUE(loadedTooEarly().isEmpty()) << loadedTooEarly().join(' ').toStdString();
     TForm1 form;
     form.Timer1->stop();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QPixmap painted = form.grab();
     EXPECT_FALSE(painted.isNull());
-    EXPECT_TRUE(imagePluginsLoaded().isEmpty()) << imagePluginsLoaded().join(' ').toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loadedTooEarly().isEmpty()) << loadedTooEarly().join(' ').toStdString();
+}
+
+// The first sound loads the player from the module beside the program, and with it Qt
+// Multimedia; silent here, where there is no audio device, but loaded all the same.
+TEST(Startup, FirstSoundLoadsTheSoundModule) {
+    TForm1 form;
+    form.Timer1->stop();
+    ASSERT_TRUE(form.sound->enabled());
+    ASSERT_TRUE(mapped("libQt6Multimedia").isEmpty());
+    form.sound->beep();
+    EXPECT_EQ(mapped(kSoundModuleFile),
+              QStringList{QCoreApplication::applicationDirPath() + '/' + QLatin1String(kSoundModuleFile)});
+    EXPECT_FALSE(mapped("libQt6Multimedia").isEmpty());
+    form.sound->beep();  // the module is loaded once
+    EXPECT_EQ(mapped(kSoundModuleFile).size(), 1);
 }
 
 // Group boxes as Fusion draws them, with and without a title, checkable or not.

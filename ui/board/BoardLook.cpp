@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QSettings>
+#include "Settings.h"
 
 #include "BoardView.h"
 #include "Translatable.h"
@@ -19,7 +19,7 @@ BoardLook::BoardLook(QWidget* window, QMenu* view, Translatable& texts,
                      std::function<void()> redraw)
     : QObject(window),
       redraw_(std::move(redraw)),
-      theme_(&boardThemeByKey(QSettings().value(kThemeKey).toString())) {
+      theme_(&boardThemeByKey(Settings().value(kThemeKey).toString())) {
     Board1 = new QMenu(view);
     Board1->setObjectName(QStringLiteral("Board1"));
     Board1->setFont(view->font());
@@ -41,9 +41,9 @@ BoardLook::BoardLook(QWidget* window, QMenu* view, Translatable& texts,
     texts.text(TerritoryMarks1, QT_TRANSLATE_NOOP("TForm1", "&Territory Marks"));
     TerritoryMarks1->setObjectName(QStringLiteral("TerritoryMarks1"));
     TerritoryMarks1->setCheckable(true);
-    TerritoryMarks1->setChecked(QSettings().value(kMarksKey, false).toBool());
+    TerritoryMarks1->setChecked(Settings().value(kMarksKey, false).toBool());
     connect(TerritoryMarks1, &QAction::toggled, this, [this](bool on) {
-        QSettings().setValue(kMarksKey, on);
+        Settings().setValue(kMarksKey, on);
         redraw_();
     });
     view->addSeparator();
@@ -54,7 +54,7 @@ BoardLook::BoardLook(QWidget* window, QMenu* view, Translatable& texts,
 void BoardLook::setTheme(int id, bool remember) {
     theme_ = &boardTheme(id);
     themeItems[theme_->id]->setChecked(true);
-    if (remember) QSettings().setValue(kThemeKey, QString::fromLatin1(theme_->key));
+    if (remember) Settings().setValue(kThemeKey, QString::fromLatin1(theme_->key));
     redraw_();
 }
 

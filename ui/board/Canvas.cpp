@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "FontFamily.h"
+
 namespace {
 
 // A picture cache that outgrows this is dropped and refilled: resizing the window again
@@ -115,7 +117,7 @@ const Canvas::FontEntry& Canvas::font() {
     const std::string key = fontName_.toStdString() + "/" + std::to_string(px);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
-        QFont f(fontName_);
+        QFont f(installedFamily(fontName_));
         f.setPixelSize(px > 0 ? px : 1);
         f.setStyleHint(QFont::TypeWriter);
         it = fonts_.emplace(key, FontEntry{f, QFontMetrics(f), int(fonts_.size())}).first;

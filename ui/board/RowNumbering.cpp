@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 
 #include "BoardView.h"
 #include "Translatable.h"
+#include "Settings.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ RowNumbering::RowNumbering(QWidget* window, QMenu* view, Translatable& texts,
     texts.text(RowsFromBottom1, QT_TRANSLATE_NOOP("TForm1", "Rows from the &Bottom"));
     RowsFromBottom1->setObjectName(QStringLiteral("RowsFromBottom1"));
     RowsFromBottom1->setCheckable(true);
-    RowsFromBottom1->setChecked(QSettings().value(kSettingKey, false).toBool());
+    RowsFromBottom1->setChecked(Settings().value(kSettingKey, false).toBool());
     view->addAction(RowsFromBottom1);
     connect(RowsFromBottom1, &QAction::toggled, this, &RowNumbering::toggled);
 }
@@ -32,6 +32,6 @@ QString RowNumbering::pointName(int x, int y, int size) const {
 }
 
 void RowNumbering::toggled(bool checked) {
-    QSettings().setValue(kSettingKey, checked);
+    Settings().setValue(kSettingKey, checked);
     redraw_();
 }

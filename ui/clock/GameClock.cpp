@@ -2,12 +2,12 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QSettings>
 #include <QTimer>
 #include <cstdint>
 
 #include "BoardView.h"
 #include "GameSession.h"
+#include "Settings.h"
 #include "Sound.h"
 #include "TimeControlDialog.h"
 
@@ -20,8 +20,7 @@ const QString kNoTime = QStringLiteral("00:00:00");
 const QString kGroup = QStringLiteral("timeControl");
 
 TimeControl readControl() {
-    QSettings s;
-    s.beginGroup(kGroup);
+    const Settings s(kGroup);
     TimeControl c;
     const int system = s.value(QStringLiteral("system"), 0).toInt();
     if (system < 0 || system > static_cast<int>(TimeSystem::Fischer)) return TimeControl{};
@@ -36,8 +35,7 @@ TimeControl readControl() {
 }
 
 void writeControl(const TimeControl& c) {
-    QSettings s;
-    s.beginGroup(kGroup);
+    Settings s(kGroup);
     s.setValue(QStringLiteral("system"), static_cast<int>(c.system));
     s.setValue(QStringLiteral("mainTenths"), c.mainTenths);
     s.setValue(QStringLiteral("periods"), c.periods);

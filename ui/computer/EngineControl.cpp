@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSettings>
 
 #include "BoardView.h"
 #include "EngineDialog.h"
@@ -14,6 +13,7 @@
 #include "PaintBox.h"
 #include "GameSession.h"
 #include "RowNumbering.h"
+#include "Settings.h"
 #include "StatusHint.h"
 #include "Translatable.h"
 
@@ -40,7 +40,7 @@ EngineControl::EngineControl(GameSession& model, const Parts& parts)
     setObjectName(QStringLiteral("EngineControl"));
     engine_ = new GtpEngine(this);
     engine_->setCommandLine(
-        QSettings().value(kCommandKey, GtpEngine::defaultCommandLine()).toString());
+        Settings().value(kCommandKey, GtpEngine::defaultCommandLine()).toString());
     connect(engine_, &GtpEngine::failed, this, &EngineControl::engineFailed);
     connect(engine_, &GtpEngine::busyChanged, this, &EngineControl::showBusy);
     parts_.board->installEventFilter(this);
@@ -99,7 +99,7 @@ void EngineControl::createActions() {
 }
 
 void EngineControl::setCommandLine(const QString& commandLine) {
-    QSettings().setValue(kCommandKey, commandLine);
+    Settings().setValue(kCommandKey, commandLine);
     engine_->setCommandLine(commandLine);
     refreshActions();
 }

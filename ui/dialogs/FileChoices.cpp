@@ -4,7 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+
+#include "Settings.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ QString patternExtension(const QString& pattern) {
 FileDialogSetting startingPoint(const FileDialogSetting& dialog, const QString& suggestion) {
     FileDialogSetting start = dialog;
     start.suggestion = suggestion;
-    const QString folder = QSettings().value(kFolderKey).toString();
+    const QString folder = Settings().value(kFolderKey).toString();
     // A folder removed since is no place to start.
     start.folder = !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
     return start;
@@ -78,7 +79,7 @@ FileDialogSetting startingPoint(const FileDialogSetting& dialog, const QString& 
 
 void rememberFolderOf(const QString& chosenPath) {
     if (chosenPath.isEmpty()) return;
-    QSettings().setValue(kFolderKey, QFileInfo(chosenPath).absolutePath());
+    Settings().setValue(kFolderKey, QFileInfo(chosenPath).absolutePath());
 }
 
 void showGameInLists(QComboBox* sizes, QComboBox* handicaps, int size) {

@@ -5,10 +5,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
-#include <QSettings>
 #include <QTranslator>
 #include <memory>
 
+#include "Settings.h"
 #include "Translatable.h"
 
 namespace {
@@ -103,9 +103,9 @@ void apply(const QString& code) {
 
 QString current() { return currentName(); }
 
-QString saved() { return QSettings().value(kSettingKey).toString(); }
+QString saved() { return Settings().value(kSettingKey).toString(); }
 
-void save(const QString& code) { QSettings().setValue(kSettingKey, code); }
+void save(const QString& code) { Settings().setValue(kSettingKey, code); }
 
 }  // namespace Language
 

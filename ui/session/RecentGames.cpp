@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 #include <algorithm>
 #include <atomic>
 
 #include "AutosaveWriter.h"
+#include "Settings.h"
 #include "WindowState.h"
 
 namespace {
@@ -86,9 +86,9 @@ QList<RecentGames::Game> RecentGames::games() const {
 
 void RecentGames::forget(const QString& folder) { QDir(folder).removeRecursively(); }
 
-QStringList RecentGames::files() const { return QSettings().value(kFilesKey).toStringList(); }
+QStringList RecentGames::files() const { return Settings().value(kFilesKey).toStringList(); }
 
-void RecentGames::setFiles(const QStringList& files) { QSettings().setValue(kFilesKey, files); }
+void RecentGames::setFiles(const QStringList& files) { Settings().setValue(kFilesKey, files); }
 
 void RecentGames::noteFile(const QString& path) {
     if (!isGameFile(path)) return;

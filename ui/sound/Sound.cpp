@@ -1,12 +1,10 @@
 #include "Sound.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSettings>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <algorithm>
-#include <array>
+
+#include "Settings.h"
 
 namespace {
 
@@ -34,42 +32,44 @@ std::optional<SoundEvent> soundOfStep(const GO& game) {
     return std::nullopt;
 }
 
-// The three effects, made the first time a sound is asked for, so that a window that
-// never plays one never touches the audio system. Without an audio device it stays
-// silent: nothing waits for a device, nothing is reported.
+// The player, from the sound module below the program's folder, loaded the first time a
+// sound is asked for, so that a window that never plays one never loads Qt Multimedia.
+// Without the module it stays silent and says so once.
 class Sound::DesktopOutput {
 public:
     void play(SoundEvent event) {
         if (!loaded_) load();
-        if (QSoundEffect* effect = effects_[static_cast<std::size_t>(event)].get()) effect->play();
+        if (player_) player_->play(event);
     }
 
 private:
     void load() {
         loaded_ = true;
-        if (QMediaDevices::audioOutputs().isEmpty()) return;
-        const char* files[] = {"qrc:/sounds/stone.wav", "qrc:/sounds/capture.wav",
-                               "qrc:/sounds/beep.wav"};
-        for (std::size_t i = 0; i < effects_.size(); ++i) {
-            effects_[i] = std::make_unique<QSoundEffect>();
-            effects_[i]->setSource(QUrl(QString::fromLatin1(files[i])));
-            effects_[i]->setVolume(0.8f);
+        QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                        QLatin1String(kSoundModuleFile));
+        using Entry = SoundPlayer* (*)();
+        const auto entry = reinterpret_cast<Entry>(module.resolve(kSoundPlayerEntry));
+        if (!entry) {
+            qWarning("Pebbler plays no sounds: %s", qPrintable(module.errorString()));
+            return;
         }
+        // The module stays loaded to the end of the process: QLibrary unloads only when asked.
+        player_.reset(entry());
     }
 
     bool loaded_ = false;
-    std::array<std::unique_ptr<QSoundEffect>, 3> effects_;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 Sound::Sound(QObject* parent) : QObject(parent) {
-    enabled_ = QSettings().value(kSoundKey, true).toBool();
+    enabled_ = Settings().value(kSoundKey, true).toBool();
 }
 
 Sound::~Sound() = default;
 
 void Sound::setEnabled(bool on) {
     enabled_ = on;
-    QSettings().setValue(kSoundKey, on);
+    Settings().setValue(kSoundKey, on);
 }
 
 void Sound::setOutput(Output output) { output_ = std::move(output); }

@@ -6,21 +6,16 @@
 #include <optional>
 
 #include "Game.h"
-
-// The board's sounds.
-enum class SoundEvent : std::uint8_t {
-    Stone,    // a stone set on the board
-    Capture,  // a stone set that took stones off
-    Beep,     // one of the clock's last seconds
-};
+#include "SoundPlayer.h"
 
 // The sound of the step the game stands at: Capture when it took stones off, Stone when it
 // set one, none for a pass or step 0.
 std::optional<SoundEvent> soundOfStep(const GO& game);
 
 // Which sound goes with which event, and whether any is heard (View > Sound, remembered
-// between runs). Sounds go to an output: the desktop's audio, loaded on first use and
-// silent where there is no audio device, or whatever a test puts in its place.
+// between runs). Sounds go to an output: the desktop's audio, whose module is loaded with
+// the first sound and which is silent where there is no audio device or no module, or
+// whatever a test puts in its place.
 class Sound : public QObject {
 public:
     using Output = std::function<void(SoundEvent)>;

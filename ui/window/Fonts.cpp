@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
+#include "FontFamily.h"
+
 QFont sansFont(int pixels, bool bold) {
     QFont f = QApplication::font();
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), f.family()});
+    f.setFamilies({installedFamily(QStringLiteral("Arial")), f.family()});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixels);
     f.setBold(bold);
@@ -12,7 +14,7 @@ QFont sansFont(int pixels, bool bold) {
 }
 
 QFont courierFont(int pixels, bool bold) {
-    QFont f(QStringLiteral("Courier New"));
+    QFont f(installedFamily(QStringLiteral("Courier New")));
     f.setStyleHint(QFont::TypeWriter);
     f.setPixelSize(pixels);
     f.setBold(bold);

@@ -2,10 +2,10 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSettings>
 
 #include "BoardView.h"
 #include "GameInfoDialog.h"
+#include "Settings.h"
 #include "Unit1.h"
 
 namespace {
@@ -15,18 +15,18 @@ const QString kKomiKey = QStringLiteral("newGame/komi");
 const QString kRulesKey = QStringLiteral("newGame/rules");
 
 void rememberKomi(Komi komi) {
-    QSettings().setValue(kKomiKey, QString::fromStdString(komi.text()));
+    Settings().setValue(kKomiKey, QString::fromStdString(komi.text()));
 }
 
 }  // namespace
 
 Komi TForm1::newGameKomi() {
-    const QString text = QSettings().value(kKomiKey).toString();
+    const QString text = Settings().value(kKomiKey).toString();
     return Komi::parse(text.toStdString()).value_or(Komi{});
 }
 
 std::string TForm1::newGameRules() {
-    return QSettings().value(kRulesKey).toString().toStdString();
+    return Settings().value(kRulesKey).toString().toStdString();
 }
 
 void TForm1::connectInfoCommands() {
@@ -59,7 +59,7 @@ void TForm1::GameInfo1Click(QObject*) {
     // The komi of an opened record is that game's, not the players' choice for the next.
     if (edited.komi != gameInfo.komi && ownGame_) rememberKomi(edited.komi);
     if (edited.rules != gameInfo.rules)
-        QSettings().setValue(kRulesKey, QString::fromStdString(edited.rules));
+        Settings().setValue(kRulesKey, QString::fromStdString(edited.rules));
     model_->editInfo(std::move(edited));
 }
 

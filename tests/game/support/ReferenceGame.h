@@ -4,12 +4,13 @@
 
 #include "Game.h"
 
-// The straightforward rules of play, one liberty search per stone, kept as the yardstick
-// for GO's faster evaluation. It is a GO whose rule operations are replaced by the plain
-// algorithm (hiding, not overriding: GO has no virtual operations), so a reference and a
-// GO that saw the same clicks can be compared field by field. Stepping looks through
-// every history for the step's events, as the slow yardstick for GO's index; the new game
-// and the count are GO's own.
+// The rules of play read literally, kept as the yardstick for GO's faster evaluation:
+// every question about a group is answered by a fresh flood over the board as it stands,
+// never by GO's own search. It is a GO whose rule operations are replaced (hiding, not
+// overriding: GO has no virtual operations), so a reference and a GO that saw the same
+// clicks can be compared field by field. Stepping looks through every history for the
+// step's events, as the slow yardstick for GO's index; the new game and the count are
+// GO's own.
 class ReferenceGame : public GO {
 public:
     using GO::GO;
