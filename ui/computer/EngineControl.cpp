@@ -69,7 +69,7 @@ void EngineControl::createActions() {
     Engine1 = make("Engine1", QT_TRANSLATE_NOOP("TForm1", "&Engine..."), &EngineControl::Engine1Click);
     for (auto [a, side] : {std::pair{ComputerBlack1, Black}, std::pair{ComputerWhite1, White}}) {
         a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [this, side](bool on) {
+        connect(a, &QAction::toggled, this, [this, side = side](bool on) {
             model_.setComputerPlays(side, on);
             refreshActions();
             maybeComputerMove();
