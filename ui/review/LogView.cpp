@@ -19,14 +19,15 @@ const QColor kShownColour(0xCF, 0xE4, 0xFF);
 
 LogView::LogView(const GameSession& model, QPlainTextEdit* log, QWidget* board,
                  const RowNumbering& rows, std::function<void(std::int32_t)> goToStep)
-    : QObject(log),
+    : QObject(board->window()),
       model_(model),
       log_(log),
+      viewport_(log->viewport()),
       board_(board),
       rows_(rows),
       goToStep_(std::move(goToStep)) {
-    log_->viewport()->setMouseTracking(true);
-    log_->viewport()->installEventFilter(this);
+    viewport_->setMouseTracking(true);
+    viewport_->installEventFilter(this);
     rewrite();
 }
 
@@ -156,7 +157,7 @@ void LogView::showSelections() {
 }
 
 bool LogView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != log_->viewport()) return QObject::eventFilter(watched, event);
+    if (watched != viewport_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseMove: {
             const int block = blockAt(static_cast<QMouseEvent*>(event)->position().toPoint());

@@ -49,6 +49,7 @@ private:
 
     const GameSession& model_;
     QPlainTextEdit* log_;
+    QWidget* viewport_;  // whose events are looked at, also while the log goes
     QWidget* board_;
     const RowNumbering& rows_;
     std::function<void(std::int32_t)> goToStep_;
