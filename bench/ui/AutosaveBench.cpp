@@ -35,6 +35,7 @@ struct MidGame {
     int x = 0, y = 0;
     explicit MidGame(bool autosave) {
         form.Timer1->stop();
+        form.show();  // the board is drawn in a shown window
         form.Panel1->resize(700, 700);
         form.Panel1Resize(form.Panel1);
         std::mt19937 rng(7);

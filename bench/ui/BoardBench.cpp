@@ -19,8 +19,10 @@
 
 namespace {
 
-// A board panel `side` pixels square on a window that is never shown.
+// A board panel `side` pixels square on a window shown (offscreen), as the board is
+// drawn only in a shown window.
 void sizeBoard(TForm1& form, int side) {
+    form.show();
     form.Panel1->resize(side, side);
     form.Panel1Resize(form.Panel1);
 }

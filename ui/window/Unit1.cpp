@@ -626,6 +626,12 @@ void TForm1::drawPicture() {
 }
 
 void TForm1::RedrawBoard() {
+    // A window not shown yet draws its board with its first paint: start-up maps the
+    // window without drawing a board that the first layout would resize anyway.
+    if (!isVisible()) {
+        pictureStale_ = true;
+        return;
+    }
     drawPicture();
     ChessBoard->update();
 }
