@@ -35,6 +35,14 @@ GameInfo writtenInfo(const GO& record, const SgfWriteInfo& info) {
     return game;
 }
 
+// Properties that say a node carries the game info of its line.
+bool isInfoProperty(std::string_view id) {
+    static constexpr std::string_view kIds[] = {"PB", "PW", "BR", "WR", "KM", "DT", "EV", "RO",
+                                                "PC", "RU", "RE", "GN", "GC", "ON", "SO", "US",
+                                                "BT", "WT", "TM", "OT", "CP", "AN"};
+    return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
+
 std::vector<RootProperty> rootInfo(const GO& record, const SgfWriteInfo& info) {
     return GameInfoProperties(writtenInfo(record, info));
 }
@@ -45,7 +53,10 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// Each placement of the record as (step, point), by step.
+constexpr int kSetupBase = kBoardLines * kBoardLines;
+
+// Each placement of the record as (step, point), by step; a set-up stone's point is
+// counted beyond the board's 361 points, by its stone: 361 · stone + point.
 std::vector<std::pair<std::int32_t, int>> placementsByStep(const GO& record) {
     std::size_t count = 0;
     for (int x = 0; x < record.size; ++x)
@@ -56,7 +67,7 @@ std::vector<std::pair<std::int32_t, int>> placementsByStep(const GO& record) {
         for (int y = 0; y < record.size; ++y)
             for (const Action& a : record.history[x][y])
                 if (a.removed == 0 && a.step >= 1 && a.step <= record.lastStep)
-                    out.push_back({a.step, x * kBoardLines + y});
+                    out.push_back({a.step, (a.setup ? kSetupBase * (1 + a.stone) : 0) + x * kBoardLines + y});
     std::stable_sort(out.begin(), out.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     return out;
@@ -95,6 +106,7 @@ public:
     FileResult node(Node n) {
         const std::size_t count = tree_.propertyCount(n);
         int b = -1, w = -1;
+        setupStones_.clear();
         for (std::size_t i = 0; i < count; ++i) {
             const std::string_view id = tree_.id(n, i);
             if (id == "AB" || id == "AW" || id == "AE") {
@@ -106,6 +118,13 @@ public:
             } else if (id == "W" && w < 0) {
                 w = static_cast<int>(i);
             }
+        }
+        if (!setupStones_.empty()) {
+            // Stones set up after the first move are a step of their own, taken back and
+            // forward like a move; a move in the same node follows it.
+            goOn();
+            game_.SetUp(setupStones_);
+            quickKnown_ = false;  // set-up stones may stand without a liberty
         }
         if (b >= 0 && w >= 0)
             return FileResult::failure(
@@ -128,14 +147,10 @@ private:
 
     FileResult setup(Node n, std::size_t i) {
         const std::string raw(tree_.rawId(n, i));
-        if (moves_ > 0)
-            return FileResult::failure(
-                Text(QT_TRANSLATE_NOOP("Files", "%1 at line %2: stones set up after the first move "
-                                                "are not supported"),
-                     {Text::literal(raw), line(n)}));
         const std::string_view id = tree_.id(n, i);
         const Stone colour = id == "AB" ? Black : id == "AW" ? White : Empty;
-        for (const std::string& v : tree_.values(n, i)) {
+        for (const std::string& written : tree_.values(n, i)) {
+            const std::string v = SgfPointValue(written);
             if (v.empty()) continue;
             // A point, or "ab:cd", the rectangle between two corners.
             const std::size_t colon = v.find(':');
@@ -147,8 +162,12 @@ private:
                     Text(QT_TRANSLATE_NOOP("Files", "%1[%2] at line %3: not a point of the %4-line board"),
                          {Text::literal(raw), Text::literal(shown(v)), line(n), size()}));
             for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
-                for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
-                    game_.board[x][y] = colour;
+                for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) {
+                    if (moves_ > 0)
+                        setupStones_.push_back({x, y, colour});
+                    else
+                        game_.board[x][y] = colour;
+                }
         }
         return FileResult::success();
     }
@@ -183,7 +202,7 @@ private:
     FileResult move(Node n, std::size_t i, Stone colour) {
         ++moves_;
         const std::vector<std::string> values = tree_.values(n, i);
-        const std::string v = values.empty() ? std::string() : values.front();
+        const std::string v = values.empty() ? std::string() : SgfPointValue(values.front());
         const auto named = [&] {
             return Text(QT_TRANSLATE_NOOP("Files", "move %1, %2[%3]"),
                         {Text::number(moves_), Text::literal(std::string(tree_.id(n, i))),
@@ -206,16 +225,6 @@ private:
                                    : Text(QT_TRANSLATE_NOOP("Files", "not a point")));
         }
         if (moves_ == 1) setToMove(chosenFirst_.value_or(colour));
-        const auto goOn = [this] {
-            // Two passes in a row, and yet the game goes on: those passes did not end it.
-            // Pebbler records this itself (stepping back over a move leaves the pass count
-            // lower than the passes standing before it), as do players who resume play.
-            // The next pass ends play again.
-            if (game_.playing) return;
-            game_.playing = 1;
-            game_.passes = 1;
-            game_.clock.Start();
-        };
         goOn();
         if (colour != game_.toMove) {
             // The format allows a player to move twice; Pebbler's players alternate, so
@@ -229,9 +238,10 @@ private:
         }
         const bool taken = game_.board[x][y] != Empty;
         const std::int32_t before = game_.step;
-        if (!taken && quick()) {
+        if (taken) return asRecorded(x, y);
+        if (quick()) {
             if (quickPlay(x, y)) return FileResult::success();
-            return refused(Text(QT_TRANSLATE_NOOP("Files", "not a legal move here (it has no liberty)")));
+            return asRecorded(x, y);
         }
         game_.PlayAt(x, y);
         if (game_.step != before) return FileResult::success();
@@ -246,11 +256,49 @@ private:
             game_.PlayAt(x, y);
             if (game_.step != before) return FileResult::success();
         }
-        return refused(Text(taken ? QT_TRANSLATE_NOOP("Files", "not a legal move here (the point is taken)")
-                                  : QT_TRANSLATE_NOOP("Files", "not a legal move here (it has no liberty)")));
+        return asRecorded(x, y);
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+    void goOn() {
+        // Two passes in a row, and yet the game goes on: those passes did not end it.
+        // Pebbler records this itself (stepping back over a move leaves the pass count
+        // lower than the passes standing before it), as do players who resume play.
+        // The next pass ends play again.
+        if (game_.playing) return;
+        game_.playing = 1;
+        game_.passes = 1;
+        game_.clock.Start();
+    }
+
+    // A move the rules refuse, played as recorded, and said once for the whole line.
+    FileResult asRecorded(int x, int y) {
+        const GO::Recorded how = game_.PlayRecorded(x, y);
+        if (how == GO::Recorded::Refused)
+            return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "move %1: no step left to number it"),
+                                            {Text::number(moves_)}));
+        if (how != GO::Recorded::Played) {
+            if (irregular_ == 0)
+                firstIrregular_ =
+                    Text(how == GO::Recorded::TakenPoint
+                             ? QT_TRANSLATE_NOOP("Files", "move %1 is on a taken point; kept as recorded")
+                             : QT_TRANSLATE_NOOP("Files", "move %1 is a suicide; kept as recorded"),
+                         {Text::number(moves_)});
+            ++irregular_;
+        }
+        return FileResult::success();
+    }
+
+public:
+    // What was played against the rules, in one sentence; empty when nothing was.
+    Text note() const {
+        if (irregular_ <= 1) return firstIrregular_;
+        return Text(QT_TRANSLATE_NOOP("Files", "%1 (and %2 more moves against the rules)"),
+                    {firstIrregular_, Text::number(irregular_ - 1)});
+    }
+
+private:
 
     // ---- The quick replay
     // PlayAt evaluates every group of the board for each move; a replay from a position
@@ -387,6 +435,9 @@ private:
     const GameTree& tree_;
     GO& game_;
     int moves_ = 0;
+    std::vector<SetupStone> setupStones_;  // of the node being played, after the first move
+    Text firstIrregular_;
+    int irregular_ = 0;
     std::optional<Stone> chosenFirst_;
     bool quickKnown_ = false, quick_ = false;
     std::uint32_t stamp_ = 0;
@@ -581,6 +632,14 @@ FileResult DecodeSgf(std::string_view bytes, std::string& text) {
     return FileResult::success();
 }
 
+std::string SgfPointValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value)
+        if (static_cast<unsigned char>(c) > ' ') out += c;
+    return out;
+}
+
 SgfBoard StonesAtStart(const GO& record) {
     SgfBoard start{};
     const Stone first = firstPlayer(record);
@@ -589,10 +648,8 @@ SgfBoard StonesAtStart(const GO& record) {
             const std::deque<Action>& h = record.history[x][y];
             if (h.empty())
                 start[x][y] = record.board[x][y];
-            else if (h.front().removed == 0)
-                start[x][y] = Empty;
             else
-                start[x][y] = other(moverOf(h.front().step, first));  // the captured stone
+                start[x][y] = StoneBefore(h.front(), moverOf(h.front().step, first));
         }
     return start;
 }
@@ -609,6 +666,36 @@ std::string withResultBlock(const std::string& comment, const std::string& block
 }
 
 }  // namespace
+
+GameTree::Node SgfInfoNode(const GameTree& tree, GameTree::Node last) {
+    std::vector<Node> path;
+    for (Node n = last; n != GameTree::kNoNode && n < tree.nodeCount(); n = tree.parent(n)) {
+        path.push_back(n);
+        if (path.size() > tree.nodeCount()) return GameTree::root();  // a loop: no tree
+    }
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        for (std::size_t i = 0; i < tree.propertyCount(*it); ++i)
+            if (isInfoProperty(tree.id(*it, i))) return *it;
+    return GameTree::root();
+}
+
+GameInfo SgfInfoOfLine(const GameTree& tree, GameTree::Node last) {
+    const Node at = SgfInfoNode(tree, last);
+    std::optional<std::string> black, white;
+    if (tree.has(at, "PB")) black = tree.value(at, "PB");
+    if (tree.has(at, "PW")) white = tree.value(at, "PW");
+    // Names the info node lacks may stand further down the line.
+    for (Node n = at; n != GameTree::kNoNode && !(black && white); n = tree.firstChild(n)) {
+        if (!black && tree.has(n, "PB")) black = tree.value(n, "PB");
+        if (!white && tree.has(n, "PW")) white = tree.value(n, "PW");
+    }
+    std::vector<RootProperty> properties;
+    for (auto& [id, values] : tree.properties(at)) properties.push_back({id, std::move(values)});
+    GameInfo info = GameInfoFromProperties(properties);
+    info.blackName = nameOf(black.value_or(""));
+    info.whiteName = nameOf(white.value_or(""));
+    return info;
+}
 
 FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& game) {
     const std::vector<std::pair<std::int32_t, int>> placed = placementsByStep(record);
@@ -655,10 +742,22 @@ FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& 
     for (std::int32_t s = 1; s <= record.lastStep; ++s) {
         while (next != placed.end() && next->first < s) ++next;
         std::string where;
-        if (next != placed.end() && next->first == s)
-            where = point(next->second / kBoardLines, next->second % kBoardLines);
+        std::vector<std::string> setUp[3];  // AE, AW, AB by the stone
+        for (; next != placed.end() && next->first == s; ++next) {
+            const int p = next->second % kSetupBase;
+            if (next->second >= kSetupBase)
+                setUp[next->second / kSetupBase - 1].push_back(point(p / kBoardLines, p % kBoardLines));
+            else
+                where = point(p / kBoardLines, p % kBoardLines);
+        }
         n = t.addChild(n, false);
-        t.set(n, moverOf(s, first) == Black ? "B" : "W", {where});
+        if (!setUp[0].empty() || !setUp[1].empty() || !setUp[2].empty()) {
+            if (!setUp[2].empty()) t.set(n, "AB", setUp[2]);
+            if (!setUp[1].empty()) t.set(n, "AW", setUp[1]);
+            if (!setUp[0].empty()) t.set(n, "AE", setUp[0]);
+        } else {
+            t.set(n, moverOf(s, first) == Black ? "B" : "W", {where});
+        }
         out.line.push_back(n);
     }
     for (const StepComment& c : info.stepComments)
@@ -681,41 +780,59 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
     GameTree edit;
     const Node root = GameTree::root();
     const Node last = game.line.empty() ? root : game.line.back();
-    const GameTree::Properties properties = game.tree.properties(root);
-    std::vector<RootProperty> asRead;
-    for (const auto& [id, values] : properties) asRead.push_back({id, values});
+    // The game info goes back into the node it was read from: the line's info node.
+    const Node infoAt = SgfInfoNode(game.tree, last);
+    const Node infoCopy = infoAt == root ? root : edit.addChild(root, false);
+    const GameTree::Properties properties = game.tree.properties(infoAt);
     const GameInfo written = writtenInfo(record, info);
-    if (GameInfoFromProperties(asRead) == written) {
-        for (const auto& [id, values] : properties) edit.add(root, id, values);
+    GameInfo asRead = SgfInfoOfLine(game.tree, last);
+    asRead.stepComments.clear();
+    if (asRead == written) {
+        for (const auto& [id, values] : properties) edit.add(infoCopy, id, values);
     } else {
-        // The game info takes the place of the first of its properties in the root.
+        // The game info takes the place of the first of its properties in the node; names
+        // given further down the line stay where they are when unchanged.
+        std::vector<RootProperty> info = GameInfoProperties(written);
+        for (const char* id : {"PB", "PW"}) {
+            const bool inNode = game.tree.has(infoAt, id);
+            const std::string& name = id[1] == 'B' ? written.blackName : written.whiteName;
+            const std::string& was = id[1] == 'B' ? asRead.blackName : asRead.whiteName;
+            if (!inNode && name == was)
+                info.erase(std::remove_if(info.begin(), info.end(),
+                                          [&](const RootProperty& p) { return p.id == id; }),
+                           info.end());
+        }
         bool placed = false;
         for (const auto& [id, values] : properties) {
             if (IsRecordProperty(id)) {
-                edit.add(root, id, values);
+                edit.add(infoCopy, id, values);
             } else if (!placed) {
-                for (const RootProperty& p : GameInfoProperties(written)) edit.add(root, p.id, p.values);
+                for (const RootProperty& p : info) edit.add(infoCopy, p.id, p.values);
                 placed = true;
             }
         }
         if (!placed)
-            for (const RootProperty& p : GameInfoProperties(written)) edit.add(root, p.id, p.values);
+            for (const RootProperty& p : info) edit.add(infoCopy, p.id, p.values);
     }
-    edit.set(root, "CA", {"UTF-8"});
     std::vector<std::pair<Node, GameTree::Properties>> replaced;
+    if (infoAt != root)
+        for (const auto& [id, values] : game.tree.properties(root)) edit.add(root, id, values);
+    edit.set(root, "CA", {"UTF-8"});
     if (info.counted && !info.resultLines.empty()) {
-        const Node copy = last == root ? root : edit.addChild(root, false);
-        if (copy != root)
+        const bool own = last != root && last != infoAt;
+        const Node copy = last == infoAt ? infoCopy : own ? edit.addChild(root, false) : root;
+        if (own)
             for (const auto& [id, values] : game.tree.properties(last)) edit.add(copy, id, values);
         edit.set(copy, "C", {withResultBlock(edit.value(copy, "C"), joined(info.resultLines))});
-        if (copy != root) replaced.emplace_back(last, edit.properties(copy));
+        if (own) replaced.emplace_back(last, edit.properties(copy));
     }
+    if (infoAt != root) replaced.emplace_back(infoAt, edit.properties(infoCopy));
     replaced.emplace_back(root, edit.properties(root));
     return game.tree.Format(replaced);
 }
 
 FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vector<Node>& line,
-                       const SgfProgress& progress, std::int32_t* throughStep) {
+                       const SgfProgress& progress, std::int32_t* throughStep, Text* note) {
     int size = 0;
     if (FileResult r = boardSize(tree, size); !r.ok) return r;
     std::vector<Node> path;
@@ -748,6 +865,7 @@ FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vect
         if (FileResult r = play(n); !r.ok) return r;
     replay.finish();
     if (throughStep) *throughStep = reached;
+    if (note) *note = replay.note();
     record = std::move(game);
     line = std::move(steps);
     return FileResult::success();
@@ -776,20 +894,11 @@ FileResult PlaySgfGame(SgfGame& read, GO& record, SgfReadInfo& info, const SgfPr
     }
     GO played = record;
     std::vector<Node> line;
-    if (FileResult r = PlaySgfLine(tree, root, played, line, progress); !r.ok) return r;
+    Text note;
+    if (FileResult r = PlaySgfLine(tree, root, played, line, progress, nullptr, &note); !r.ok) return r;
 
-    // The first name on the line; a root without names may be followed by a node with them.
-    std::optional<std::string> black, white;
-    for (Node n = root; n != GameTree::kNoNode && !(black && white); n = tree.firstChild(n)) {
-        if (!black && tree.has(n, "PB")) black = tree.value(n, "PB");
-        if (!white && tree.has(n, "PW")) white = tree.value(n, "PW");
-    }
-    std::vector<RootProperty> properties;
-    for (auto& [id, values] : tree.properties(root)) properties.push_back({id, std::move(values)});
-    GameInfo gameInfo = GameInfoFromProperties(properties);
-    gameInfo.blackName = nameOf(black.value_or(""));
-    gameInfo.whiteName = nameOf(white.value_or(""));
-    static_cast<GameInfo&>(info) = std::move(gameInfo);
+    static_cast<GameInfo&>(info) = SgfInfoOfLine(tree, line.empty() ? root : line.back());
+    info.note = std::move(note);
     record = std::move(played);
     read.line = std::move(line);
     return FileResult::success();
@@ -821,7 +930,7 @@ SgfMove MoveOf(const GameTree& tree, Node n, int size) {
         const int at = tree.find(n, id);
         if (at < 0) continue;
         m.colour = id[0] == 'B' ? Black : White;
-        const std::string v = tree.value(n, id);
+        const std::string v = SgfPointValue(tree.value(n, id));
         if (v.size() == 2 && v[0] >= 'a' && v[1] >= 'a' && v[0] - 'a' < size && v[1] - 'a' < size &&
             !(v == "tt" && size <= 19)) {
             m.x = v[0] - 'a';
@@ -862,12 +971,12 @@ void FollowSgfMove(SgfGame& game, const GO& record) {
     game.line.push_back(found);
 }
 
-FileResult SwitchSgfLine(SgfGame& game, Node child, GO& record) {
+FileResult SwitchSgfLine(SgfGame& game, Node child, GO& record, Text* note) {
     GO played = record;
     played.whiteCaptured = played.blackCaptured = 0;  // the line's own captures
     std::vector<Node> line;
     std::int32_t shown = 0;
-    if (FileResult r = PlaySgfLine(game.tree, child, played, line, {}, &shown); !r.ok) return r;
+    if (FileResult r = PlaySgfLine(game.tree, child, played, line, {}, &shown, note); !r.ok) return r;
     while (played.step > shown) played.StepBack();
     played.clock.blackTenths = record.clock.blackTenths;
     played.clock.whiteTenths = record.clock.whiteTenths;

@@ -17,7 +17,7 @@ namespace {
 
 const QString kCorpus = QStringLiteral(PEBBLER_CORPUS);
 const QString kNineLines = kCorpus + "/fuzz_sgf/valid_pebbler_9.sgf";
-const QString kBroken = kCorpus + "/fuzz_sgf/broken_occupied.sgf";
+const QString kBroken = kCorpus + "/fuzz_sgf/broken_size_25.sgf";
 
 struct Outcome {
     int status = -1;
@@ -197,9 +197,9 @@ TEST_F(Convert, RefusedFilesExitWithOneAndLeaveNothingBehind) {
         QString out;
         const char* said;
     } cases[] = {
-        {{"--convert", kBroken, path("x.png")}, path("x.png"), "not a legal move"},
+        {{"--convert", kBroken, path("x.png")}, path("x.png"), "SZ[25]"},
         {{"--convert", path("missing.sgf"), path("y.go")}, path("y.go"), "missing.sgf"},
-        {{"--convert", kBroken, path("kept.go")}, path("kept.go"), "not a legal move"},
+        {{"--convert", kBroken, path("kept.go")}, path("kept.go"), "SZ[25]"},
         {{"--convert", kNineLines, path("z.png"), "--step", "9999"}, path("z.png"), "9999"},
         {{"--convert", kNineLines, path("no/such/folder/game.sgf")}, path("no/such/folder/game.sgf"),
          "game.sgf"},

@@ -25,6 +25,7 @@ GameInfo sampleInfo() {
     info.blackRank = "9段";
     info.whiteRank = "九段";
     info.komi = Komi{13};
+    info.komiGiven = true;  // as read back
     info.date = "2026-12-22";
     info.event = "바둑 대회";         // Korean
     info.round = "3";

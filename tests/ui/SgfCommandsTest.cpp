@@ -101,7 +101,7 @@ TEST_F(FileCommands, RefusedSgfNamesTheProblemAndKeepsTheGame) {
     click("D4");
     form->BPlayerName->setText("Ann");
     const SgfCase cases[] = {
-        {"retake.sgf", "(;FF[4]SZ[9];B[cc];W[cc])", "W[cc]"},
+        {"unclosed.sgf", "(;FF[4]SZ[9];B[cc];W[dd]", "not closed"},
         {"offboard.sgf", "(;FF[4]SZ[9];B[cc];W[jj])", "W[jj]"},
         {"large.sgf", "(;FF[4]SZ[25]PB[Kim])", "SZ[25]"},
         {"prose.sgf", "Dear Bob, here is the game we played.", "prose.sgf"},

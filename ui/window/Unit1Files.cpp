@@ -152,8 +152,11 @@ FileResult TForm1::openSgfFile(const QString& path) {
     if (cancelled) return FileResult::failure(std::string());
     if (!result.ok) return result;
     gameTree->adopt(std::move(tree));
-    // A file that names nobody leaves the names the players typed.
+    // A file that names nobody leaves the names the players typed in their boxes, but
+    // not in the game info: a name the file lacks is not written into it.
     adoptGameInfo(info, true);
+    if (info.blackName.empty()) gameInfo.blackName.clear();
+    if (info.whiteName.empty()) gameInfo.whiteName.clear();
     return result;
 }
 

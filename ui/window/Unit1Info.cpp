@@ -58,6 +58,7 @@ void TForm1::startGameInfo() {
     info.blackName = BPlayerName->text().toStdString();
     info.whiteName = WPlayerName->text().toStdString();
     info.komi = newGameKomi();
+    info.komiGiven = true;  // the komi chosen for new games
     info.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     gameInfo = std::move(info);
 }
@@ -88,6 +89,7 @@ void TForm1::GameInfo1Click(QObject*) {
     if (!infoEditor_->edit(this, edited)) return;
     const bool komiChanged = edited.komi != gameInfo.komi;
     if (komiChanged) rememberKomi(edited.komi);
+    if (komiChanged) edited.komiGiven = true;
     // A count made under the old komi is scored again, unless the result was edited too.
     const bool rescore = komiChanged && gameStatus == Stop && !resultLines.isEmpty() &&
                          edited.result == gameInfo.result;
