@@ -628,9 +628,11 @@ std::vector<GameTree::Piece> GameTree::ParseCollection(std::string_view text) {
     std::size_t counted = 0;  // the lines before `counted` are in `line`
     while (at != std::string_view::npos) {
         const std::size_t end = endOfTree(text, at);
-        for (; counted < at; ++counted)
-            if (text[counted] == '\n' || (text[counted] == '\r' && (counted + 1 >= text.size() || text[counted + 1] != '\n')))
-                ++line;
+        for (; counted < at; ++counted) {
+            const char c = text[counted];
+            const bool pairedReturn = c == '\r' && counted + 1 < text.size() && text[counted + 1] == '\n';
+            if (c == '\n' || (c == '\r' && !pairedReturn)) ++line;
+        }
         Piece piece;
         piece.text = text.substr(at, end - at);
         piece.result = parseAt(piece.text, line, piece.tree);

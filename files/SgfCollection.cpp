@@ -1,0 +1,140 @@
+#include "SgfCollection.h"
+
+#include <new>
+
+#include "InputFile.h"
+#include "SafeWrite.h"
+
+namespace {
+
+using Node = GameTree::Node;
+
+std::string trimmedValue(std::string s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// A game that cannot be opened says why; reading its moves is left to opening it.
+Text problemOf(const GameTree& tree) {
+    const Node root = GameTree::root();
+    const std::string gm = trimmedValue(tree.value(root, "GM"));
+    if (!gm.empty() && gm != "1")
+        return Text(QT_TRANSLATE_NOOP("Files", "GM[%1]: not a game of Go"), {Text::literal(gm)});
+    return {};
+}
+
+void summarise(SgfCollectionGame& g) {
+    const GameTree& t = g.tree;
+    Node last = GameTree::root();
+    for (Node n = last; n != GameTree::kNoNode; n = t.firstChild(n)) {
+        last = n;
+        if (t.has(n, "B") || t.has(n, "W")) ++g.moves;
+    }
+    const GameInfo info = SgfInfoOfLine(t, last);
+    g.black = info.blackName;
+    g.white = info.whiteName;
+    g.date = info.date;
+    g.result = info.result.text;
+}
+
+}  // namespace
+
+FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out) {
+    std::string text;
+    if (FileResult r = DecodeSgf(bytes, text); !r.ok) return r;
+    std::vector<GameTree::Piece> pieces = GameTree::ParseCollection(text);
+    if (pieces.empty())
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "not an SGF file: no game tree \"(;\" found")));
+    SgfCollection read;
+    read.games.reserve(pieces.size());
+    for (GameTree::Piece& p : pieces) {
+        SgfCollectionGame g;
+        g.text = std::string(p.text);
+        if (!p.result.ok) {
+            g.problem = p.result.text;
+        } else {
+            g.parsed = true;
+            g.tree = std::move(p.tree);
+            g.problem = problemOf(g.tree);
+            summarise(g);
+        }
+        read.games.push_back(std::move(g));
+    }
+    out = std::move(read);
+    return FileResult::success();
+}
+
+FileResult ReadSgfCollection(const std::string& path, SgfCollection& out) {
+    auto fail = [&](const Text& why) { return FileResult::failure(AboutFile(path, why)); };
+    InputFile file(path);
+    if (file.isFolder()) return fail(Text(QT_TRANSLATE_NOOP("Files", "is a folder")));
+    if (!file.problem().empty()) return fail(file.problem());
+    if (file.size() > kLargestSgfFile)
+        return fail(Text(QT_TRANSLATE_NOOP("Files", "is %1 MB; SGF files above %2 MB are not opened"),
+                         {Text::number(static_cast<long long>(file.size() >> 20)),
+                          Text::number(static_cast<long long>(kLargestSgfFile >> 20))}));
+    try {
+        std::vector<unsigned char> bytes;
+        while (bytes.size() < file.size()) {
+            const std::size_t before = bytes.size();
+            if (Text why = file.readUpTo(bytes, static_cast<std::size_t>(file.size()) - before);
+                !why.empty())
+                return fail(why);
+            if (bytes.size() == before) break;
+        }
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (FileResult r = ParseSgfCollection(text, out); !r.ok) return fail(r.text);
+        return FileResult::success();
+    } catch (const std::bad_alloc&) {
+        return fail(Text(QT_TRANSLATE_NOOP("Files", "not enough memory to read the game")));
+    }
+}
+
+FileResult PlayCollectionGame(const SgfCollection& collection, std::size_t index, GO& record,
+                              SgfReadInfo& info, SgfGame& game) {
+    if (index >= collection.games.size())
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "there is no game %1 in this file of %2 games"),
+                 {Text::number(static_cast<long long>(index + 1)),
+                  Text::number(static_cast<long long>(collection.games.size()))}));
+    const SgfCollectionGame& g = collection.games[index];
+    if (!g.problem.empty())
+        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "game %1: %2"),
+                                        {Text::number(static_cast<long long>(index + 1)), g.problem}));
+    SgfGame read;
+    read.tree = g.tree;
+    if (FileResult r = PlaySgfGame(read, record, info); !r.ok) {
+        if (collection.games.size() == 1) return r;
+        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "game %1: %2"),
+                                        {Text::number(static_cast<long long>(index + 1)), r.text}));
+    }
+    game = std::move(read);
+    return FileResult::success();
+}
+
+std::string FormatSgfCollection(const SgfCollection& collection, std::size_t edited,
+                                const std::string& editedText) {
+    std::string out;
+    for (std::size_t i = 0; i < collection.games.size(); ++i) {
+        const SgfCollectionGame& g = collection.games[i];
+        if (i == edited) {
+            out += editedText;
+        } else if (!g.parsed) {
+            out += g.text + "\n";
+        } else {
+            // Only the charset changes: the text is written as UTF-8.
+            GameTree edit;
+            for (const auto& [id, values] : g.tree.properties(GameTree::root()))
+                edit.add(GameTree::root(), id, values);
+            edit.set(GameTree::root(), "CA", {"UTF-8"});
+            out += g.tree.Format({{GameTree::root(), edit.properties(GameTree::root())}});
+        }
+    }
+    return out;
+}
+
+std::string FormatSgfCollection(const SgfCollection& collection) {
+    return FormatSgfCollection(collection, collection.games.size(), std::string());
+}
