@@ -667,6 +667,26 @@ std::string withResultBlock(const std::string& comment, const std::string& block
 
 }  // namespace
 
+bool SgfHoldsMoreThanALine(const SgfGame& game) {
+    static constexpr std::string_view kIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN", "SL",
+                                                "DD", "VW", "GB", "GW", "DM", "UC", "HO", "V",
+                                                "BM", "DO", "IT", "TE"};
+    const GameTree& t = game.tree;
+    for (Node n = 0; n < t.nodeCount(); ++n) {
+        if (t.firstChild(n) != GameTree::kNoNode && t.nextSibling(t.firstChild(n)) != GameTree::kNoNode)
+            return true;
+        for (std::size_t i = 0; i < t.propertyCount(n); ++i)
+            if (std::find(std::begin(kIds), std::end(kIds), t.id(n, i)) != std::end(kIds)) return true;
+    }
+    return false;
+}
+
+RecordEnd EndOfRecord(const GO& record, const GameResult& result) {
+    // Play ends at two passes in a row; the result of such a record is the count's.
+    if (record.playing == 0) return RecordEnd::Passed;
+    return result.decided() ? RecordEnd::Decided : RecordEnd::Open;
+}
+
 GameTree::Node SgfInfoNode(const GameTree& tree, GameTree::Node last) {
     std::vector<Node> path;
     for (Node n = last; n != GameTree::kNoNode && n < tree.nodeCount(); n = tree.parent(n)) {

@@ -138,6 +138,16 @@ GameTree::Node SgfInfoNode(const GameTree& tree, GameTree::Node last);
 // The game info of that node, with names the node lacks from further down the main line.
 GameInfo SgfInfoOfLine(const GameTree& tree, GameTree::Node last);
 
+// Whether the tree holds what a process file cannot: a variation, a mark on the board
+// (TR, SQ, CR, MA, LB, AR, LN, SL, DD, VW) or an annotation of a position or move (GB,
+// GW, DM, UC, HO, V, BM, DO, IT, TE).
+bool SgfHoldsMoreThanALine(const SgfGame& game);
+
+// How a record read from a file ends: still open to play, ended by two passes, or
+// decided by a result (a resignation, a time-out, a count) that its file gives.
+enum class RecordEnd { Open, Passed, Decided };
+RecordEnd EndOfRecord(const GO& record, const GameResult& result);
+
 // A point's value as written with the white space in it (a line break, a space) left out.
 std::string SgfPointValue(std::string_view value);
 

@@ -1,6 +1,8 @@
 #include "SgfCollection.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 #include "InputFile.h"
 #include "SafeWrite.h"
@@ -51,8 +53,8 @@ FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out) {
     read.games.reserve(pieces.size());
     for (GameTree::Piece& p : pieces) {
         SgfCollectionGame g;
-        g.text = std::string(p.text);
         if (!p.result.ok) {
+            g.text = std::string(p.text);
             g.problem = p.result.text;
         } else {
             g.parsed = true;
@@ -66,8 +68,14 @@ FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out) {
     return FileResult::success();
 }
 
-FileResult ReadSgfCollection(const std::string& path, SgfCollection& out) {
+FileResult ReadSgfCollection(const std::string& path, SgfCollection& out,
+                             const SgfProgress& progress, bool* cancelled) {
+    if (cancelled) *cancelled = false;
     auto fail = [&](const Text& why) { return FileResult::failure(AboutFile(path, why)); };
+    const auto stop = [&] {
+        if (cancelled) *cancelled = true;
+        return fail(Text(QT_TRANSLATE_NOOP("Files", "cancelled")));
+    };
     InputFile file(path);
     if (file.isFolder()) return fail(Text(QT_TRANSLATE_NOOP("Files", "is a folder")));
     if (!file.problem().empty()) return fail(file.problem());
@@ -77,35 +85,47 @@ FileResult ReadSgfCollection(const std::string& path, SgfCollection& out) {
                           Text::number(static_cast<long long>(kLargestSgfFile >> 20))}));
     try {
         std::vector<unsigned char> bytes;
+        bytes.reserve(static_cast<std::size_t>(file.size()));
+        constexpr std::size_t kChunk = 1 << 20;
         while (bytes.size() < file.size()) {
             const std::size_t before = bytes.size();
-            if (Text why = file.readUpTo(bytes, static_cast<std::size_t>(file.size()) - before);
-                !why.empty())
-                return fail(why);
-            if (bytes.size() == before) break;
+            const std::size_t want =
+                std::min<std::size_t>(kChunk, static_cast<std::size_t>(file.size()) - before);
+            if (Text why = file.readUpTo(bytes, want); !why.empty()) return fail(why);
+            if (bytes.size() == before) break;  // the file shrank
+            if (progress && !progress(0.2 * double(bytes.size()) / double(file.size()))) return stop();
         }
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (FileResult r = ParseSgfCollection(text, out); !r.ok) return fail(r.text);
+        if (progress && !progress(0.4)) return stop();
         return FileResult::success();
     } catch (const std::bad_alloc&) {
         return fail(Text(QT_TRANSLATE_NOOP("Files", "not enough memory to read the game")));
     }
 }
 
-FileResult PlayCollectionGame(const SgfCollection& collection, std::size_t index, GO& record,
-                              SgfReadInfo& info, SgfGame& game) {
+FileResult PlayCollectionGame(SgfCollection& collection, std::size_t index, GO& record,
+                              SgfReadInfo& info, SgfGame& game, bool take,
+                              const SgfProgress& progress) {
     if (index >= collection.games.size())
         return FileResult::failure(
             Text(QT_TRANSLATE_NOOP("Files", "there is no game %1 in this file of %2 games"),
                  {Text::number(static_cast<long long>(index + 1)),
                   Text::number(static_cast<long long>(collection.games.size()))}));
-    const SgfCollectionGame& g = collection.games[index];
+    SgfCollectionGame& g = collection.games[index];
     if (!g.problem.empty())
         return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "game %1: %2"),
                                         {Text::number(static_cast<long long>(index + 1)), g.problem}));
     SgfGame read;
-    read.tree = g.tree;
-    if (FileResult r = PlaySgfGame(read, record, info); !r.ok) {
+    if (take)
+        std::swap(read.tree, g.tree);
+    else
+        read.tree = g.tree;
+    // The reading took the first share of the work.
+    const SgfProgress playing = !progress ? SgfProgress{}
+                                          : [&](double done) { return progress(0.4 + 0.6 * done); };
+    if (FileResult r = PlaySgfGame(read, record, info, playing); !r.ok) {
+        if (take) std::swap(read.tree, g.tree);
         if (collection.games.size() == 1) return r;
         return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "game %1: %2"),
                                         {Text::number(static_cast<long long>(index + 1)), r.text}));

@@ -15,7 +15,7 @@
 
 struct SgfCollectionGame {
     GameTree tree;     // a bare root when the game cannot be read
-    std::string text;  // the game's text as read (UTF-8): written back when it cannot be read
+    std::string text;  // the text of a game that cannot be parsed (UTF-8), written back so
     Text problem;      // why the game cannot be opened; empty when it can
     bool parsed = false;  // the text is a game tree (its game may still not be Go)
     // What a list of the games shows, from the info node of its main line.
@@ -30,14 +30,19 @@ struct SgfCollection {
 // Every game of `bytes` (decoded as DecodeSgf does). A file without any game tree, or
 // whose text cannot be decoded, is refused; a single broken game is not.
 FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out);
-// The same on the file at `path`, with the file named in a refusal.
-FileResult ReadSgfCollection(const std::string& path, SgfCollection& out);
+// The same on the file at `path`, with the file named in a refusal, reading no more than
+// the size it had when opened. `progress` sees the reading and parsing; `cancelled` tells
+// whether a refusal was its.
+FileResult ReadSgfCollection(const std::string& path, SgfCollection& out,
+                             const SgfProgress& progress = {}, bool* cancelled = nullptr);
 
 // Game `index` of the collection played into `record` as ParseSgf plays a file's first
-// game; the tree is copied into `game`. A game that cannot be opened is refused with its
-// reason and changes nothing.
-FileResult PlayCollectionGame(const SgfCollection& collection, std::size_t index, GO& record,
-                              SgfReadInfo& info, SgfGame& game);
+// game; the tree is copied into `game`, or moved there when `take` (a large game is not
+// held twice; the collection's entry is then a bare root until the tree is put back). A
+// game that cannot be opened is refused with its reason and changes nothing.
+FileResult PlayCollectionGame(SgfCollection& collection, std::size_t index, GO& record,
+                              SgfReadInfo& info, SgfGame& game, bool take = false,
+                              const SgfProgress& progress = {});
 
 // The collection as one text: each game as read (its tree formatted with CA[UTF-8], as
 // the text is now UTF-8, or its text when it could not be read), with game `edited`'s

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include "BoardView.h"
 #include "SgfGameText.h"
 #include "SgfMarkup.h"
+#include "Translatable.h"
 #include "Unit1.h"
 
 namespace {
@@ -89,6 +91,13 @@ FileResult GameTreePanel::write(const SgfWriteInfo& info, const std::string& pat
                         game_.line.size() == static_cast<std::size_t>(form_.game.lastStep) + 1;
     if (!valid_ || !inStep) return WriteSgf(form_.game, info, path);
     return WriteSgf(game_, form_.game, info, path);
+}
+
+std::string GameTreePanel::text(const SgfWriteInfo& info) const {
+    const bool inStep = form_.game.lastStep >= 0 &&
+                        game_.line.size() == static_cast<std::size_t>(form_.game.lastStep) + 1;
+    if (!valid_ || !inStep) return FormatSgf(form_.game, info);
+    return FormatSgf(game_, form_.game, info);
 }
 
 void GameTreePanel::setStepProperty(std::int32_t step, std::string_view id,
@@ -257,8 +266,17 @@ bool GameTreePanel::chooseVariation(int row) {
         form_.Reset1Click(form_.Reset1);  // the line's own next move
         return true;
     }
-    const FileResult r = SwitchSgfLine(game_, child, form_.game);
-    if (!r.ok) return false;
+    Text note;
+    const FileResult r = SwitchSgfLine(game_, child, form_.game, &note);
+    if (!r.ok) {
+        // A variation that cannot be played says why rather than doing nothing.
+        form_.appendLog(translated(r.text));
+        return false;
+    }
+    if (!note.empty()) {
+        form_.appendLog(translated(note));
+        form_.statusPanels[7]->setText(translated(note));
+    }
     form_.gameStatus = form_.game.playing ? Play : Pause;
     form_.RedrawBoard();
     form_.UpdateStatusBar();

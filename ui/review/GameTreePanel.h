@@ -39,6 +39,8 @@ public:
     void restore(const StateEntries& state);
     // Saves the tree to `path` (the window's names, date and result with it).
     FileResult write(const SgfWriteInfo& info, const std::string& path) const;
+    // What write would write.
+    std::string text(const SgfWriteInfo& info) const;
     // The tree, or nullptr when the game's record could not be made one.
     const SgfGame* game() const { return valid_ ? &game_ : nullptr; }
     // Sets property `id` of the node of `step` on the line to `value`, or takes it off when

@@ -26,7 +26,7 @@ void putBackPlayedBoard(GO& game, const SgfBoard& start) {
             Stone cell = start[x][y];
             for (const Action& a : game.history[x][y]) {
                 if (a.step > game.step) break;
-                cell = a.removed ? Empty : mover(a.step);
+                cell = StoneAfter(a, mover(a.step));
             }
             game.board[x][y] = cell;
         }

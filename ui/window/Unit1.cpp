@@ -33,6 +33,7 @@
 #include "GameClock.h"
 #include "GameInfoDialog.h"
 #include "GameTreePanel.h"
+#include "GamesInFile.h"
 #include "HelpWindow.h"
 #include "Language.h"
 #include "LogView.h"
@@ -109,6 +110,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     connectFileCommands();
     connectInfoCommands();
+    gamesInFile = new GamesInFile(*this);
     rowNumbering = new RowNumbering(*this);
     navigation = new Navigation(*this);
     logView = new LogView(*this, [this](std::int32_t step) { navigation->goToStep(step); });

@@ -20,6 +20,7 @@ class EngineControl;
 class GameClock;
 class GameInfoEditor;
 class GameTreePanel;
+class GamesInFile;
 class LogView;
 class FrameFit;
 class Navigation;
@@ -150,6 +151,8 @@ public:
     QStringList resultLines;
     // The game tree, its variations and comments, and the pane under the log.
     GameTreePanel* gameTree = nullptr;
+    // The other games of a file of several, and switching between them.
+    GamesInFile* gamesInFile = nullptr;
     // The shown step's marks, drawn over the board when there are any.
     SgfMarkup boardMarkup;
     // A point the board marks until the next change (an engine's hint); -1, -1 for none.
@@ -238,6 +241,16 @@ public:
     // be. A file that is refused leaves the game as it was, is reported to the user, and
     // gives false.
     bool openGameFile(const QString& path);
+    // What openGameFile does once the game is read: the lists, the view, the log, and a
+    // finished record shown finished.
+    void showOpenedGame(const QString& path);
+    // An SGF game read into `game` becomes the window's: its tree, its game info, and what
+    // was odd in it, said once it is shown.
+    void adoptSgfGame(SgfGame&& tree, const SgfReadInfo& info);
+    // The window's game as its SGF file would hold it.
+    std::string sgfTextOfGame();
+    SgfWriteInfo sgfWriteInfo() const;
+    FileDialogs& fileDialogs() { return *dialogs_; }
     // Opens the first of the files named on the command line (a path or a file: URL);
     // none leaves the window as it started. False when a named file was refused.
     bool openFromCommandLine(const QStringList& files);
@@ -327,6 +340,7 @@ private:
     FrameFit* frameFit_ = nullptr;  // the initial outer bounds, once framed
     int resizeDepth_ = 0;
     std::unique_ptr<FileDialogs> ownDialogs_;
+    Text openedNote_;  // said in the log and panel 7 once an opened game is shown
     FileDialogs* dialogs_ = nullptr;
     std::unique_ptr<GameInfoEditor> ownInfoEditor_;
     GameInfoEditor* infoEditor_ = nullptr;

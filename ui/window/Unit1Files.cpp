@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
@@ -26,6 +27,8 @@
 #include "BoardPicture.h"
 #include "FileName.h"
 #include "GameTreePanel.h"
+#include "GamesInFile.h"
+#include "SgfCollection.h"
 #include "LoadProgress.h"
 #include "LogView.h"
 #include "GameText.h"
@@ -116,6 +119,12 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
 }
 
 void TForm1::Save1Click(QObject*) {
+    // The process file holds one line of play: say what it leaves out before it does.
+    const SgfGame* tree = gameTree->game();
+    if (tree && SgfHoldsMoreThanALine(*tree) &&
+        !dialogs_->confirm(this, tr("The process file keeps the main line, comments and step "
+                                    "names, not variations, marks or annotations. Save anyway?")))
+        return;
     GameInfo info = gameInfo;
     info.stepComments = gameTree->commentsByStep();
     saveThrough(SaveDialog1, ".go",
@@ -145,20 +154,54 @@ FileResult TForm1::openSgfFile(const QString& path) {
     SgfGame tree;
     bool cancelled = false;
     FileResult result;
+    SgfCollection games;
+    std::size_t chosen = 0;
     {
         LoadProgress progress(this, tr("Reading %1...").arg(QFileInfo(path).fileName()));
-        result = ReadSgf(localPath(path), game, info, tree, progress.callback(), &cancelled);
+        result = ReadSgfCollection(localPath(path), games, progress.callback(), &cancelled);
+        if (result.ok && games.games.size() > 1) {
+            // A file of several games: the player chooses one from their list.
+            const int answer = dialogs_->chooseGame(this, games, 0);
+            if (answer < 0) return FileResult::failure(std::string());
+            chosen = static_cast<std::size_t>(answer);
+        }
+        if (result.ok) {
+            GO played = game;
+            // A file of one game gives its tree away rather than hold it twice.
+            result = PlayCollectionGame(games, chosen, played, info, tree, games.games.size() == 1,
+                                        progress.callback());
+            if (!result.ok) result = FileResult::failure(AboutFile(localPath(path), result.text));
+            if (result.ok) game = std::move(played);
+        }
     }
     if (cancelled) return FileResult::failure(std::string());
     if (!result.ok) return result;
+    adoptSgfGame(std::move(tree), info);
+    if (games.games.size() > 1) gamesInFile->adopt(std::move(games), chosen, path);
+    return result;
+}
+
+void TForm1::adoptSgfGame(SgfGame&& tree, const SgfReadInfo& info) {
     gameTree->adopt(std::move(tree));
     // A file that names nobody leaves the names the players typed in their boxes, but
     // not in the game info: a name the file lacks is not written into it.
     adoptGameInfo(info, true);
     if (info.blackName.empty()) gameInfo.blackName.clear();
     if (info.whiteName.empty()) gameInfo.whiteName.clear();
-    return result;
+    openedNote_ = info.note;
 }
+
+SgfWriteInfo TForm1::sgfWriteInfo() const {
+    SgfWriteInfo info;
+    static_cast<GameInfo&>(info) = gameInfo;
+    info.counted = gameStatus == Stop;
+    if (info.counted)
+        for (const QString& line : resultLines) info.resultLines.push_back(line.toStdString());
+    info.setup = startStones;
+    return info;
+}
+
+std::string TForm1::sgfTextOfGame() { return gameTree->text(sgfWriteInfo()); }
 
 bool TForm1::openGameFile(const QString& path) {
     emit aboutToReplaceGame();
@@ -169,18 +212,40 @@ bool TForm1::openGameFile(const QString& path) {
         if (!result.message.empty()) dialogs_->showMessage(this, messageOf(result));
         return false;
     }
+    showOpenedGame(path);
+    return true;
+}
+
+void TForm1::showOpenedGame(const QString& path) {
     showGameInLists(ComboBox1, ComboBox2, game.size);
     ResetView();
-    // A game that ended is shown ended, as two passes in play leave it.
-    if (game.playing == 0) {
+    const RecordEnd end = EndOfRecord(game, gameInfo.result);
+    if (end != RecordEnd::Open) {
+        // A finished record stays finished: no clock runs to decide it again.
+        game.playing = 0;
+        game.clock.Stop();
+    }
+    // A game that ended is shown ended, as two passes in play leave it; one with a result
+    // (a resignation, a time-out, a count) as its end left it.
+    if (end == RecordEnd::Passed) {
         gameStatus = Pause;
+        UpdateStatusBar();
+    } else if (end == RecordEnd::Decided) {
+        gameStatus = Stop;
+        resultLines.clear();
         UpdateStatusBar();
     }
     logView->listGame();
+    if (end == RecordEnd::Decided) announceResult(gameInfo.result);
+    if (!openedNote_.empty()) {
+        const QString note = translated(openedNote_);
+        appendLog(note);
+        statusPanels[7]->setText(note);
+        openedNote_ = Text();
+    }
     RedrawBoard();
     emit fileUsed(path);
     emit gameChanged(GameChange::Opened);
-    return true;
 }
 
 FileResult TForm1::readGameFile(const QString& path) {
@@ -259,14 +324,12 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::SaveAsSGF1Click(QObject*) {
-    SgfWriteInfo info;
-    static_cast<GameInfo&>(info) = gameInfo;
-    info.counted = gameStatus == Stop;
-    if (info.counted)
-        for (const QString& line : resultLines) info.resultLines.push_back(line.toStdString());
-    info.setup = startStones;
-    saveThrough(SaveDialog3, ".sgf",
-                [&](const std::string& path) { return gameTree->write(info, path); });
+    const SgfWriteInfo info = sgfWriteInfo();
+    saveThrough(SaveDialog3, ".sgf", [&](const std::string& path) {
+        // A file of several games is written whole, this game in its place.
+        if (gamesInFile->several()) return WriteFileSafely(path, gamesInFile->text(gameTree->text(info)));
+        return gameTree->write(info, path);
+    });
 }
 
 void TForm1::OpenSGF1Click(QObject*) {

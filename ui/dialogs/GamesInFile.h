@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "FileResult.h"
+#include "SgfCollection.h"
+
+class QAction;
+class QTreeWidget;
+class QWidget;
+class TForm1;
+
+// The list of a file's games to choose from: number, players, date, result and moves, or
+// why a game cannot be opened (such a game cannot be chosen).
+class GameListDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    GameListDialog(QWidget* parent, const SgfCollection& games, std::size_t current);
+    // The chosen game, once accepted.
+    std::size_t chosen() const;
+
+    // Shows the list and gives the chosen game, or -1 when cancelled.
+    static int choose(QWidget* parent, const SgfCollection& games, std::size_t current);
+
+private:
+    QTreeWidget* list_ = nullptr;
+};
+
+// The games of the SGF file the window opened last, when it holds several: Game > "Games
+// in This File..." switches between them, and saving writes them all, the window's game
+// in its place. Forgotten when another game replaces the window's.
+class GamesInFile : public QObject {
+    Q_OBJECT
+
+public:
+    explicit GamesInFile(TForm1& form);
+
+    // The games of the file at `path`, game `index` now the window's.
+    void adopt(SgfCollection&& games, std::size_t index, const QString& path);
+    bool several() const { return games_ && games_->games.size() > 1; }
+    // Every game of the file as SGF text, the window's game given as `shownText`.
+    std::string text(const std::string& shownText) const;
+
+    QAction* GamesInThisFile1 = nullptr;
+    void GamesInThisFile1Click();
+
+private:
+    TForm1& form_;
+    std::unique_ptr<SgfCollection> games_;
+    std::size_t index_ = 0;
+    QString path_;
+    bool switching_ = false;
+};
