@@ -125,9 +125,15 @@ ConvertResult convertGame(const ConvertRequest& request) {
         case Format::Text:
             written = WriteGameText(game, path);
             break;
-        case Format::Picture:
-            written = writePicture(boardPictureOf(game, kPicturePanelWidth, request.numbers), path);
+        case Format::Picture: {
+            // The marks of the shown step, as the window draws them.
+            SgfMarkup markup;
+            const auto at = static_cast<std::size_t>(game.step);
+            if (in == Format::Sgf && at < tree.line.size())
+                markup = MarkupOf(tree.tree, tree.line[at], game.size);
+            written = writePicture(boardPictureOf(game, kPicturePanelWidth, request.numbers, &markup), path);
             break;
+        }
         case Format::Unknown:
             break;
     }

@@ -299,3 +299,23 @@ TEST_F(Convert, ArchiveOfProfessionalGamesComesBackWhole) {
     EXPECT_EQ(games, 596u);
     EXPECT_GT(nodes, 596u * 100);
 }
+
+// The picture draws the shown step's marks, as the window does: a triangle, an arrow and a
+// line each change it.
+TEST_F(Convert, PictureDrawsTheMarks) {
+    const auto pictureOf = [&](const char* name, const QByteArray& marks) {
+        QFile sgf(path(QString(name) + ".sgf"));
+        EXPECT_TRUE(sgf.open(QIODevice::WriteOnly));
+        sgf.write("(;GM[1]SZ[9];B[ee];W[cc]" + marks + ")");
+        sgf.close();
+        EXPECT_EQ(pebbler({"--convert", path(QString(name) + ".sgf"), path(QString(name) + ".png")}).status, 0);
+        return QImage(path(QString(name) + ".png"));
+    };
+    const QImage bare = pictureOf("bare", "");
+    ASSERT_FALSE(bare.isNull());
+    for (const char* marks : {"TR[ee]", "AR[aa:ii]", "LN[ag:ga]"}) {
+        const QImage marked = pictureOf("marked", marks);
+        EXPECT_EQ(marked.size(), bare.size()) << marks;
+        EXPECT_NE(marked, bare) << marks;
+    }
+}

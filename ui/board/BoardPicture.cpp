@@ -16,7 +16,7 @@ constexpr int kPictureDotsPerMeter = 7559;
 
 }  // namespace
 
-QImage boardPictureOf(const GO& game, int panelWidth, bool numbers) {
+QImage boardPictureOf(const GO& game, int panelWidth, bool numbers, const SgfMarkup* markup) {
     const int cell = cellSizeFor(panelWidth, game.size);
     const int side = (game.size + 1) * cell;
     QImage picture(QSize(side, side) * 2, QImage::Format_RGB32);
@@ -26,7 +26,7 @@ QImage boardPictureOf(const GO& game, int panelWidth, bool numbers) {
     picture.setDotsPerMeterY(kPictureDotsPerMeter);
     Canvas canvas;
     canvas.begin(&picture);
-    BoardPainter(game, canvas, side, side, cell, cell / 6).drawBoard(numbers);
+    BoardPainter(game, canvas, side, side, cell, cell / 6).drawBoard(numbers, markup);
     canvas.end();
     return picture;
 }
