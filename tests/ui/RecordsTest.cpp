@@ -64,6 +64,16 @@ TEST_F(FileCommands, RecordAgainstTheRulesOpensAndSaysSo) {
     EXPECT_EQ(panel(7), said);
     EXPECT_EQ(form->game.board[2][2], Black);
     EXPECT_EQ(form->game.lastStep, 3);
+
+    // Stones set up after the first moves are a step of the log, taken back like a move.
+    writeFile(path("setup.sgf"), "(;GM[1]SZ[9];B[ee];W[cc];AB[gg];W[dd])");
+    ASSERT_TRUE(form->openGameFile(path("setup.sgf")));
+    EXPECT_TRUE(form->logLines().contains("3  Stones set up"));
+    EXPECT_EQ(form->game.board[6][6], Black);
+    form->Undo1Click(form->Undo1);
+    form->Undo1Click(form->Undo1);
+    EXPECT_EQ(form->game.step, 2);
+    EXPECT_EQ(form->game.board[6][6], Empty);
 }
 
 // A resigned record with a time limit opens stopped: no clock runs, the result shows, and

@@ -144,11 +144,16 @@ void LogView::listGame() {
         int x, y;
     };
     std::vector<Placement> placements;
+    std::vector<bool> setUp(static_cast<std::size_t>(last) + 1, false);  // listed as such
     for (int x = 0; x < game.size; ++x)
         for (int y = 0; y < game.size; ++y)
-            for (const Action& a : game.history[x][y])
-                if (a.removed == 0 && a.step >= 1 && a.step <= last)
+            for (const Action& a : game.history[x][y]) {
+                if (a.step < 1 || a.step > last) continue;
+                if (a.setup)
+                    setUp[static_cast<std::size_t>(a.step)] = true;
+                else if (a.removed == 0)
                     placements.push_back(Placement{a.step, x, y});
+            }
     std::sort(placements.begin(), placements.end(),
               [](const Placement& a, const Placement& b) { return a.step < b.step; });
     // Players alternate: the one to move now makes step `step` + 1.
@@ -162,7 +167,10 @@ void LogView::listGame() {
     for (std::int32_t s = 1; s <= last; ++s) {
         const QString who = names[mover(s) == White ? 1 : 2];
         while (next != placements.end() && next->step < s) ++next;
-        if (next != placements.end() && next->step == s)
+        if (setUp[static_cast<std::size_t>(s)])
+            lines << IntToStr(s) + QStringLiteral("  ") +
+                         QCoreApplication::translate("TForm1", "Stones set up");
+        else if (next != placements.end() && next->step == s)
             lines << IntToStr(s) + QStringLiteral("  ") + who + QStringLiteral("  ") +
                          form_.rowNumbering->pointName(next->x, next->y, game.size);
         else
