@@ -294,8 +294,8 @@ public:
     // What was played against the rules, in one sentence; empty when nothing was.
     Text note() const {
         if (irregular_ <= 1) return firstIrregular_;
-        return Text(QT_TRANSLATE_NOOP("Files", "%1 (and %2 more moves against the rules)"),
-                    {firstIrregular_, Text::number(irregular_ - 1)});
+        return Text(QT_TRANSLATE_NOOP("Files", "%1 (moves against the rules in all: %2)"),
+                    {firstIrregular_, Text::number(irregular_)});
     }
 
 private:

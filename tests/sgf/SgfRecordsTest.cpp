@@ -51,7 +51,7 @@ TEST(SgfRecords, ReadAsWrittenAndSteppedLikeMoves) {
         {"a suicide, and a second move against the rules", "(;SZ[5]AB[ba][ab];W[aa];B[dd];W[dd])", 3,
          ". X . . .\nX . . . .\n. . . . .\n. . . O .\n. . . . .\n", 0,
          ". X . . .\nX . . . .\n. . . . .\n. . . . .\n. . . . .\n",
-         "move 1 is a suicide; kept as recorded (and 1 more moves against the rules)"},
+         "move 1 is a suicide; kept as recorded (moves against the rules in all: 2)"},
         {"white space inside points", "(;SZ[5];B[c\r\nc];W[ dd];B[b b ])", 3,
          ". . . . .\n. X . . .\n. . X . .\n. . . O .\n. . . . .\n", 2,
          ". . . . .\n. . . . .\n. . X . .\n. . . O .\n. . . . .\n", ""},
