@@ -73,11 +73,12 @@ struct RootProperty {
     friend bool operator==(const RootProperty&, const RootProperty&) = default;
 };
 
-// A comment on one step of the game, as the process file keeps comments (an SGF file
-// keeps them in its nodes).
+// A comment on one step of the game and the step's name, as the process file keeps them
+// (an SGF file keeps them in its nodes, as C and N).
 struct StepComment {
     std::int32_t step = 0;
     std::string text;
+    std::string name;
 
     friend bool operator==(const StepComment&, const StepComment&) = default;
 };

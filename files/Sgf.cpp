@@ -780,9 +780,11 @@ FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& 
         }
         out.line.push_back(n);
     }
-    for (const StepComment& c : info.stepComments)
-        if (c.step >= 0 && c.step <= record.lastStep && !c.text.empty())
-            t.set(out.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+    for (const StepComment& c : info.stepComments) {
+        if (c.step < 0 || c.step > record.lastStep) continue;
+        if (!c.text.empty()) t.set(out.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+        if (!c.name.empty()) t.set(out.line[static_cast<std::size_t>(c.step)], "N", {c.name});
+    }
     if (info.counted && !info.resultLines.empty())
         t.set(n, "C", {withResultBlock(t.value(n, "C"), joined(info.resultLines))});
     game = std::move(out);
@@ -939,7 +941,9 @@ std::vector<StepComment> CommentsOfLine(const SgfGame& game) {
         // A step without a node of its own (a pass put in between) has no comment.
         if (s > 0 && game.line[s] == game.line[s - 1]) continue;
         std::string text = game.tree.value(game.line[s], "C");
-        if (!text.empty()) out.push_back({static_cast<std::int32_t>(s), std::move(text)});
+        std::string name = game.tree.value(game.line[s], "N");
+        if (!text.empty() || !name.empty())
+            out.push_back({static_cast<std::int32_t>(s), std::move(text), std::move(name)});
     }
     return out;
 }

@@ -129,7 +129,7 @@ void FollowSgfMove(SgfGame& game, const GO& record);
 // cannot be played leaves game and record as they were.
 FileResult SwitchSgfLine(SgfGame& game, GameTree::Node child, GO& record, Text* note = nullptr);
 
-// The comments of the line's steps, by step, as the process file keeps them.
+// The comments and names of the line's steps, by step, as the process file keeps them.
 std::vector<StepComment> CommentsOfLine(const SgfGame& game);
 
 // The node of the line ending at `last` that carries its game info: the first, from the

@@ -233,3 +233,40 @@ TEST(SgfCollections, EveryGameIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// Step names go through the process file with the comments, as SGF's N; a game without
+// names keeps the info block of before.
+TEST(SgfRecords, ProcessFileKeepsStepNames) {
+    const Played p = Read("(;SZ[9];B[ee]N[Opening]C[hi];W[cc]N[Reply])");
+    GameInfo info = p.info;
+    info.stepComments = CommentsOfLine(p.game);
+    ASSERT_EQ(info.stepComments.size(), 2u);
+    GO loaded(19, 0);
+    std::optional<GameInfo> back;
+    const std::vector<unsigned char> bytes = ProcessBytes(p.record, &info);
+    ASSERT_TRUE(LoadProcessBytes(loaded, bytes, &back).ok);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->stepComments, info.stepComments);
+
+    SgfWriteInfo written;
+    static_cast<GameInfo&>(written) = *back;
+    SgfGame game;
+    ASSERT_TRUE(SgfGameOfRecord(loaded, written, game).ok);
+    EXPECT_EQ(game.tree.value(game.line[1], "N"), "Opening");
+    EXPECT_EQ(game.tree.value(game.line[1], "C"), "hi");
+    EXPECT_EQ(game.tree.value(game.line[2], "N"), "Reply");
+
+    // Only comments: the block's version stays 2.
+    GameInfo plain = p.info;
+    plain.stepComments = {{1, "hi", ""}};
+    const std::vector<unsigned char> old = ProcessBytes(p.record, &plain);
+    const std::size_t tag = std::string_view(reinterpret_cast<const char*>(old.data()), old.size()).find("PEBBLINF");
+    ASSERT_NE(tag, std::string_view::npos);
+    EXPECT_EQ(old[tag + 8], 2);
+    const std::size_t named = std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).find("PEBBLINF");
+    EXPECT_EQ(bytes[named + 8], 3);
+}
+
+}  // namespace
