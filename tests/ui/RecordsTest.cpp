@@ -50,6 +50,15 @@ TEST_F(FileCommands, CollectionOpensChosenGameAndSavesEveryGame) {
     EXPECT_EQ(saved.games[1].moves, 2);  // the edit kept
     EXPECT_EQ(saved.games[2].black, "Three");
 
+    // An open that is cancelled, or refused, keeps the file's games.
+    writeFile(path("two.sgf"), "(;GM[1]SZ[9];B[ee])(;GM[1]SZ[9];B[cc])");
+    dialogs.games = {-1};
+    EXPECT_FALSE(form->openGameFile(path("two.sgf")));
+    writeFile(path("broken.sgf"), "(;GM[1]SZ[25])");
+    EXPECT_FALSE(form->openGameFile(path("broken.sgf")));
+    EXPECT_EQ(form->game.size, 19);
+    EXPECT_TRUE(form->gamesInFile->GamesInThisFile1->isEnabled());
+
     // Another game replaces the file's: the list is gone.
     form->New1Click(form->New1);
     EXPECT_FALSE(form->gamesInFile->GamesInThisFile1->isEnabled());

@@ -74,15 +74,27 @@ GamesInFile::GamesInFile(TForm1& form) : QObject(&form), form_(form) {
     GamesInThisFile1->setEnabled(false);
     connect(GamesInThisFile1, &QAction::triggered, this, &GamesInFile::GamesInThisFile1Click);
     form.Game1->addAction(GamesInThisFile1);
+    // Another game replaces the window's: the file's games are set aside until it has
+    // come (an open that is cancelled or refused keeps them).
     connect(&form, &TForm1::aboutToReplaceGame, this, [this] {
         if (switching_) return;
-        games_.reset();
+        if (games_) previous_ = std::move(games_);
         GamesInThisFile1->setEnabled(false);
     });
+    connect(&form, &TForm1::gameChanged, this, [this](GameChange what) {
+        if (what == GameChange::Opened || what == GameChange::Started) previous_.reset();
+    });
+}
+
+void GamesInFile::replacementFailed() {
+    if (!games_) games_ = std::move(previous_);
+    previous_.reset();
+    GamesInThisFile1->setEnabled(several());
 }
 
 void GamesInFile::adopt(SgfCollection&& games, std::size_t index, const QString& path) {
     games_ = std::make_unique<SgfCollection>(std::move(games));
+    previous_.reset();
     index_ = index;
     path_ = path;
     GamesInThisFile1->setEnabled(several());

@@ -44,6 +44,8 @@ public:
     // The games of the file at `path`, game `index` now the window's.
     void adopt(SgfCollection&& games, std::size_t index, const QString& path);
     bool several() const { return games_ && games_->games.size() > 1; }
+    // The game meant to replace the window's did not come: the file's games are kept.
+    void replacementFailed();
     // Every game of the file as SGF text, the window's game given as `shownText`.
     std::string text(const std::string& shownText) const;
 
@@ -53,6 +55,7 @@ public:
 private:
     TForm1& form_;
     std::unique_ptr<SgfCollection> games_;
+    std::unique_ptr<SgfCollection> previous_;  // set aside while another game is opened
     std::size_t index_ = 0;
     QString path_;
     bool switching_ = false;

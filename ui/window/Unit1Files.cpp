@@ -208,6 +208,7 @@ bool TForm1::openGameFile(const QString& path) {
     const FileResult result =
         withinMemory(path, QT_TRANSLATE_NOOP("Files", "%1: not enough memory to open the game"), [&] { return readGameFile(path); });
     if (!result.ok) {
+        gamesInFile->replacementFailed();
         // A cancelled read has nothing to say: the user asked for it.
         if (!result.message.empty()) dialogs_->showMessage(this, messageOf(result));
         return false;
