@@ -75,9 +75,24 @@ std::vector<std::pair<std::int32_t, int>> placementsByStep(const GO& record) {
 
 // ---- Reading
 
+// A line break ("\r\n", "\n\r", "\n" or "\r") as one space, as SGF reads it in a simple
+// text, and each other white space character as a space.
+std::string oneLine(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if ((c == '\r' || c == '\n') && i + 1 < s.size() && (s[i + 1] == '\r' || s[i + 1] == '\n') &&
+            s[i + 1] != c)
+            ++i;
+        out += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+    }
+    return out;
+}
+
 std::string shown(const std::string& value, std::size_t most = 12) {
     std::string out;
-    for (char c : value.substr(0, most)) out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    for (char c : oneLine(value.substr(0, most))) out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
     if (value.size() > most) out += "...";
     return out;
 }
@@ -471,12 +486,7 @@ FileResult boardSize(const GameTree& tree, int& size) {
 }
 
 // A name is one line of text in its box.
-std::string nameOf(const std::string& raw) {
-    std::string s = trimmed(raw);
-    for (char& c : s)
-        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-    return s;
-}
+std::string nameOf(const std::string& raw) { return oneLine(trimmed(raw)); }
 
 // ---- Charsets
 

@@ -20,9 +20,11 @@ std::string trimmedValue(std::string s) {
 // A game that cannot be opened says why; reading its moves is left to opening it.
 Text problemOf(const GameTree& tree) {
     const Node root = GameTree::root();
-    const std::string gm = trimmedValue(tree.value(root, "GM"));
-    if (!gm.empty() && gm != "1")
-        return Text(QT_TRANSLATE_NOOP("Files", "GM[%1]: not a game of Go"), {Text::literal(gm)});
+    std::string gm = trimmedValue(tree.value(root, "GM"));
+    if (gm.empty() || gm == "1") return {};
+    for (char& c : gm)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    return Text(QT_TRANSLATE_NOOP("Files", "GM[%1]: not a game of Go"), {Text::literal(gm.substr(0, 12))});
     return {};
 }
 

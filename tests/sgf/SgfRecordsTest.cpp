@@ -270,3 +270,18 @@ TEST(SgfRecords, ProcessFileKeepsStepNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line break in a simple text is one space, in a name and in a message quoting a value.
+TEST(SgfRecords, LineBreaksOfSimpleTextAreOneSpace) {
+    EXPECT_EQ(Read("(;SZ[9]PB[Ann\r\nLee]PW[Bo\n\rb];B[ee])").info.blackName, "Ann Lee");
+    EXPECT_EQ(Read("(;SZ[9]PW[Bo\n\rb];B[ee])").info.whiteName, "Bo b");
+    GO g(19, 0);
+    SgfReadInfo info;
+    const FileResult r = ParseSgf("(;GM[2\r\n3]SZ[9])", g, info);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "GM[2 3]: not a game of Go");
+}
+
+}  // namespace
