@@ -25,7 +25,6 @@ Text problemOf(const GameTree& tree) {
     for (char& c : gm)
         if (static_cast<unsigned char>(c) < ' ') c = ' ';
     return Text(QT_TRANSLATE_NOOP("Files", "GM[%1]: not a game of Go"), {Text::literal(gm.substr(0, 12))});
-    return {};
 }
 
 void summarise(SgfCollectionGame& g) {
