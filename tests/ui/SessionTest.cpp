@@ -751,7 +751,8 @@ TEST_F(SessionTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
     plain->navigation->goToStep(2);
     const QByteArray fromRecord = savedSgf(plain, path("plain.sgf"));
     ASSERT_TRUE(fromRecord.contains("C[first]")) << fromRecord.toStdString();
-    ASSERT_FALSE(fromRecord.contains("N[Opening]")) << fromRecord.toStdString();
+    ASSERT_TRUE(fromRecord.contains("N[Opening]")) << fromRecord.toStdString();  // step names too
+    ASSERT_FALSE(fromRecord.contains("TR[dd][ee]")) << fromRecord.toStdString();
 
     const std::string tree = saved.state.value("tree");
     const std::string otherGame = "(;SZ[9];B[cc];W[gg];B[aa];W[gc])";
