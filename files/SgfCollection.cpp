@@ -56,6 +56,9 @@ FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out) {
         SgfCollectionGame g;
         if (!p.result.ok) {
             g.text = std::string(p.text);
+            // A NUL byte says nothing in a text, and written out it would make the file
+            // look like UTF-16 to the next reader.
+            std::replace(g.text.begin(), g.text.end(), '\0', ' ');
             g.problem = p.result.text;
         } else {
             g.parsed = true;
@@ -138,12 +141,21 @@ FileResult PlayCollectionGame(SgfCollection& collection, std::size_t index, GO& 
 std::string FormatSgfCollection(const SgfCollection& collection, std::size_t edited,
                                 const std::string& editedText) {
     std::string out;
+    // The text of a game that could not be read may still name another charset in a way
+    // no reader can be sure of: a byte order mark then says for certain that all is UTF-8.
+    for (std::size_t i = 0; i < collection.games.size(); ++i)
+        if (i != edited && !collection.games[i].parsed) {
+            out = "\xEF\xBB\xBF";
+            break;
+        }
     for (std::size_t i = 0; i < collection.games.size(); ++i) {
         const SgfCollectionGame& g = collection.games[i];
         if (i == edited) {
             out += editedText;
         } else if (!g.parsed) {
-            out += g.text + "\n";
+            // A game left open runs to the end of the text, its line end included.
+            out += g.text;
+            if (g.text.empty() || g.text.back() != '\n') out += '\n';
         } else {
             // Only the charset changes: the text is written as UTF-8.
             GameTree edit;

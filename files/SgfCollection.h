@@ -45,8 +45,8 @@ FileResult PlayCollectionGame(SgfCollection& collection, std::size_t index, GO& 
                               const SgfProgress& progress = {});
 
 // The collection as one text: each game as read (its tree formatted with CA[UTF-8], as
-// the text is now UTF-8, or its text when it could not be read), with game `edited`'s
-// text given in its place.
+// the text is now UTF-8, or its text when it could not be read, after a UTF-8 byte order
+// mark), with game `edited`'s text given in its place.
 std::string FormatSgfCollection(const SgfCollection& collection, std::size_t edited,
                                 const std::string& editedText);
 // Every game formatted, none edited: a copy of the collection.
