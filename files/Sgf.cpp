@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Charset.h"
+#include "SgfTime.h"
 
 namespace {
 
@@ -676,6 +677,29 @@ std::string withResultBlock(const std::string& comment, const std::string& block
 }
 
 }  // namespace
+
+std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone player,
+                                                   std::int32_t upTo) {
+    const char* left = player == Black ? "BL" : "WL";
+    const char* count = player == Black ? "OB" : "OW";
+    const std::size_t last = std::min(game.line.size(), static_cast<std::size_t>(std::max(upTo, 0)) + 1);
+    for (std::size_t s = last; s-- > 1;) {
+        const Node n = game.line[s];
+        if (n >= game.tree.nodeCount() || !game.tree.has(n, left)) continue;
+        const std::optional<std::int32_t> tenths = SgfTenths(game.tree.value(n, left));
+        if (!tenths) return std::nullopt;
+        SgfPlayerTimeLeft t;
+        t.step = static_cast<std::int32_t>(s);
+        t.leftTenths = *tenths;
+        if (game.tree.has(n, count)) {
+            const std::optional<int> c = smallNumber(trimmed(game.tree.value(n, count)));
+            if (!c) return std::nullopt;
+            t.count = *c;
+        }
+        return t;
+    }
+    return std::nullopt;
+}
 
 bool SgfHoldsMoreThanALine(const SgfGame& game) {
     static constexpr std::string_view kIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN", "SL",

@@ -138,6 +138,16 @@ GameTree::Node SgfInfoNode(const GameTree& tree, GameTree::Node last);
 // The game info of that node, with names the node lacks from further down the main line.
 GameInfo SgfInfoOfLine(const GameTree& tree, GameTree::Node last);
 
+// The time `player` had left after its last move on the line up to step `upTo`, as BL or
+// WL (seconds) and OB or OW (periods, or moves still due) of that move's node say, and
+// that move's step; none when no such node gives a time that can be read.
+struct SgfPlayerTimeLeft {
+    std::int32_t step = 0;
+    std::int32_t leftTenths = 0;
+    std::optional<std::int32_t> count;
+};
+std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone player, std::int32_t upTo);
+
 // Whether the tree holds what a process file cannot: a variation, a mark on the board
 // (TR, SQ, CR, MA, LB, AR, LN, SL, DD, VW) or an annotation of a position or move (GB,
 // GW, DM, UC, HO, V, BM, DO, IT, TE).

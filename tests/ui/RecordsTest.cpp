@@ -98,6 +98,14 @@ TEST_F(FileCommands, FinishedRecordStaysFinished) {
     form->SaveAsSGF1Click(form->SaveAsSGF1);
     EXPECT_TRUE(contents(path("again.sgf")).contains("RE[B+R]"));
 
+    // An unfinished one with times left goes on with them.
+    writeFile(path("timed.sgf"), "(;GM[1]FF[4]SZ[9]TM[300];B[ee]BL[250];W[cc]WL[200.5];B[dd]BL[180])");
+    ASSERT_TRUE(form->openGameFile(path("timed.sgf")));
+    EXPECT_EQ(form->gameStatus, Play);
+    EXPECT_EQ(form->game.clock.blackTenths, 1200);
+    EXPECT_EQ(form->game.clock.whiteTenths, 995);
+    EXPECT_EQ(form->game.clock.running, 1);
+
     // An unfinished one plays on.
     writeFile(path("open.sgf"), "(;GM[1]FF[4]SZ[9];B[ee];W[cc])");
     ASSERT_TRUE(form->openGameFile(path("open.sgf")));

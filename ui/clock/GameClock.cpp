@@ -263,6 +263,30 @@ void GameClock::setPaused(bool on) {
     form_.PauseClock1->setChecked(on);
 }
 
+// An SGF game that was left unfinished goes on with the time its file says each player
+// had left after its last move (BL/WL, OB/OW), rather than with full clocks.
+void GameClock::resumeTimesOfFile() {
+    const SgfGame* tree = form_.gameTree ? form_.gameTree->game() : nullptr;
+    if (!tree || form_.game.playing != 1) return;
+    struct Resumed {
+        Stone side;
+        std::int32_t step, charged;
+    };
+    std::vector<Resumed> resumed;
+    for (const Stone side : {Black, White}) {
+        const auto left = SgfTimeLeftOnLine(*tree, side, form_.game.lastStep);
+        if (!left) continue;
+        if (const auto charged = ChargedForTimeLeft(control_, left->leftTenths, left->count))
+            resumed.push_back({side, left->step, *charged});
+    }
+    std::sort(resumed.begin(), resumed.end(),
+              [](const Resumed& a, const Resumed& b) { return a.step < b.step; });
+    for (const Resumed& r : resumed) {
+        (r.side == Black ? form_.game.clock.blackTenths : form_.game.clock.whiteTenths) = r.charged;
+        times_.record(r.step, r.side, r.charged);
+    }
+}
+
 void GameClock::chooseControl() {
     if (const std::optional<TimeControl> chosen = asker_(&form_, next_)) setNextControl(*chosen);
 }
@@ -284,6 +308,7 @@ void GameClock::gameChanged(GameChange what) {
                 control_ = fresh ? TimeControlOfInfo(form_.gameInfo) : TimeControl{};
             }
             times_.clear();
+            if (what == GameChange::Opened && limited()) resumeTimesOfFile();
             timedOut_ = false;
             setPaused(false);
             beepedSecond_ = 0;

@@ -58,6 +58,8 @@ public:
     void togglePause();
     // Time Control...: asks for the next game's limit and remembers the answer.
     void chooseControl();
+    // The counts and move ends an opened SGF game's BL/WL and OB/OW give.
+    void resumeTimesOfFile();
     // Follows every change of the game: a new game takes the next limit, moves and passes
     // are timed, the timer starts and stops with the clock.
     void gameChanged(GameChange what);
