@@ -121,7 +121,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         bool ok = false;
         const int n = parser.value(game).toInt(&ok);
         if (!ok || n < 1)
-            return bad(CommandLine::tr("--game wants a game number from 1, not '%1'").arg(parser.value(game)));
+            return bad(CommandLine::tr("--game wants a game number from 1, not '%1'")
+                           .arg(parser.value(game)));
         line.convert.game = n;
     }
     return line;

@@ -67,10 +67,11 @@ ConvertResult convertGame(const ConvertRequest& request) {
         const std::size_t games = collection.games.size();
         const std::size_t chosen = request.game ? static_cast<std::size_t>(*request.game) - 1 : 0;
         if (chosen >= games)
-            return failedWith(QCoreApplication::translate("Convert", "%1 holds %2 games: there is no game %3")
-                                  .arg(QFileInfo(request.in).fileName())
-                                  .arg(games)
-                                  .arg(chosen + 1));
+            return failedWith(
+                QCoreApplication::translate("Convert", "%1 holds %2 games: there is no game %3")
+                    .arg(QFileInfo(request.in).fileName())
+                    .arg(games)
+                    .arg(chosen + 1));
         if (games > 1 && out == Format::Sgf) {
             // Every game goes along, each as it was read.
             const FileResult written =
@@ -80,16 +81,19 @@ ConvertResult convertGame(const ConvertRequest& request) {
         }
         SgfReadInfo fromSgf;
         read = PlayCollectionGame(collection, chosen, game, fromSgf, tree);
-        if (!read.ok) return failed(FileResult::failure(AboutFile(localPath(request.in), read.text)));
+        if (!read.ok)
+            return failed(FileResult::failure(AboutFile(localPath(request.in), read.text)));
         info = fromSgf;
         if (games > 1)
-            note = QCoreApplication::translate("Convert", "%1 holds %2 games; game %3 is converted "
-                                                          "(--game N chooses another)")
+            note = QCoreApplication::translate("Convert",
+                                               "%1 holds %2 games; game %3 is converted "
+                                               "(--game N chooses another)")
                        .arg(QFileInfo(request.in).fileName())
                        .arg(games)
                        .arg(chosen + 1);
         if (!fromSgf.note.empty()) {
-            const QString odd = QFileInfo(request.in).fileName() + QStringLiteral(": ") + translated(fromSgf.note);
+            const QString odd =
+                QFileInfo(request.in).fileName() + QStringLiteral(": ") + translated(fromSgf.note);
             note = note.isEmpty() ? odd : note + QLatin1Char('\n') + odd;
         }
     }
@@ -98,10 +102,11 @@ ConvertResult convertGame(const ConvertRequest& request) {
     if (request.step) {
         const int step = *request.step;
         if (step < 0 || step > game.lastStep)
-            return failedWith(QCoreApplication::translate("Convert", "%1 has steps 0 to %2: there is no step %3")
-                                  .arg(QFileInfo(request.in).fileName())
-                                  .arg(game.lastStep)
-                                  .arg(step));
+            return failedWith(
+                QCoreApplication::translate("Convert", "%1 has steps 0 to %2: there is no step %3")
+                    .arg(QFileInfo(request.in).fileName())
+                    .arg(game.lastStep)
+                    .arg(step));
         while (game.step > step) game.StepBack();
         while (game.step < step) game.StepForward();
     } else if (out == Format::Picture) {
@@ -131,7 +136,8 @@ ConvertResult convertGame(const ConvertRequest& request) {
             const auto at = static_cast<std::size_t>(game.step);
             if (in == Format::Sgf && at < tree.line.size())
                 markup = MarkupOf(tree.tree, tree.line[at], game.size);
-            written = writePicture(boardPictureOf(game, kPicturePanelWidth, request.numbers, &markup), path);
+            written = writePicture(
+                boardPictureOf(game, kPicturePanelWidth, request.numbers, &markup), path);
             break;
         }
         case Format::Unknown:

@@ -611,7 +611,8 @@ std::size_t endOfTree(std::string_view text, std::size_t begin) {
 
 // The next "(" [white space] ";" at or after `from`, or npos.
 std::size_t nextTree(std::string_view text, std::size_t from) {
-    for (std::size_t i = text.find('(', from); i != std::string_view::npos; i = text.find('(', i + 1)) {
+    for (std::size_t i = text.find('(', from); i != std::string_view::npos;
+         i = text.find('(', i + 1)) {
         std::size_t k = i + 1;
         while (k < text.size() && isSpace(text[k])) ++k;
         if (k < text.size() && text[k] == ';') return i;
@@ -630,7 +631,8 @@ std::vector<GameTree::Piece> GameTree::ParseCollection(std::string_view text) {
         const std::size_t end = endOfTree(text, at);
         for (; counted < at; ++counted) {
             const char c = text[counted];
-            const bool pairedReturn = c == '\r' && counted + 1 < text.size() && text[counted + 1] == '\n';
+            const bool pairedReturn =
+                c == '\r' && counted + 1 < text.size() && text[counted + 1] == '\n';
             if (c == '\n' || (c == '\r' && !pairedReturn)) ++line;
         }
         Piece piece;

@@ -224,7 +224,8 @@ Text decode(std::span<const unsigned char> region, std::span<const unsigned char
             Action a{static_cast<std::int32_t>(stepOfEvent), static_cast<std::uint8_t>(code & 1)};
             if (extended && (code & 2) != 0) {
                 unsigned char extra = 0;
-                if (!in.byte(extra)) return Text(QT_TRANSLATE_NOOP("Files", "history block is malformed"));
+                if (!in.byte(extra))
+                    return Text(QT_TRANSLATE_NOOP("Files", "history block is malformed"));
                 const unsigned stone = extra & 3, over = (extra >> 2) & 3;
                 if (stone == 3 || over == 3 || (extra & ~0x1Fu) != 0)
                     return Text(QT_TRANSLATE_NOOP("Files", "history block is malformed"));

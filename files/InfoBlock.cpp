@@ -1,7 +1,6 @@
 #include "InfoBlock.h"
 
 #include <algorithm>
-
 #include <cstring>
 
 #include "HistoryBlock.h"
@@ -99,8 +98,9 @@ Text decodeBlock(std::span<const unsigned char> block, std::optional<GameInfo>& 
     const unsigned char* h = block.data();
     const std::uint32_t version = get32(h + 8);
     if (version != 1 && version != kVersion && version != kNamedVersion)
-        return Text(QT_TRANSLATE_NOOP("Files", "game info block version %1 is not one this "
-                                               "program reads (1 to %2)"),
+        return Text(QT_TRANSLATE_NOOP("Files",
+                                      "game info block version %1 is not one this "
+                                      "program reads (1 to %2)"),
                     {n(version), n(kNamedVersion)});
     const std::uint32_t length = get32(h + 12);
     if (length > block.size() - kHeaderSize)

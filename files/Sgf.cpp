@@ -68,7 +68,8 @@ std::vector<std::pair<std::int32_t, int>> placementsByStep(const GO& record) {
         for (int y = 0; y < record.size; ++y)
             for (const Action& a : record.history[x][y])
                 if (a.removed == 0 && a.step >= 1 && a.step <= record.lastStep)
-                    out.push_back({a.step, (a.setup ? kSetupBase * (1 + a.stone) : 0) + x * kBoardLines + y});
+                    out.push_back(
+                        {a.step, (a.setup ? kSetupBase * (1 + a.stone) : 0) + x * kBoardLines + y});
     std::stable_sort(out.begin(), out.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     return out;
@@ -83,8 +84,8 @@ std::string oneLine(std::string_view s) {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if ((c == '\r' || c == '\n') && i + 1 < s.size() && (s[i + 1] == '\r' || s[i + 1] == '\n') &&
-            s[i + 1] != c)
+        if ((c == '\r' || c == '\n') && i + 1 < s.size() &&
+            (s[i + 1] == '\r' || s[i + 1] == '\n') && s[i + 1] != c)
             ++i;
         out += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
     }
@@ -93,7 +94,8 @@ std::string oneLine(std::string_view s) {
 
 std::string shown(const std::string& value, std::size_t most = 12) {
     std::string out;
-    for (char c : oneLine(value.substr(0, most))) out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    for (char c : oneLine(value.substr(0, most)))
+        out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
     if (value.size() > most) out += "...";
     return out;
 }
@@ -292,13 +294,15 @@ private:
     FileResult asRecorded(int x, int y) {
         const GO::Recorded how = game_.PlayRecorded(x, y);
         if (how == GO::Recorded::Refused)
-            return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "move %1: no step left to number it"),
-                                            {Text::number(moves_)}));
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "move %1: no step left to number it"),
+                     {Text::number(moves_)}));
         if (how != GO::Recorded::Played) {
             if (irregular_ == 0)
                 firstIrregular_ =
                     Text(how == GO::Recorded::TakenPoint
-                             ? QT_TRANSLATE_NOOP("Files", "move %1 is on a taken point; kept as recorded")
+                             ? QT_TRANSLATE_NOOP("Files",
+                                                 "move %1 is on a taken point; kept as recorded")
                              : QT_TRANSLATE_NOOP("Files", "move %1 is a suicide; kept as recorded"),
                          {Text::number(moves_)});
             ++irregular_;
@@ -315,7 +319,6 @@ public:
     }
 
 private:
-
     // ---- The quick replay
     // PlayAt evaluates every group of the board for each move; a replay from a position
     // where every group has a liberty needs only the groups next to the move, since only
@@ -682,7 +685,8 @@ std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone pl
                                                    std::int32_t upTo) {
     const char* left = player == Black ? "BL" : "WL";
     const char* count = player == Black ? "OB" : "OW";
-    const std::size_t last = std::min(game.line.size(), static_cast<std::size_t>(std::max(upTo, 0)) + 1);
+    const std::size_t last =
+        std::min(game.line.size(), static_cast<std::size_t>(std::max(upTo, 0)) + 1);
     for (std::size_t s = last; s-- > 1;) {
         const Node n = game.line[s];
         if (n >= game.tree.nodeCount() || !game.tree.has(n, left)) continue;
@@ -702,15 +706,17 @@ std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone pl
 }
 
 bool SgfHoldsMoreThanALine(const SgfGame& game) {
-    static constexpr std::string_view kIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN", "SL",
-                                                "DD", "VW", "GB", "GW", "DM", "UC", "HO", "V",
-                                                "BM", "DO", "IT", "TE"};
+    static constexpr std::string_view kIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN",
+                                                "SL", "DD", "VW", "GB", "GW", "DM", "UC",
+                                                "HO", "V",  "BM", "DO", "IT", "TE"};
     const GameTree& t = game.tree;
     for (Node n = 0; n < t.nodeCount(); ++n) {
-        if (t.firstChild(n) != GameTree::kNoNode && t.nextSibling(t.firstChild(n)) != GameTree::kNoNode)
+        if (t.firstChild(n) != GameTree::kNoNode &&
+            t.nextSibling(t.firstChild(n)) != GameTree::kNoNode)
             return true;
         for (std::size_t i = 0; i < t.propertyCount(n); ++i)
-            if (std::find(std::begin(kIds), std::end(kIds), t.id(n, i)) != std::end(kIds)) return true;
+            if (std::find(std::begin(kIds), std::end(kIds), t.id(n, i)) != std::end(kIds))
+                return true;
     }
     return false;
 }
@@ -800,7 +806,8 @@ FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& 
         for (; next != placed.end() && next->first == s; ++next) {
             const int p = next->second % kSetupBase;
             if (next->second >= kSetupBase)
-                setUp[next->second / kSetupBase - 1].push_back(point(p / kBoardLines, p % kBoardLines));
+                setUp[next->second / kSetupBase - 1].push_back(
+                    point(p / kBoardLines, p % kBoardLines));
             else
                 where = point(p / kBoardLines, p % kBoardLines);
         }
@@ -951,7 +958,8 @@ FileResult PlaySgfGame(SgfGame& read, GO& record, SgfReadInfo& info, const SgfPr
     GO played = record;
     std::vector<Node> line;
     Text note;
-    if (FileResult r = PlaySgfLine(tree, root, played, line, progress, nullptr, &note); !r.ok) return r;
+    if (FileResult r = PlaySgfLine(tree, root, played, line, progress, nullptr, &note); !r.ok)
+        return r;
 
     static_cast<GameInfo&>(info) = SgfInfoOfLine(tree, line.empty() ? root : line.back());
     info.note = std::move(note);
@@ -1034,7 +1042,8 @@ FileResult SwitchSgfLine(SgfGame& game, Node child, GO& record, Text* note) {
     played.whiteCaptured = played.blackCaptured = 0;  // the line's own captures
     std::vector<Node> line;
     std::int32_t shown = 0;
-    if (FileResult r = PlaySgfLine(game.tree, child, played, line, {}, &shown, note); !r.ok) return r;
+    if (FileResult r = PlaySgfLine(game.tree, child, played, line, {}, &shown, note); !r.ok)
+        return r;
     while (played.step > shown) played.StepBack();
     played.clock.blackTenths = record.clock.blackTenths;
     played.clock.whiteTenths = record.clock.whiteTenths;

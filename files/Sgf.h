@@ -146,7 +146,8 @@ struct SgfPlayerTimeLeft {
     std::int32_t leftTenths = 0;
     std::optional<std::int32_t> count;
 };
-std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone player, std::int32_t upTo);
+std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone player,
+                                                   std::int32_t upTo);
 
 // Whether the tree holds what a process file cannot: a variation, a mark on the board
 // (TR, SQ, CR, MA, LB, AR, LN, SL, DD, VW) or an annotation of a position or move (GB,

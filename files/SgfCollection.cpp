@@ -24,7 +24,8 @@ Text problemOf(const GameTree& tree) {
     if (gm.empty() || gm == "1") return {};
     for (char& c : gm)
         if (static_cast<unsigned char>(c) < ' ') c = ' ';
-    return Text(QT_TRANSLATE_NOOP("Files", "GM[%1]: not a game of Go"), {Text::literal(gm.substr(0, 12))});
+    return Text(QT_TRANSLATE_NOOP("Files", "GM[%1]: not a game of Go"),
+                {Text::literal(gm.substr(0, 12))});
 }
 
 void summarise(SgfCollectionGame& g) {
@@ -84,9 +85,10 @@ FileResult ReadSgfCollection(const std::string& path, SgfCollection& out,
     if (file.isFolder()) return fail(Text(QT_TRANSLATE_NOOP("Files", "is a folder")));
     if (!file.problem().empty()) return fail(file.problem());
     if (file.size() > kLargestSgfFile)
-        return fail(Text(QT_TRANSLATE_NOOP("Files", "is %1 MB; SGF files above %2 MB are not opened"),
-                         {Text::number(static_cast<long long>(file.size() >> 20)),
-                          Text::number(static_cast<long long>(kLargestSgfFile >> 20))}));
+        return fail(
+            Text(QT_TRANSLATE_NOOP("Files", "is %1 MB; SGF files above %2 MB are not opened"),
+                 {Text::number(static_cast<long long>(file.size() >> 20)),
+                  Text::number(static_cast<long long>(kLargestSgfFile >> 20))}));
     try {
         std::vector<unsigned char> bytes;
         bytes.reserve(static_cast<std::size_t>(file.size()));
@@ -97,7 +99,8 @@ FileResult ReadSgfCollection(const std::string& path, SgfCollection& out,
                 std::min<std::size_t>(kChunk, static_cast<std::size_t>(file.size()) - before);
             if (Text why = file.readUpTo(bytes, want); !why.empty()) return fail(why);
             if (bytes.size() == before) break;  // the file shrank
-            if (progress && !progress(0.2 * double(bytes.size()) / double(file.size()))) return stop();
+            if (progress && !progress(0.2 * double(bytes.size()) / double(file.size())))
+                return stop();
         }
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (FileResult r = ParseSgfCollection(text, out); !r.ok) return fail(r.text);
@@ -118,16 +121,17 @@ FileResult PlayCollectionGame(SgfCollection& collection, std::size_t index, GO& 
                   Text::number(static_cast<long long>(collection.games.size()))}));
     SgfCollectionGame& g = collection.games[index];
     if (!g.problem.empty())
-        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "game %1: %2"),
-                                        {Text::number(static_cast<long long>(index + 1)), g.problem}));
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "game %1: %2"),
+                 {Text::number(static_cast<long long>(index + 1)), g.problem}));
     SgfGame read;
     if (take)
         std::swap(read.tree, g.tree);
     else
         read.tree = g.tree;
     // The reading took the first share of the work.
-    const SgfProgress playing = !progress ? SgfProgress{}
-                                          : [&](double done) { return progress(0.4 + 0.6 * done); };
+    const SgfProgress playing =
+        !progress ? SgfProgress{} : [&](double done) { return progress(0.4 + 0.6 * done); };
     if (FileResult r = PlaySgfGame(read, record, info, playing); !r.ok) {
         if (take) std::swap(read.tree, g.tree);
         if (collection.games.size() == 1) return r;

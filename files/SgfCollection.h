@@ -14,9 +14,9 @@
 // read, and saving puts the edited game in its place among the others.
 
 struct SgfCollectionGame {
-    GameTree tree;     // a bare root when the game cannot be read
-    std::string text;  // the text of a game that cannot be parsed (UTF-8), written back so
-    Text problem;      // why the game cannot be opened; empty when it can
+    GameTree tree;        // a bare root when the game cannot be read
+    std::string text;     // the text of a game that cannot be parsed (UTF-8), written back so
+    Text problem;         // why the game cannot be opened; empty when it can
     bool parsed = false;  // the text is a game tree (its game may still not be Go)
     // What a list of the games shows, from the info node of its main line.
     std::string black, white, date, result;

@@ -164,7 +164,7 @@ SideTime sideTime(const TimeControl& control, std::span<const std::int32_t> move
 }
 
 std::optional<std::int32_t> ChargedForTimeLeft(const TimeControl& c, std::int32_t left,
-                                              std::optional<std::int32_t> count) {
+                                               std::optional<std::int32_t> count) {
     if (left < 0) return std::nullopt;
     const std::int64_t main = c.mainTenths;
     std::int64_t charged = 0;

@@ -66,7 +66,7 @@ SideTime sideTime(const TimeControl& control, std::span<const std::int32_t> move
 // that count and that one move end give sideTime the state. None where the limit cannot
 // say it: no limit, Canadian overtime, a count beyond the periods.
 std::optional<std::int32_t> ChargedForTimeLeft(const TimeControl& control, std::int32_t leftTenths,
-                                              std::optional<std::int32_t> count);
+                                               std::optional<std::int32_t> count);
 
 // When each move and pass of a game ended on its mover's clock, by step. Stepping back and
 // playing on replaces the later steps, so recording a step forgets that step and all after.

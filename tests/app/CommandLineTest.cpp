@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -8,7 +9,6 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QDir>
 
 #include "Game.h"
 #include "ProcessFile.h"
@@ -74,7 +74,8 @@ SgfCollection readCollection(const QString& path) {
 std::string treeDifference(const GameTree& a, const GameTree& b) {
     if (a.nodeCount() != b.nodeCount())
         return std::to_string(a.nodeCount()) + " nodes against " + std::to_string(b.nodeCount());
-    std::vector<std::pair<GameTree::Node, GameTree::Node>> stack{{GameTree::root(), GameTree::root()}};
+    std::vector<std::pair<GameTree::Node, GameTree::Node>> stack{
+        {GameTree::root(), GameTree::root()}};
     while (!stack.empty()) {
         const auto [n, m] = stack.back();
         stack.pop_back();
@@ -85,7 +86,8 @@ std::string treeDifference(const GameTree& a, const GameTree& b) {
         }
         if (pa != pb) return "node at line " + std::to_string(a.line(n)) + " differs";
         const std::vector<GameTree::Node> ka = a.children(n), kb = b.children(m);
-        if (ka.size() != kb.size()) return "children at line " + std::to_string(a.line(n)) + " differ";
+        if (ka.size() != kb.size())
+            return "children at line " + std::to_string(a.line(n)) + " differ";
         for (std::size_t i = 0; i < ka.size(); ++i) stack.push_back({ka[i], kb[i]});
     }
     return "";
@@ -232,7 +234,8 @@ TEST_F(Convert, RefusedFilesExitWithOneAndLeaveNothingBehind) {
         {{"--convert", path("missing.sgf"), path("y.go")}, path("y.go"), "missing.sgf"},
         {{"--convert", kBroken, path("kept.go")}, path("kept.go"), "SZ[25]"},
         {{"--convert", kNineLines, path("z.png"), "--step", "9999"}, path("z.png"), "9999"},
-        {{"--convert", kNineLines, path("no/such/folder/game.sgf")}, path("no/such/folder/game.sgf"),
+        {{"--convert", kNineLines, path("no/such/folder/game.sgf")},
+         path("no/such/folder/game.sgf"),
          "game.sgf"},
     };
     for (const auto& c : cases) {
@@ -255,21 +258,27 @@ TEST_F(Convert, RefusedFilesExitWithOneAndLeaveNothingBehind) {
 TEST_F(Convert, CollectionsKeepEveryGame) {
     QFile sgf(path("three.sgf"));
     ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
-    sgf.write("(;GM[1]SZ[9]PB[One];B[ee];W[cc])(;GM[1]SZ[13]PB[Two];B[gg])(;GM[1]SZ[19]PB[Three];B[pd])");
+    sgf.write(
+        "(;GM[1]SZ[9]PB[One];B[ee];W[cc])(;GM[1]SZ[13]PB[Two];B[gg])(;GM[1]SZ[19]PB[Three];B[pd])");
     sgf.close();
     ASSERT_EQ(pebbler({"--convert", path("three.sgf"), path("copy.sgf")}).status, 0);
-    const SgfCollection in = readCollection(path("three.sgf")), out = readCollection(path("copy.sgf"));
+    const SgfCollection in = readCollection(path("three.sgf")),
+                        out = readCollection(path("copy.sgf"));
     ASSERT_EQ(out.games.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(treeDifference(in.games[i].tree, out.games[i].tree), "");
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(treeDifference(in.games[i].tree, out.games[i].tree), "");
 
     const Outcome first = pebbler({"--convert", path("three.sgf"), path("first.go")});
     EXPECT_EQ(first.status, 0);
-    EXPECT_TRUE(first.err.contains("three.sgf holds 3 games; game 1 is converted")) << first.err.toStdString();
-    ASSERT_EQ(pebbler({"--convert", path("three.sgf"), path("second.go"), "--game", "2"}).status, 0);
+    EXPECT_TRUE(first.err.contains("three.sgf holds 3 games; game 1 is converted"))
+        << first.err.toStdString();
+    ASSERT_EQ(pebbler({"--convert", path("three.sgf"), path("second.go"), "--game", "2"}).status,
+              0);
     GO game(19, 0);
     ASSERT_TRUE(LoadProcess(game, QFile::encodeName(path("second.go")).toStdString()).ok);
     EXPECT_EQ(game.size, 13);
-    const Outcome none = pebbler({"--convert", path("three.sgf"), path("fourth.go"), "--game", "4"});
+    const Outcome none =
+        pebbler({"--convert", path("three.sgf"), path("fourth.go"), "--game", "4"});
     EXPECT_EQ(none.status, 1);
     EXPECT_TRUE(none.err.contains("there is no game 4")) << none.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("fourth.go")));
@@ -279,7 +288,8 @@ TEST_F(Convert, CollectionsKeepEveryGame) {
 // back from --convert IN OUT.sgf with every game, node and property.
 TEST_F(Convert, ArchiveOfProfessionalGamesComesBackWhole) {
     const QDir archive(QStringLiteral("/usr/share/goban"));
-    const QStringList files = archive.entryList({QStringLiteral("*.mgt"), QStringLiteral("*.sgf")}, QDir::Files, QDir::Name);
+    const QStringList files = archive.entryList({QStringLiteral("*.mgt"), QStringLiteral("*.sgf")},
+                                                QDir::Files, QDir::Name);
     if (files.isEmpty()) GTEST_SKIP() << "goban-original-games is not installed";
     std::size_t games = 0, nodes = 0;
     for (const QString& name : files) {
@@ -308,7 +318,9 @@ TEST_F(Convert, PictureDrawsTheMarks) {
         EXPECT_TRUE(sgf.open(QIODevice::WriteOnly));
         sgf.write("(;GM[1]SZ[9];B[ee];W[cc]" + marks + ")");
         sgf.close();
-        EXPECT_EQ(pebbler({"--convert", path(QString(name) + ".sgf"), path(QString(name) + ".png")}).status, 0);
+        EXPECT_EQ(pebbler({"--convert", path(QString(name) + ".sgf"), path(QString(name) + ".png")})
+                      .status,
+                  0);
         return QImage(path(QString(name) + ".png"));
     };
     const QImage bare = pictureOf("bare", "");

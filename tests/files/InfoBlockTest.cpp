@@ -35,7 +35,8 @@ GameInfo sampleInfo() {
     info.result = GameResult::byResignation(White);
     // An old file's identifier of small letters is kept as it was spelt.
     info.others = {{"TM", {"600"}}, {"XX", {"a", "b]c"}}, {"komi", {"6.5"}}};
-    info.stepComments = {{0, "Before the game", ""}, {3, "一手\nand a second line", ""}, {5, "", ""}};
+    info.stepComments = {
+        {0, "Before the game", ""}, {3, "一手\nand a second line", ""}, {5, "", ""}};
     return info;
 }
 
@@ -154,7 +155,9 @@ TEST(InfoBlock, BrokenBlockIsRefused) {
         {"version 4", [&](auto& b) { putLe32(b, start + 8, 4); },
          "game info block version 4 is not one this program reads (1 to 3)"},
         {"a length past the region",
-         [&](auto& b) { putLe32(b, start + 12, static_cast<std::int32_t>(history_block::kRegionSize)); },
+         [&](auto& b) {
+             putLe32(b, start + 12, static_cast<std::int32_t>(history_block::kRegionSize));
+         },
          "game info block is cut short: "},
     };
     for (const Case& c : cases) {

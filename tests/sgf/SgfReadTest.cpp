@@ -195,7 +195,8 @@ TEST(SgfRead, RefusedFilesChangeNothing) {
         {"(;SZ[5];B[aa\\", "unexpected end of file inside a property value at line 1"},
         // Values beyond any real node, one property or many: the root's would each become
         // a string of the game info.
-        {"(;SZ[5]\nXX" + repeated("[]", 100'001) + ")", "more than 100000 values in one node at line 2"},
+        {"(;SZ[5]\nXX" + repeated("[]", 100'001) + ")",
+         "more than 100000 values in one node at line 2"},
         {"(;SZ[5]\n;B[aa]" + repeated("C[]", 100'001) + ")",
          "more than 100000 values in one node at line 2"},
     };

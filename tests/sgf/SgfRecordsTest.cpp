@@ -48,16 +48,16 @@ TEST(SgfRecords, ReadAsWrittenAndSteppedLikeMoves) {
          ". . . . .\n. . . . .\n. . O . .\n. . . X .\n. . . . .\n", 1,
          ". . . . .\n. . . . .\n. . X . .\n. . . . .\n. . . . .\n",
          "move 2 is on a taken point; kept as recorded"},
-        {"a suicide, and a second move against the rules", "(;SZ[5]AB[ba][ab];W[aa];B[dd];W[dd])", 3,
-         ". X . . .\nX . . . .\n. . . . .\n. . . O .\n. . . . .\n", 0,
+        {"a suicide, and a second move against the rules", "(;SZ[5]AB[ba][ab];W[aa];B[dd];W[dd])",
+         3, ". X . . .\nX . . . .\n. . . . .\n. . . O .\n. . . . .\n", 0,
          ". X . . .\nX . . . .\n. . . . .\n. . . . .\n. . . . .\n",
          "move 1 is a suicide; kept as recorded (moves against the rules in all: 2)"},
         {"white space inside points", "(;SZ[5];B[c\r\nc];W[ dd];B[b b ])", 3,
          ". . . . .\n. X . . .\n. . X . .\n. . . O .\n. . . . .\n", 2,
          ". . . . .\n. . . . .\n. . X . .\n. . . O .\n. . . . .\n", ""},
         // The set-up is Black's turn by the count of steps; White passes before Black's move.
-        {"stones set up after the first moves", "(;GM[1]SZ[5];B[cc];W[aa];AB[dd][ee]AW[bb];B[ad])", 5,
-         "O . . . .\n. O . . .\n. . X . .\nX . . X .\n. . . . X\n", 2,
+        {"stones set up after the first moves", "(;GM[1]SZ[5];B[cc];W[aa];AB[dd][ee]AW[bb];B[ad])",
+         5, "O . . . .\n. O . . .\n. . X . .\nX . . X .\n. . . . X\n", 2,
          "O . . . .\n. . . . .\n. . X . .\n. . . . .\n. . . . .\n", ""},
         {"a stone taken off and one set over another", "(;SZ[5];B[cc];W[dd];AE[cc]AB[dd];W[bb])", 4,
          ". . . . .\n. O . . .\n. . . . .\n. . . X .\n. . . . .\n", 2,
@@ -218,7 +218,8 @@ TEST(SgfCollections, EveryGameIsKept) {
     ASSERT_EQ(back.games.size(), 4u);
     EXPECT_EQ(back.games[1].tree.value(GameTree::root(), "EV"), "Cup");
     EXPECT_EQ(back.games[2].text, c.games[2].text);
-    for (std::size_t i : {0u, 3u}) EXPECT_EQ(Shape(back.games[i].tree), Shape(c.games[i].tree)) << i;
+    for (std::size_t i : {0u, 3u})
+        EXPECT_EQ(Shape(back.games[i].tree), Shape(c.games[i].tree)) << i;
 
     // Nothing edited: every game, node and property comes back.
     SgfCollection copy;
@@ -262,10 +263,13 @@ TEST(SgfRecords, ProcessFileKeepsStepNames) {
     GameInfo plain = p.info;
     plain.stepComments = {{1, "hi", ""}};
     const std::vector<unsigned char> old = ProcessBytes(p.record, &plain);
-    const std::size_t tag = std::string_view(reinterpret_cast<const char*>(old.data()), old.size()).find("PEBBLINF");
+    const std::size_t tag =
+        std::string_view(reinterpret_cast<const char*>(old.data()), old.size()).find("PEBBLINF");
     ASSERT_NE(tag, std::string_view::npos);
     EXPECT_EQ(old[tag + 8], 2);
-    const std::size_t named = std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).find("PEBBLINF");
+    const std::size_t named =
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())
+            .find("PEBBLINF");
     EXPECT_EQ(bytes[named + 8], 3);
 }
 

@@ -99,7 +99,8 @@ TEST_F(FileCommands, FinishedRecordStaysFinished) {
     EXPECT_TRUE(contents(path("again.sgf")).contains("RE[B+R]"));
 
     // An unfinished one with times left goes on with them.
-    writeFile(path("timed.sgf"), "(;GM[1]FF[4]SZ[9]TM[300];B[ee]BL[250];W[cc]WL[200.5];B[dd]BL[180])");
+    writeFile(path("timed.sgf"),
+              "(;GM[1]FF[4]SZ[9]TM[300];B[ee]BL[250];W[cc]WL[200.5];B[dd]BL[180])");
     ASSERT_TRUE(form->openGameFile(path("timed.sgf")));
     EXPECT_EQ(form->gameStatus, Play);
     EXPECT_EQ(form->game.clock.blackTenths, 1200);

@@ -25,11 +25,9 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
     EXPECT_EQ(items, QStringList({"New1=&New", "Save1=&Save Process", "Load1=&Load Process",
                                   "SaveAsTXT1=Save &As Text", "SaveAsSGF1=Save as S&GF...",
                                   "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture...",
-                                  "TimeControl1=&Time Control...",
-                                  "GameInfo1=Game &Info...",
+                                  "TimeControl1=&Time Control...", "GameInfo1=Game &Info...",
                                   "GamesInThisFile1=Games in This &File...",
-                                  "RecentGames1=&Recent Games",
-                                  "Quit1=&Quit"}));
+                                  "RecentGames1=&Recent Games", "Quit1=&Quit"}));
     EXPECT_EQ(form->SaveAsSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     EXPECT_EQ(form->OpenSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_TRUE(form->SavePicture1->shortcut().isEmpty());

@@ -176,7 +176,8 @@ void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
     for (const auto* segments : {&markup.lines, &markup.arrows})
         for (const SgfMarkup::Segment& s : *segments) {
             if (std::max({s.x0, s.y0, s.x1, s.y1}) >= n) continue;
-            const double x0 = (s.x0 + 1) * c, y0 = (s.y0 + 1) * c, x1 = (s.x1 + 1) * c, y1 = (s.y1 + 1) * c;
+            const double x0 = (s.x0 + 1) * c, y0 = (s.y0 + 1) * c, x1 = (s.x1 + 1) * c,
+                         y1 = (s.y1 + 1) * c;
             canvas_.MoveTo(int(x0), int(y0));
             canvas_.LineTo(int(x1), int(y1));
             if (segments != &markup.arrows) continue;
@@ -184,7 +185,8 @@ void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
             const double ux = dx / length, uy = dy / length, head = c * 0.35;
             for (const double side : {1.0, -1.0}) {
                 canvas_.MoveTo(int(x1), int(y1));
-                canvas_.LineTo(int(x1 - head * (ux - side * uy * 0.6)), int(y1 - head * (uy + side * ux * 0.6)));
+                canvas_.LineTo(int(x1 - head * (ux - side * uy * 0.6)),
+                               int(y1 - head * (uy + side * ux * 0.6)));
             }
         }
     canvas_.setPenWidth(1);

@@ -71,5 +71,6 @@ int QtFileDialogs::chooseGame(QWidget* parent, const SgfCollection& games, std::
 
 bool QtFileDialogs::confirm(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, QStringLiteral("Pebbler"), question,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }

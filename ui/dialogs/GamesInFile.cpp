@@ -19,7 +19,8 @@ GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std:
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("Games"));
     list_->setRootIsDecorated(false);
-    list_->setHeaderLabels({tr("No."), tr("Black"), tr("White"), tr("Date"), tr("Result"), tr("Moves")});
+    list_->setHeaderLabels(
+        {tr("No."), tr("Black"), tr("White"), tr("Date"), tr("Result"), tr("Moves")});
     for (std::size_t i = 0; i < games.games.size(); ++i) {
         const SgfCollectionGame& g = games.games[i];
         auto* item = new QTreeWidgetItem(list_);
@@ -45,7 +46,8 @@ GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std:
     connect(list_, &QTreeWidget::itemActivated, this, [this] { accept(); });
     const auto enableOk = [this, buttons] {
         const QTreeWidgetItem* item = list_->currentItem();
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(item && (item->flags() & Qt::ItemIsEnabled));
+        buttons->button(QDialogButtonBox::Ok)
+            ->setEnabled(item && (item->flags() & Qt::ItemIsEnabled));
     };
     connect(list_, &QTreeWidget::currentItemChanged, this, enableOk);
     enableOk();
@@ -57,7 +59,8 @@ GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std:
 
 std::size_t GameListDialog::chosen() const {
     const QTreeWidgetItem* item = list_->currentItem();
-    return item ? static_cast<std::size_t>(list_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)))
+    return item ? static_cast<std::size_t>(
+                      list_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)))
                 : 0;
 }
 
@@ -118,7 +121,8 @@ void GamesInFile::GamesInThisFile1Click() {
     GO record = form_.game;
     SgfReadInfo info;
     SgfGame game;
-    const FileResult r = PlayCollectionGame(*games_, static_cast<std::size_t>(chosen), record, info, game);
+    const FileResult r =
+        PlayCollectionGame(*games_, static_cast<std::size_t>(chosen), record, info, game);
     if (!r.ok) {
         form_.fileDialogs().showMessage(&form_, translated(r.text));
         return;

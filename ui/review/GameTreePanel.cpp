@@ -156,7 +156,8 @@ void GameTreePanel::restore(const StateEntries& state) {
 
 void GameTreePanel::putPendingComments() {
     for (const StepComment& c : pendingComments_) {
-        if (!valid_ || c.step < 0 || static_cast<std::size_t>(c.step) >= game_.line.size()) continue;
+        if (!valid_ || c.step < 0 || static_cast<std::size_t>(c.step) >= game_.line.size())
+            continue;
         const GameTree::Node n = game_.line[static_cast<std::size_t>(c.step)];
         if (!c.text.empty()) game_.tree.set(n, "C", {c.text});
         if (!c.name.empty()) game_.tree.set(n, "N", {c.name});

@@ -328,7 +328,8 @@ void TForm1::SaveAsSGF1Click(QObject*) {
     const SgfWriteInfo info = sgfWriteInfo();
     saveThrough(SaveDialog3, ".sgf", [&](const std::string& path) {
         // A file of several games is written whole, this game in its place.
-        if (gamesInFile->several()) return WriteFileSafely(path, gamesInFile->text(gameTree->text(info)));
+        if (gamesInFile->several())
+            return WriteFileSafely(path, gamesInFile->text(gameTree->text(info)));
         return gameTree->write(info, path);
     });
 }
