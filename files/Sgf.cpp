@@ -838,6 +838,56 @@ std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
     return game.tree.Format();
 }
 
+namespace {
+
+// Fills node `copy` of `edit` with the properties of the info node `infoAt` of the line
+// ending at `last`, `written` in place of the game info it holds.
+void fillInfoNode(const GameTree& tree, Node infoAt, Node last, const GameInfo& written,
+                  GameTree& edit, Node copy) {
+    const GameTree::Properties properties = tree.properties(infoAt);
+    GameInfo asRead = SgfInfoOfLine(tree, last);
+    asRead.stepComments.clear();
+    if (asRead == written) {
+        for (const auto& [id, values] : properties) edit.add(copy, id, values);
+        return;
+    }
+    // The game info takes the place of the first of its properties in the node; names
+    // given further down the line stay where they are when unchanged.
+    std::vector<RootProperty> info = GameInfoProperties(written);
+    for (const char* id : {"PB", "PW"}) {
+        const bool inNode = tree.has(infoAt, id);
+        const std::string& name = id[1] == 'B' ? written.blackName : written.whiteName;
+        const std::string& was = id[1] == 'B' ? asRead.blackName : asRead.whiteName;
+        if (!inNode && name == was)
+            info.erase(std::remove_if(info.begin(), info.end(),
+                                      [&](const RootProperty& p) { return p.id == id; }),
+                       info.end());
+    }
+    bool placed = false;
+    for (const auto& [id, values] : properties) {
+        if (IsRecordProperty(id)) {
+            edit.add(copy, id, values);
+        } else if (!placed) {
+            for (const RootProperty& p : info) edit.add(copy, p.id, p.values);
+            placed = true;
+        }
+    }
+    if (!placed)
+        for (const RootProperty& p : info) edit.add(copy, p.id, p.values);
+}
+
+}  // namespace
+
+void PutSgfInfo(GameTree& tree, GameTree::Node last, const GameInfo& info) {
+    const Node at = SgfInfoNode(tree, last);
+    GameInfo written = info;
+    written.stepComments.clear();
+    GameTree edit;
+    fillInfoNode(tree, at, last, written, edit, GameTree::root());
+    for (const auto& [id, values] : tree.properties(at)) tree.remove(at, id);
+    for (const auto& [id, values] : edit.properties(GameTree::root())) tree.add(at, id, values);
+}
+
 std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo& info) {
     // The root and the line's last node are changed on a copy of their own.
     GameTree edit;
@@ -846,37 +896,7 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
     // The game info goes back into the node it was read from: the line's info node.
     const Node infoAt = SgfInfoNode(game.tree, last);
     const Node infoCopy = infoAt == root ? root : edit.addChild(root, false);
-    const GameTree::Properties properties = game.tree.properties(infoAt);
-    const GameInfo written = writtenInfo(record, info);
-    GameInfo asRead = SgfInfoOfLine(game.tree, last);
-    asRead.stepComments.clear();
-    if (asRead == written) {
-        for (const auto& [id, values] : properties) edit.add(infoCopy, id, values);
-    } else {
-        // The game info takes the place of the first of its properties in the node; names
-        // given further down the line stay where they are when unchanged.
-        std::vector<RootProperty> info = GameInfoProperties(written);
-        for (const char* id : {"PB", "PW"}) {
-            const bool inNode = game.tree.has(infoAt, id);
-            const std::string& name = id[1] == 'B' ? written.blackName : written.whiteName;
-            const std::string& was = id[1] == 'B' ? asRead.blackName : asRead.whiteName;
-            if (!inNode && name == was)
-                info.erase(std::remove_if(info.begin(), info.end(),
-                                          [&](const RootProperty& p) { return p.id == id; }),
-                           info.end());
-        }
-        bool placed = false;
-        for (const auto& [id, values] : properties) {
-            if (IsRecordProperty(id)) {
-                edit.add(infoCopy, id, values);
-            } else if (!placed) {
-                for (const RootProperty& p : info) edit.add(infoCopy, p.id, p.values);
-                placed = true;
-            }
-        }
-        if (!placed)
-            for (const RootProperty& p : info) edit.add(infoCopy, p.id, p.values);
-    }
+    fillInfoNode(game.tree, infoAt, last, writtenInfo(record, info), edit, infoCopy);
     std::vector<std::pair<Node, GameTree::Properties>> replaced;
     if (infoAt != root)
         for (const auto& [id, values] : game.tree.properties(root)) edit.add(root, id, values);

@@ -159,6 +159,9 @@ bool SgfHoldsMoreThanALine(const SgfGame& game);
 enum class RecordEnd { Open, Passed, Decided };
 RecordEnd EndOfRecord(const GO& record, const GameResult& result);
 
+// `info` written into the info node of the line ending at `last`, as a save writes it.
+void PutSgfInfo(GameTree& tree, GameTree::Node last, const GameInfo& info);
+
 // A point's value as written with the white space in it (a line break, a space) left out.
 std::string SgfPointValue(std::string_view value);
 

@@ -8,6 +8,7 @@
 #include "FileTestSupport.h"
 #include "GameTreePanel.h"
 #include "GamesInFile.h"
+#include "Navigation.h"
 #include "SgfCollection.h"
 
 namespace {
@@ -135,4 +136,29 @@ TEST_F(FileCommands, ProcessFileAsksBeforeLeavingOutVariations) {
     dialogs.names = {path("plain.go")};
     form->Save1Click(form->Save1);
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.go"}));
+}
+
+// Each variation with game info of its own (a file of games as variations of one root):
+// choosing one shows its info, and the info edited on a line stays with that line.
+TEST_F(FileCommands, VariationsBringTheirOwnGameInfo) {
+    writeFile(path("two.sgf"), "(;GM[1]FF[4]SZ[9](;PB[Al]KM[6.5]B[ee];W[cc])(;PB[Cy]KM[0.5]B[cc]))");
+    ASSERT_TRUE(form->openGameFile(path("two.sgf")));
+    EXPECT_EQ(form->BPlayerName->text(), "Al");
+    EXPECT_EQ(form->gameInfo.komi, Komi{13});
+    form->navigation->goToStep(0);
+    ASSERT_TRUE(form->gameTree->chooseVariation(1));
+    EXPECT_EQ(form->BPlayerName->text(), "Cy");
+    EXPECT_EQ(form->gameInfo.komi, Komi{1});
+    form->gameInfo.event = "Cup";
+    form->navigation->goToStep(0);
+    ASSERT_TRUE(form->gameTree->chooseVariation(0));
+    EXPECT_EQ(form->BPlayerName->text(), "Al");
+    EXPECT_EQ(form->gameInfo.event, "");
+
+    dialogs.names = {path("saved.sgf")};
+    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    const QByteArray text = contents(path("saved.sgf"));
+    EXPECT_TRUE(text.contains("(;PB[Al]KM[6.5]B[ee]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("PB[Cy]KM[0.5]EV[Cup]B[cc]")) << text.toStdString();
+    EXPECT_FALSE(text.left(text.indexOf('\n')).contains("PB[")) << text.toStdString();
 }

@@ -269,6 +269,10 @@ bool GameTreePanel::chooseVariation(int row) {
         form_.Reset1Click(form_.Reset1);  // the line's own next move
         return true;
     }
+    // The line left keeps the window's game info in its own info node; the line chosen
+    // brings its own, when it has another.
+    const GameTree::Node left = game_.line.empty() ? GameTree::root() : game_.line.back();
+    const GameTree::Node infoLeft = SgfInfoNode(game_.tree, left);
     Text note;
     const FileResult r = SwitchSgfLine(game_, child, form_.game, &note);
     if (!r.ok) {
@@ -279,6 +283,10 @@ bool GameTreePanel::chooseVariation(int row) {
     if (!note.empty()) {
         form_.appendLog(translated(note));
         form_.statusPanels[7]->setText(translated(note));
+    }
+    if (SgfInfoNode(game_.tree, game_.line.back()) != infoLeft) {
+        PutSgfInfo(game_.tree, left, form_.gameInfo);
+        form_.adoptSgfInfo(SgfInfoOfLine(game_.tree, game_.line.back()));
     }
     form_.gameStatus = form_.game.playing ? Play : Pause;
     form_.RedrawBoard();

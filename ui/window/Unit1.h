@@ -247,6 +247,9 @@ public:
     // An SGF game read into `game` becomes the window's: its tree, its game info, and what
     // was odd in it, said once it is shown.
     void adoptSgfGame(SgfGame&& tree, const SgfReadInfo& info);
+    // The game info of an SGF line becomes the window's; a name it lacks stays in its box
+    // but out of the info.
+    void adoptSgfInfo(const GameInfo& info);
     // The window's game as its SGF file would hold it.
     std::string sgfTextOfGame();
     SgfWriteInfo sgfWriteInfo() const;

@@ -183,12 +183,16 @@ FileResult TForm1::openSgfFile(const QString& path) {
 
 void TForm1::adoptSgfGame(SgfGame&& tree, const SgfReadInfo& info) {
     gameTree->adopt(std::move(tree));
+    adoptSgfInfo(info);
+    openedNote_ = info.note;
+}
+
+void TForm1::adoptSgfInfo(const GameInfo& info) {
     // A file that names nobody leaves the names the players typed in their boxes, but
     // not in the game info: a name the file lacks is not written into it.
     adoptGameInfo(info, true);
     if (info.blackName.empty()) gameInfo.blackName.clear();
     if (info.whiteName.empty()) gameInfo.whiteName.clear();
-    openedNote_ = info.note;
 }
 
 SgfWriteInfo TForm1::sgfWriteInfo() const {
