@@ -646,6 +646,13 @@ FileResult DecodeSgf(std::string_view bytes, std::string& text) {
     return FileResult::success();
 }
 
+void SgfMarkWrittenAsUtf8(GameTree& tree, GameTree::Node root) {
+    tree.set(root, "CA", {"UTF-8"});
+    // CA came with FF[4]: an older file that now names its charset says it is of FF[4].
+    const std::string ff = trimmed(tree.value(root, "FF"));
+    if (ff == "1" || ff == "2" || ff == "3") tree.set(root, "FF", {"4"});
+}
+
 std::string SgfPointValue(std::string_view value) {
     std::string out;
     out.reserve(value.size());
@@ -900,7 +907,7 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
     std::vector<std::pair<Node, GameTree::Properties>> replaced;
     if (infoAt != root)
         for (const auto& [id, values] : game.tree.properties(root)) edit.add(root, id, values);
-    edit.set(root, "CA", {"UTF-8"});
+    SgfMarkWrittenAsUtf8(edit, root);
     if (info.counted && !info.resultLines.empty()) {
         const bool own = last != root && last != infoAt;
         const Node copy = last == infoAt ? infoCopy : own ? edit.addChild(root, false) : root;

@@ -162,6 +162,10 @@ RecordEnd EndOfRecord(const GO& record, const GameResult& result);
 // `info` written into the info node of the line ending at `last`, as a save writes it.
 void PutSgfInfo(GameTree& tree, GameTree::Node last, const GameInfo& info);
 
+// The root `root` of a tree written as UTF-8: CA[UTF-8], and FF[4] for an older format,
+// which had no CA.
+void SgfMarkWrittenAsUtf8(GameTree& tree, GameTree::Node root);
+
 // A point's value as written with the white space in it (a line break, a space) left out.
 std::string SgfPointValue(std::string_view value);
 

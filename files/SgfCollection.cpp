@@ -165,7 +165,7 @@ std::string FormatSgfCollection(const SgfCollection& collection, std::size_t edi
             GameTree edit;
             for (const auto& [id, values] : g.tree.properties(GameTree::root()))
                 edit.add(GameTree::root(), id, values);
-            edit.set(GameTree::root(), "CA", {"UTF-8"});
+            SgfMarkWrittenAsUtf8(edit, GameTree::root());
             out += g.tree.Format({{GameTree::root(), edit.properties(GameTree::root())}});
         }
     }

@@ -44,8 +44,8 @@ FileResult PlayCollectionGame(SgfCollection& collection, std::size_t index, GO& 
                               SgfReadInfo& info, SgfGame& game, bool take = false,
                               const SgfProgress& progress = {});
 
-// The collection as one text: each game as read (its tree formatted with CA[UTF-8], as
-// the text is now UTF-8, or its text when it could not be read, after a UTF-8 byte order
+// The collection as one text: each game as read (its tree formatted with CA[UTF-8], and
+// FF[4] for an older format, as the text is now UTF-8, or its text when it could not be read, after a UTF-8 byte order
 // mark), with game `edited`'s text given in its place.
 std::string FormatSgfCollection(const SgfCollection& collection, std::size_t edited,
                                 const std::string& editedText);

@@ -69,8 +69,8 @@ SgfCollection readCollection(const QString& path) {
     return c;
 }
 
-// Every node's properties in the order of the text, the root's charset (written as UTF-8)
-// left out; "" when they are the same.
+// Every node's properties in the order of the text, the root's charset and format (written
+// as UTF-8 of FF[4]) left out; "" when they are the same.
 std::string treeDifference(const GameTree& a, const GameTree& b) {
     if (a.nodeCount() != b.nodeCount())
         return std::to_string(a.nodeCount()) + " nodes against " + std::to_string(b.nodeCount());
@@ -81,8 +81,9 @@ std::string treeDifference(const GameTree& a, const GameTree& b) {
         stack.pop_back();
         GameTree::Properties pa = a.properties(n), pb = b.properties(m);
         if (n == GameTree::root()) {
-            std::erase_if(pa, [](const auto& p) { return p.first == "CA"; });
-            std::erase_if(pb, [](const auto& p) { return p.first == "CA"; });
+            const auto encoding = [](const auto& p) { return p.first == "CA" || p.first == "FF"; };
+            std::erase_if(pa, encoding);
+            std::erase_if(pb, encoding);
         }
         if (pa != pb) return "node at line " + std::to_string(a.line(n)) + " differs";
         const std::vector<GameTree::Node> ka = a.children(n), kb = b.children(m);

@@ -165,7 +165,7 @@ std::string Shape(const GameTree& t) {
         stack.pop_back();
         out += ';';
         for (const auto& [id, values] : t.properties(n)) {
-            if (n == GameTree::root() && id == "CA") continue;
+            if (n == GameTree::root() && (id == "CA" || id == "FF")) continue;
             out += id;
             for (const std::string& v : values) out += "[" + v + "]";
         }
@@ -286,6 +286,23 @@ TEST(SgfRecords, LineBreaksOfSimpleTextAreOneSpace) {
     const FileResult r = ParseSgf("(;GM[2\r\n3]SZ[9])", g, info);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "GM[2 3]: not a game of Go");
+}
+
+}  // namespace
+
+namespace {
+
+// A file of an older format gets CA[UTF-8] when written, and so FF[4], which has CA; a
+// collection's games alike.
+TEST(SgfRecords, OlderFormatIsWrittenAsFf4) {
+    Played p = Read("(;FF[3]GM[1]SZ[9]PB[Al];B[ee])");
+    SgfWriteInfo info;
+    static_cast<GameInfo&>(info) = p.info;
+    const std::string text = FormatSgf(p.game, p.record, info);
+    EXPECT_EQ(text.rfind("(;FF[4]GM[1]SZ[9]PB[Al]CA[UTF-8]", 0), 0u) << text;
+    SgfCollection c;
+    ASSERT_TRUE(ParseSgfCollection("(;FF[3]SZ[9])(;FF[4]SZ[9]CA[Latin1])", c).ok);
+    EXPECT_EQ(FormatSgfCollection(c), "(;FF[4]SZ[9]CA[UTF-8])\n(;FF[4]SZ[9]CA[UTF-8])\n");
 }
 
 }  // namespace
