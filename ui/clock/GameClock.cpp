@@ -136,7 +136,16 @@ void GameClock::follow() {
     }
 }
 
+void GameClock::hold(bool on) {
+    if (on && holds_++ == 0) chargeElapsed();
+    if (!on && holds_ > 0 && --holds_ == 0) anchor();
+}
+
 void GameClock::chargeElapsed() {
+    if (holds_ > 0) {
+        anchor();  // nothing passes while a question is on screen
+        return;
+    }
     if (wanted_) {
         const qint64 due = (now_() - anchor_) / kTenthMs;
         for (; charged_ < due; ++charged_) form_.game.clock.Tick();

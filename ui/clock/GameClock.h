@@ -56,6 +56,9 @@ public:
     void chargeElapsed();
     // Pause Clock: stops the running side's clock, or starts it again; nothing else changes.
     void togglePause();
+    // While the program asks a question (a game to restore, a game of a file to open) the
+    // clocks stand still: the time it stays on screen is charged to nobody. Holds nest.
+    void hold(bool on);
     // Time Control...: asks for the next game's limit and remembers the answer.
     void chooseControl();
     // The counts and move ends an opened SGF game's BL/WL and OB/OW give.
@@ -103,6 +106,7 @@ private:
     bool wanted_ = false;  // the timer should run
     bool paused_ = false;
     bool timedOut_ = false;
+    int holds_ = 0;
     int beepedSecond_ = 0;  // the last second beeped, 0 when none of the last five yet
     Stone beepedSide_ = Empty;
 };

@@ -141,7 +141,10 @@ void Session::start(const QString& stateFolder) {
                 tr("Restore the game from %1, step %2?")
                     .arg(savedAtText(text(l.snapshot.state.value(window_state::kSavedAt))),
                          text(l.snapshot.state.value(window_state::kStep, "0")));
-            if (questions_->restoreGame(&form_, question) && restore(l.folder, l.snapshot)) {
+            form_.gameClock->hold(true);
+            const bool wanted = questions_->restoreGame(&form_, question);
+            form_.gameClock->hold(false);
+            if (wanted && restore(l.folder, l.snapshot)) {
                 folder_ = l.folder;
                 lock_ = std::move(l.lock);
                 restored = true;

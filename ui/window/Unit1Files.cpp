@@ -26,6 +26,7 @@
 #include "FileChoices.h"
 #include "BoardPicture.h"
 #include "FileName.h"
+#include "GameClock.h"
 #include "GameTreePanel.h"
 #include "GamesInFile.h"
 #include "SgfCollection.h"
@@ -161,7 +162,9 @@ FileResult TForm1::openSgfFile(const QString& path) {
         result = ReadSgfCollection(localPath(path), games, progress.callback(), &cancelled);
         if (result.ok && games.games.size() > 1) {
             // A file of several games: the player chooses one from their list.
+            gameClock->hold(true);
             const int answer = dialogs_->chooseGame(this, games, 0);
+            gameClock->hold(false);
             if (answer < 0) return FileResult::failure(std::string());
             chosen = static_cast<std::size_t>(answer);
         }
