@@ -50,7 +50,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
         CommandLine::tr("N"));
     const QCommandLineOption numbers(
         QStringLiteral("numbers"), CommandLine::tr("With --convert: step numbers in a picture."));
-    parser.addOptions({convert, step, numbers});
+    const QCommandLineOption game(
+        QStringLiteral("game"),
+        CommandLine::tr("With --convert: the game of a file of several to convert into .go, "
+                        ".txt or .png (default: the first)."),
+        CommandLine::tr("N"));
+    parser.addOptions({convert, step, numbers, game});
     for (const char* name : kQtValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -95,6 +100,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     if (!parser.isSet(convert)) {
         if (parser.isSet(step) || parser.isSet(numbers))
             return bad(CommandLine::tr("--step and --numbers go with --convert"));
+        if (parser.isSet(game)) return bad(CommandLine::tr("--game goes with --convert"));
         if (files.size() > 1) return bad(CommandLine::tr("the window opens one game at a time"));
         line.files = files;
         // Said before Qt would abort on it.
@@ -119,6 +125,14 @@ CommandLine readCommandLine(const QStringList& arguments) {
         if (!ok || n < 0)
             return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
         line.convert.step = n;
+    }
+    if (parser.isSet(game)) {
+        bool ok = false;
+        const int n = parser.value(game).toInt(&ok);
+        if (!ok || n < 1)
+            return bad(CommandLine::tr("--game wants a game number from 1, not '%1'")
+                           .arg(parser.value(game)));
+        line.convert.game = n;
     }
     return line;
 }
@@ -160,6 +174,7 @@ int runWithoutWindow(const CommandLine& line, int& argc, char** argv) {
             QGuiApplication app(argc, argv);
             Language::apply(Language::saved());
             const ConvertResult result = convertGame(line.convert);
+            if (!result.note.isEmpty()) print(stderr, QStringLiteral("pebbler: ") + result.note);
             if (result.outcome == ConvertOutcome::Done) return 0;
             print(stderr, QStringLiteral("pebbler: ") + result.message);
             return result.outcome == ConvertOutcome::BadUsage ? 2 : 1;

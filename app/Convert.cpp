@@ -8,7 +8,9 @@
 #include "BoardPicture.h"
 #include "GameText.h"
 #include "ProcessFile.h"
+#include "SafeWrite.h"
 #include "Sgf.h"
+#include "SgfCollection.h"
 #include "Translatable.h"
 
 namespace {
@@ -23,17 +25,18 @@ enum class Format { Process, Sgf, Text, Picture, Unknown };
 Format formatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("go")) return Format::Process;
-    if (suffix == QLatin1String("sgf")) return Format::Sgf;
+    // .mgt is the name SGF archives of old games go by.
+    if (suffix == QLatin1String("sgf") || suffix == QLatin1String("mgt")) return Format::Sgf;
     if (suffix == QLatin1String("txt")) return Format::Text;
     if (suffix == QLatin1String("png")) return Format::Picture;
     return Format::Unknown;
 }
 
-ConvertResult failed(const FileResult& result) {
-    return {ConvertOutcome::Failed, translated(result.text)};
-}
+ConvertResult failedWith(const QString& message) { return {ConvertOutcome::Failed, message, {}}; }
 
-ConvertResult badUsage(const QString& message) { return {ConvertOutcome::BadUsage, message}; }
+ConvertResult failed(const FileResult& result) { return failedWith(translated(result.text)); }
+
+ConvertResult badUsage(const QString& message) { return {ConvertOutcome::BadUsage, message, {}}; }
 
 }  // namespace
 
@@ -48,6 +51,7 @@ ConvertResult convertGame(const ConvertRequest& request) {
                             .arg(request.out));
 
     GO game(19, 0);
+    QString note;
     // The game info (names, komi, result...) goes along into the formats that keep it.
     GameInfo info;
     FileResult read;
@@ -57,9 +61,41 @@ ConvertResult convertGame(const ConvertRequest& request) {
         read = LoadProcess(game, localPath(request.in), kept);
         if (kept) info = *kept;
     } else {
+        SgfCollection collection;
+        read = ReadSgfCollection(localPath(request.in), collection);
+        if (!read.ok) return failed(read);
+        const std::size_t games = collection.games.size();
+        const std::size_t chosen = request.game ? static_cast<std::size_t>(*request.game) - 1 : 0;
+        if (chosen >= games)
+            return failedWith(
+                QCoreApplication::translate("Convert", "%1 holds %2 games: there is no game %3")
+                    .arg(QFileInfo(request.in).fileName())
+                    .arg(games)
+                    .arg(chosen + 1));
+        if (games > 1 && out == Format::Sgf) {
+            // Every game goes along, each as it was read.
+            const FileResult written =
+                WriteFileSafely(localPath(request.out), FormatSgfCollection(collection));
+            if (!written.ok) return failed(written);
+            return {};
+        }
         SgfReadInfo fromSgf;
-        read = ReadSgf(localPath(request.in), game, fromSgf, tree);
+        read = PlayCollectionGame(collection, chosen, game, fromSgf, tree);
+        if (!read.ok)
+            return failed(FileResult::failure(AboutFile(localPath(request.in), read.text)));
         info = fromSgf;
+        if (games > 1)
+            note = QCoreApplication::translate("Convert",
+                                               "%1 holds %2 games; game %3 is converted "
+                                               "(--game N chooses another)")
+                       .arg(QFileInfo(request.in).fileName())
+                       .arg(games)
+                       .arg(chosen + 1);
+        if (!fromSgf.note.empty()) {
+            const QString odd =
+                QFileInfo(request.in).fileName() + QStringLiteral(": ") + translated(fromSgf.note);
+            note = note.isEmpty() ? odd : note + QLatin1Char('\n') + odd;
+        }
     }
     if (!read.ok) return failed(read);
 
@@ -94,12 +130,21 @@ ConvertResult convertGame(const ConvertRequest& request) {
         case Format::Text:
             written = WriteGameText(game, path);
             break;
-        case Format::Picture:
-            written = writePicture(boardPictureOf(game, kPicturePanelWidth, request.numbers), path);
+        case Format::Picture: {
+            // The marks of the shown step, as the window draws them.
+            SgfMarkup markup;
+            const auto at = static_cast<std::size_t>(game.step);
+            if (in == Format::Sgf && at < tree.line.size())
+                markup = MarkupOf(tree.tree, tree.line[at], game.size);
+            written = writePicture(
+                boardPictureOf(game, kPicturePanelWidth, request.numbers, &markup), path);
             break;
+        }
         case Format::Unknown:
             break;
     }
     if (!written.ok) return failed(written);
-    return {};
+    ConvertResult done;
+    done.note = note;
+    return done;
 }

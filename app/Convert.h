@@ -14,6 +14,7 @@ struct ConvertRequest {
     QString out;               // .go, .sgf, .txt or .png
     std::optional<int> step;   // the step shown; none: the last for a picture, as read otherwise
     bool numbers = false;      // step numbers in a picture
+    std::optional<int> game;   // of a file of several games, the one (from 1) to convert
 };
 
 enum class ConvertOutcome { Done, Failed, BadUsage };
@@ -21,9 +22,12 @@ enum class ConvertOutcome { Done, Failed, BadUsage };
 struct ConvertResult {
     ConvertOutcome outcome = ConvertOutcome::Done;
     QString message;  // empty when done
+    QString note;     // said on the side when done: a file of several games, an odd record
 };
 
-// Reads `request.in`, shows the asked step and writes `request.out`. A name whose
-// extension is none of the formats, or a step the game does not have, is bad usage; a file that cannot be read or written
+// Reads `request.in`, shows the asked step and writes `request.out`. Of an SGF file of
+// several games, all are written to an .sgf; the others take `request.game` (the first
+// by default), and the note says the file holds several. A name whose extension is none
+// of the formats, or a step the game does not have, is bad usage; a file that cannot be read or written
 // fails with the file commands' message. Drawing needs a QGuiApplication.
 ConvertResult convertGame(const ConvertRequest& request);

@@ -217,6 +217,7 @@ std::vector<RootProperty> GameInfoProperties(const GameInfo& info) {
             const bool asRead =
                 !info.komiAsRead.empty() && Komi::parse(info.komiAsRead).value_or(Komi{}) == info.komi;
             value = asRead ? info.komiAsRead : info.komi.text();
+            if (info.komi.halves == 0 && !info.komiGiven && !asRead) value.clear();
         } else {
             value = info.result.text;
         }
@@ -247,6 +248,7 @@ GameInfo GameInfoFromProperties(const std::vector<RootProperty>& properties) {
         } else if (p.id == "KM") {
             const std::optional<Komi> komi = Komi::parse(value);
             info.komi = komi.value_or(Komi{});
+            info.komiGiven = true;
             // Only a komi written otherwise than Komi::text would write it needs keeping.
             if (!komi || komi->text() != value) info.komiAsRead = value;
         } else {

@@ -73,11 +73,12 @@ struct RootProperty {
     friend bool operator==(const RootProperty&, const RootProperty&) = default;
 };
 
-// A comment on one step of the game, as the process file keeps comments (an SGF file
-// keeps them in its nodes).
+// A comment on one step of the game and the step's name, as the process file keeps them
+// (an SGF file keeps them in its nodes, as C and N).
 struct StepComment {
     std::int32_t step = 0;
     std::string text;
+    std::string name;
 
     friend bool operator==(const StepComment&, const StepComment&) = default;
 };
@@ -101,6 +102,9 @@ struct GameInfo {
     // written back as long as the komi keeps its value (one that cannot be read counts
     // as 0).
     std::string komiAsRead;
+    // Whether KM is written when the komi is 0: a file gave it, or someone chose it. A
+    // file without KM is not given one.
+    bool komiGiven = false;
     // The comments of the steps, by step; carried by the process file's info block and
     // no part of the root's properties.
     std::vector<StepComment> stepComments;
@@ -109,7 +113,7 @@ struct GameInfo {
 };
 
 // The root properties of `info`: PB, BR, PW, WR, DT, KM, EV, RO, PC, RU, GC, RE, each
-// left out when empty (KM never is), then the others in their order.
+// left out when empty (KM when 0 and not given), then the others in their order.
 std::vector<RootProperty> GameInfoProperties(const GameInfo& info);
 
 // The game info of a root node's properties, given in file order. Properties that the

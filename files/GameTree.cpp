@@ -326,7 +326,7 @@ namespace {
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : text_(text) {}
+    explicit Scanner(std::string_view text, int line = 1) : text_(text), line_(line) {}
 
     bool atEnd() const { return pos_ >= text_.size(); }
     char peek() const { return text_[pos_]; }
@@ -353,7 +353,8 @@ private:
 
 class TreeParser {
 public:
-    TreeParser(std::string_view text, GameTree& tree) : in_(text), tree_(tree) {
+    TreeParser(std::string_view text, GameTree& tree, int firstLine = 1)
+        : in_(text, firstLine), tree_(tree), lastLine_(firstLine) {
         // Room for every node and property the text can hold, so that the vectors never
         // grow by doubling past what a large file needs.
         tree_.nodes_.reserve(std::min<std::size_t>(
@@ -564,19 +565,81 @@ private:
     Scanner in_;
     GameTree& tree_;
     std::vector<Level> levels_;
-    int lastLine_ = 1;
+    int lastLine_;
     std::string rawId_, value_, values_;
     std::size_t nodeValues_ = 0;  // values of the node being read
     std::unordered_map<std::string, std::uint32_t> ids_;
 };
 
-FileResult GameTree::Parse(std::string_view text, GameTree& tree) {
+FileResult GameTree::Parse(std::string_view text, GameTree& tree) { return parseAt(text, 1, tree); }
+
+FileResult GameTree::parseAt(std::string_view text, int firstLine, GameTree& tree) {
     GameTree parsed;
     parsed.nodes_.clear();
     parsed.lineSteps_.clear();
     parsed.nodes_.push_back({kNoNode, kNoNode, kNoNode, kNoNode});
     parsed.lineSteps_.push_back(0);
-    FileResult r = TreeParser(text, parsed).run();
+    FileResult r = TreeParser(text, parsed, firstLine).run();
     if (r.ok) tree = std::move(parsed);
     return r;
+}
+
+namespace {
+
+// Where the game tree that opens at `begin` ends (just after its last ")"), found by its
+// parentheses outside property values; the text's end when it is not closed.
+std::size_t endOfTree(std::string_view text, std::size_t begin) {
+    int depth = 0;
+    bool inValue = false;
+    for (std::size_t i = begin; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inValue) {
+            if (c == '\\')
+                ++i;
+            else if (c == ']')
+                inValue = false;
+        } else if (c == '[') {
+            inValue = true;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
+// The next "(" [white space] ";" at or after `from`, or npos.
+std::size_t nextTree(std::string_view text, std::size_t from) {
+    for (std::size_t i = text.find('(', from); i != std::string_view::npos;
+         i = text.find('(', i + 1)) {
+        std::size_t k = i + 1;
+        while (k < text.size() && isSpace(text[k])) ++k;
+        if (k < text.size() && text[k] == ';') return i;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<GameTree::Piece> GameTree::ParseCollection(std::string_view text) {
+    std::vector<Piece> out;
+    std::size_t at = nextTree(text, 0);
+    int line = 1;
+    std::size_t counted = 0;  // the lines before `counted` are in `line`
+    while (at != std::string_view::npos) {
+        const std::size_t end = endOfTree(text, at);
+        for (; counted < at; ++counted) {
+            const char c = text[counted];
+            const bool pairedReturn =
+                c == '\r' && counted + 1 < text.size() && text[counted + 1] == '\n';
+            if (c == '\n' || (c == '\r' && !pairedReturn)) ++line;
+        }
+        Piece piece;
+        piece.text = text.substr(at, end - at);
+        piece.result = parseAt(piece.text, line, piece.tree);
+        out.push_back(std::move(piece));
+        at = nextTree(text, end);
+    }
+    return out;
 }

@@ -68,6 +68,12 @@ public:
     // the first "(;" and after that tree is not read. Malformed text is refused with a
     // message naming the fault and its line.
     static FileResult Parse(std::string_view text, GameTree& tree);
+    // Every game tree of a text that holds several (a collection), in order: each with
+    // its text and the outcome of parsing it, so that one malformed game leaves the
+    // others readable. A game's end is found by its parentheses; one left open runs to
+    // the end of the text. Lines are counted from the start of the whole text.
+    struct Piece;
+    static std::vector<Piece> ParseCollection(std::string_view text);
     // A node's properties as (identifier, values), in order.
     using Properties = std::vector<std::pair<std::string, std::vector<std::string>>>;
     Properties properties(Node n) const;
@@ -78,6 +84,7 @@ public:
 
 private:
     friend class TreeParser;
+    static FileResult parseAt(std::string_view text, int firstLine, GameTree& tree);
     struct NodeData {
         Node parent, firstChild, nextSibling;
         std::uint32_t firstProperty;  // kNoNode when the node has none
@@ -105,6 +112,12 @@ private:
     std::vector<std::pair<Node, std::uint32_t>> longLines_;
     // The node whose properties are the last entries of properties_, when known.
     Node grown_ = kNoNode;
+};
+
+struct GameTree::Piece {
+    std::string_view text;
+    FileResult result;
+    GameTree tree;  // as Parse leaves it: a bare root when the result is a failure
 };
 
 // The format's escapes: "]" and "\" get a backslash.

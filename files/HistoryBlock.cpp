@@ -46,6 +46,12 @@ public:
 
     bool atEnd() const { return pos_ == first_.size() + second_.size(); }
 
+    bool byte(unsigned char& b) {
+        if (atEnd()) return false;
+        b = next();
+        return true;
+    }
+
     // A varint of at most five bytes (values below 2^35); false at the end or when longer.
     bool varint(std::uint64_t& v) {
         v = 0;
@@ -81,6 +87,14 @@ std::vector<unsigned char> encode(const Histories& histories, std::int32_t size,
                                   std::span<unsigned char> region) {
     std::vector<unsigned char> payload;
     std::uint32_t events = 0;
+    bool extended = false;
+    for (int x = 0; x < size && x < kBoardLines && !extended; ++x)
+        for (int y = 0; y < size && y < kBoardLines && !extended; ++y)
+            for (const Action& a : histories[x][y])
+                if (!a.plain()) {
+                    extended = true;
+                    break;
+                }
     for (int x = 0; x < size && x < kBoardLines; ++x)
         for (int y = 0; y < size && y < kBoardLines; ++y) {
             const std::deque<Action>& h = histories[x][y];
@@ -90,7 +104,16 @@ std::vector<unsigned char> encode(const Histories& histories, std::int32_t size,
             std::int64_t previous = 0;
             for (const Action& a : h) {
                 const std::int64_t delta = std::int64_t(a.step) - previous;
-                putVarint(payload, std::uint64_t(delta) << 1 | (a.removed != 0 ? 1u : 0u));
+                const std::uint64_t removed = a.removed != 0 ? 1u : 0u;
+                if (!extended) {
+                    putVarint(payload, std::uint64_t(delta) << 1 | removed);
+                } else {
+                    const bool extra = !a.plain();
+                    putVarint(payload, std::uint64_t(delta) << 2 | (extra ? 2u : 0u) | removed);
+                    if (extra)
+                        payload.push_back(static_cast<unsigned char>(
+                            (a.stone & 3) | (a.over & 3) << 2 | (a.setup != 0 ? 16 : 0)));
+                }
                 previous = a.step;
                 ++events;
             }
@@ -101,7 +124,7 @@ std::vector<unsigned char> encode(const Histories& histories, std::int32_t size,
     const std::size_t overflow = payload.size() - inlineLength;
     unsigned char* h = region.data();
     std::memcpy(h, kTag, sizeof kTag);
-    put32(h + 8, kVersion);
+    put32(h + 8, extended ? kExtendedVersion : kVersion);
     put32(h + 12, static_cast<std::uint32_t>(payload.size()));
     put32(h + 16, static_cast<std::uint32_t>(overflow));
     put32(h + 20, events);
@@ -133,7 +156,7 @@ Text decode(std::span<const unsigned char> region, std::span<const unsigned char
     if (region.size() < kRegionSize) return Text(QT_TRANSLATE_NOOP("Files", "history block is cut short"));
     const unsigned char* h = region.data();
     const std::uint32_t version = get32(h + 8);
-    if (version != kVersion)
+    if (version != kVersion && version != kExtendedVersion)
         return Text(QT_TRANSLATE_NOOP("Files",
                                       "history block version %1 is not one this program reads (%2)"),
                     {n(version), n(kVersion)});
@@ -187,8 +210,10 @@ Text decode(std::span<const unsigned char> region, std::span<const unsigned char
         for (std::uint64_t i = 0; i < count; ++i) {
             std::uint64_t code = 0;
             if (!in.varint(code)) return Text(QT_TRANSLATE_NOOP("Files", "history block is malformed"));
-            const std::uint64_t delta = code >> 1;
-            if (delta == 0)
+            const bool extended = version == kExtendedVersion;
+            const std::uint64_t delta = extended ? code >> 2 : code >> 1;
+            // Version 2 lets a point have two events in one step, never the first at 0.
+            if (delta == 0 && (!extended || i == 0))
                 return Text(QT_TRANSLATE_NOOP("Files", "history block: steps of (%1, %2) do not increase"),
                             {n(x), n(y)});
             const std::int64_t stepOfEvent = previousStep + std::int64_t(delta);
@@ -196,8 +221,19 @@ Text decode(std::span<const unsigned char> region, std::span<const unsigned char
                 return Text(QT_TRANSLATE_NOOP("Files", "history block: event at step %1 is past the "
                                                        "last step %2"),
                             {n(stepOfEvent), n(lastStep)});
-            out[x][y].push_back(Action{static_cast<std::int32_t>(stepOfEvent),
-                                       static_cast<std::uint8_t>(code & 1)});
+            Action a{static_cast<std::int32_t>(stepOfEvent), static_cast<std::uint8_t>(code & 1)};
+            if (extended && (code & 2) != 0) {
+                unsigned char extra = 0;
+                if (!in.byte(extra))
+                    return Text(QT_TRANSLATE_NOOP("Files", "history block is malformed"));
+                const unsigned stone = extra & 3, over = (extra >> 2) & 3;
+                if (stone == 3 || over == 3 || (extra & ~0x1Fu) != 0)
+                    return Text(QT_TRANSLATE_NOOP("Files", "history block is malformed"));
+                a.stone = Stone(stone);
+                a.over = Stone(over);
+                a.setup = (extra & 16) != 0 ? 1 : 0;
+            }
+            out[x][y].push_back(a);
             previousStep = stepOfEvent;
             ++seenEvents;
         }

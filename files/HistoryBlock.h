@@ -24,12 +24,20 @@
 //      varint index, varint event count, then per event the varint
 //      (step − previous step of the point) · 2 + removed, the first event counted from 0.
 // Integers are little-endian; varints are LEB128 (7 bits a byte, low group first).
+//
+// Version 2 is written only when some event is more than a move's placement or capture
+// (a set-up step, a recorded move on a taken point, a suicide), so that an ordinary game
+// keeps the bytes of version 1. Its events are the varint
+//      (step − previous step of the point) · 4 + extra · 2 + removed,
+// where a step may repeat (a suicide's stone placed and taken off in one step), and when
+// extra is 1 one byte follows: stone | over · 4 | setup · 16 (Action's fields).
 namespace history_block {
 
 inline constexpr std::size_t kRegionSize = 23104;
 inline constexpr std::size_t kHeaderSize = 28;
 inline constexpr std::size_t kInlineCapacity = kRegionSize - kHeaderSize;
 inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kExtendedVersion = 2;
 
 using Histories = std::deque<Action>[kBoardLines][kBoardLines];
 

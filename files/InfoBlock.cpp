@@ -1,5 +1,6 @@
 #include "InfoBlock.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "HistoryBlock.h"
@@ -37,13 +38,17 @@ std::vector<unsigned char> encode(const GameInfo& info) {
         put32(payload, static_cast<std::uint32_t>(p.values.size()));
         for (const std::string& v : p.values) putText(payload, v);
     }
+    // Names need version 3; a game without them keeps the bytes of version 2.
+    const bool named = std::any_of(info.stepComments.begin(), info.stepComments.end(),
+                                   [](const StepComment& c) { return !c.name.empty(); });
     put32(payload, static_cast<std::uint32_t>(info.stepComments.size()));
     for (const StepComment& c : info.stepComments) {
         put32(payload, static_cast<std::uint32_t>(c.step));
         putText(payload, c.text);
+        if (named) putText(payload, c.name);
     }
     std::vector<unsigned char> block(kTag, kTag + sizeof kTag);
-    put32(block, kVersion);
+    put32(block, named ? kNamedVersion : kVersion);
     put32(block, static_cast<std::uint32_t>(payload.size()));
     const std::uint32_t crc = history_block::crc32(payload, history_block::crc32(block));
     put32(block, crc);
@@ -92,10 +97,11 @@ Text decodeBlock(std::span<const unsigned char> block, std::optional<GameInfo>& 
     if (block.size() < kHeaderSize) return Text(QT_TRANSLATE_NOOP("Files", "game info block is cut short"));
     const unsigned char* h = block.data();
     const std::uint32_t version = get32(h + 8);
-    if (version != 1 && version != kVersion)
-        return Text(QT_TRANSLATE_NOOP("Files", "game info block version %1 is not one this "
-                                               "program reads (1 to %2)"),
-                    {n(version), n(kVersion)});
+    if (version != 1 && version != kVersion && version != kNamedVersion)
+        return Text(QT_TRANSLATE_NOOP("Files",
+                                      "game info block version %1 is not one this "
+                                      "program reads (1 to %2)"),
+                    {n(version), n(kNamedVersion)});
     const std::uint32_t length = get32(h + 12);
     if (length > block.size() - kHeaderSize)
         return Text(QT_TRANSLATE_NOOP("Files", "game info block is cut short: %1 bytes of text, "
@@ -132,7 +138,7 @@ Text decodeBlock(std::span<const unsigned char> block, std::optional<GameInfo>& 
         for (StepComment& c : comments) {
             std::uint32_t step = 0;
             if (!in.number(step) || step > 0x7FFFFFFFu || std::int64_t{step} <= last ||
-                !in.text(c.text))
+                !in.text(c.text) || (version >= kNamedVersion && !in.text(c.name)))
                 return malformed;
             c.step = static_cast<std::int32_t>(step);
             last = step;

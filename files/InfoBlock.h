@@ -14,18 +14,19 @@
 // else after the fixed image right after the history block's overflow.
 //
 //   0  8 bytes  tag "PEBBLINF"
-//   8  u32      version (2; blocks of version 1 are read too)
+//   8  u32      version (2, or 3 when a step has a name; blocks of version 1 are read too)
 //  12  u32      payload length in bytes
 //  16  u32      CRC-32 of bytes 0..15 and of the payload
 //  20  payload: u32 number of properties, then per property its identifier, u32 number
 //      of values and the values; each text is a u32 byte length and its UTF-8 bytes.
 //      Version 2 then has a u32 number of step comments, then per comment its step (u32)
-//      and its text, by rising step.
+//      and its text, by rising step; version 3 follows each text with the step's name.
 // The properties are those GameInfoProperties gives. Integers are little-endian.
 namespace info_block {
 
 inline constexpr std::size_t kHeaderSize = 20;
 inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kNamedVersion = 3;
 
 // Writes the block for `info` after the history block already encoded in `region`
 // (the rest of the region zero), or appends it to `after`, the bytes that follow the

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Charset.h"
+#include "SgfTime.h"
 
 namespace {
 
@@ -35,6 +36,14 @@ GameInfo writtenInfo(const GO& record, const SgfWriteInfo& info) {
     return game;
 }
 
+// Properties that say a node carries the game info of its line.
+bool isInfoProperty(std::string_view id) {
+    static constexpr std::string_view kIds[] = {"PB", "PW", "BR", "WR", "KM", "DT", "EV", "RO",
+                                                "PC", "RU", "RE", "GN", "GC", "ON", "SO", "US",
+                                                "BT", "WT", "TM", "OT", "CP", "AN"};
+    return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
+
 std::vector<RootProperty> rootInfo(const GO& record, const SgfWriteInfo& info) {
     return GameInfoProperties(writtenInfo(record, info));
 }
@@ -45,7 +54,10 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// Each placement of the record as (step, point), by step.
+constexpr int kSetupBase = kBoardLines * kBoardLines;
+
+// Each placement of the record as (step, point), by step; a set-up stone's point is
+// counted beyond the board's 361 points, by its stone: 361 · stone + point.
 std::vector<std::pair<std::int32_t, int>> placementsByStep(const GO& record) {
     std::size_t count = 0;
     for (int x = 0; x < record.size; ++x)
@@ -56,7 +68,8 @@ std::vector<std::pair<std::int32_t, int>> placementsByStep(const GO& record) {
         for (int y = 0; y < record.size; ++y)
             for (const Action& a : record.history[x][y])
                 if (a.removed == 0 && a.step >= 1 && a.step <= record.lastStep)
-                    out.push_back({a.step, x * kBoardLines + y});
+                    out.push_back(
+                        {a.step, (a.setup ? kSetupBase * (1 + a.stone) : 0) + x * kBoardLines + y});
     std::stable_sort(out.begin(), out.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     return out;
@@ -64,9 +77,25 @@ std::vector<std::pair<std::int32_t, int>> placementsByStep(const GO& record) {
 
 // ---- Reading
 
+// A line break ("\r\n", "\n\r", "\n" or "\r") as one space, as SGF reads it in a simple
+// text, and each other white space character as a space.
+std::string oneLine(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if ((c == '\r' || c == '\n') && i + 1 < s.size() &&
+            (s[i + 1] == '\r' || s[i + 1] == '\n') && s[i + 1] != c)
+            ++i;
+        out += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+    }
+    return out;
+}
+
 std::string shown(const std::string& value, std::size_t most = 12) {
     std::string out;
-    for (char c : value.substr(0, most)) out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    for (char c : oneLine(value.substr(0, most)))
+        out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
     if (value.size() > most) out += "...";
     return out;
 }
@@ -95,6 +124,7 @@ public:
     FileResult node(Node n) {
         const std::size_t count = tree_.propertyCount(n);
         int b = -1, w = -1;
+        setupStones_.clear();
         for (std::size_t i = 0; i < count; ++i) {
             const std::string_view id = tree_.id(n, i);
             if (id == "AB" || id == "AW" || id == "AE") {
@@ -106,6 +136,13 @@ public:
             } else if (id == "W" && w < 0) {
                 w = static_cast<int>(i);
             }
+        }
+        if (!setupStones_.empty()) {
+            // Stones set up after the first move are a step of their own, taken back and
+            // forward like a move; a move in the same node follows it.
+            goOn();
+            game_.SetUp(setupStones_);
+            quickKnown_ = false;  // set-up stones may stand without a liberty
         }
         if (b >= 0 && w >= 0)
             return FileResult::failure(
@@ -128,14 +165,10 @@ private:
 
     FileResult setup(Node n, std::size_t i) {
         const std::string raw(tree_.rawId(n, i));
-        if (moves_ > 0)
-            return FileResult::failure(
-                Text(QT_TRANSLATE_NOOP("Files", "%1 at line %2: stones set up after the first move "
-                                                "are not supported"),
-                     {Text::literal(raw), line(n)}));
         const std::string_view id = tree_.id(n, i);
         const Stone colour = id == "AB" ? Black : id == "AW" ? White : Empty;
-        for (const std::string& v : tree_.values(n, i)) {
+        for (const std::string& written : tree_.values(n, i)) {
+            const std::string v = SgfPointValue(written);
             if (v.empty()) continue;
             // A point, or "ab:cd", the rectangle between two corners.
             const std::size_t colon = v.find(':');
@@ -147,8 +180,12 @@ private:
                     Text(QT_TRANSLATE_NOOP("Files", "%1[%2] at line %3: not a point of the %4-line board"),
                          {Text::literal(raw), Text::literal(shown(v)), line(n), size()}));
             for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
-                for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
-                    game_.board[x][y] = colour;
+                for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) {
+                    if (moves_ > 0)
+                        setupStones_.push_back({x, y, colour});
+                    else
+                        game_.board[x][y] = colour;
+                }
         }
         return FileResult::success();
     }
@@ -183,7 +220,7 @@ private:
     FileResult move(Node n, std::size_t i, Stone colour) {
         ++moves_;
         const std::vector<std::string> values = tree_.values(n, i);
-        const std::string v = values.empty() ? std::string() : values.front();
+        const std::string v = values.empty() ? std::string() : SgfPointValue(values.front());
         const auto named = [&] {
             return Text(QT_TRANSLATE_NOOP("Files", "move %1, %2[%3]"),
                         {Text::number(moves_), Text::literal(std::string(tree_.id(n, i))),
@@ -206,16 +243,6 @@ private:
                                    : Text(QT_TRANSLATE_NOOP("Files", "not a point")));
         }
         if (moves_ == 1) setToMove(chosenFirst_.value_or(colour));
-        const auto goOn = [this] {
-            // Two passes in a row, and yet the game goes on: those passes did not end it.
-            // Pebbler records this itself (stepping back over a move leaves the pass count
-            // lower than the passes standing before it), as do players who resume play.
-            // The next pass ends play again.
-            if (game_.playing) return;
-            game_.playing = 1;
-            game_.passes = 1;
-            game_.clock.Start();
-        };
         goOn();
         if (colour != game_.toMove) {
             // The format allows a player to move twice; Pebbler's players alternate, so
@@ -229,9 +256,10 @@ private:
         }
         const bool taken = game_.board[x][y] != Empty;
         const std::int32_t before = game_.step;
-        if (!taken && quick()) {
+        if (taken) return asRecorded(x, y);
+        if (quick()) {
             if (quickPlay(x, y)) return FileResult::success();
-            return refused(Text(QT_TRANSLATE_NOOP("Files", "not a legal move here (it has no liberty)")));
+            return asRecorded(x, y);
         }
         game_.PlayAt(x, y);
         if (game_.step != before) return FileResult::success();
@@ -246,12 +274,51 @@ private:
             game_.PlayAt(x, y);
             if (game_.step != before) return FileResult::success();
         }
-        return refused(Text(taken ? QT_TRANSLATE_NOOP("Files", "not a legal move here (the point is taken)")
-                                  : QT_TRANSLATE_NOOP("Files", "not a legal move here (it has no liberty)")));
+        return asRecorded(x, y);
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+    void goOn() {
+        // Two passes in a row, and yet the game goes on: those passes did not end it.
+        // Pebbler records this itself (stepping back over a move leaves the pass count
+        // lower than the passes standing before it), as do players who resume play.
+        // The next pass ends play again.
+        if (game_.playing) return;
+        game_.playing = 1;
+        game_.passes = 1;
+        game_.clock.Start();
+    }
+
+    // A move the rules refuse, played as recorded, and said once for the whole line.
+    FileResult asRecorded(int x, int y) {
+        const GO::Recorded how = game_.PlayRecorded(x, y);
+        if (how == GO::Recorded::Refused)
+            return FileResult::failure(
+                Text(QT_TRANSLATE_NOOP("Files", "move %1: no step left to number it"),
+                     {Text::number(moves_)}));
+        if (how != GO::Recorded::Played) {
+            if (irregular_ == 0)
+                firstIrregular_ =
+                    Text(how == GO::Recorded::TakenPoint
+                             ? QT_TRANSLATE_NOOP("Files",
+                                                 "move %1 is on a taken point; kept as recorded")
+                             : QT_TRANSLATE_NOOP("Files", "move %1 is a suicide; kept as recorded"),
+                         {Text::number(moves_)});
+            ++irregular_;
+        }
+        return FileResult::success();
+    }
+
+public:
+    // What was played against the rules, in one sentence; empty when nothing was.
+    Text note() const {
+        if (irregular_ <= 1) return firstIrregular_;
+        return Text(QT_TRANSLATE_NOOP("Files", "%1 (moves against the rules in all: %2)"),
+                    {firstIrregular_, Text::number(irregular_)});
+    }
+
+private:
     // ---- The quick replay
     // PlayAt evaluates every group of the board for each move; a replay from a position
     // where every group has a liberty needs only the groups next to the move, since only
@@ -387,6 +454,9 @@ private:
     const GameTree& tree_;
     GO& game_;
     int moves_ = 0;
+    std::vector<SetupStone> setupStones_;  // of the node being played, after the first move
+    Text firstIrregular_;
+    int irregular_ = 0;
     std::optional<Stone> chosenFirst_;
     bool quickKnown_ = false, quick_ = false;
     std::uint32_t stamp_ = 0;
@@ -420,12 +490,7 @@ FileResult boardSize(const GameTree& tree, int& size) {
 }
 
 // A name is one line of text in its box.
-std::string nameOf(const std::string& raw) {
-    std::string s = trimmed(raw);
-    for (char& c : s)
-        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-    return s;
-}
+std::string nameOf(const std::string& raw) { return oneLine(trimmed(raw)); }
 
 // ---- Charsets
 
@@ -581,6 +646,21 @@ FileResult DecodeSgf(std::string_view bytes, std::string& text) {
     return FileResult::success();
 }
 
+void SgfMarkWrittenAsUtf8(GameTree& tree, GameTree::Node root) {
+    tree.set(root, "CA", {"UTF-8"});
+    // CA came with FF[4]: an older file that now names its charset says it is of FF[4].
+    const std::string ff = trimmed(tree.value(root, "FF"));
+    if (ff == "1" || ff == "2" || ff == "3") tree.set(root, "FF", {"4"});
+}
+
+std::string SgfPointValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value)
+        if (static_cast<unsigned char>(c) > ' ') out += c;
+    return out;
+}
+
 SgfBoard StonesAtStart(const GO& record) {
     SgfBoard start{};
     const Stone first = firstPlayer(record);
@@ -589,10 +669,8 @@ SgfBoard StonesAtStart(const GO& record) {
             const std::deque<Action>& h = record.history[x][y];
             if (h.empty())
                 start[x][y] = record.board[x][y];
-            else if (h.front().removed == 0)
-                start[x][y] = Empty;
             else
-                start[x][y] = other(moverOf(h.front().step, first));  // the captured stone
+                start[x][y] = StoneBefore(h.front(), moverOf(h.front().step, first));
         }
     return start;
 }
@@ -609,6 +687,82 @@ std::string withResultBlock(const std::string& comment, const std::string& block
 }
 
 }  // namespace
+
+std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone player,
+                                                   std::int32_t upTo) {
+    const char* left = player == Black ? "BL" : "WL";
+    const char* count = player == Black ? "OB" : "OW";
+    const std::size_t last =
+        std::min(game.line.size(), static_cast<std::size_t>(std::max(upTo, 0)) + 1);
+    for (std::size_t s = last; s-- > 1;) {
+        const Node n = game.line[s];
+        if (n >= game.tree.nodeCount() || !game.tree.has(n, left)) continue;
+        const std::optional<std::int32_t> tenths = SgfTenths(game.tree.value(n, left));
+        if (!tenths) return std::nullopt;
+        SgfPlayerTimeLeft t;
+        t.step = static_cast<std::int32_t>(s);
+        t.leftTenths = *tenths;
+        if (game.tree.has(n, count)) {
+            const std::optional<int> c = smallNumber(trimmed(game.tree.value(n, count)));
+            if (!c) return std::nullopt;
+            t.count = *c;
+        }
+        return t;
+    }
+    return std::nullopt;
+}
+
+bool SgfHoldsMoreThanALine(const SgfGame& game) {
+    static constexpr std::string_view kIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN",
+                                                "SL", "DD", "VW", "GB", "GW", "DM", "UC",
+                                                "HO", "V",  "BM", "DO", "IT", "TE"};
+    const GameTree& t = game.tree;
+    for (Node n = 0; n < t.nodeCount(); ++n) {
+        if (t.firstChild(n) != GameTree::kNoNode &&
+            t.nextSibling(t.firstChild(n)) != GameTree::kNoNode)
+            return true;
+        for (std::size_t i = 0; i < t.propertyCount(n); ++i)
+            if (std::find(std::begin(kIds), std::end(kIds), t.id(n, i)) != std::end(kIds))
+                return true;
+    }
+    return false;
+}
+
+RecordEnd EndOfRecord(const GO& record, const GameResult& result) {
+    // Play ends at two passes in a row; the result of such a record is the count's.
+    if (record.playing == 0) return RecordEnd::Passed;
+    return result.decided() ? RecordEnd::Decided : RecordEnd::Open;
+}
+
+GameTree::Node SgfInfoNode(const GameTree& tree, GameTree::Node last) {
+    std::vector<Node> path;
+    for (Node n = last; n != GameTree::kNoNode && n < tree.nodeCount(); n = tree.parent(n)) {
+        path.push_back(n);
+        if (path.size() > tree.nodeCount()) return GameTree::root();  // a loop: no tree
+    }
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        for (std::size_t i = 0; i < tree.propertyCount(*it); ++i)
+            if (isInfoProperty(tree.id(*it, i))) return *it;
+    return GameTree::root();
+}
+
+GameInfo SgfInfoOfLine(const GameTree& tree, GameTree::Node last) {
+    const Node at = SgfInfoNode(tree, last);
+    std::optional<std::string> black, white;
+    if (tree.has(at, "PB")) black = tree.value(at, "PB");
+    if (tree.has(at, "PW")) white = tree.value(at, "PW");
+    // Names the info node lacks may stand further down the line.
+    for (Node n = at; n != GameTree::kNoNode && !(black && white); n = tree.firstChild(n)) {
+        if (!black && tree.has(n, "PB")) black = tree.value(n, "PB");
+        if (!white && tree.has(n, "PW")) white = tree.value(n, "PW");
+    }
+    std::vector<RootProperty> properties;
+    for (auto& [id, values] : tree.properties(at)) properties.push_back({id, std::move(values)});
+    GameInfo info = GameInfoFromProperties(properties);
+    info.blackName = nameOf(black.value_or(""));
+    info.whiteName = nameOf(white.value_or(""));
+    return info;
+}
 
 FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& game) {
     const std::vector<std::pair<std::int32_t, int>> placed = placementsByStep(record);
@@ -655,15 +809,30 @@ FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& 
     for (std::int32_t s = 1; s <= record.lastStep; ++s) {
         while (next != placed.end() && next->first < s) ++next;
         std::string where;
-        if (next != placed.end() && next->first == s)
-            where = point(next->second / kBoardLines, next->second % kBoardLines);
+        std::vector<std::string> setUp[3];  // AE, AW, AB by the stone
+        for (; next != placed.end() && next->first == s; ++next) {
+            const int p = next->second % kSetupBase;
+            if (next->second >= kSetupBase)
+                setUp[next->second / kSetupBase - 1].push_back(
+                    point(p / kBoardLines, p % kBoardLines));
+            else
+                where = point(p / kBoardLines, p % kBoardLines);
+        }
         n = t.addChild(n, false);
-        t.set(n, moverOf(s, first) == Black ? "B" : "W", {where});
+        if (!setUp[0].empty() || !setUp[1].empty() || !setUp[2].empty()) {
+            if (!setUp[2].empty()) t.set(n, "AB", setUp[2]);
+            if (!setUp[1].empty()) t.set(n, "AW", setUp[1]);
+            if (!setUp[0].empty()) t.set(n, "AE", setUp[0]);
+        } else {
+            t.set(n, moverOf(s, first) == Black ? "B" : "W", {where});
+        }
         out.line.push_back(n);
     }
-    for (const StepComment& c : info.stepComments)
-        if (c.step >= 0 && c.step <= record.lastStep && !c.text.empty())
-            t.set(out.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+    for (const StepComment& c : info.stepComments) {
+        if (c.step < 0 || c.step > record.lastStep) continue;
+        if (!c.text.empty()) t.set(out.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+        if (!c.name.empty()) t.set(out.line[static_cast<std::size_t>(c.step)], "N", {c.name});
+    }
     if (info.counted && !info.resultLines.empty())
         t.set(n, "C", {withResultBlock(t.value(n, "C"), joined(info.resultLines))});
     game = std::move(out);
@@ -676,46 +845,84 @@ std::string FormatSgf(const GO& record, const SgfWriteInfo& info) {
     return game.tree.Format();
 }
 
+namespace {
+
+// Fills node `copy` of `edit` with the properties of the info node `infoAt` of the line
+// ending at `last`, `written` in place of the game info it holds.
+void fillInfoNode(const GameTree& tree, Node infoAt, Node last, const GameInfo& written,
+                  GameTree& edit, Node copy) {
+    const GameTree::Properties properties = tree.properties(infoAt);
+    GameInfo asRead = SgfInfoOfLine(tree, last);
+    asRead.stepComments.clear();
+    if (asRead == written) {
+        for (const auto& [id, values] : properties) edit.add(copy, id, values);
+        return;
+    }
+    // The game info takes the place of the first of its properties in the node; names
+    // given further down the line stay where they are when unchanged.
+    std::vector<RootProperty> info = GameInfoProperties(written);
+    for (const char* id : {"PB", "PW"}) {
+        const bool inNode = tree.has(infoAt, id);
+        const std::string& name = id[1] == 'B' ? written.blackName : written.whiteName;
+        const std::string& was = id[1] == 'B' ? asRead.blackName : asRead.whiteName;
+        if (!inNode && name == was)
+            info.erase(std::remove_if(info.begin(), info.end(),
+                                      [&](const RootProperty& p) { return p.id == id; }),
+                       info.end());
+    }
+    bool placed = false;
+    for (const auto& [id, values] : properties) {
+        if (IsRecordProperty(id)) {
+            edit.add(copy, id, values);
+        } else if (!placed) {
+            for (const RootProperty& p : info) edit.add(copy, p.id, p.values);
+            placed = true;
+        }
+    }
+    if (!placed)
+        for (const RootProperty& p : info) edit.add(copy, p.id, p.values);
+}
+
+}  // namespace
+
+void PutSgfInfo(GameTree& tree, GameTree::Node last, const GameInfo& info) {
+    const Node at = SgfInfoNode(tree, last);
+    GameInfo written = info;
+    written.stepComments.clear();
+    GameTree edit;
+    fillInfoNode(tree, at, last, written, edit, GameTree::root());
+    for (const auto& [id, values] : tree.properties(at)) tree.remove(at, id);
+    for (const auto& [id, values] : edit.properties(GameTree::root())) tree.add(at, id, values);
+}
+
 std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo& info) {
     // The root and the line's last node are changed on a copy of their own.
     GameTree edit;
     const Node root = GameTree::root();
     const Node last = game.line.empty() ? root : game.line.back();
-    const GameTree::Properties properties = game.tree.properties(root);
-    std::vector<RootProperty> asRead;
-    for (const auto& [id, values] : properties) asRead.push_back({id, values});
-    const GameInfo written = writtenInfo(record, info);
-    if (GameInfoFromProperties(asRead) == written) {
-        for (const auto& [id, values] : properties) edit.add(root, id, values);
-    } else {
-        // The game info takes the place of the first of its properties in the root.
-        bool placed = false;
-        for (const auto& [id, values] : properties) {
-            if (IsRecordProperty(id)) {
-                edit.add(root, id, values);
-            } else if (!placed) {
-                for (const RootProperty& p : GameInfoProperties(written)) edit.add(root, p.id, p.values);
-                placed = true;
-            }
-        }
-        if (!placed)
-            for (const RootProperty& p : GameInfoProperties(written)) edit.add(root, p.id, p.values);
-    }
-    edit.set(root, "CA", {"UTF-8"});
+    // The game info goes back into the node it was read from: the line's info node.
+    const Node infoAt = SgfInfoNode(game.tree, last);
+    const Node infoCopy = infoAt == root ? root : edit.addChild(root, false);
+    fillInfoNode(game.tree, infoAt, last, writtenInfo(record, info), edit, infoCopy);
     std::vector<std::pair<Node, GameTree::Properties>> replaced;
+    if (infoAt != root)
+        for (const auto& [id, values] : game.tree.properties(root)) edit.add(root, id, values);
+    SgfMarkWrittenAsUtf8(edit, root);
     if (info.counted && !info.resultLines.empty()) {
-        const Node copy = last == root ? root : edit.addChild(root, false);
-        if (copy != root)
+        const bool own = last != root && last != infoAt;
+        const Node copy = last == infoAt ? infoCopy : own ? edit.addChild(root, false) : root;
+        if (own)
             for (const auto& [id, values] : game.tree.properties(last)) edit.add(copy, id, values);
         edit.set(copy, "C", {withResultBlock(edit.value(copy, "C"), joined(info.resultLines))});
-        if (copy != root) replaced.emplace_back(last, edit.properties(copy));
+        if (own) replaced.emplace_back(last, edit.properties(copy));
     }
+    if (infoAt != root) replaced.emplace_back(infoAt, edit.properties(infoCopy));
     replaced.emplace_back(root, edit.properties(root));
     return game.tree.Format(replaced);
 }
 
 FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vector<Node>& line,
-                       const SgfProgress& progress, std::int32_t* throughStep) {
+                       const SgfProgress& progress, std::int32_t* throughStep, Text* note) {
     int size = 0;
     if (FileResult r = boardSize(tree, size); !r.ok) return r;
     std::vector<Node> path;
@@ -748,6 +955,7 @@ FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vect
         if (FileResult r = play(n); !r.ok) return r;
     replay.finish();
     if (throughStep) *throughStep = reached;
+    if (note) *note = replay.note();
     record = std::move(game);
     line = std::move(steps);
     return FileResult::success();
@@ -776,20 +984,12 @@ FileResult PlaySgfGame(SgfGame& read, GO& record, SgfReadInfo& info, const SgfPr
     }
     GO played = record;
     std::vector<Node> line;
-    if (FileResult r = PlaySgfLine(tree, root, played, line, progress); !r.ok) return r;
+    Text note;
+    if (FileResult r = PlaySgfLine(tree, root, played, line, progress, nullptr, &note); !r.ok)
+        return r;
 
-    // The first name on the line; a root without names may be followed by a node with them.
-    std::optional<std::string> black, white;
-    for (Node n = root; n != GameTree::kNoNode && !(black && white); n = tree.firstChild(n)) {
-        if (!black && tree.has(n, "PB")) black = tree.value(n, "PB");
-        if (!white && tree.has(n, "PW")) white = tree.value(n, "PW");
-    }
-    std::vector<RootProperty> properties;
-    for (auto& [id, values] : tree.properties(root)) properties.push_back({id, std::move(values)});
-    GameInfo gameInfo = GameInfoFromProperties(properties);
-    gameInfo.blackName = nameOf(black.value_or(""));
-    gameInfo.whiteName = nameOf(white.value_or(""));
-    static_cast<GameInfo&>(info) = std::move(gameInfo);
+    static_cast<GameInfo&>(info) = SgfInfoOfLine(tree, line.empty() ? root : line.back());
+    info.note = std::move(note);
     record = std::move(played);
     read.line = std::move(line);
     return FileResult::success();
@@ -810,7 +1010,9 @@ std::vector<StepComment> CommentsOfLine(const SgfGame& game) {
         // A step without a node of its own (a pass put in between) has no comment.
         if (s > 0 && game.line[s] == game.line[s - 1]) continue;
         std::string text = game.tree.value(game.line[s], "C");
-        if (!text.empty()) out.push_back({static_cast<std::int32_t>(s), std::move(text)});
+        std::string name = game.tree.value(game.line[s], "N");
+        if (!text.empty() || !name.empty())
+            out.push_back({static_cast<std::int32_t>(s), std::move(text), std::move(name)});
     }
     return out;
 }
@@ -821,7 +1023,7 @@ SgfMove MoveOf(const GameTree& tree, Node n, int size) {
         const int at = tree.find(n, id);
         if (at < 0) continue;
         m.colour = id[0] == 'B' ? Black : White;
-        const std::string v = tree.value(n, id);
+        const std::string v = SgfPointValue(tree.value(n, id));
         if (v.size() == 2 && v[0] >= 'a' && v[1] >= 'a' && v[0] - 'a' < size && v[1] - 'a' < size &&
             !(v == "tt" && size <= 19)) {
             m.x = v[0] - 'a';
@@ -862,12 +1064,13 @@ void FollowSgfMove(SgfGame& game, const GO& record) {
     game.line.push_back(found);
 }
 
-FileResult SwitchSgfLine(SgfGame& game, Node child, GO& record) {
+FileResult SwitchSgfLine(SgfGame& game, Node child, GO& record, Text* note) {
     GO played = record;
     played.whiteCaptured = played.blackCaptured = 0;  // the line's own captures
     std::vector<Node> line;
     std::int32_t shown = 0;
-    if (FileResult r = PlaySgfLine(game.tree, child, played, line, {}, &shown); !r.ok) return r;
+    if (FileResult r = PlaySgfLine(game.tree, child, played, line, {}, &shown, note); !r.ok)
+        return r;
     while (played.step > shown) played.StepBack();
     played.clock.blackTenths = record.clock.blackTenths;
     played.clock.whiteTenths = record.clock.whiteTenths;

@@ -36,7 +36,11 @@ struct SgfWriteInfo : GameInfo {
 // What a read game carries beyond the record: the game info of its root, and the names
 // (PB, PW) on one line, wherever on the main line they stand; empty when the file names
 // nobody.
-struct SgfReadInfo : GameInfo {};
+struct SgfReadInfo : GameInfo {
+    // What was odd in the game, said once: "move 228 is on a taken point; kept as
+    // recorded"; empty when nothing was.
+    Text note;
+};
 
 // A game tree and the line of it that a record holds: line[s] is the last node of the
 // line that stands at step s, from 0 (the root, or a node before the first move) to the
@@ -101,9 +105,11 @@ FileResult PlaySgfGame(SgfGame& game, GO& record, SgfReadInfo& info,
 // Plays into `record` (a new game of the tree's size) the line of `tree` from the root through
 // `through`, then on by first variations to its end, and gives its nodes by step and
 // the step `through` stands at. A refused line leaves `record` and `line` as they were.
+// Moves the rules refuse (on a taken point, a suicide) are played as recorded, and
+// `note` (when given) gets one sentence saying so, empty when there were none.
 FileResult PlaySgfLine(const GameTree& tree, GameTree::Node through, GO& record,
                        std::vector<GameTree::Node>& line, const SgfProgress& progress = {},
-                       std::int32_t* throughStep = nullptr);
+                       std::int32_t* throughStep = nullptr, Text* note = nullptr);
 
 // ParseSgf on the contents of the file at `path`, reading no more than the size it had
 // when opened; a file that cannot be read or is above kLargestSgfFile is refused with a
@@ -121,10 +127,47 @@ void FollowSgfMove(SgfGame& game, const GO& record);
 // Makes the line through `child` (a child of the node of the shown step) the record's:
 // replayed from the start, the clock kept, and shown at the child's step. A line that
 // cannot be played leaves game and record as they were.
-FileResult SwitchSgfLine(SgfGame& game, GameTree::Node child, GO& record);
+FileResult SwitchSgfLine(SgfGame& game, GameTree::Node child, GO& record, Text* note = nullptr);
 
-// The comments of the line's steps, by step, as the process file keeps them.
+// The comments and names of the line's steps, by step, as the process file keeps them.
 std::vector<StepComment> CommentsOfLine(const SgfGame& game);
+
+// The node of the line ending at `last` that carries its game info: the first, from the
+// root, with a property of the game info (names, komi, date, result...), else the root.
+GameTree::Node SgfInfoNode(const GameTree& tree, GameTree::Node last);
+// The game info of that node, with names the node lacks from further down the main line.
+GameInfo SgfInfoOfLine(const GameTree& tree, GameTree::Node last);
+
+// The time `player` had left after its last move on the line up to step `upTo`, as BL or
+// WL (seconds) and OB or OW (periods, or moves still due) of that move's node say, and
+// that move's step; none when no such node gives a time that can be read.
+struct SgfPlayerTimeLeft {
+    std::int32_t step = 0;
+    std::int32_t leftTenths = 0;
+    std::optional<std::int32_t> count;
+};
+std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone player,
+                                                   std::int32_t upTo);
+
+// Whether the tree holds what a process file cannot: a variation, a mark on the board
+// (TR, SQ, CR, MA, LB, AR, LN, SL, DD, VW) or an annotation of a position or move (GB,
+// GW, DM, UC, HO, V, BM, DO, IT, TE).
+bool SgfHoldsMoreThanALine(const SgfGame& game);
+
+// How a record read from a file ends: still open to play, ended by two passes, or
+// decided by a result (a resignation, a time-out, a count) that its file gives.
+enum class RecordEnd { Open, Passed, Decided };
+RecordEnd EndOfRecord(const GO& record, const GameResult& result);
+
+// `info` written into the info node of the line ending at `last`, as a save writes it.
+void PutSgfInfo(GameTree& tree, GameTree::Node last, const GameInfo& info);
+
+// The root `root` of a tree written as UTF-8: CA[UTF-8], and FF[4] for an older format,
+// which had no CA.
+void SgfMarkWrittenAsUtf8(GameTree& tree, GameTree::Node root);
+
+// A point's value as written with the white space in it (a line break, a space) left out.
+std::string SgfPointValue(std::string_view value);
 
 // The move a node holds: its colour (Empty when none) and point (x -1 for a pass).
 struct SgfMove {

@@ -48,6 +48,19 @@ SgfMarkup MarkupOf(const GameTree& tree, GameTree::Node n, int size) {
                     m.empty = false;
                 });
         }
+        if (id == "AR" || id == "LN") {
+            for (const std::string& v : tree.values(n, i)) {
+                const std::size_t colon = v.find(':');
+                int x0, y0, x1, y1;
+                if (colon == std::string::npos ||
+                    !pointOf(std::string_view(v).substr(0, colon), size, x0, y0) ||
+                    !pointOf(std::string_view(v).substr(colon + 1), size, x1, y1) ||
+                    (x0 == x1 && y0 == y1))
+                    continue;
+                (id == "AR" ? m.arrows : m.lines).push_back({x0, y0, x1, y1});
+                m.empty = false;
+            }
+        }
         if (id == "LB") {
             for (const std::string& v : tree.values(n, i)) {
                 const std::size_t colon = v.find(':');

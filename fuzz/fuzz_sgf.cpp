@@ -2,7 +2,7 @@
 // they were and say why; an accepted one must be a game that Pebbler writes and reads
 // back to the same game, and whose text then no longer changes. Any text the tree reader
 // takes is written, read and written again to the same text, and so is a whole game tree
-// as the window saves it.
+// as the window saves it, and every game of a collection.
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 
 #include "Game.h"
 #include "Sgf.h"
+#include "SgfCollection.h"
 
 namespace {
 
@@ -74,6 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string written = tree.Format();
         GameTree back;
         if (!GameTree::Parse(written, back).ok || back.Format() != written) std::abort();
+    }
+
+    // Every game of a collection: written whole and read again, the same games and the
+    // same text.
+    if (SgfCollection games; ParseSgfCollection(text, games).ok) {
+        const std::string written = FormatSgfCollection(games);
+        SgfCollection back;
+        if (!ParseSgfCollection(written, back).ok || back.games.size() != games.games.size() ||
+            FormatSgfCollection(back) != written)
+            std::abort();
     }
 
     GO record = kBefore;

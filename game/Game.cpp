@@ -286,6 +286,67 @@ void GO::PlayAt(std::int32_t x, std::int32_t y) {
     clock.Switch();
 }
 
+void GO::beginStep() {
+    passes = 0;
+    ++step;
+    if (lastStep >= step) TruncateHistory();
+    lastStep = step;
+}
+
+GO::Recorded GO::PlayRecorded(std::int32_t x, std::int32_t y) {
+    if (playing == 0 || step == kLastNumberableStep) return Recorded::Refused;
+    const Stone covered = board[x][y];
+    beginStep();
+    board[x][y] = toMove;
+    history[x][y].push_back(Action{step, 0, Empty, covered, 0});
+    lastX = x;
+    lastY = y;
+    CaptureDead(opponent);
+    Recorded how = covered != Empty ? Recorded::TakenPoint : Recorded::Played;
+    // The mover's groups without a liberty come off as a suicide takes them.
+    if (evaluateGroups(*this, toMove) > 0) {
+        std::int32_t& captures = (toMove == Black) ? blackCaptured : whiteCaptured;
+        for (int i = 0; i < size; ++i)
+            for (int j = 0; j < size; ++j)
+                if (board[i][j] == toMove && groupLiberties[i][j] == 0) {
+                    board[i][j] = Empty;
+                    history[i][j].push_back(Action{step, 1, toMove, Empty, 0});
+                    captures = saturatingAdd(captures, 1);
+                }
+        if (how == Recorded::Played) how = Recorded::Suicide;
+    }
+    std::swap(toMove, opponent);
+    clock.Switch();
+    return how;
+}
+
+void GO::SetUp(const std::vector<SetupStone>& stones) {
+    if (stones.empty() || step == kLastNumberableStep) return;
+    beginStep();
+    // One event a point, however often the list names it: a point's events of one step
+    // must leave it as the last of them says.
+    std::vector<int> at(kBoardLines * kBoardLines, -1);
+    std::vector<SetupStone> kept;
+    for (const SetupStone& s : stones) {
+        if (s.x < 0 || s.y < 0 || s.x >= size || s.y >= size) continue;
+        int& slot = at[s.x * kBoardLines + s.y];
+        if (slot < 0) {
+            slot = static_cast<int>(kept.size());
+            kept.push_back(s);
+        } else {
+            kept[static_cast<std::size_t>(slot)].stone = s.stone;
+        }
+    }
+    for (const SetupStone& s : kept) {
+        history[s.x][s.y].push_back(Action{step, 0, s.stone, board[s.x][s.y], 1});
+        board[s.x][s.y] = s.stone;
+    }
+    koWhiteX = koWhiteY = koBlackX = koBlackY = -1;
+    lastX = lastY = -1;
+    std::swap(toMove, opponent);
+    clock.Switch();
+}
+
 void GO::Pass() {
     if (step == kLastNumberableStep) return;
     ++step;
@@ -306,13 +367,32 @@ void GO::Pass() {
 
 const Action* NewestPlacement(const std::deque<Action>& history) {
     for (auto it = history.rbegin(); it != history.rend(); ++it)
-        if (it->removed == 0) return &*it;
+        if (it->removed == 0 && it->setup == 0) return &*it;
     return nullptr;
 }
 
-bool GO::replayStep(std::int32_t s, Stone placed, Stone removed) {
+Stone StoneAfter(const Action& a, Stone mover) {
+    if (a.removed != 0) return Empty;
+    return a.setup != 0 ? a.stone : mover;
+}
+
+Stone StoneBefore(const Action& a, Stone mover) {
+    if (a.removed == 0) return a.over;
+    if (a.stone != Empty) return a.stone;
+    return mover == Black ? White : Black;  // a capture took the mover's opponent's stone
+}
+
+bool GO::replayStep(std::int32_t s, bool forward, Stone mover) {
     const auto events = stepIndex_.eventsAt(history, size, lastStep, s);
-    for (const StepIndex::Event& e : events) board[e.x][e.y] = e.removed == 0 ? placed : removed;
+    // A point may have two events in one step (a suicide's stone placed and taken off):
+    // undone, they are met newest first.
+    if (forward) {
+        for (const StepIndex::Event& e : events)
+            board[e.x][e.y] = StoneAfter(history[e.x][e.y][e.position], mover);
+    } else {
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            board[it->x][it->y] = StoneBefore(history[it->x][it->y][it->position], mover);
+    }
     return !events.empty();
 }
 
@@ -323,8 +403,8 @@ void GO::StepBack() {
     --step;
     std::swap(toMove, opponent);
     clock.Switch();
-    // Undoing step + 1: its placements are emptied, its captures come back as opponent's.
-    if (!replayStep(step + 1, Empty, opponent)) passes = saturatingAdd(passes, -1);
+    // Undoing step + 1, which toMove made: what it placed and took is put back.
+    if (!replayStep(step + 1, false, toMove)) passes = saturatingAdd(passes, -1);
     passes = passesWithin(passes, step, lastStep);
 }
 
@@ -334,7 +414,7 @@ void GO::StepForward() {
     std::swap(toMove, opponent);
     clock.Switch();
     // Redoing step: opponent made it, so its placements are opponent's again.
-    if (!replayStep(step, opponent, Empty)) passes = saturatingAdd(passes, 1);
+    if (!replayStep(step, true, opponent)) passes = saturatingAdd(passes, 1);
     passes = passesWithin(passes, step, lastStep);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "ChessTimer.h"
 #include "StepIndex.h"
@@ -48,6 +49,18 @@ public:
     // Plays for toMove at an on-board point; refused silently when play has ended, the
     // point is occupied or the move is forbidden (the point then stays Empty).
     void PlayAt(std::int32_t x, std::int32_t y);
+    // How a recorded move was played by PlayRecorded.
+    enum class Recorded { Played, TakenPoint, Suicide, Refused };
+    // Plays a move as a record has it, whatever the rules say: toMove's stone is placed
+    // over whatever stands on (x, y), the opponent's groups left without a liberty come
+    // off, then the mover's own (a suicide). Refused only when play has ended or the step
+    // cannot be numbered. Undone and redone like any move.
+    Recorded PlayRecorded(std::int32_t x, std::int32_t y);
+    // A set-up step: each point of `stones` gets its stone (the last one named wins), as a
+    // step of toMove's turn that steps back and forward like a move; no stone is taken
+    // for want of liberties. Nothing happens for an empty list or once the step cannot be
+    // numbered.
+    void SetUp(const std::vector<SetupStone>& stones);
     // One pass for toMove; the second consecutive pass ends play and stops the clock.
     // Callers offer it only while playing is 1.
     void Pass();
@@ -82,15 +95,23 @@ public:
     void CountArea();
 
 private:
-    // Sets every point with an event at step s to `placed` or `removed` by the event's
-    // kind; false when no point has one, that step being a pass.
-    bool replayStep(std::int32_t s, Stone placed, Stone removed);
+    // Sets every point with an event at step s as the step left it (forward) or found it;
+    // `mover` made the step. False when no point has an event, that step being a pass.
+    bool replayStep(std::int32_t s, bool forward, Stone mover);
+    // Opens step + 1 for a move or a set-up step, dropping what was recorded after it.
+    void beginStep();
 
     // Which points each step touched, so that a step costs what it changes and not the
     // length of the game. Not part of the record: a copy of the record rebuilds it.
     StepIndex stepIndex_;
 };
 
-// The newest placement event of a point's history (removals passed over), or nullptr when
-// no stone was ever played there. The step numbers on the board and in the game text.
+// The newest placement event of a point's history (removals and set-up stones passed
+// over), or nullptr when no stone was ever played there. The step numbers on the board
+// and in the game text.
 const Action* NewestPlacement(const std::deque<Action>& history);
+
+// The stone a point holds just after event `a` of a step made by `mover`, and just
+// before it.
+Stone StoneAfter(const Action& a, Stone mover);
+Stone StoneBefore(const Action& a, Stone mover);

@@ -163,6 +163,41 @@ SideTime sideTime(const TimeControl& control, std::span<const std::int32_t> move
     return SideTime{};
 }
 
+std::optional<std::int32_t> ChargedForTimeLeft(const TimeControl& c, std::int32_t left,
+                                               std::optional<std::int32_t> count) {
+    if (left < 0) return std::nullopt;
+    const std::int64_t main = c.mainTenths;
+    std::int64_t charged = 0;
+    switch (c.system) {
+        case TimeSystem::None:
+            return std::nullopt;
+        case TimeSystem::Absolute:
+            charged = main - left;
+            break;
+        case TimeSystem::ByoYomi:
+            // A count comes with overtime only. There a move keeps its period, so what was
+            // left of it does not count: the periods lost do.
+            if (!count) {
+                charged = main - left;
+            } else {
+                if (*count < 1 || *count > c.periods) return std::nullopt;
+                charged = main + std::int64_t{c.periods - *count} * c.periodTenths;
+            }
+            break;
+        case TimeSystem::Canadian:
+            // Overtime needs the moves of the block, which one move end cannot give.
+            if (count) return std::nullopt;
+            charged = main - left;
+            break;
+        case TimeSystem::Fischer:
+            // The bank after a move is what was left before it plus the increment.
+            charged = main + c.incrementTenths - left;
+            break;
+    }
+    if (charged < 0 || charged > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(charged);
+}
+
 void MoveTimes::record(std::int32_t step, Stone side, std::int32_t tenths) {
     while (!entries_.empty() && entries_.back().step >= step) entries_.pop_back();
     entries_.push_back({step, side, tenths});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -58,6 +59,14 @@ struct SideTime {
 // above `nowTenths`. Under None it is never out and leftTenths is 0.
 SideTime sideTime(const TimeControl& control, std::span<const std::int32_t> moveEnds,
                   std::int32_t nowTenths);
+
+// What `side`'s clock must have charged at the end of its last move for the side to have
+// `leftTenths` left, and `count` periods (byo-yomi) or moves still due (Canadian) when it
+// is in overtime (a count comes with overtime only), as a record's BL/WL and OB/OW say;
+// that count and that one move end give sideTime the state. None where the limit cannot
+// say it: no limit, Canadian overtime, a count beyond the periods.
+std::optional<std::int32_t> ChargedForTimeLeft(const TimeControl& control, std::int32_t leftTenths,
+                                               std::optional<std::int32_t> count);
 
 // When each move and pass of a game ended on its mover's clock, by step. Stepping back and
 // playing on replaces the later steps, so recording a step forgets that step and all after.

@@ -187,9 +187,13 @@ std::vector<std::string> GtpPositionCommands(const GO& game, const BoardCells& s
     std::vector<Point> moveAt(std::size_t(game.step) + 1, Point{-1, -1});
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y)
-            for (const Action& a : game.history[x][y])
-                if (a.removed == 0 && a.step >= 1 && a.step <= game.step)
-                    moveAt[std::size_t(a.step)] = Point{x, y};
+            for (const Action& a : game.history[x][y]) {
+                if (a.step < 1 || a.step > game.step) continue;
+                // Set-up stones and moves played against the rules are no moves to replay:
+                // the engine is given the board.
+                if (!a.plain()) return GtpBoardCommands(game, komi);
+                if (a.removed == 0) moveAt[std::size_t(a.step)] = Point{x, y};
+            }
 
     // Replaying the moves on a record of our own shows whether they give the board shown.
     GO replay(n, 0);

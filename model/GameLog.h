@@ -28,6 +28,7 @@ struct LogEntry {
         Continued,     // play continues at `step`
         NotListed,     // an opened game's steps `step` to `value` are not listed
         Note,          // `text`, as written by whoever added it (the engine's lines)
+        SetUp,         // `step` set stones up (AB/AW/AE after the first move)
     };
     Kind kind = Kind::Note;
     std::int32_t step = 0;
@@ -42,7 +43,9 @@ struct LogEntry {
     std::string text;
 
     // True for the lines that go to a step of the game they belong to.
-    bool isStepLine() const { return kind == Kind::Move || kind == Kind::Pass; }
+    bool isStepLine() const {
+        return kind == Kind::Move || kind == Kind::Pass || kind == Kind::SetUp;
+    }
     friend bool operator==(const LogEntry&, const LogEntry&) = default;
 };
 

@@ -63,8 +63,8 @@ void GameLog::findSection() {
 // ---------------------------------------------------------------- the session
 
 GameSession::GameSession() : now_(steadyClock()) {
-    info_.blackName = "Black";
-    info_.whiteName = "White";
+    info_.blackName = typed_[0] = "Black";
+    info_.whiteName = typed_[1] = "White";
     log_.append(entry(LogEntry::Kind::Heading));
     log_.append(entry(LogEntry::Kind::Rule));
     start_ = StonesAtStart(record_);
@@ -108,8 +108,11 @@ bool GameSession::computerPlays(Stone side) const {
     return (side == Black && computerBlack_) || (side == White && computerWhite_);
 }
 
-const std::string& GameSession::nameOf(Stone side) const {
-    return side == White ? info_.whiteName : info_.blackName;
+const std::string& GameSession::nameOf(Stone side) const { return shownName(side); }
+
+const std::string& GameSession::shownName(Stone side) const {
+    const std::string& given = side == White ? info_.whiteName : info_.blackName;
+    return given.empty() ? typed_[side == White ? 1 : 0] : given;
 }
 
 GameTree::Node GameSession::shownNode() const {
@@ -156,7 +159,16 @@ std::optional<SgfTimeLeft> GameSession::timeLeftAfter(std::int32_t step) const {
     return SgfTimeLeftOf(control_, sideTime(control_, times_.endsOf(e->side, step), e->tenths));
 }
 
+void GameSession::holdClock(bool on) {
+    if (on && holds_++ == 0) charge();
+    if (!on && holds_ > 0 && --holds_ == 0) anchor();
+}
+
 bool GameSession::charge() {
+    if (holds_ > 0) {
+        anchor();  // nothing passes while a question is on screen
+        return false;
+    }
     if (running_) {
         const std::int64_t due = (now_() - anchor_) / kTenthMs;
         for (; charged_ < due; ++charged_) record_.clock.Tick();
@@ -224,10 +236,13 @@ void GameSession::rebuildTree() {
 }
 
 void GameSession::putComments(const std::vector<StepComment>& comments) {
-    for (const StepComment& c : comments)
-        if (treeValid_ && c.step >= 0 && static_cast<std::size_t>(c.step) < tree_.line.size() &&
-            !c.text.empty())
-            tree_.tree.set(tree_.line[static_cast<std::size_t>(c.step)], "C", {c.text});
+    for (const StepComment& c : comments) {
+        if (!treeValid_ || c.step < 0 || static_cast<std::size_t>(c.step) >= tree_.line.size())
+            continue;
+        const GameTree::Node n = tree_.line[static_cast<std::size_t>(c.step)];
+        if (!c.text.empty()) tree_.tree.set(n, "C", {c.text});
+        if (!c.name.empty()) tree_.tree.set(n, "N", {c.name});
+    }
 }
 
 void GameSession::editShownProperty(const char* id, const std::string& text) {
@@ -480,7 +495,7 @@ void GameSession::putBackPlayedBoard() {
             Stone cell = start_[x][y];
             for (const Action& a : game.history[x][y]) {
                 if (a.step > game.step) break;
-                cell = a.removed ? Empty : mover(a.step);
+                cell = StoneAfter(a, mover(a.step));
             }
             game.board[x][y] = cell;
         }
@@ -506,7 +521,7 @@ bool GameSession::continueFromHere() {
     return true;
 }
 
-bool GameSession::chooseVariation(GameTree::Node child) {
+bool GameSession::chooseVariation(GameTree::Node child, Text* problem, Text* note) {
     if (status_ != Play && status_ != Pause) return false;
     const GameTree::Node shown = shownNode();
     if (shown == GameTree::kNoNode || child == GameTree::kNoNode || tree_.tree.parent(child) != shown)
@@ -515,28 +530,27 @@ bool GameSession::chooseVariation(GameTree::Node child) {
     if (step + 1 < tree_.line.size() && tree_.line[step + 1] == child) return stepBy(1);
     charge();
     const std::int32_t branch = record_.step;
-    if (!SwitchSgfLine(tree_, child, record_).ok) return false;
+    // The line left keeps the game info in its own info node; the line chosen brings its
+    // own, when it has another.
+    const GameTree::Node left = tree_.line.empty() ? GameTree::root() : tree_.line.back();
+    const GameTree::Node infoLeft = SgfInfoNode(tree_.tree, left);
+    const FileResult r = SwitchSgfLine(tree_, child, record_, note);
+    if (!r.ok) {
+        if (problem) *problem = r.text;
+        return false;
+    }
     ++treeRevision_;
+    if (SgfInfoNode(tree_.tree, tree_.line.back()) != infoLeft) {
+        PutSgfInfo(tree_.tree, left, info_);
+        GameInfo chosen = SgfInfoOfLine(tree_.tree, tree_.line.back());
+        for (auto name : {&GameInfo::blackName, &GameInfo::whiteName})
+            chosen.*name = simplifiedName(chosen.*name);
+        info_ = std::move(chosen);
+    }
     status_ = record_.playing ? Play : Pause;
     // The log follows the line now shown: its steps after the branch are the new line's.
     log_.dropFromStep(branch + 1);
-    const std::int32_t shownStep = record_.step;
-    const std::int32_t last = std::min<std::int64_t>(record_.lastStep, kMostListedSteps);
-    // Players alternate: the one to move now makes step `step` + 1.
-    const auto mover = [this](std::int32_t s) {
-        return (std::int64_t{s} - record_.step - 1) % 2 == 0 ? record_.toMove : record_.opponent;
-    };
-    for (std::int32_t s = branch + 1; s <= last && static_cast<std::size_t>(s) < tree_.line.size(); ++s) {
-        const SgfMove m = MoveOf(tree_.tree, tree_.line[static_cast<std::size_t>(s)], record_.size);
-        LogEntry e = entry(m.x < 0 ? LogEntry::Kind::Pass : LogEntry::Kind::Move);
-        e.step = s;
-        e.side = mover(s);
-        e.x = m.x;
-        e.y = m.y;
-        e.name = nameOf(e.side);
-        log_.append(std::move(e));
-    }
-    (void)shownStep;
+    listGame(branch + 1);
     follow();
     announce(GameChange::LineChosen);
     return true;
@@ -548,9 +562,10 @@ void GameSession::newGame(std::int32_t size, std::int32_t handicap, Komi komi, s
                           std::string rules) {
     record_.NewGame(size, handicap);
     GameInfo info;
-    info.blackName = info_.blackName;
-    info.whiteName = info_.whiteName;
+    info.blackName = shownName(Black);
+    info.whiteName = shownName(White);
     info.komi = komi;
+    info.komiGiven = true;  // the komi chosen for new games
     info.date = std::move(date);
     info.rules = std::move(rules);
     info_ = std::move(info);
@@ -575,20 +590,25 @@ void GameSession::startClock() {
     anchor();
 }
 
-void GameSession::listGame() {
+void GameSession::listGame(std::int32_t from) {
     const GO& game = record_;
     const std::int32_t last = std::min<std::int64_t>(game.lastStep, kMostListedSteps);
-    if (last < 1) return;
+    if (last < from) return;
     struct Placement {
         std::int32_t step;
         int x, y;
     };
     std::vector<Placement> placements;
+    std::vector<bool> setUp(static_cast<std::size_t>(last) + 1, false);  // listed as such
     for (int x = 0; x < game.size; ++x)
         for (int y = 0; y < game.size; ++y)
-            for (const Action& a : game.history[x][y])
-                if (a.removed == 0 && a.step >= 1 && a.step <= last)
+            for (const Action& a : game.history[x][y]) {
+                if (a.step < from || a.step > last) continue;
+                if (a.setup)
+                    setUp[static_cast<std::size_t>(a.step)] = true;
+                else if (a.removed == 0)
                     placements.push_back(Placement{a.step, x, y});
+            }
     std::sort(placements.begin(), placements.end(),
               [](const Placement& a, const Placement& b) { return a.step < b.step; });
     // Players alternate: the one to move now makes step `step` + 1.
@@ -596,14 +616,16 @@ void GameSession::listGame() {
         return (std::int64_t{s} - game.step - 1) % 2 == 0 ? game.toMove : game.opponent;
     };
     auto next = placements.begin();
-    for (std::int32_t s = 1; s <= last; ++s) {
+    for (std::int32_t s = from; s <= last; ++s) {
         while (next != placements.end() && next->step < s) ++next;
         const bool placed = next != placements.end() && next->step == s;
-        LogEntry e = entry(placed ? LogEntry::Kind::Move : LogEntry::Kind::Pass);
+        LogEntry e = entry(setUp[static_cast<std::size_t>(s)] ? LogEntry::Kind::SetUp
+                           : placed                         ? LogEntry::Kind::Move
+                                                            : LogEntry::Kind::Pass);
         e.step = s;
         e.side = mover(s) == White ? White : Black;
         e.name = nameOf(e.side);
-        if (placed) {
+        if (placed && e.kind == LogEntry::Kind::Move) {
             e.x = next->x;
             e.y = next->y;
         }
@@ -621,11 +643,13 @@ void GameSession::openGame(OpenedGame game) {
     record_ = std::move(game.record);
     const GameInfo& given = game.info;
     GameInfo info = given;
-    for (auto name : {&GameInfo::blackName, &GameInfo::whiteName}) {
+    for (auto [name, side] : {std::pair{&GameInfo::blackName, Black},
+                              std::pair{&GameInfo::whiteName, White}}) {
         if (game.emptyNamesKeepCurrent && (given.*name).empty())
-            info.*name = info_.*name;
+            info.*name = game.emptyNamesStayEmpty ? std::string() : shownName(side);
         else
             info.*name = simplifiedName(given.*name);
+        if (!(info.*name).empty()) typed_[side == White ? 1 : 0] = info.*name;
     }
     info.stepComments.clear();
     info_ = std::move(info);
@@ -639,17 +663,51 @@ void GameSession::openGame(OpenedGame game) {
         rebuildTree();
         putComments(game.comments.empty() ? given.stepComments : game.comments);
     }
-    // A game that ended is shown ended, as two passes in play leave it.
-    status_ = record_.playing == 0 ? Pause : Play;
+    // A finished record stays finished: no clock runs to decide it again. A game that
+    // ended is shown ended, as two passes in play leave it; one with a result (a
+    // resignation, a time-out, a count) as its end left it.
+    const RecordEnd end = EndOfRecord(record_, info_.result);
+    if (end != RecordEnd::Open) {
+        record_.playing = 0;
+        record_.clock.Stop();
+    }
+    status_ = end == RecordEnd::Decided ? Stop : record_.playing == 0 ? Pause : Play;
     log_.append(entry(LogEntry::Kind::Separator));
     listGame();
+    if (end == RecordEnd::Decided) {
+        LogEntry e = entry(LogEntry::Kind::Winner);
+        e.result = info_.result;
+        log_.append(std::move(e));
+    }
     // A file's game takes the limit the file names when its clocks start from nothing, as
     // an SGF game's do; the counts of a process file say nothing of when each move ended,
     // which byo-yomi, Canadian and Fischer time need, so its game counts up.
     const bool fresh = record_.clock.blackTenths == 0 && record_.clock.whiteTenths == 0;
     control_ = fresh ? TimeControlOfInfo(info_) : TimeControl{};
     startClock();
+    if (limited()) resumeTimesOfTree();
     announce(GameChange::Opened);
+}
+
+void GameSession::resumeTimesOfTree() {
+    if (!treeValid_ || record_.playing != 1) return;
+    struct Resumed {
+        Stone side;
+        std::int32_t step, charged;
+    };
+    std::vector<Resumed> resumed;
+    for (const Stone side : {Black, White}) {
+        const auto left = SgfTimeLeftOnLine(tree_, side, record_.lastStep);
+        if (!left) continue;
+        if (const auto charged = ChargedForTimeLeft(control_, left->leftTenths, left->count))
+            resumed.push_back({side, left->step, *charged});
+    }
+    std::sort(resumed.begin(), resumed.end(),
+              [](const Resumed& a, const Resumed& b) { return a.step < b.step; });
+    for (const Resumed& r : resumed) {
+        (r.side == Black ? record_.clock.blackTenths : record_.clock.whiteTenths) = r.charged;
+        times_.record(r.step, r.side, r.charged);
+    }
 }
 
 void GameSession::restore(Restored r) {
@@ -657,6 +715,8 @@ void GameSession::restore(Restored r) {
     record_ = std::move(r.record);
     info_ = std::move(r.info);
     info_.stepComments.clear();
+    for (int i : {0, 1})
+        if (!r.typed[i].empty()) typed_[i] = std::move(r.typed[i]);
     status_ = r.status;
     start_ = r.start;
     count_ = std::move(r.count);
@@ -696,8 +756,12 @@ void GameSession::editInfo(GameInfo edited) {
     const bool komiChanged = edited.komi != info_.komi;
     // A count made under the old komi is scored again, unless the result was edited too.
     const bool rescore = komiChanged && status_ == Stop && count_ && edited.result == info_.result;
-    for (auto name : {&GameInfo::blackName, &GameInfo::whiteName})
+    if (komiChanged) edited.komiGiven = true;
+    for (auto [name, side] : {std::pair{&GameInfo::blackName, Black},
+                              std::pair{&GameInfo::whiteName, White}}) {
         edited.*name = simplifiedName(edited.*name);
+        if (!(edited.*name).empty()) typed_[side == White ? 1 : 0] = edited.*name;
+    }
     info_ = std::move(edited);
     if (rescore) stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
     announce(GameChange::InfoEdited);
@@ -705,8 +769,10 @@ void GameSession::editInfo(GameInfo edited) {
 
 void GameSession::setName(Stone side, const std::string& name) {
     std::string& kept = side == White ? info_.whiteName : info_.blackName;
-    if (kept == name) return;
+    // The box showing a name the info lacks is no name typed.
+    if (kept == name || (kept.empty() && name == shownName(side))) return;
     kept = name;
+    typed_[side == White ? 1 : 0] = name;
     announce(GameChange::NamesEdited);
 }
 

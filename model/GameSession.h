@@ -41,8 +41,13 @@ struct GameCount {
 struct OpenedGame {
     GO record{19, 0};
     GameInfo info;
-    // Names the file leaves empty keep the ones the players typed.
+    // Names the file leaves empty keep the ones the players typed: in the game info (a
+    // process file without info), or only in the boxes, the info left without them (SGF:
+    // nothing is written that the file lacked).
     bool emptyNamesKeepCurrent = true;
+    bool emptyNamesStayEmpty = false;
+    // What was odd in the file, said once the game is shown.
+    Text note;
     // The file's whole tree (SGF), or none: the tree is made from the record, with the
     // comments a process file gave on its steps.
     std::optional<SgfGame> tree;
@@ -73,6 +78,9 @@ public:
     const GO& record() const { return record_; }
     const GameStatus& status() const { return status_; }
     const GameInfo& info() const { return info_; }
+    // The name a side is shown and logged with: the game info's, or where the info has
+    // none, the one typed into its box.
+    const std::string& shownName(Stone side) const;
     const GameResult& result() const { return info_.result; }
     const SgfBoard& startStones() const { return start_; }
     // The count of a game ended by End; none after a resignation or a time-out.
@@ -131,8 +139,11 @@ public:
     bool togglePause();
     // In an ended game, play goes on from the shown step; a game in play is left alone.
     bool continueFromHere();
-    // Plays the variation that begins with `child`, a child of the shown node.
-    bool chooseVariation(GameTree::Node child);
+    // Plays the variation that begins with `child`, a child of the shown node. A variation
+    // that cannot be played gives false and its reason in `problem`; what was odd in one
+    // that can goes into `note`. A line with an info node of its own brings its info; the
+    // line left keeps its info in its node.
+    bool chooseVariation(GameTree::Node child, Text* problem = nullptr, Text* note = nullptr);
     // A new game of `size` lines with `handicap` stones, the names kept, `komi`, `date`
     // and `rules` (RU; empty counts as Chinese).
     void newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date,
@@ -157,6 +168,9 @@ public:
     void setSizeChoice(int index);
     void setHandicapChoice(int index);
     void setViewOption(const std::string& name, bool on);
+    // While the program asks a question (a game to restore, a game of a file to open) the
+    // clocks stand still: its time is charged to nobody. Holds nest.
+    void holdClock(bool on);
     // Seam for tests and the window: where the time comes from.
     void setTimeSource(Monotonic now);
 
@@ -164,6 +178,7 @@ public:
     struct Restored {
         GO record{19, 0};
         GameInfo info;
+        std::string typed[2];  // the names in the boxes, where the info has none
         GameStatus status = Play;
         SgfBoard start{};
         std::vector<LogEntry> log;
@@ -201,7 +216,10 @@ private:
     void stateResult(const GameResult& result);
     void countByRules();
     void endPlay();
-    void listGame();
+    // Lists the steps from `from` on, as play would have written them.
+    void listGame(std::int32_t from = 1);
+    // An unfinished SGF game goes on with the times its BL/WL and OB/OW left.
+    void resumeTimesOfTree();
     const std::string& nameOf(Stone side) const;
     void stepOnce(bool forward);
     void putBackPlayedBoard();
@@ -212,6 +230,7 @@ private:
     SgfBoard start_{};
     std::optional<GameCount> count_;
     GameLog log_;
+    std::string typed_[2];  // the names in the boxes, Black's and White's
     SgfGame tree_;
     bool treeValid_ = false;
     std::uint64_t treeRevision_ = 0;
@@ -223,6 +242,7 @@ private:
     std::int64_t anchor_ = 0;   // when the charging started
     std::int64_t charged_ = 0;  // tenths charged since the anchor
     bool running_ = false;
+    int holds_ = 0;
     bool paused_ = false;
     bool timedOut_ = false;
     std::int32_t shownSecond_ = -1;  // the running clock's whole seconds last told

@@ -11,3 +11,6 @@ class GameSession;
 // A record that its tree no longer holds (no command makes one) is written as it stands.
 FileResult WriteSessionSgf(const GameSession& session, const SgfWriteInfo& info,
                            const std::string& path);
+
+// What WriteSessionSgf would write.
+std::string SessionSgfText(const GameSession& session, const SgfWriteInfo& info);

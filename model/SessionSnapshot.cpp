@@ -14,6 +14,7 @@ using namespace session_state;
 namespace {
 
 constexpr const char* kStatus = "status";
+constexpr const char* kNamesGiven = "name.given";  // "10": Black's in the info, White's not
 constexpr const char* kLogEntry = "log.entry";
 constexpr const char* kOldLog = "log";  // the log as text, as states before entries kept it
 constexpr const char* kSizeList = "list.size";
@@ -75,7 +76,7 @@ bool readEntry(const std::string& text, LogEntry& e) {
     if (std::sscanf(text.c_str(), "%lld %lld %lld %lld %lld %lld %lld %lld%n", &f[0], &f[1], &f[2],
                     &f[3], &f[4], &f[5], &f[6], &f[7], &used) != 8)
         return false;
-    if (f[0] < 0 || f[0] > int(LogEntry::Kind::Note) || f[3] < 0 || f[3] > 2) return false;
+    if (f[0] < 0 || f[0] > int(LogEntry::Kind::SetUp) || f[3] < 0 || f[3] > 2) return false;
     for (int i : {1, 2, 4, 5, 6, 7})
         if (f[i] < INT32_MIN || f[i] > INT32_MAX) return false;
     e.territory = std::int32_t(f[6]);
@@ -166,8 +167,11 @@ Snapshot CaptureSession(const GameSession& session, TreeTextCache& cache) {
     StateEntries& st = s.state;
     st.add(kStatus, std::to_string(int(session.status())));
     st.add("length", std::to_string(game.lastStep));
-    st.add(kBlackName, session.info().blackName);
-    st.add(kWhiteName, session.info().whiteName);
+    // The names as shown; "given" says whether the game info has them or only the boxes.
+    st.add(kBlackName, session.shownName(Black));
+    st.add(kWhiteName, session.shownName(White));
+    st.add(kNamesGiven, std::string(session.info().blackName.empty() ? "0" : "1") +
+                            (session.info().whiteName.empty() ? "0" : "1"));
     for (const LogEntry& e : session.log().entries()) st.add(kLogEntry, entryText(e));
     st.add(kSizeList, std::to_string(session.sizeChoice()));
     st.add(kHandicapList, std::to_string(session.handicapChoice()));
@@ -221,8 +225,11 @@ FileResult RestoreSession(GameSession& session, const Snapshot& snapshot) {
         return result;
     r.status = GameStatus(status);
     if (info) r.info = std::move(*info);
-    r.info.blackName = st.value(kBlackName);
-    r.info.whiteName = st.value(kWhiteName);
+    const std::string given = st.value(kNamesGiven, "11");
+    r.typed[0] = st.value(kBlackName);
+    r.typed[1] = st.value(kWhiteName);
+    r.info.blackName = given.size() == 2 && given[0] == '0' ? std::string() : r.typed[0];
+    r.info.whiteName = given.size() == 2 && given[1] == '0' ? std::string() : r.typed[1];
 
     // What changed after the snapshot while only the clock ran or the players stepped.
     GO& game = r.record;

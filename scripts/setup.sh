@@ -9,7 +9,7 @@ build_pkgs=(g++ make cmake qt6-base-dev qt6-multimedia-dev libxkbcommon-dev font
             fp-utils-3.2.2 qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk)
 test_pkgs=(fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev gnugo
            desktop-file-utils appstream dpkg-dev file lintian groff-base xdg-utils
-           xvfb openbox x11-utils libxcb-damage0-dev)
+           xvfb openbox x11-utils libxcb-damage0-dev goban-original-games)
 run_pkgs=(xdg-utils xchm gnugo)
 package_pkgs=(dpkg-dev file lintian)
 

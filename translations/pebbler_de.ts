@@ -81,6 +81,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>pebbler: no display to open a window on (use --convert without one)</source>
         <translation>pebbler: kein Bildschirm, auf dem sich ein Fenster öffnen ließe (ohne einen: --convert)</translation>
     </message>
+    <message>
+        <source>With --convert: the game of a file of several to convert into .go, .txt or .png (default: the first).</source>
+        <translation>Mit --convert: welche Partie einer Datei mit mehreren in .go, .txt oder .png umgewandelt wird (Vorgabe: die erste).</translation>
+    </message>
+    <message>
+        <source>--game goes with --convert</source>
+        <translation>--game gehört zu --convert</translation>
+    </message>
+    <message>
+        <source>--game wants a game number from 1, not &apos;%1&apos;</source>
+        <translation>--game erwartet eine Partienummer ab 1, nicht „%1“</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -95,6 +107,14 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 has steps 0 to %2: there is no step %3</source>
         <translation>%1 hat die Züge 0 bis %2: Zug %3 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 games: there is no game %3</source>
+        <translation>%1 enthält %2 Partien: Es gibt keine Partie %3</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
+        <translation>%1 enthält %2 Partien; Partie %3 wird umgewandelt (--game N wählt eine andere)</translation>
     </message>
 </context>
 <context>
@@ -539,10 +559,6 @@ Als SGF: %3</translation>
         <translation>ein Knoten mit einem schwarzen und einem weißen Zug in Zeile %1</translation>
     </message>
     <message>
-        <source>%1 at line %2: stones set up after the first move are not supported</source>
-        <translation>%1 in Zeile %2: nach dem ersten Zug gesetzte Steine werden nicht unterstützt</translation>
-    </message>
-    <message>
         <source>%1[%2] at line %3: not a point of the %4-line board</source>
         <translation>%1[%2] in Zeile %3: kein Punkt des %4er-Bretts</translation>
     </message>
@@ -565,14 +581,6 @@ Als SGF: %3</translation>
     <message>
         <source>not a point</source>
         <translation>kein Punkt</translation>
-    </message>
-    <message>
-        <source>not a legal move here (it has no liberty)</source>
-        <translation>hier kein erlaubter Zug (keine Freiheit)</translation>
-    </message>
-    <message>
-        <source>not a legal move here (the point is taken)</source>
-        <translation>hier kein erlaubter Zug (der Punkt ist besetzt)</translation>
     </message>
     <message>
         <source>SZ[%1]: not a board size</source>
@@ -714,6 +722,30 @@ Als SGF: %3</translation>
         <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
         <translation>%1 %2 liegt über %3, dem Höchsten, das %4 aufgezeichnete Züge und die danach erlaubten Pässe erklären</translation>
     </message>
+    <message>
+        <source>move %1: no step left to number it</source>
+        <translation>Zug %1: Es ist kein Schritt mehr übrig, um ihn zu zählen</translation>
+    </message>
+    <message>
+        <source>move %1 is on a taken point; kept as recorded</source>
+        <translation>Zug %1 steht auf einem besetzten Punkt; wie aufgezeichnet übernommen</translation>
+    </message>
+    <message>
+        <source>move %1 is a suicide; kept as recorded</source>
+        <translation>Zug %1 ist ein Selbstmord; wie aufgezeichnet übernommen</translation>
+    </message>
+    <message>
+        <source>%1 (moves against the rules in all: %2)</source>
+        <translation>%1 (Züge gegen die Regeln insgesamt: %2)</translation>
+    </message>
+    <message>
+        <source>there is no game %1 in this file of %2 games</source>
+        <translation>In dieser Datei mit %2 Partien gibt es keine Partie %1</translation>
+    </message>
+    <message>
+        <source>game %1: %2</source>
+        <translation>Partie %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -792,6 +824,37 @@ Als SGF: %3</translation>
     <message>
         <source>Korean (territory)</source>
         <translation>Koreanisch (Gebiet)</translation>
+    </message>
+</context>
+<context>
+    <name>GameListDialog</name>
+    <message>
+        <source>Games in This File</source>
+        <translation>Partien in dieser Datei</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1404,18 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Boa&amp;rd</source>
         <translation>&amp;Brett</translation>
+    </message>
+    <message>
+        <source>Games in This &amp;File...</source>
+        <translation>&amp;Partien in dieser Datei...</translation>
+    </message>
+    <message>
+        <source>Stones set up</source>
+        <translation>Steine aufgestellt</translation>
+    </message>
+    <message>
+        <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
+        <translation>Die Partiedatei behält die Hauptlinie, Kommentare und Schrittnamen, aber keine Varianten, Markierungen oder Bewertungen. Trotzdem speichern?</translation>
     </message>
 </context>
 <context>

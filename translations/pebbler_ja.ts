@@ -81,6 +81,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>pebbler: no display to open a window on (use --convert without one)</source>
         <translation>pebbler: ウィンドウを開くディスプレイがありません (ディスプレイなしでは --convert を使ってください)</translation>
     </message>
+    <message>
+        <source>With --convert: the game of a file of several to convert into .go, .txt or .png (default: the first).</source>
+        <translation>--convert と共に: 複数の対局を含むファイルのうち .go、.txt、.png に変換する対局（既定: 最初の対局）。</translation>
+    </message>
+    <message>
+        <source>--game goes with --convert</source>
+        <translation>--game は --convert と共に使います</translation>
+    </message>
+    <message>
+        <source>--game wants a game number from 1, not &apos;%1&apos;</source>
+        <translation>--game には 1 以上の対局番号を指定します（「%1」ではなく）</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -95,6 +107,14 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 has steps 0 to %2: there is no step %3</source>
         <translation>%1 の手数は 0〜%2 です: %3 手目はありません</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 games: there is no game %3</source>
+        <translation>%1 には %2 局あります: 第 %3 局はありません</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
+        <translation>%1 には %2 局あります。第 %3 局を変換します（--game N で別の対局を選べます）</translation>
     </message>
 </context>
 <context>
@@ -539,10 +559,6 @@ SGF として: %3</translation>
         <translation>%1 行目に黒と白の両方の着手があるノードがあります</translation>
     </message>
     <message>
-        <source>%1 at line %2: stones set up after the first move are not supported</source>
-        <translation>%2 行目の %1: 初手より後の配置石には対応していません</translation>
-    </message>
-    <message>
         <source>%1[%2] at line %3: not a point of the %4-line board</source>
         <translation>%3 行目の %1[%2]: %4 路盤の点ではありません</translation>
     </message>
@@ -565,14 +581,6 @@ SGF として: %3</translation>
     <message>
         <source>not a point</source>
         <translation>点ではありません</translation>
-    </message>
-    <message>
-        <source>not a legal move here (it has no liberty)</source>
-        <translation>ここには打てません (ダメがありません)</translation>
-    </message>
-    <message>
-        <source>not a legal move here (the point is taken)</source>
-        <translation>ここには打てません (石があります)</translation>
     </message>
     <message>
         <source>SZ[%1]: not a board size</source>
@@ -714,6 +722,30 @@ SGF として: %3</translation>
         <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
         <translation>%1 %2 が %3 を超えています。記録された %4 手とその後に許されるパスで説明できるのは %3 までです</translation>
     </message>
+    <message>
+        <source>move %1: no step left to number it</source>
+        <translation>第 %1 手: 番号を付ける手数が残っていません</translation>
+    </message>
+    <message>
+        <source>move %1 is on a taken point; kept as recorded</source>
+        <translation>第 %1 手は石のある点に打たれています。記録どおりに残しました</translation>
+    </message>
+    <message>
+        <source>move %1 is a suicide; kept as recorded</source>
+        <translation>第 %1 手は自殺手です。記録どおりに残しました</translation>
+    </message>
+    <message>
+        <source>%1 (moves against the rules in all: %2)</source>
+        <translation>%1（規則に反する手は全部で %2 手）</translation>
+    </message>
+    <message>
+        <source>there is no game %1 in this file of %2 games</source>
+        <translation>%2 局を含むこのファイルに第 %1 局はありません</translation>
+    </message>
+    <message>
+        <source>game %1: %2</source>
+        <translation>第 %1 局: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -792,6 +824,37 @@ SGF として: %3</translation>
     <message>
         <source>Korean (territory)</source>
         <translation>韓国ルール(地)</translation>
+    </message>
+</context>
+<context>
+    <name>GameListDialog</name>
+    <message>
+        <source>Games in This File</source>
+        <translation>このファイルの対局</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手数</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1404,18 @@ Do you want to replace it?</source>
     <message>
         <source>Boa&amp;rd</source>
         <translation>碁盤(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Games in This &amp;File...</source>
+        <translation>このファイルの対局(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Stones set up</source>
+        <translation>石を配置</translation>
+    </message>
+    <message>
+        <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
+        <translation>対局ファイルには本譜、コメント、手の名前が残りますが、変化図、印、注記は残りません。それでも保存しますか?</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>pebbler: no display to open a window on (use --convert without one)</source>
         <translation>pebbler: 창을 열 디스플레이가 없습니다 (디스플레이 없이는 --convert를 쓰십시오)</translation>
     </message>
+    <message>
+        <source>With --convert: the game of a file of several to convert into .go, .txt or .png (default: the first).</source>
+        <translation>--convert와 함께: 여러 대국이 든 파일에서 .go, .txt, .png로 변환할 대국 (기본값: 첫 대국).</translation>
+    </message>
+    <message>
+        <source>--game goes with --convert</source>
+        <translation>--game은 --convert와 함께 씁니다</translation>
+    </message>
+    <message>
+        <source>--game wants a game number from 1, not &apos;%1&apos;</source>
+        <translation>--game에는 1부터의 대국 번호가 필요합니다(&apos;%1&apos;이 아님)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -95,6 +107,14 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 has steps 0 to %2: there is no step %3</source>
         <translation>%1에는 0~%2수가 있습니다: %3수는 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 games: there is no game %3</source>
+        <translation>%1에는 대국이 %2개 있습니다: %3번 대국은 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
+        <translation>%1에는 대국이 %2개 있습니다. %3번 대국을 변환합니다 (--game N으로 다른 대국을 고릅니다)</translation>
     </message>
 </context>
 <context>
@@ -539,10 +559,6 @@ SGF로 읽으면: %3</translation>
         <translation>%1번째 줄에 흑과 백의 수가 모두 있는 노드가 있습니다</translation>
     </message>
     <message>
-        <source>%1 at line %2: stones set up after the first move are not supported</source>
-        <translation>%2번째 줄의 %1: 첫 수 뒤에 놓는 돌은 지원하지 않습니다</translation>
-    </message>
-    <message>
         <source>%1[%2] at line %3: not a point of the %4-line board</source>
         <translation>%3번째 줄의 %1[%2]: %4줄 바둑판의 점이 아닙니다</translation>
     </message>
@@ -565,14 +581,6 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>not a point</source>
         <translation>점이 아닙니다</translation>
-    </message>
-    <message>
-        <source>not a legal move here (it has no liberty)</source>
-        <translation>여기에 둘 수 없습니다 (활로가 없습니다)</translation>
-    </message>
-    <message>
-        <source>not a legal move here (the point is taken)</source>
-        <translation>여기에 둘 수 없습니다 (돌이 있습니다)</translation>
     </message>
     <message>
         <source>SZ[%1]: not a board size</source>
@@ -714,6 +722,30 @@ SGF로 읽으면: %3</translation>
         <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
         <translation>%1 %2이(가) %3을(를) 넘습니다. 기록된 %4수와 그 뒤에 허용되는 패스로 설명할 수 있는 최대값은 %3입니다</translation>
     </message>
+    <message>
+        <source>move %1: no step left to number it</source>
+        <translation>%1수: 번호를 매길 수가 남아 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>move %1 is on a taken point; kept as recorded</source>
+        <translation>%1수는 돌이 있는 자리에 놓였습니다. 기록대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>move %1 is a suicide; kept as recorded</source>
+        <translation>%1수는 자살수입니다. 기록대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>%1 (moves against the rules in all: %2)</source>
+        <translation>%1 (규칙에 어긋나는 수는 모두 %2수)</translation>
+    </message>
+    <message>
+        <source>there is no game %1 in this file of %2 games</source>
+        <translation>대국 %2개가 든 이 파일에 %1번 대국은 없습니다</translation>
+    </message>
+    <message>
+        <source>game %1: %2</source>
+        <translation>%1번 대국: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -792,6 +824,37 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>Korean (territory)</source>
         <translation>한국 규칙(집)</translation>
+    </message>
+</context>
+<context>
+    <name>GameListDialog</name>
+    <message>
+        <source>Games in This File</source>
+        <translation>이 파일의 대국</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>흑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>백</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>결과</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>수</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1404,18 @@ Do you want to replace it?</source>
     <message>
         <source>Boa&amp;rd</source>
         <translation>바둑판(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Games in This &amp;File...</source>
+        <translation>이 파일의 대국(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Stones set up</source>
+        <translation>돌 배치</translation>
+    </message>
+    <message>
+        <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
+        <translation>대국 파일에는 본보, 주석, 수의 이름이 남지만 변화도, 표시, 평가는 남지 않습니다. 그래도 저장할까요?</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>pebbler: no display to open a window on (use --convert without one)</source>
         <translation>pebbler：没有可打开窗口的显示器（没有显示器时请用 --convert）</translation>
     </message>
+    <message>
+        <source>With --convert: the game of a file of several to convert into .go, .txt or .png (default: the first).</source>
+        <translation>与 --convert 一起：含多局棋的文件中要转换为 .go、.txt 或 .png 的那一局（默认：第一局）。</translation>
+    </message>
+    <message>
+        <source>--game goes with --convert</source>
+        <translation>--game 须与 --convert 一起使用</translation>
+    </message>
+    <message>
+        <source>--game wants a game number from 1, not &apos;%1&apos;</source>
+        <translation>--game 需要从 1 起的对局编号，而不是“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -95,6 +107,14 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 has steps 0 to %2: there is no step %3</source>
         <translation>%1 只有第 0 到 %2 手：没有第 %3 手</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 games: there is no game %3</source>
+        <translation>%1 含 %2 局棋：没有第 %3 局</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
+        <translation>%1 含 %2 局棋；转换第 %3 局（用 --game N 选择另一局）</translation>
     </message>
 </context>
 <context>
@@ -539,10 +559,6 @@ As SGF: %3</source>
         <translation>第 %1 行有同时含黑白两手的节点</translation>
     </message>
     <message>
-        <source>%1 at line %2: stones set up after the first move are not supported</source>
-        <translation>第 %2 行的 %1：不支持第一手之后摆放的棋子</translation>
-    </message>
-    <message>
         <source>%1[%2] at line %3: not a point of the %4-line board</source>
         <translation>第 %3 行的 %1[%2]：不是 %4 路棋盘上的点</translation>
     </message>
@@ -565,14 +581,6 @@ As SGF: %3</source>
     <message>
         <source>not a point</source>
         <translation>不是一个点</translation>
-    </message>
-    <message>
-        <source>not a legal move here (it has no liberty)</source>
-        <translation>此处不能落子（没有气）</translation>
-    </message>
-    <message>
-        <source>not a legal move here (the point is taken)</source>
-        <translation>此处不能落子（该点已有棋子）</translation>
     </message>
     <message>
         <source>SZ[%1]: not a board size</source>
@@ -714,6 +722,30 @@ As SGF: %3</source>
         <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
         <translation>%1 %2 超过 %3，即记录的 %4 手及其后允许的停一手所能解释的最大值</translation>
     </message>
+    <message>
+        <source>move %1: no step left to number it</source>
+        <translation>第 %1 手：已无步数可为其编号</translation>
+    </message>
+    <message>
+        <source>move %1 is on a taken point; kept as recorded</source>
+        <translation>第 %1 手下在已有棋子的点上；按记录保留</translation>
+    </message>
+    <message>
+        <source>move %1 is a suicide; kept as recorded</source>
+        <translation>第 %1 手是自杀；按记录保留</translation>
+    </message>
+    <message>
+        <source>%1 (moves against the rules in all: %2)</source>
+        <translation>%1（违反规则的着手共 %2 手）</translation>
+    </message>
+    <message>
+        <source>there is no game %1 in this file of %2 games</source>
+        <translation>这个含 %2 局棋的文件中没有第 %1 局</translation>
+    </message>
+    <message>
+        <source>game %1: %2</source>
+        <translation>第 %1 局：%2</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -792,6 +824,37 @@ As SGF: %3</source>
     <message>
         <source>Korean (territory)</source>
         <translation>韩国规则(数目)</translation>
+    </message>
+</context>
+<context>
+    <name>GameListDialog</name>
+    <message>
+        <source>Games in This File</source>
+        <translation>此文件中的对局</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手数</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1404,18 @@ Do you want to replace it?</source>
     <message>
         <source>Boa&amp;rd</source>
         <translation>棋盘(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Games in This &amp;File...</source>
+        <translation>此文件中的对局(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Stones set up</source>
+        <translation>摆放棋子</translation>
+    </message>
+    <message>
+        <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
+        <translation>对局文件保留主线、注释和步名，但不保留变化、标记或评注。仍要保存吗？</translation>
     </message>
 </context>
 <context>

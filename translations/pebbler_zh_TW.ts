@@ -81,6 +81,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>pebbler: no display to open a window on (use --convert without one)</source>
         <translation>pebbler：沒有可開啟視窗的顯示器（沒有顯示器時請用 --convert）</translation>
     </message>
+    <message>
+        <source>With --convert: the game of a file of several to convert into .go, .txt or .png (default: the first).</source>
+        <translation>與 --convert 一起：含多局棋的檔案中要轉換為 .go、.txt 或 .png 的那一局（預設：第一局）。</translation>
+    </message>
+    <message>
+        <source>--game goes with --convert</source>
+        <translation>--game 須與 --convert 一起使用</translation>
+    </message>
+    <message>
+        <source>--game wants a game number from 1, not &apos;%1&apos;</source>
+        <translation>--game 需要從 1 起的對局編號，而不是「%1」</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -95,6 +107,14 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 has steps 0 to %2: there is no step %3</source>
         <translation>%1 只有第 0 到 %2 手：沒有第 %3 手</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 games: there is no game %3</source>
+        <translation>%1 含 %2 局棋：沒有第 %3 局</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
+        <translation>%1 含 %2 局棋；轉換第 %3 局（用 --game N 選擇另一局）</translation>
     </message>
 </context>
 <context>
@@ -539,10 +559,6 @@ As SGF: %3</source>
         <translation>第 %1 行有同時含黑白兩手的節點</translation>
     </message>
     <message>
-        <source>%1 at line %2: stones set up after the first move are not supported</source>
-        <translation>第 %2 行的 %1：不支援第一手之後擺放的棋子</translation>
-    </message>
-    <message>
         <source>%1[%2] at line %3: not a point of the %4-line board</source>
         <translation>第 %3 行的 %1[%2]：不是 %4 路棋盤上的點</translation>
     </message>
@@ -565,14 +581,6 @@ As SGF: %3</source>
     <message>
         <source>not a point</source>
         <translation>不是一個點</translation>
-    </message>
-    <message>
-        <source>not a legal move here (it has no liberty)</source>
-        <translation>此處不能落子（沒有氣）</translation>
-    </message>
-    <message>
-        <source>not a legal move here (the point is taken)</source>
-        <translation>此處不能落子（該點已有棋子）</translation>
     </message>
     <message>
         <source>SZ[%1]: not a board size</source>
@@ -714,6 +722,30 @@ As SGF: %3</source>
         <source>%1 %2 is beyond %3, the most that %4 recorded moves and the passes allowed after them explain</source>
         <translation>%1 %2 超過 %3，即記錄的 %4 手及其後允許的停一手所能解釋的最大值</translation>
     </message>
+    <message>
+        <source>move %1: no step left to number it</source>
+        <translation>第 %1 手：已無步數可為其編號</translation>
+    </message>
+    <message>
+        <source>move %1 is on a taken point; kept as recorded</source>
+        <translation>第 %1 手下在已有棋子的點上；按記錄保留</translation>
+    </message>
+    <message>
+        <source>move %1 is a suicide; kept as recorded</source>
+        <translation>第 %1 手是自殺；按記錄保留</translation>
+    </message>
+    <message>
+        <source>%1 (moves against the rules in all: %2)</source>
+        <translation>%1（違反規則的著手共 %2 手）</translation>
+    </message>
+    <message>
+        <source>there is no game %1 in this file of %2 games</source>
+        <translation>這個含 %2 局棋的檔案中沒有第 %1 局</translation>
+    </message>
+    <message>
+        <source>game %1: %2</source>
+        <translation>第 %1 局：%2</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -792,6 +824,37 @@ As SGF: %3</source>
     <message>
         <source>Korean (territory)</source>
         <translation>韓國規則(數目)</translation>
+    </message>
+</context>
+<context>
+    <name>GameListDialog</name>
+    <message>
+        <source>Games in This File</source>
+        <translation>此檔案中的對局</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手數</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1404,18 @@ Do you want to replace it?</source>
     <message>
         <source>Boa&amp;rd</source>
         <translation>棋盤(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Games in This &amp;File...</source>
+        <translation>此檔案中的對局(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Stones set up</source>
+        <translation>擺放棋子</translation>
+    </message>
+    <message>
+        <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
+        <translation>對局檔保留主線、註解和步名，但不保留變化、標記或評註。仍要儲存嗎？</translation>
     </message>
 </context>
 <context>

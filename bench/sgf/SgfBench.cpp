@@ -9,6 +9,7 @@
 //   sgf_bench              all sizes
 //   sgf_bench read FILE    (internal) one timed read
 //   sgf_bench write FILE   (internal) one read, then one timed write
+//   sgf_bench open FILE    (internal) one timed read of every game and play of the first
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,6 +26,7 @@
 
 #include "Game.h"
 #include "Sgf.h"
+#include "SgfCollection.h"
 
 extern char** environ;
 
@@ -101,6 +103,25 @@ int readOnce(const char* path) {
     return 0;
 }
 
+// The file as the window opens it: every game of it read, then the one played.
+int openOnce(const char* path) {
+    const auto start = Clock::now();
+    SgfCollection games;
+    GO g(19, 0);
+    SgfReadInfo info;
+    SgfGame game;
+    FileResult r = ReadSgfCollection(path, games);
+    if (r.ok) r = PlayCollectionGame(games, 0, g, info, game, games.games.size() == 1);
+    const auto end = Clock::now();
+    if (!r.ok) {
+        std::fprintf(stderr, "%s\n", r.message.c_str());
+        return 1;
+    }
+    std::printf("  open   %9.1f ms   peak %6.1f MB   (as the window opens it)\n",
+                milliseconds(start, end), peakMegabytes());
+    return 0;
+}
+
 int writeOnce(const char* path) {
     GO g(19, 0);
     SgfReadInfo info;
@@ -140,6 +161,7 @@ bool runChild(const char* self, const char* what, const std::string& path) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "read") == 0) return readOnce(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "write") == 0) return writeOnce(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "open") == 0) return openOnce(argv[2]);
 
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("pebbler-sgf-bench-" + std::to_string(getpid()));
@@ -155,7 +177,8 @@ int main(int argc, char** argv) {
         std::printf("%d moves, %.1f MB file\n", moves,
                     double(std::filesystem::file_size(path)) / (1 << 20));
         std::fflush(stdout);
-        ok = runChild(argv[0], "read", path) && runChild(argv[0], "write", path) && ok;
+        ok = runChild(argv[0], "read", path) && runChild(argv[0], "open", path) &&
+             runChild(argv[0], "write", path) && ok;
     }
     // Hostile roots under the size limit: every property kept in the root, so any step
     // of reading or writing that grows with the square of their number shows here.
@@ -183,7 +206,8 @@ int main(int argc, char** argv) {
         std::printf("a root of %s, %.1f MB file\n", hostile.name,
                     double(std::filesystem::file_size(path)) / (1 << 20));
         std::fflush(stdout);
-        ok = runChild(argv[0], "read", path) && runChild(argv[0], "write", path) && ok;
+        ok = runChild(argv[0], "read", path) && runChild(argv[0], "open", path) &&
+             runChild(argv[0], "write", path) && ok;
     }
     if (!std::getenv("PEBBLER_BENCH_KEEP")) std::filesystem::remove_all(folder);
     return ok ? 0 : 1;

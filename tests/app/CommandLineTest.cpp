@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -12,12 +13,13 @@
 #include "Game.h"
 #include "ProcessFile.h"
 #include "Sgf.h"
+#include "SgfCollection.h"
 
 namespace {
 
 const QString kCorpus = QStringLiteral(PEBBLER_CORPUS);
 const QString kNineLines = kCorpus + "/fuzz_sgf/valid_pebbler_9.sgf";
-const QString kBroken = kCorpus + "/fuzz_sgf/broken_occupied.sgf";
+const QString kBroken = kCorpus + "/fuzz_sgf/broken_size_25.sgf";
 
 struct Outcome {
     int status = -1;
@@ -58,6 +60,38 @@ bool sameBoards(const GO& a, const GO& b) {
         for (int y = 0; y < a.size; ++y)
             if (a.board[x][y] != b.board[x][y]) return false;
     return true;
+}
+
+SgfCollection readCollection(const QString& path) {
+    SgfCollection c;
+    const FileResult r = ReadSgfCollection(QFile::encodeName(path).toStdString(), c);
+    EXPECT_TRUE(r.ok) << r.message;
+    return c;
+}
+
+// Every node's properties in the order of the text, the root's charset and format (written
+// as UTF-8 of FF[4]) left out; "" when they are the same.
+std::string treeDifference(const GameTree& a, const GameTree& b) {
+    if (a.nodeCount() != b.nodeCount())
+        return std::to_string(a.nodeCount()) + " nodes against " + std::to_string(b.nodeCount());
+    std::vector<std::pair<GameTree::Node, GameTree::Node>> stack{
+        {GameTree::root(), GameTree::root()}};
+    while (!stack.empty()) {
+        const auto [n, m] = stack.back();
+        stack.pop_back();
+        GameTree::Properties pa = a.properties(n), pb = b.properties(m);
+        if (n == GameTree::root()) {
+            const auto encoding = [](const auto& p) { return p.first == "CA" || p.first == "FF"; };
+            std::erase_if(pa, encoding);
+            std::erase_if(pb, encoding);
+        }
+        if (pa != pb) return "node at line " + std::to_string(a.line(n)) + " differs";
+        const std::vector<GameTree::Node> ka = a.children(n), kb = b.children(m);
+        if (ka.size() != kb.size())
+            return "children at line " + std::to_string(a.line(n)) + " differ";
+        for (std::size_t i = 0; i < ka.size(); ++i) stack.push_back({ka[i], kb[i]});
+    }
+    return "";
 }
 
 class Convert : public ::testing::Test {
@@ -208,9 +242,9 @@ TEST_F(Convert, RefusedFilesExitWithOneAndLeaveNothingBehind) {
         QString out;
         const char* said;
     } cases[] = {
-        {{"--convert", kBroken, path("x.png")}, path("x.png"), "not a legal move"},
+        {{"--convert", kBroken, path("x.png")}, path("x.png"), "SZ[25]"},
         {{"--convert", path("missing.sgf"), path("y.go")}, path("y.go"), "missing.sgf"},
-        {{"--convert", kBroken, path("kept.go")}, path("kept.go"), "not a legal move"},
+        {{"--convert", kBroken, path("kept.go")}, path("kept.go"), "SZ[25]"},
         {{"--convert", kNineLines, path("no/such/folder/game.sgf")}, path("no/such/folder/game.sgf"),
          "game.sgf"},
     };
@@ -226,5 +260,84 @@ TEST_F(Convert, RefusedFilesExitWithOneAndLeaveNothingBehind) {
         } else {
             EXPECT_FALSE(QFileInfo::exists(c.out)) << what;
         }
+    }
+}
+
+// A file of several games: all go into an SGF copy; the other formats take the one asked
+// for and say on stderr that there were several.
+TEST_F(Convert, CollectionsKeepEveryGame) {
+    QFile sgf(path("three.sgf"));
+    ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
+    sgf.write(
+        "(;GM[1]SZ[9]PB[One];B[ee];W[cc])(;GM[1]SZ[13]PB[Two];B[gg])(;GM[1]SZ[19]PB[Three];B[pd])");
+    sgf.close();
+    ASSERT_EQ(pebbler({"--convert", path("three.sgf"), path("copy.sgf")}).status, 0);
+    const SgfCollection in = readCollection(path("three.sgf")),
+                        out = readCollection(path("copy.sgf"));
+    ASSERT_EQ(out.games.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(treeDifference(in.games[i].tree, out.games[i].tree), "");
+
+    const Outcome first = pebbler({"--convert", path("three.sgf"), path("first.go")});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_TRUE(first.err.contains("three.sgf holds 3 games; game 1 is converted"))
+        << first.err.toStdString();
+    ASSERT_EQ(pebbler({"--convert", path("three.sgf"), path("second.go"), "--game", "2"}).status,
+              0);
+    GO game(19, 0);
+    ASSERT_TRUE(LoadProcess(game, QFile::encodeName(path("second.go")).toStdString()).ok);
+    EXPECT_EQ(game.size, 13);
+    const Outcome none =
+        pebbler({"--convert", path("three.sgf"), path("fourth.go"), "--game", "4"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.err.contains("there is no game 4")) << none.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("fourth.go")));
+}
+
+// The 596 professional games of Debian's goban-original-games (SGF, most named .mgt) come
+// back from --convert IN OUT.sgf with every game, node and property.
+TEST_F(Convert, ArchiveOfProfessionalGamesComesBackWhole) {
+    const QDir archive(QStringLiteral("/usr/share/goban"));
+    const QStringList files = archive.entryList({QStringLiteral("*.mgt"), QStringLiteral("*.sgf")},
+                                                QDir::Files, QDir::Name);
+    if (files.isEmpty()) GTEST_SKIP() << "goban-original-games is not installed";
+    std::size_t games = 0, nodes = 0;
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        const QString in = archive.filePath(name);
+        const Outcome run = pebbler({"--convert", in, path("copy.sgf")});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const SgfCollection a = readCollection(in), b = readCollection(path("copy.sgf"));
+        ASSERT_EQ(a.games.size(), b.games.size());
+        for (std::size_t i = 0; i < a.games.size(); ++i) {
+            EXPECT_TRUE(a.games[i].problem.empty()) << a.games[i].problem.english();
+            EXPECT_EQ(treeDifference(a.games[i].tree, b.games[i].tree), "") << "game " << i + 1;
+            nodes += a.games[i].tree.nodeCount();
+        }
+        games += a.games.size();
+    }
+    EXPECT_EQ(games, 596u);
+    EXPECT_GT(nodes, 596u * 100);
+}
+
+// The picture draws the shown step's marks, as the window does: a triangle, an arrow and a
+// line each change it.
+TEST_F(Convert, PictureDrawsTheMarks) {
+    const auto pictureOf = [&](const char* name, const QByteArray& marks) {
+        QFile sgf(path(QString(name) + ".sgf"));
+        EXPECT_TRUE(sgf.open(QIODevice::WriteOnly));
+        sgf.write("(;GM[1]SZ[9];B[ee];W[cc]" + marks + ")");
+        sgf.close();
+        EXPECT_EQ(pebbler({"--convert", path(QString(name) + ".sgf"), path(QString(name) + ".png")})
+                      .status,
+                  0);
+        return QImage(path(QString(name) + ".png"));
+    };
+    const QImage bare = pictureOf("bare", "");
+    ASSERT_FALSE(bare.isNull());
+    for (const char* marks : {"TR[ee]", "AR[aa:ii]", "LN[ag:ga]"}) {
+        const QImage marked = pictureOf("marked", marks);
+        EXPECT_EQ(marked.size(), bare.size()) << marks;
+        EXPECT_NE(marked, bare) << marks;
     }
 }

@@ -153,14 +153,16 @@ TEST(GameInfoProperties, ReadAndWrittenBack) {
 }
 
 // A komi that cannot be read counts as 0 and is written back as it was until it is set;
-// empty fields are left out, and KM is always written.
+// empty fields are left out, and a komi of 0 is written only when given.
 TEST(GameInfoProperties, UnreadableKomiAndEmptyFields) {
     GameInfo info = GameInfoFromProperties({{"KM", {"?"}}});
     EXPECT_EQ(info.komi, Komi{});
     EXPECT_EQ(GameInfoProperties(info), (std::vector<RootProperty>{{"KM", {"?"}}}));
     info.komi = Komi{1};
     EXPECT_EQ(GameInfoProperties(info), (std::vector<RootProperty>{{"KM", {"0.5"}}}));
-    EXPECT_EQ(GameInfoProperties(GameInfo{}), (std::vector<RootProperty>{{"KM", {"0"}}}));
+    EXPECT_EQ(GameInfoProperties(GameInfo{}), (std::vector<RootProperty>{}));
+    GameInfo given = GameInfoFromProperties({{"KM", {"0"}}});
+    EXPECT_EQ(GameInfoProperties(given), (std::vector<RootProperty>{{"KM", {"0"}}}));
 }
 
 }  // namespace

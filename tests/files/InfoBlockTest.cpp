@@ -25,6 +25,7 @@ GameInfo sampleInfo() {
     info.blackRank = "9段";
     info.whiteRank = "九段";
     info.komi = Komi{13};
+    info.komiGiven = true;  // as read back
     info.date = "2026-12-22";
     info.event = "바둑 대회";         // Korean
     info.round = "3";
@@ -34,7 +35,8 @@ GameInfo sampleInfo() {
     info.result = GameResult::byResignation(White);
     // An old file's identifier of small letters is kept as it was spelt.
     info.others = {{"TM", {"600"}}, {"XX", {"a", "b]c"}}, {"komi", {"6.5"}}};
-    info.stepComments = {{0, "Before the game"}, {3, "一手\nand a second line"}, {5, ""}};
+    info.stepComments = {
+        {0, "Before the game", ""}, {3, "一手\nand a second line", ""}, {5, "", ""}};
     return info;
 }
 
@@ -150,10 +152,12 @@ TEST(InfoBlock, BrokenBlockIsRefused) {
         {"a flipped byte of text", [&](auto& b) { b[start + 20 + length / 2] ^= 0x20; },
          "game info block checksum mismatch"},
         {"a wrong sum", [&](auto& b) { b[start + 16] ^= 1; }, "game info block checksum mismatch"},
-        {"version 3", [&](auto& b) { putLe32(b, start + 8, 3); },
-         "game info block version 3 is not one this program reads (1 to 2)"},
+        {"version 4", [&](auto& b) { putLe32(b, start + 8, 4); },
+         "game info block version 4 is not one this program reads (1 to 3)"},
         {"a length past the region",
-         [&](auto& b) { putLe32(b, start + 12, static_cast<std::int32_t>(history_block::kRegionSize)); },
+         [&](auto& b) {
+             putLe32(b, start + 12, static_cast<std::int32_t>(history_block::kRegionSize));
+         },
          "game info block is cut short: "},
     };
     for (const Case& c : cases) {
@@ -237,7 +241,7 @@ TEST(InfoBlock, MalformedPayloadIsRefused) {
             EXPECT_EQ(got->blackName, "Ann");
             const std::vector<StepComment> comments =
                 i == 0 ? std::vector<StepComment>{}
-                       : std::vector<StepComment>{{0, "ok"}, {7, ""}};
+                       : std::vector<StepComment>{{0, "ok", ""}, {7, "", ""}};
             EXPECT_EQ(got->stepComments, comments);
             continue;
         }

@@ -357,7 +357,7 @@ TEST(ProcessLoad, RefusedFilesLeaveTheRecordUnchanged) {
          "history block: event at step 11 is past the last step 10"},
         {setByte(kRegion + 40, good[kRegion + 40] ^ 0x10), "history block checksum mismatch"},
         {setByte(kRegion + 20, 99), "history block checksum mismatch"},
-        {block({0, 1, 2}, 1, 2), "history block version 2"},
+        {block({0, 1, 2}, 1, 3), "history block version 3"},
         {block({0xAB, 0x01, 1, 2}, 1), "(9, 0), outside the 9-line board"},  // index 171
         {block({9, 1, 2}, 1), "(0, 9), outside the 9-line board"},
         {block({0, 2, 4, 0}, 2), "do not increase"},      // steps 2, 2

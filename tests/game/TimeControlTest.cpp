@@ -156,3 +156,38 @@ TEST(MoveTimes, RecordReplacesLaterStepsAndReadsPerSide) {
 }
 
 }  // namespace
+
+// A record's time left after a move gives the count that shows it again: main time,
+// byo-yomi periods, Fischer's bank; what one move end cannot give is refused.
+TEST(TimeControl, ChargedForTimeLeftShowsThatTimeAgain) {
+    const struct {
+        const char* what;
+        TimeControl control;
+        std::int32_t left;
+        std::optional<std::int32_t> count;
+        std::int32_t shownLeft, shownPeriods;
+    } cases[] = {
+        {"absolute", TimeControl::absolute(3000), 1205, std::nullopt, 1205, 0},
+        {"byo-yomi main time", TimeControl::byoYomi(600, 5, 300), 250, std::nullopt, 250, 5},
+        {"byo-yomi, two periods lost", TimeControl::byoYomi(600, 5, 300), 300, 3, 300, 3},
+        {"byo-yomi without main time", TimeControl::byoYomi(0, 3, 100), 100, 1, 100, 1},
+        {"Fischer", TimeControl::fischer(600, 100, 0), 450, std::nullopt, 450, 0},
+        {"Canadian main time", TimeControl::canadian(600, 10, 300), 100, std::nullopt, 100, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::int32_t> charged = ChargedForTimeLeft(c.control, c.left, c.count);
+        ASSERT_TRUE(charged.has_value());
+        const std::int32_t ends[] = {*charged};
+        const SideTime t = sideTime(c.control, ends, *charged);
+        EXPECT_FALSE(t.outOfTime);
+        EXPECT_EQ(t.leftTenths, c.shownLeft);
+        if (c.control.system == TimeSystem::ByoYomi) {
+            EXPECT_EQ(t.periodsLeft, c.shownPeriods);
+        }
+    }
+    EXPECT_FALSE(ChargedForTimeLeft(TimeControl{}, 100, std::nullopt));
+    EXPECT_FALSE(ChargedForTimeLeft(TimeControl::canadian(600, 10, 300), 100, 4));
+    EXPECT_FALSE(ChargedForTimeLeft(TimeControl::byoYomi(600, 5, 300), 300, 6));
+    EXPECT_FALSE(ChargedForTimeLeft(TimeControl::absolute(3000), 4000, std::nullopt));
+}

@@ -192,6 +192,27 @@ TEST(GtpPosition, SetsUpTheBoardWhenMovesNoLongerLeadToIt) {
     EXPECT_EQ(engineBoard(GtpPositionCommands(g, emptyCells(), 0)), boardText(g));
 }
 
+// Stones set up after the first move, and a move played over a stone as a record had it,
+// are no moves to replay: the engine gets the board; stepped back before them, the moves.
+TEST(GtpPosition, SetUpStonesAndRecordedMovesGiveTheBoard) {
+    GO g(9, 0);
+    g.PlayAt(2, 2);
+    g.SetUp({{4, 4, White}, {2, 2, Empty}});
+    g.PlayAt(6, 6);
+    EXPECT_EQ(GtpPositionCommands(g, emptyCells(), 0), GtpBoardCommands(g, 0));
+    EXPECT_EQ(engineBoard(GtpPositionCommands(g, emptyCells(), 0)), boardText(g));
+    g.StepBack();
+    g.StepBack();
+    EXPECT_EQ(GtpPositionCommands(g, emptyCells(), 0),
+              (std::vector<std::string>{"boardsize 9", "clear_board", "komi 0", "play B C7"}));
+
+    GO taken(9, 0);
+    taken.PlayAt(2, 2);
+    ASSERT_EQ(taken.PlayRecorded(2, 2), GO::Recorded::TakenPoint);
+    EXPECT_EQ(GtpPositionCommands(taken, emptyCells(), 0), GtpBoardCommands(taken, 0));
+    EXPECT_EQ(engineBoard(GtpPositionCommands(taken, emptyCells(), 0)), boardText(taken));
+}
+
 // A long game with captures and kos, at every tenth step back from its end: the moves lead
 // the engine to the board shown.
 TEST(GtpPosition, SeededGameReachesEveryShownBoard) {

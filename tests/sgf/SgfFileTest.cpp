@@ -53,7 +53,7 @@ TEST(SgfFile, SaveThatCannotBeMadeSaysSo) {
 TEST(SgfFile, UnreadableOrBadFilesChangeNothing) {
     TempDir dir;
     const std::string bad = dir.path() + "/bad.sgf";
-    std::ofstream(bad) << "(;SZ[9]\r\n;B[ee]\r\n;W[ee])\r\n";
+    std::ofstream(bad) << "(;SZ[9]\r\n;B[ee]\r\n;W[ee]\r\n";
     const std::string pipe = dir.path() + "/pipe.sgf";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
@@ -63,7 +63,7 @@ TEST(SgfFile, UnreadableOrBadFilesChangeNothing) {
         {dir.path() + "/missing.sgf", "missing.sgf: cannot open: No such file or directory"},
         {dir.path(), ": is a folder"},
         {pipe, "pipe.sgf: not a regular file"},
-        {bad, "bad.sgf: move 2, W[ee]: not a legal move here"},
+        {bad, "bad.sgf: unexpected end of file: the game tree begun at line 1 is not closed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -177,13 +177,9 @@ TEST(SgfRead, RefusedFilesChangeNothing) {
         {"(;GM[2]SZ[8])", "GM[2]: not a game of Go"},
         {"(;SZ[9];B[cc];W[jj])", "move 2, W[jj]: off the 9-line board"},
         {"(;SZ[9];B[c])", "move 1, B[c]: not a point"},
-        {"(;SZ[9];B[cc];W[cc])", "move 2, W[cc]: not a legal move here (the point is taken)"},
-        {"(;SZ[5]AB[ba][ab];W[aa])", "move 1, W[aa]: not a legal move here (it has no liberty)"},
         {"(;SZ[5];B[aa][bb])", "move 1, B[aa] at line 1: a move takes exactly one point"},
         {"(;SZ[5];B[aa]W[bb])", "a node with both a Black and a White move at line 1"},
         {"(;SZ[5]AB[ff])", "AB[ff] at line 1: not a point of the 5-line board"},
-        {"(;SZ[5];B[aa]\n;AddWhite[bb])",
-         "AddWhite at line 2: stones set up after the first move are not supported"},
         {"(;SZ[5]PL[X])", "PL[X] at line 1: not a colour"},
         {"(;SZ[5]\n;B[cc]\n;W[dd]\n;C[unfinished\n\n",
          "unexpected end of file inside a property value at line 4"},
@@ -199,7 +195,8 @@ TEST(SgfRead, RefusedFilesChangeNothing) {
         {"(;SZ[5];B[aa\\", "unexpected end of file inside a property value at line 1"},
         // Values beyond any real node, one property or many: the root's would each become
         // a string of the game info.
-        {"(;SZ[5]\nXX" + repeated("[]", 100'001) + ")", "more than 100000 values in one node at line 2"},
+        {"(;SZ[5]\nXX" + repeated("[]", 100'001) + ")",
+         "more than 100000 values in one node at line 2"},
         {"(;SZ[5]\n;B[aa]" + repeated("C[]", 100'001) + ")",
          "more than 100000 values in one node at line 2"},
     };

@@ -122,7 +122,9 @@ inline ::testing::AssertionResult SameGame(const GO& a, const GO& b) {
             const auto& hb = b.history[x][y];
             bool same = ha.size() == hb.size();
             for (std::size_t i = 0; same && i < ha.size(); ++i)
-                same = ha[i].step == hb[i].step && ha[i].removed == hb[i].removed;
+                same = ha[i].step == hb[i].step && ha[i].removed == hb[i].removed &&
+                       ha[i].stone == hb[i].stone && ha[i].over == hb[i].over &&
+                       ha[i].setup == hb[i].setup;
             if (!same)
                 return ::testing::AssertionFailure()
                        << "histories differ at (" << x << ", " << y << ")";
@@ -157,7 +159,9 @@ inline ::testing::AssertionResult SameRecord(const GO& a, const GO& b) {
             const auto& hb = b.history[x][y];
             bool same = ha.size() == hb.size();
             for (std::size_t i = 0; same && i < ha.size(); ++i)
-                same = ha[i].step == hb[i].step && ha[i].removed == hb[i].removed;
+                same = ha[i].step == hb[i].step && ha[i].removed == hb[i].removed &&
+                       ha[i].stone == hb[i].stone && ha[i].over == hb[i].over &&
+                       ha[i].setup == hb[i].setup;
             if (!same)
                 return ::testing::AssertionFailure() << "history at (" << x << ", " << y << ")";
         }

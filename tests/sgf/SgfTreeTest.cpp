@@ -275,12 +275,15 @@ TEST(SgfTree, SwitchingLinesReplaysTheChosenLine) {
     EXPECT_EQ(Diagram(g), ". O . . .\nO . . . .\n. . X . .\n. . . . .\n. . . . .\n");
     EXPECT_EQ(game.tree.value(game.line[4], "W"), "ba");
 
-    const GO before = g;
-    const std::vector<GameTree::Node> lineBefore = game.line;
-    const FileResult r = SwitchSgfLine(game, kids[2], g);  // W[cc] on Black's stone
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(SameRecord(g, before));
-    EXPECT_EQ(game.line, lineBefore);
+    // A variation follows the main line's rules: W[cc] on Black's stone is played as
+    // recorded, and said.
+    Text note;
+    ASSERT_TRUE(SwitchSgfLine(game, kids[2], g, &note).ok);
+    EXPECT_EQ(note.english(), "move 2 is on a taken point; kept as recorded");
+    EXPECT_EQ(g.step, 2);
+    EXPECT_EQ(Diagram(g), ". . . . .\n. . . . .\n. . O . .\n. . . . .\n. . . . .\n");
+    g.StepBack();
+    EXPECT_EQ(Diagram(g), ". . . . .\n. . . . .\n. . X . .\n. . . . .\n. . . . .\n");
 }
 
 // A tree kept as text for the autosave comes back as the same tree with the same line,

@@ -11,6 +11,7 @@ SgfWriteInfo Info(std::string black = "Ann", std::string white = "Bob") {
     info.blackName = std::move(black);
     info.whiteName = std::move(white);
     info.date = "2026-12-22";
+    info.komiGiven = true;  // as a game begun in the window has its komi
     return info;
 }
 

@@ -537,3 +537,23 @@ TEST_F(ClockWindow, SpeaksEachLanguage) {
 }
 
 }  // namespace
+
+// While the program asks which game of a file to open, no clock runs: a minute spent on
+// the list, then cancelled, costs the game on the board nothing.
+TEST_F(ClockWindow, NoClockRunsWhileTheProgramAsks) {
+    start(TimeControl::absolute(6000));
+    tick(5);
+    const std::int32_t before = form->game.clock.blackTenths;
+    writeFile(path("two.sgf"), "(;GM[1]SZ[9];B[ee])(;GM[1]SZ[9];B[cc])");
+    dialogs.games = {-1};
+    dialogs.whileChoosingGame = [this] {
+        nowMs += 60000;
+        tick();
+    };
+    EXPECT_FALSE(form->openGameFile(path("two.sgf")));
+    EXPECT_EQ(form->game.clock.blackTenths, before);
+    EXPECT_EQ(form->game.clock.running, 1);
+    nowMs += 300;
+    tick();  // and the tick's own tenth
+    EXPECT_EQ(form->game.clock.blackTenths, before + 4);
+}

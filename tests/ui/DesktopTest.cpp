@@ -117,13 +117,13 @@ TEST_F(Desktop, CommandLineRefusesWhatItCannotRead) {
         EXPECT_TRUE(isFreshGame(started.form));
         EXPECT_EQ(started.form.logLines(), log);
     }
-    writeFile(path("broken.sgf"), "(;SZ[9];B[cc];W[cc])");
+    writeFile(path("broken.sgf"), "(;SZ[25];B[cc];W[cc])");
     writeFile(path("short.go"), QByteArray(812, '\0'));
     writeFile(path("notes.txt"), "Bring the board on Friday.");
     QDir(dir.path()).mkdir("folder.sgf");
     QDir(dir.path()).mkdir("folder.go");
     const char* const cases[][2] = {
-        {"broken.sgf", "W[cc]"},
+        {"broken.sgf", "SZ[25]"},
         {"short.go", "short.go"},
         {"missing.sgf", "missing.sgf"},
         {"notes.txt", "neither a Pebbler process file"},
@@ -181,11 +181,11 @@ TEST_F(Desktop, DroppedGameFileOpens) {
 // A dropped file that cannot be read is reported and the game stays as it was.
 TEST_F(Desktop, DroppedBrokenFileKeepsTheGame) {
     click("D4");
-    writeFile(path("broken.sgf"), "(;SZ[9];B[cc];W[cc])");
+    writeFile(path("broken.sgf"), "(;SZ[25];B[cc];W[cc])");
     EXPECT_TRUE(drag(urls({QUrl::fromLocalFile(path("broken.sgf"))}),
                      Qt::CopyAction | Qt::MoveAction, true));
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.front().contains("W[cc]"));
+    EXPECT_TRUE(dialogs.messages.front().contains("SZ[25]"));
     EXPECT_EQ(form->game.size, 19);
     EXPECT_EQ(form->game.step, 1);
     EXPECT_EQ(form->game.board[3][3], Black);

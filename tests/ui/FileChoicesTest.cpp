@@ -133,7 +133,7 @@ TEST_F(FileCommands, ListsFollowTheOpenedGame) {
     ASSERT_TRUE(SaveProcess(form->game, path("nine.go").toStdString()).ok);
     writeFile(path("thirteen.sgf"), "(;GM[1]FF[4]SZ[13]HA[2]AB[dd][jj]PL[W];W[cc])");
     writeFile(path("six.sgf"), "(;GM[1]FF[4]SZ[6];B[cc];W[dd])");
-    writeFile(path("broken.sgf"), "(;GM[1]FF[4]SZ[5];B[cc];W[cc])");
+    writeFile(path("broken.sgf"), "(;GM[1]FF[4]SZ[25];B[cc];W[cc])");
 
     const struct {
         void (TForm1::*command)(QObject*);

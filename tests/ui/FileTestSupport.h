@@ -6,10 +6,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "BoardView.h"
+#include "SgfCollection.h"
 #include "UiTestSupport.h"
 
 // Answers the file commands' questions from queues and records what was asked.
@@ -36,6 +38,21 @@ public:
         return replace;
     }
     void showMessage(QWidget*, const QString& text) override { messages << text; }
+    std::deque<int> games;  // answers to the list of a file's games (-1 cancels)
+    std::function<void()> whileChoosingGame;  // what happens while the list is shown
+    bool agree = true;      // answer to a question
+    int chooseGame(QWidget*, const SgfCollection& c, std::size_t current) override {
+        asked << QString("games:%1 at %2").arg(c.games.size()).arg(current + 1);
+        if (whileChoosingGame) whileChoosingGame();
+        if (games.empty()) return 0;
+        const int g = games.front();
+        games.pop_front();
+        return g;
+    }
+    bool confirm(QWidget*, const QString& question) override {
+        asked << "confirm:" + question;
+        return agree;
+    }
 
 private:
     QString next() {

@@ -14,6 +14,7 @@
 #include "BoardLook.h"
 #include "BoardView.h"
 #include "FileTestSupport.h"
+#include "Navigation.h"
 #include "GameInfoDialog.h"
 #include "ProcessFile.h"
 
@@ -300,7 +301,12 @@ TEST_F(GameInfoCommands, SgfFromElsewhereKeepsItsInfo) {
                           "TM[1800]", "RE[B+Resign]"})
         EXPECT_TRUE(text.contains(p)) << p << " in " << text.toStdString();
 
-    // A move makes another game: the result read is dropped, the rest stays.
+    // The resigned record opens finished; played on from there, it is another game: the
+    // result read is dropped, the rest stays.
+    EXPECT_EQ(form->gameStatus, Stop);
+    click("E5");
+    EXPECT_EQ(form->game.board[4][4], Empty);
+    form->navigation->Continue1->trigger();
     click("E5");
     dialogs.names = {path("played")};
     form->SaveAsSGF1Click(form->SaveAsSGF1);

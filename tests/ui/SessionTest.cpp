@@ -769,7 +769,8 @@ TEST_F(SessionTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
     plain->navigation->goToStep(2);
     const QByteArray fromRecord = savedSgf(plain, path("plain.sgf"));
     ASSERT_TRUE(fromRecord.contains("C[first]")) << fromRecord.toStdString();
-    ASSERT_FALSE(fromRecord.contains("N[Opening]")) << fromRecord.toStdString();
+    ASSERT_TRUE(fromRecord.contains("N[Opening]")) << fromRecord.toStdString();  // step names too
+    ASSERT_FALSE(fromRecord.contains("TR[dd][ee]")) << fromRecord.toStdString();
 
     const std::string tree = saved.state.value("tree");
     const std::string otherGame = "(;SZ[9];B[cc];W[gg];B[aa];W[gc])";
@@ -842,4 +843,35 @@ TEST_F(SessionTest, EveryChangeOfTheTreeReachesTheNextCapture) {
         EXPECT_NE(now, last) << what;
         last = now;
     }
+}
+
+// A record with stones set up after the first moves and a move on a taken point comes
+// back after a crash as it was: its board, its steps, and Undo over the set-up.
+TEST_F(SessionTest, SetUpStepsAndRecordedMovesComeBackAfterACrash) {
+    writeFile(path("setup.sgf"), "(;GM[1]SZ[9];B[ee];W[cc];AB[gg]AE[ee];W[ee];B[ee])");
+    QByteArray before;
+    {
+        SessionWindow a;
+        a.session().start(root());
+        a.dialogs.names = {path("setup.sgf")};
+        a->OpenSGF1Click(a->OpenSGF1);
+        ASSERT_EQ(a->game.lastStep, 5);
+        ASSERT_EQ(a->game.board[4][4], Black);  // B[ee] over White's stone
+        a->gameTree->Comments->setPlainText(QStringLiteral("typed after opening"));
+        a.settle();
+        before = savedSgf(a, path("before.sgf"));
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.session().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(b->game.lastStep, 5);
+    EXPECT_EQ(b->game.board[4][4], Black);
+    EXPECT_EQ(b->game.board[6][6], Black);
+    EXPECT_EQ(savedSgf(b, path("after.sgf")), before);
+    b->navigation->goToStep(2);
+    EXPECT_EQ(b->game.board[6][6], Empty);
+    EXPECT_EQ(b->game.board[4][4], Black);
+    b->navigation->goToStep(3);
+    EXPECT_EQ(b->game.board[4][4], Empty);
 }

@@ -25,9 +25,9 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
     EXPECT_EQ(items, QStringList({"New1=&New", "Save1=&Save Process", "Load1=&Load Process",
                                   "SaveAsTXT1=Save &As Text", "SaveAsSGF1=Save as S&GF...",
                                   "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture...",
-                                  "TimeControl1=&Time Control...",
-                                  "GameInfo1=Game &Info...", "RecentGames1=&Recent Games",
-                                  "Quit1=&Quit"}));
+                                  "TimeControl1=&Time Control...", "GameInfo1=Game &Info...",
+                                  "GamesInThisFile1=Games in This &File...",
+                                  "RecentGames1=&Recent Games", "Quit1=&Quit"}));
     EXPECT_EQ(form->SaveAsSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     EXPECT_EQ(form->OpenSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_TRUE(form->SavePicture1->shortcut().isEmpty());
@@ -101,7 +101,7 @@ TEST_F(FileCommands, RefusedSgfNamesTheProblemAndKeepsTheGame) {
     click("D4");
     form->BPlayerName->setText("Ann");
     const SgfCase cases[] = {
-        {"retake.sgf", "(;FF[4]SZ[9];B[cc];W[cc])", "W[cc]"},
+        {"unclosed.sgf", "(;FF[4]SZ[9];B[cc];W[dd]", "not closed"},
         {"offboard.sgf", "(;FF[4]SZ[9];B[cc];W[jj])", "W[jj]"},
         {"large.sgf", "(;FF[4]SZ[25]PB[Kim])", "SZ[25]"},
         {"prose.sgf", "Dear Bob, here is the game we played.", "prose.sgf"},

@@ -16,7 +16,7 @@ constexpr int kPictureDotsPerMeter = 7559;
 
 }  // namespace
 
-QImage boardPictureOf(const GO& game, int panelWidth, bool numbers) {
+QImage boardPictureOf(const GO& game, int panelWidth, bool numbers, const SgfMarkup* markup) {
     const BoardGeometry geometry = BoardGeometryFor(panelWidth, game.size);
     const int side = geometry.side;
     QImage picture(QSize(side, side) * 2, QImage::Format_RGB32);
@@ -26,7 +26,7 @@ QImage boardPictureOf(const GO& game, int panelWidth, bool numbers) {
     picture.setDotsPerMeterY(kPictureDotsPerMeter);
     Canvas canvas;
     canvas.begin(&picture);
-    BoardPainter(game, canvas, side, side, geometry).drawBoard(numbers);
+    BoardPainter(game, canvas, side, side, geometry).drawBoard(numbers, markup);
     canvas.end();
     return picture;
 }

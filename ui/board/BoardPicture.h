@@ -5,10 +5,13 @@
 
 #include "FileResult.h"
 #include "Game.h"
+#include "SgfMarkup.h"
 
 // The board of `game` as it stands, drawn as the window draws it on a board panel
-// `panelWidth` pixels wide (narrowed to whole cells), at twice that size.
-QImage boardPictureOf(const GO& game, int panelWidth, bool numbers);
+// `panelWidth` pixels wide (narrowed to whole cells), at twice that size, with the marks
+// of the shown step when there are any.
+QImage boardPictureOf(const GO& game, int panelWidth, bool numbers,
+                      const SgfMarkup* markup = nullptr);
 
 // `picture` as PNG at `path`, written safely.
 FileResult writePicture(const QImage& picture, const std::string& path);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QSize>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <stdexcept>
@@ -285,6 +286,26 @@ void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
             }
             canvas_.setPenWidth(1);
         }
+    // Lines and arrows from point to point, an arrow's head two strokes at its end.
+    canvas_.setPenColor(clBlue);
+    canvas_.setPenWidth(2);
+    for (const auto* segments : {&markup.lines, &markup.arrows})
+        for (const SgfMarkup::Segment& s : *segments) {
+            if (std::max({s.x0, s.y0, s.x1, s.y1}) >= n) continue;
+            const double x0 = (s.x0 + 1) * c, y0 = (s.y0 + 1) * c, x1 = (s.x1 + 1) * c,
+                         y1 = (s.y1 + 1) * c;
+            canvas_.MoveTo(int(x0), int(y0));
+            canvas_.LineTo(int(x1), int(y1));
+            if (segments != &markup.arrows) continue;
+            const double dx = x1 - x0, dy = y1 - y0, length = std::hypot(dx, dy);
+            const double ux = dx / length, uy = dy / length, head = c * 0.35;
+            for (const double side : {1.0, -1.0}) {
+                canvas_.MoveTo(int(x1), int(y1));
+                canvas_.LineTo(int(x1 - head * (ux - side * uy * 0.6)),
+                               int(y1 - head * (uy + side * ux * 0.6)));
+            }
+        }
+    canvas_.setPenWidth(1);
     for (const SgfMarkup::Label& label : markup.labels) {
         if (label.x >= n || label.y >= n) continue;
         const Stone s = game_.board[label.x][label.y];

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "FileChoices.h"
+#include "GamesInFile.h"
 
 QFileDialog* QtFileDialogs::makeDialog(QWidget* parent, const FileDialogSetting& dialog,
                                        bool save) {
@@ -58,4 +59,18 @@ bool QtFileDialogs::confirmOverwrite(QWidget* parent, const QString& path) {
 
 void QtFileDialogs::showMessage(QWidget* parent, const QString& text) {
     QMessageBox::warning(parent, QStringLiteral("Pebbler"), text);
+}
+
+int FileDialogs::chooseGame(QWidget*, const SgfCollection&, std::size_t) { return 0; }
+
+bool FileDialogs::confirm(QWidget*, const QString&) { return true; }
+
+int QtFileDialogs::chooseGame(QWidget* parent, const SgfCollection& games, std::size_t current) {
+    return GameListDialog::choose(parent, games, current);
+}
+
+bool QtFileDialogs::confirm(QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, QStringLiteral("Pebbler"), question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }

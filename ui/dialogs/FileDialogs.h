@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <cstddef>
 
 class QWidget;
+struct SgfCollection;
 
 // One of the window's file dialogs: its name and its filter ("*.go"); for one showing,
 // the file name it suggests and the folder it opens in (empty: none, the current one).
@@ -29,6 +31,11 @@ public:
     virtual bool confirmOverwrite(QWidget* parent, const QString& path) = 0;
     // Tells the user why a file command did not complete.
     virtual void showMessage(QWidget* parent, const QString& text) = 0;
+    // The game of a file of several to open (from 0), `current` chosen at first; -1 when
+    // cancelled. The first unless a list is shown.
+    virtual int chooseGame(QWidget* parent, const SgfCollection& games, std::size_t current);
+    // True when the user agrees to go on after `question`.
+    virtual bool confirm(QWidget* parent, const QString& question);
 };
 
 // The desktop's file dialogs and message boxes.
@@ -40,6 +47,8 @@ public:
     QString getOpenFileName(QWidget* parent, const FileDialogSetting& dialog) override;
     bool confirmOverwrite(QWidget* parent, const QString& path) override;
     void showMessage(QWidget* parent, const QString& text) override;
+    int chooseGame(QWidget* parent, const SgfCollection& games, std::size_t current) override;
+    bool confirm(QWidget* parent, const QString& question) override;
 
     // The dialog either command shows: the named filter, the folder, the suggested name,
     // and the filter's extension added to a name typed without one (so that "game" finds

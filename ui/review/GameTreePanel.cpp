@@ -14,8 +14,8 @@
 #include "Translatable.h"
 
 GameTreePanel::GameTreePanel(GameSession& model, QWidget* sidePanel, QMenu* view, QWidget* board,
-                             Translatable& texts)
-    : QObject(sidePanel), model_(model), board_(board) {
+                             Translatable& texts, std::function<void(const QString&)> say)
+    : QObject(sidePanel), model_(model), board_(board), say_(std::move(say)) {
     pane = new QWidget(sidePanel);
     pane->setObjectName(QStringLiteral("CommentPane"));
     auto* column = new QVBoxLayout(pane);
@@ -153,7 +153,11 @@ void GameTreePanel::showStep() {
 bool GameTreePanel::chooseVariation(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return false;
     const GameTree::Node child = rows_[static_cast<std::size_t>(row)];
-    const bool chosen = model_.chooseVariation(child);
+    Text problem, note;
+    const bool chosen = model_.chooseVariation(child, &problem, &note);
+    // A variation that cannot be played says why rather than doing nothing.
+    if (!chosen && !problem.empty()) say_(translated(problem));
+    if (chosen && !note.empty()) say_(translated(note));
     // The arrows, Home and End walk the line chosen.
     board_->setFocus(Qt::OtherFocusReason);
     return chosen;

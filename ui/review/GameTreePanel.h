@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,10 @@ class GameTreePanel : public QObject {
     Q_OBJECT
 public:
     // The pane goes under the log in `sidePanel`, its item on the View menu `view`;
-    // `board` has the keys after a choice or Escape.
+    // `board` has the keys after a choice or Escape; `say` tells what a variation's
+    // choice found odd or could not play.
     GameTreePanel(GameSession& model, QWidget* sidePanel, QMenu* view, QWidget* board,
-                  Translatable& texts);
+                  Translatable& texts, std::function<void(const QString&)> say);
 
     // The comments of the line's steps, for the process file.
     std::vector<StepComment> commentsByStep() const;
@@ -60,6 +62,7 @@ private:
 
     GameSession& model_;
     QWidget* board_;
+    std::function<void(const QString&)> say_;
     std::vector<GameTree::Node> rows_;  // the node of each row of Variations
     bool showing_ = false;              // the pane is being filled, not typed into
 };

@@ -63,6 +63,9 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
             return QCoreApplication::translate("TForm1", "(steps %1 to %2 not listed)").arg(e.step).arg(e.value);
         case Kind::Note:
             return utf8(e.text);
+        case Kind::SetUp:
+            return IntToStr(e.step) + QStringLiteral("  ") +
+                   QCoreApplication::translate("TForm1", "Stones set up");
     }
     return QString();
 }

@@ -189,8 +189,11 @@ void Session::start(const QString& stateFolder) {
                 tr("Restore the game from %1, step %2?")
                     .arg(savedAtText(text(l.snapshot.state.value(window_state::kSavedAt))),
                          text(l.snapshot.state.value(window_state::kStep, "0")));
-            if (questions_->restoreGame(parts_.window, question) &&
-                restore(l.folder, l.snapshot, l.logLost)) {
+            // No clock runs while the question is on the screen.
+            model_.holdClock(true);
+            const bool wanted = questions_->restoreGame(parts_.window, question);
+            model_.holdClock(false);
+            if (wanted && restore(l.folder, l.snapshot, l.logLost)) {
                 // A salvaged game starts a folder of its own; the damaged one stays as it is.
                 if (!l.salvaged) {
                     folder_ = l.folder;

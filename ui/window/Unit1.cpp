@@ -36,6 +36,7 @@
 #include "GameClock.h"
 #include "GameInfoDialog.h"
 #include "GameTreePanel.h"
+#include "GamesInFile.h"
 #include "FileChoices.h"
 #include "HelpWindow.h"
 #include "Language.h"
@@ -124,6 +125,12 @@ TForm1::TForm1(QWidget* parent)
     new MenuMnemonics(MainMenu1, this);  // follows the menus the helpers below add
     connectFileCommands();
     connectInfoCommands();
+    gamesInFile = new GamesInFile(this, Game1, texts_);
+    connect(gamesInFile, &GamesInFile::switchWanted, this, &TForm1::switchGameInFile);
+    connect(this, &TForm1::aboutToReplaceGame, gamesInFile, &GamesInFile::aboutToReplace);
+    connect(this, &TForm1::gameChanged, gamesInFile, [this](GameChange what) {
+        if (what == GameChange::Opened || what == GameChange::Started) gamesInFile->gameBegun();
+    });
     rowNumbering = new RowNumbering(this, View1, texts_, [this] { RedrawBoard(); });
     boardLook = new BoardLook(this, View1, texts_, [this] { RedrawBoard(); });
     navigation = new Navigation(*model_, this, Contral1, ChessBoard, texts_);
@@ -140,7 +147,8 @@ TForm1::TForm1(QWidget* parent)
         *model_, {this, Contral1, End1, ChessBoard, *hint_, *rowNumbering, texts_,
                   [this](const QPoint& p) { showBoardHint(p); }});
     connect(this, &TForm1::gameChanged, engineControl, &EngineControl::gameChanged);
-    gameTree = new GameTreePanel(*model_, Panel4, View1, ChessBoard, texts_);
+    gameTree = new GameTreePanel(*model_, Panel4, View1, ChessBoard, texts_,
+                                 [this](const QString& text) { showNote(text); });
     connect(this, &TForm1::gameChanged, gameTree, &GameTreePanel::gameChanged);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
@@ -699,6 +707,11 @@ void TForm1::UpdateStatusBar() {
     setPanelText(statusPanels[5], statusWord(gameStatus), kStatusPanels[5].width);
 }
 
+void TForm1::showNote(const QString& text) {
+    model_->addNote(text.toStdString());
+    hint_->show(StatusHint::Source::SessionNote, [text] { return text; });
+}
+
 void TForm1::showBoardHint(QPoint point) {
     boardHint = point;
     RedrawBoard();
@@ -749,7 +762,10 @@ void TForm1::modelChanged(GameChange what) {
     // An engine's hint holds until the game changes.
     const bool gameMoved = !(what == C::NamesEdited || what == C::Annotated || what == C::Noted ||
                              what == C::ClockPaused || what == C::ChoicesEdited);
-    if (gameMoved) hint_->clear(StatusHint::Source::Saved);
+    if (gameMoved) {
+        hint_->clear(StatusHint::Source::Saved);
+        hint_->clear(StatusHint::Source::SessionNote);
+    }
     if (gameMoved && boardHint.x() >= 0) {
         boardHint = QPoint(-1, -1);
         redraw = true;
@@ -760,11 +776,10 @@ void TForm1::modelChanged(GameChange what) {
         countTerritory = model_->count()->owner;
     else if (gameMoved && what != C::InfoEdited)
         countTerritory.reset();
-    if (replaced || what == C::InfoEdited) {
+    if (replaced || what == C::InfoEdited || what == C::LineChosen) {
         // Names go into one-line boxes, shown from their start.
-        for (auto [box, name] : {std::pair{BPlayerName, &gameInfo.blackName},
-                                 std::pair{WPlayerName, &gameInfo.whiteName}}) {
-            const QString text = QString::fromStdString(*name);
+        for (auto [box, side] : {std::pair{BPlayerName, Black}, std::pair{WPlayerName, White}}) {
+            const QString text = QString::fromStdString(model_->shownName(side));
             if (box->text() != text) {
                 box->setText(text);
                 box->setCursorPosition(0);

@@ -15,6 +15,7 @@
 #include "GameSession.h"
 #include "GameStatus.h"
 #include "Sgf.h"
+#include "SgfCollection.h"
 #include "SgfMarkup.h"
 #include "StatusHint.h"
 #include "Translatable.h"
@@ -23,6 +24,7 @@ class EngineControl;
 class GameClock;
 class GameInfoEditor;
 class GameTreePanel;
+class GamesInFile;
 class LogView;
 class FrameFit;
 class Navigation;
@@ -157,6 +159,8 @@ public:
 
     // The game tree's pane under the log: variations, comments and step names.
     GameTreePanel* gameTree = nullptr;
+    // The other games of a file of several, and switching between them.
+    GamesInFile* gamesInFile = nullptr;
     // A point the board marks until the next change of the game (an engine's hint); -1, -1
     // for none.
     QPoint boardHint{-1, -1};
@@ -248,6 +252,14 @@ public:
     // be. A file that is refused leaves the game as it was, is reported to the user, and
     // gives false.
     bool openGameFile(const QString& path);
+    // The window's game as its SGF file would hold it, and what goes with it there.
+    std::string sgfTextOfGame() const;
+    SgfWriteInfo sgfWriteInfo() const;
+    FileDialogs& fileDialogs() { return *dialogs_; }
+    // Game > Games in This File...: another game of the file opened last.
+    void switchGameInFile();
+    // Says `text` once: a line in the log and the hint line until the game changes.
+    void showNote(const QString& text);
     // Opens the first of the files named on the command line (a path or a file: URL);
     // none leaves the window as it started. False when a named file was refused.
     bool openFromCommandLine(const QStringList& files);
@@ -324,12 +336,17 @@ private:
     FileResult readGameFile(const QString& path, OpenedGame& opened);
     FileResult loadProcessFile(const QString& path, OpenedGame& opened);
     FileResult openSgfFile(const QString& path, OpenedGame& opened);
+    // An SGF game read becomes the one to open: its tree, its info, what was odd in it.
+    static void adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo& info);
     bool pictureMatchesPanel() const;
     // Draws the board into BKImage at the paint box's pixel ratio.
     void drawPicture();
 
     Translatable texts_{"TForm1"};
     StatusHint* hint_ = nullptr;
+    // The games of a file of several being opened, until the one chosen is shown.
+    std::unique_ptr<SgfCollection> pendingGames_;
+    std::size_t pendingIndex_ = 0;
     bool ownGame_ = true;  // begun here by New or at start, not opened from a file
     Canvas canvas_;
     bool pictureStale_ = true;  // the record changed without a redraw (a pass)

@@ -26,7 +26,10 @@
 #include "FileChoices.h"
 #include "BoardPicture.h"
 #include "FileName.h"
+#include "GameClock.h"
 #include "GameTreePanel.h"
+#include "GamesInFile.h"
+#include "SgfCollection.h"
 #include "LoadProgress.h"
 #include "LogFormat.h"
 #include "SessionSgf.h"
@@ -126,6 +129,12 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
 }
 
 void TForm1::Save1Click(QObject*) {
+    // The process file holds one line of play: say what it leaves out before it does.
+    const SgfGame* tree = gameTree->game();
+    if (tree && SgfHoldsMoreThanALine(*tree) &&
+        !dialogs_->confirm(this, tr("The process file keeps the main line, comments and step "
+                                    "names, not variations, marks or annotations. Save anyway?")))
+        return;
     GameInfo info = gameInfo;
     if (const SgfGame* tree = model_->tree()) info.stepComments = CommentsOfLine(*tree);
     saveThrough(SaveDialog1, ".go",
@@ -156,22 +165,93 @@ FileResult TForm1::loadProcessFile(const QString& path, OpenedGame& opened) {
 FileResult TForm1::openSgfFile(const QString& path, OpenedGame& opened) {
     SgfReadInfo info;
     SgfGame tree;
-    GO record(19, 0);
     bool cancelled = false;
     FileResult result;
+    SgfCollection games;
+    std::size_t chosen = 0;
     {
         LoadProgress progress(this, tr("Reading %1...").arg(QFileInfo(path).fileName()));
-        result = ReadSgf(localPath(path), record, info, tree, progress.callback(), &cancelled);
+        result = ReadSgfCollection(localPath(path), games, progress.callback(), &cancelled);
+        if (result.ok && games.games.size() > 1) {
+            // A file of several games: the player chooses one from their list, no clock
+            // running meanwhile.
+            model_->holdClock(true);
+            const int answer = dialogs_->chooseGame(this, games, 0);
+            model_->holdClock(false);
+            if (answer < 0) return FileResult::failure(std::string());
+            chosen = static_cast<std::size_t>(answer);
+        }
+        if (result.ok) {
+            GO played(19, 0);
+            // A file of one game gives its tree away rather than hold it twice.
+            result = PlayCollectionGame(games, chosen, played, info, tree, games.games.size() == 1,
+                                        progress.callback());
+            if (!result.ok) result = FileResult::failure(AboutFile(localPath(path), result.text));
+            if (result.ok) opened.record = std::move(played);
+        }
     }
     if (cancelled) return FileResult::failure(std::string());
     if (!result.ok) return result;
-    opened.record = std::move(record);
+    adoptSgf(opened, std::move(tree), info);
+    pendingGames_.reset();
+    if (games.games.size() > 1) {
+        pendingGames_ = std::make_unique<SgfCollection>(std::move(games));
+        pendingIndex_ = chosen;
+    }
+    return result;
+}
+
+void TForm1::adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo& info) {
     opened.info = info;
     opened.tree = std::move(tree);
     opened.comments.clear();
-    // A file that names nobody leaves the names the players typed.
+    // A file that names nobody leaves the names the players typed in their boxes, but not
+    // in the game info: a name the file lacks is not written into it.
     opened.emptyNamesKeepCurrent = true;
-    return result;
+    opened.emptyNamesStayEmpty = true;
+    opened.note = info.note;
+}
+
+SgfWriteInfo TForm1::sgfWriteInfo() const {
+    SgfWriteInfo info;
+    static_cast<GameInfo&>(info) = gameInfo;
+    info.counted = gameStatus == Stop;
+    if (info.counted && model_->count())
+        for (const QString& line : resultBlockLines(*model_->count()))
+            info.resultLines.push_back(line.toStdString());
+    info.setup = model_->startStones();
+    return info;
+}
+
+std::string TForm1::sgfTextOfGame() const { return SessionSgfText(*model_, sgfWriteInfo()); }
+
+void TForm1::switchGameInFile() {
+    if (!gamesInFile->several()) return;
+    SgfCollection& games = gamesInFile->games();
+    const int chosen = dialogs_->chooseGame(this, games, gamesInFile->index());
+    if (chosen < 0 || static_cast<std::size_t>(chosen) == gamesInFile->index()) return;
+    const std::string shown = sgfTextOfGame();
+    GO record(19, 0);
+    SgfReadInfo info;
+    SgfGame game;
+    const FileResult r = PlayCollectionGame(games, static_cast<std::size_t>(chosen), record, info, game);
+    if (!r.ok) {
+        dialogs_->showMessage(this, translated(r.text));
+        return;
+    }
+    gamesInFile->setSwitching(true);
+    emit aboutToReplaceGame();
+    gamesInFile->setSwitching(false);
+    // The game shown goes back into its place as it now stands, edits and all.
+    gamesInFile->switched(static_cast<std::size_t>(chosen), shown);
+    OpenedGame opened;
+    opened.record = std::move(record);
+    adoptSgf(opened, std::move(game), info);
+    const QString path = gamesInFile->path();
+    const Text note = opened.note;
+    model_->openGame(std::move(opened));
+    if (!note.empty()) showNote(translated(note));
+    emit fileUsed(path);
 }
 
 bool TForm1::openGameFile(const QString& path) {
@@ -181,11 +261,17 @@ bool TForm1::openGameFile(const QString& path) {
         withinMemory(path, QT_TRANSLATE_NOOP("Files", "%1: not enough memory to open the game"),
                      [&] { return readGameFile(path, opened); });
     if (!result.ok) {
+        gamesInFile->replacementFailed();
         // A cancelled read has nothing to say: the user asked for it.
         if (!result.message.empty()) dialogs_->showMessage(this, messageOf(result));
         return false;
     }
+    const Text note = opened.note;
+    std::unique_ptr<SgfCollection> games = std::move(pendingGames_);
     model_->openGame(std::move(opened));
+    if (games) gamesInFile->adopt(std::move(*games), pendingIndex_, path);
+    // What was odd in the file, said once the game is shown.
+    if (!note.empty()) showNote(translated(note));
     emit fileUsed(path);
     return true;
 }
@@ -266,15 +352,13 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::SaveAsSGF1Click(QObject*) {
-    SgfWriteInfo info;
-    static_cast<GameInfo&>(info) = gameInfo;
-    info.counted = gameStatus == Stop;
-    if (info.counted && model_->count())
-        for (const QString& line : resultBlockLines(*model_->count()))
-            info.resultLines.push_back(line.toStdString());
-    info.setup = model_->startStones();
-    saveThrough(SaveDialog3, ".sgf",
-                [&](const std::string& path) { return WriteSessionSgf(*model_, info, path); });
+    const SgfWriteInfo info = sgfWriteInfo();
+    saveThrough(SaveDialog3, ".sgf", [&](const std::string& path) {
+        // A file of several games is written whole, this game in its place.
+        if (gamesInFile->several())
+            return WriteFileSafely(path, gamesInFile->text(SessionSgfText(*model_, info)));
+        return WriteSessionSgf(*model_, info, path);
+    });
 }
 
 void TForm1::OpenSGF1Click(QObject*) {

@@ -1,0 +1,177 @@
+#include "SgfCollection.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "InputFile.h"
+#include "SafeWrite.h"
+
+namespace {
+
+using Node = GameTree::Node;
+
+std::string trimmedValue(std::string s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// A game that cannot be opened says why; reading its moves is left to opening it.
+Text problemOf(const GameTree& tree) {
+    const Node root = GameTree::root();
+    std::string gm = trimmedValue(tree.value(root, "GM"));
+    if (gm.empty() || gm == "1") return {};
+    for (char& c : gm)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    return Text(QT_TRANSLATE_NOOP("Files", "GM[%1]: not a game of Go"),
+                {Text::literal(gm.substr(0, 12))});
+}
+
+void summarise(SgfCollectionGame& g) {
+    const GameTree& t = g.tree;
+    Node last = GameTree::root();
+    for (Node n = last; n != GameTree::kNoNode; n = t.firstChild(n)) {
+        last = n;
+        if (t.has(n, "B") || t.has(n, "W")) ++g.moves;
+    }
+    const GameInfo info = SgfInfoOfLine(t, last);
+    g.black = info.blackName;
+    g.white = info.whiteName;
+    g.date = info.date;
+    g.result = info.result.text;
+}
+
+}  // namespace
+
+FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out) {
+    std::string text;
+    if (FileResult r = DecodeSgf(bytes, text); !r.ok) return r;
+    std::vector<GameTree::Piece> pieces = GameTree::ParseCollection(text);
+    if (pieces.empty())
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "not an SGF file: no game tree \"(;\" found")));
+    SgfCollection read;
+    read.games.reserve(pieces.size());
+    for (GameTree::Piece& p : pieces) {
+        SgfCollectionGame g;
+        if (!p.result.ok) {
+            g.text = std::string(p.text);
+            // A NUL byte says nothing in a text, and written out it would make the file
+            // look like UTF-16 to the next reader.
+            std::replace(g.text.begin(), g.text.end(), '\0', ' ');
+            g.problem = p.result.text;
+        } else {
+            g.parsed = true;
+            g.tree = std::move(p.tree);
+            g.problem = problemOf(g.tree);
+            summarise(g);
+        }
+        read.games.push_back(std::move(g));
+    }
+    out = std::move(read);
+    return FileResult::success();
+}
+
+FileResult ReadSgfCollection(const std::string& path, SgfCollection& out,
+                             const SgfProgress& progress, bool* cancelled) {
+    if (cancelled) *cancelled = false;
+    auto fail = [&](const Text& why) { return FileResult::failure(AboutFile(path, why)); };
+    const auto stop = [&] {
+        if (cancelled) *cancelled = true;
+        return fail(Text(QT_TRANSLATE_NOOP("Files", "cancelled")));
+    };
+    InputFile file(path);
+    if (file.isFolder()) return fail(Text(QT_TRANSLATE_NOOP("Files", "is a folder")));
+    if (!file.problem().empty()) return fail(file.problem());
+    if (file.size() > kLargestSgfFile)
+        return fail(
+            Text(QT_TRANSLATE_NOOP("Files", "is %1 MB; SGF files above %2 MB are not opened"),
+                 {Text::number(static_cast<long long>(file.size() >> 20)),
+                  Text::number(static_cast<long long>(kLargestSgfFile >> 20))}));
+    try {
+        std::vector<unsigned char> bytes;
+        bytes.reserve(static_cast<std::size_t>(file.size()));
+        constexpr std::size_t kChunk = 1 << 20;
+        while (bytes.size() < file.size()) {
+            const std::size_t before = bytes.size();
+            const std::size_t want =
+                std::min<std::size_t>(kChunk, static_cast<std::size_t>(file.size()) - before);
+            if (Text why = file.readUpTo(bytes, want); !why.empty()) return fail(why);
+            if (bytes.size() == before) break;  // the file shrank
+            if (progress && !progress(0.2 * double(bytes.size()) / double(file.size())))
+                return stop();
+        }
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (FileResult r = ParseSgfCollection(text, out); !r.ok) return fail(r.text);
+        if (progress && !progress(0.4)) return stop();
+        return FileResult::success();
+    } catch (const std::bad_alloc&) {
+        return fail(Text(QT_TRANSLATE_NOOP("Files", "not enough memory to read the game")));
+    }
+}
+
+FileResult PlayCollectionGame(SgfCollection& collection, std::size_t index, GO& record,
+                              SgfReadInfo& info, SgfGame& game, bool take,
+                              const SgfProgress& progress) {
+    if (index >= collection.games.size())
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "there is no game %1 in this file of %2 games"),
+                 {Text::number(static_cast<long long>(index + 1)),
+                  Text::number(static_cast<long long>(collection.games.size()))}));
+    SgfCollectionGame& g = collection.games[index];
+    if (!g.problem.empty())
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "game %1: %2"),
+                 {Text::number(static_cast<long long>(index + 1)), g.problem}));
+    SgfGame read;
+    if (take)
+        std::swap(read.tree, g.tree);
+    else
+        read.tree = g.tree;
+    // The reading took the first share of the work.
+    const SgfProgress playing =
+        !progress ? SgfProgress{} : [&](double done) { return progress(0.4 + 0.6 * done); };
+    if (FileResult r = PlaySgfGame(read, record, info, playing); !r.ok) {
+        if (take) std::swap(read.tree, g.tree);
+        if (collection.games.size() == 1) return r;
+        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "game %1: %2"),
+                                        {Text::number(static_cast<long long>(index + 1)), r.text}));
+    }
+    game = std::move(read);
+    return FileResult::success();
+}
+
+std::string FormatSgfCollection(const SgfCollection& collection, std::size_t edited,
+                                const std::string& editedText) {
+    std::string out;
+    // The text of a game that could not be read may still name another charset in a way
+    // no reader can be sure of: a byte order mark then says for certain that all is UTF-8.
+    for (std::size_t i = 0; i < collection.games.size(); ++i)
+        if (i != edited && !collection.games[i].parsed) {
+            out = "\xEF\xBB\xBF";
+            break;
+        }
+    for (std::size_t i = 0; i < collection.games.size(); ++i) {
+        const SgfCollectionGame& g = collection.games[i];
+        if (i == edited) {
+            out += editedText;
+        } else if (!g.parsed) {
+            // A game left open runs to the end of the text, its line end included.
+            out += g.text;
+            if (g.text.empty() || g.text.back() != '\n') out += '\n';
+        } else {
+            // Only the charset changes: the text is written as UTF-8.
+            GameTree edit;
+            for (const auto& [id, values] : g.tree.properties(GameTree::root()))
+                edit.add(GameTree::root(), id, values);
+            SgfMarkWrittenAsUtf8(edit, GameTree::root());
+            out += g.tree.Format({{GameTree::root(), edit.properties(GameTree::root())}});
+        }
+    }
+    return out;
+}
+
+std::string FormatSgfCollection(const SgfCollection& collection) {
+    return FormatSgfCollection(collection, collection.games.size(), std::string());
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FileResult.h"
+#include "Sgf.h"
+
+// Files of several games (collections, as archives of professional games are): every game
+// is read, a game that cannot be read is kept with its reason and written back as it was
+// read, and saving puts the edited game in its place among the others.
+
+struct SgfCollectionGame {
+    GameTree tree;        // a bare root when the game cannot be read
+    std::string text;     // the text of a game that cannot be parsed (UTF-8), written back so
+    Text problem;         // why the game cannot be opened; empty when it can
+    bool parsed = false;  // the text is a game tree (its game may still not be Go)
+    // What a list of the games shows, from the info node of its main line.
+    std::string black, white, date, result;
+    std::int64_t moves = 0;  // moves of the main line
+};
+
+struct SgfCollection {
+    std::vector<SgfCollectionGame> games;
+};
+
+// Every game of `bytes` (decoded as DecodeSgf does). A file without any game tree, or
+// whose text cannot be decoded, is refused; a single broken game is not.
+FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out);
+// The same on the file at `path`, with the file named in a refusal, reading no more than
+// the size it had when opened. `progress` sees the reading and parsing; `cancelled` tells
+// whether a refusal was its.
+FileResult ReadSgfCollection(const std::string& path, SgfCollection& out,
+                             const SgfProgress& progress = {}, bool* cancelled = nullptr);
+
+// Game `index` of the collection played into `record` as ParseSgf plays a file's first
+// game; the tree is copied into `game`, or moved there when `take` (a large game is not
+// held twice; the collection's entry is then a bare root until the tree is put back). A
+// game that cannot be opened is refused with its reason and changes nothing.
+FileResult PlayCollectionGame(SgfCollection& collection, std::size_t index, GO& record,
+                              SgfReadInfo& info, SgfGame& game, bool take = false,
+                              const SgfProgress& progress = {});
+
+// The collection as one text: each game as read (its tree formatted with CA[UTF-8], and
+// FF[4] for an older format, as the text is now UTF-8, or its text when it could not be read, after a UTF-8 byte order
+// mark), with game `edited`'s text given in its place.
+std::string FormatSgfCollection(const SgfCollection& collection, std::size_t edited,
+                                const std::string& editedText);
+// Every game formatted, none edited: a copy of the collection.
+std::string FormatSgfCollection(const SgfCollection& collection);

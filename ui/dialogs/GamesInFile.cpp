@@ -1,0 +1,119 @@
+#include "GamesInFile.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "Translatable.h"
+
+GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std::size_t current)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("GameListDialog"));
+    setWindowTitle(tr("Games in This File"));
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("Games"));
+    list_->setRootIsDecorated(false);
+    list_->setHeaderLabels(
+        {tr("No."), tr("Black"), tr("White"), tr("Date"), tr("Result"), tr("Moves")});
+    for (std::size_t i = 0; i < games.games.size(); ++i) {
+        const SgfCollectionGame& g = games.games[i];
+        auto* item = new QTreeWidgetItem(list_);
+        item->setText(0, QString::number(i + 1));
+        if (g.problem.empty()) {
+            item->setText(1, QString::fromStdString(g.black));
+            item->setText(2, QString::fromStdString(g.white));
+            item->setText(3, QString::fromStdString(g.date));
+            item->setText(4, QString::fromStdString(g.result));
+            item->setText(5, QString::number(g.moves));
+        } else {
+            // A game that cannot be opened shows why, and cannot be chosen.
+            item->setText(1, translated(g.problem));
+            item->setFirstColumnSpanned(false);
+            item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+        }
+    }
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (current < games.games.size()) list_->setCurrentItem(list_->topLevelItem(int(current)));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QTreeWidget::itemActivated, this, [this] { accept(); });
+    const auto enableOk = [this, buttons] {
+        const QTreeWidgetItem* item = list_->currentItem();
+        buttons->button(QDialogButtonBox::Ok)
+            ->setEnabled(item && (item->flags() & Qt::ItemIsEnabled));
+    };
+    connect(list_, &QTreeWidget::currentItemChanged, this, enableOk);
+    enableOk();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    resize(560, 360);
+}
+
+std::size_t GameListDialog::chosen() const {
+    const QTreeWidgetItem* item = list_->currentItem();
+    return item ? static_cast<std::size_t>(
+                      list_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)))
+                : 0;
+}
+
+int GameListDialog::choose(QWidget* parent, const SgfCollection& games, std::size_t current) {
+    GameListDialog dialog(parent, games, current);
+    if (dialog.exec() != QDialog::Accepted) return -1;
+    return static_cast<int>(dialog.chosen());
+}
+
+GamesInFile::GamesInFile(QWidget* window, QMenu* gameMenu, Translatable& texts)
+    : QObject(window) {
+    GamesInThisFile1 = new QAction(window);
+    texts.text(GamesInThisFile1, QT_TRANSLATE_NOOP("TForm1", "Games in This &File..."));
+    GamesInThisFile1->setObjectName(QStringLiteral("GamesInThisFile1"));
+    GamesInThisFile1->setEnabled(false);
+    connect(GamesInThisFile1, &QAction::triggered, this, [this] {
+        if (several()) emit switchWanted();
+    });
+    gameMenu->addAction(GamesInThisFile1);
+}
+
+void GamesInFile::aboutToReplace() {
+    if (switching_) return;
+    if (games_) previous_ = std::move(games_);
+    GamesInThisFile1->setEnabled(false);
+}
+
+void GamesInFile::gameBegun() { previous_.reset(); }
+
+void GamesInFile::switched(std::size_t index, const std::string& shownText) {
+    // The window's game goes back into its place as it now stands, edits and all.
+    GameTree shown;
+    if (GameTree::Parse(shownText, shown).ok) {
+        games_->games[index_].tree = std::move(shown);
+        games_->games[index_].problem = {};
+    }
+    index_ = index;
+}
+
+void GamesInFile::replacementFailed() {
+    if (!games_) games_ = std::move(previous_);
+    previous_.reset();
+    GamesInThisFile1->setEnabled(several());
+}
+
+void GamesInFile::adopt(SgfCollection&& games, std::size_t index, const QString& path) {
+    games_ = std::make_unique<SgfCollection>(std::move(games));
+    previous_.reset();
+    index_ = index;
+    path_ = path;
+    GamesInThisFile1->setEnabled(several());
+}
+
+std::string GamesInFile::text(const std::string& shownText) const {
+    if (!games_) return shownText;
+    return FormatSgfCollection(*games_, index_, shownText);
+}
+
