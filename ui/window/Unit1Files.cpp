@@ -244,7 +244,7 @@ void TForm1::showOpenedGame(const QString& path) {
         UpdateStatusBar();
     }
     logView->listGame();
-    if (end == RecordEnd::Decided) announceResult(gameInfo.result);
+    if (end != RecordEnd::Open && gameInfo.result.decided()) announceResult(gameInfo.result);
     if (!openedNote_.empty()) {
         const QString note = translated(openedNote_);
         appendLog(note);
