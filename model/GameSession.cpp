@@ -674,7 +674,7 @@ void GameSession::openGame(OpenedGame game) {
     status_ = end == RecordEnd::Decided ? Stop : record_.playing == 0 ? Pause : Play;
     log_.append(entry(LogEntry::Kind::Separator));
     listGame();
-    if (end == RecordEnd::Decided) {
+    if (end != RecordEnd::Open && info_.result.decided()) {
         LogEntry e = entry(LogEntry::Kind::Winner);
         e.result = info_.result;
         log_.append(std::move(e));

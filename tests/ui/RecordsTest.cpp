@@ -99,6 +99,13 @@ TEST_F(FileCommands, FinishedRecordStaysFinished) {
     form->SaveAsSGF1Click(form->SaveAsSGF1);
     EXPECT_TRUE(contents(path("again.sgf")).contains("RE[B+R]"));
 
+    // One that ended in two passes opens paused, its result shown too.
+    writeFile(path("passed.sgf"), "(;GM[1]FF[4]SZ[9]RE[W+2.5];B[ee];W[cc];B[];W[])");
+    ASSERT_TRUE(form->openGameFile(path("passed.sgf")));
+    EXPECT_EQ(form->gameStatus, Pause);
+    EXPECT_EQ(form->game.clock.running, 0);
+    EXPECT_EQ(panel(7), "White wins by 2.5");
+
     // An unfinished one with times left goes on with them.
     writeFile(path("timed.sgf"),
               "(;GM[1]FF[4]SZ[9]TM[300];B[ee]BL[250];W[cc]WL[200.5];B[dd]BL[180])");

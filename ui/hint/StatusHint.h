@@ -22,6 +22,7 @@ public:
         EndPhase,         // what a click does while dead stones are taken off or filled in
         PausedClock,      // Pause Clock holds the clock
         Result,           // the game's stated result
+        PlayEnded,        // play has ended: what comes next
         Instruction,      // what to do now: where the help is
         Count_
     };

@@ -719,10 +719,13 @@ void TForm1::showBoardHint(QPoint point) {
 
 void TForm1::showGameHints() {
     using Source = StatusHint::Source;
-    const char* endPhase = nullptr;
     if (gameStatus == Pause)
-        endPhase = kPlayEndedHint;
-    else if (gameStatus == Kill)
+        hint_->show(Source::PlayEnded,
+                    [] { return QCoreApplication::translate("TForm1", kPlayEndedHint); });
+    else
+        hint_->clear(Source::PlayEnded);
+    const char* endPhase = nullptr;
+    if (gameStatus == Kill)
         endPhase = QT_TRANSLATE_NOOP("TForm1", "Click on the board to kill dead pieces");
     else if (gameStatus == Fill)
         endPhase = QT_TRANSLATE_NOOP("TForm1", "Left/right Click to fill black/white pieces.");
