@@ -163,6 +163,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Engine: %1</source>
         <translation>Engine: %1</translation>
     </message>
+    <message>
+        <source>The Go engine did not work: %1. Check its command and options in Control &gt; Computer &gt; Engine...</source>
+        <translation>Die Go-Engine hat nicht funktioniert: %1. Prüfen Sie ihren Befehl und ihre Optionen unter Steuerung &gt; Computer &gt; Engine...</translation>
+    </message>
+    <message>
+        <source>the engine says: %1</source>
+        <translation>die Engine meldet: %1</translation>
+    </message>
+    <message>
+        <source>thinking stopped; the engine is started again and waits</source>
+        <translation>Denken abgebrochen; die Engine wird neu gestartet und wartet</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1341,6 +1353,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Boa&amp;rd</source>
         <translation>&amp;Brett</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Thinking</source>
+        <translation>Denken a&amp;bbrechen</translation>
     </message>
 </context>
 <context>

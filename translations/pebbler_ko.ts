@@ -163,6 +163,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Engine: %1</source>
         <translation>엔진: %1</translation>
     </message>
+    <message>
+        <source>The Go engine did not work: %1. Check its command and options in Control &gt; Computer &gt; Engine...</source>
+        <translation>바둑 엔진이 작동하지 않았습니다: %1. 조작 &gt; 컴퓨터 &gt; 엔진...에서 명령과 옵션을 확인하세요</translation>
+    </message>
+    <message>
+        <source>the engine says: %1</source>
+        <translation>엔진의 말: %1</translation>
+    </message>
+    <message>
+        <source>thinking stopped; the engine is started again and waits</source>
+        <translation>생각을 중지했습니다. 엔진을 다시 시작하고 기다립니다</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1341,6 +1353,10 @@ Do you want to replace it?</source>
     <message>
         <source>Boa&amp;rd</source>
         <translation>바둑판(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Thinking</source>
+        <translation>생각 중지(&amp;T)</translation>
     </message>
 </context>
 <context>

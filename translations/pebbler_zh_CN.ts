@@ -163,6 +163,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Engine: %1</source>
         <translation>引擎：%1</translation>
     </message>
+    <message>
+        <source>The Go engine did not work: %1. Check its command and options in Control &gt; Computer &gt; Engine...</source>
+        <translation>围棋引擎未能工作：%1。请在 控制 &gt; 电脑 &gt; 引擎... 中检查其命令和选项</translation>
+    </message>
+    <message>
+        <source>the engine says: %1</source>
+        <translation>引擎输出：%1</translation>
+    </message>
+    <message>
+        <source>thinking stopped; the engine is started again and waits</source>
+        <translation>已停止思考；引擎已重新启动并等待</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1341,6 +1353,10 @@ Do you want to replace it?</source>
     <message>
         <source>Boa&amp;rd</source>
         <translation>棋盘(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Thinking</source>
+        <translation>停止思考(&amp;T)</translation>
     </message>
 </context>
 <context>
