@@ -206,7 +206,8 @@ TEST_F(GnuGo, ToldTheClockUnderEachLimit) {
         control().ComputerWhite1->setChecked(true);
         click("C3");
         ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }, 30000));
-        click("G3");
+        for (const char* p : {"G3", "G7", "C7", "E5"})  // where White did not play
+            if (form->game.step == 2) click(p);
         ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }, 30000));
         control().ComputerWhite1->setChecked(false);
         QObject::disconnect(connection);
