@@ -26,6 +26,7 @@ GtpEngine::GtpEngine(QObject* parent) : QObject(parent), commandLine_(defaultCom
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] {
+        if (queue_.empty()) return;
         const auto [command, ms] = waitingFor();
         fail(tr("the engine gave no answer to %1 within %2 s")
                  .arg(quoted(command))
@@ -172,12 +173,12 @@ void GtpEngine::write(const std::string& command, Wait wait) {
     std::string line = command;
     std::replace(line.begin(), line.end(), '\n', ' ');  // one command, one line
     process_->write(QByteArray::fromStdString(line + "\n"));
-    emit sent(QString::fromStdString(line));
     const int ms = wait == Wait::Quick ? quickMs_ : thinkingMs_;
     if (ms > 0)
         timer_->start(ms);
     else
         timer_->stop();
+    emit sent(QString::fromStdString(line));  // last: a listener may stop the engine
 }
 
 void GtpEngine::answered(const GtpReply& reply) {
