@@ -1,5 +1,6 @@
 #include "GtpProtocol.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -132,11 +133,18 @@ void GtpReplyReader::takeLine(std::string line) {
             answerBytes_ = 0;
             return;
         }
+        if (line[0] != '=' && line[0] != '?' && !answered_) {
+            // Its bytes still count towards the longest answer: a banner that never
+            // ends is garbage too.
+            banner_.push_back(std::move(line));
+            return;
+        }
         if (line[0] != '=' && line[0] != '?') {
             garbage_ = true;
             garbageLine_ = std::move(line);
             return;
         }
+        answered_ = true;
         lines_.push_back(std::move(line));
         return;
     }
@@ -221,4 +229,39 @@ std::vector<std::string> GtpPositionCommands(const GO& game, const BoardCells& s
         for (int y = 0; y < n; ++y)
             if (replay.board[x][y] != game.board[x][y]) return GtpBoardCommands(game, komi);
     return out;
+}
+
+namespace {
+
+std::string seconds(std::int32_t tenths) { return std::to_string(std::max(0, tenths) / 10); }
+
+}  // namespace
+
+std::vector<std::string> GtpTimeSettings(const TimeControl& c) {
+    const std::string main = seconds(c.mainTenths), period = seconds(c.periodTenths);
+    switch (c.system) {
+        case TimeSystem::None:
+            return {"time_settings 0 1 0"};
+        case TimeSystem::Absolute:
+        case TimeSystem::Fischer:
+            return {"time_settings " + main + " 0 0"};
+        case TimeSystem::ByoYomi:
+            return {"kgs-time_settings byoyomi " + main + " " + period + " " +
+                        std::to_string(c.periods),
+                    "time_settings " + main + " " + period + " 1"};
+        case TimeSystem::Canadian:
+            return {"kgs-time_settings canadian " + main + " " + period + " " +
+                        std::to_string(c.periodMoves),
+                    "time_settings " + main + " " + period + " " + std::to_string(c.periodMoves)};
+    }
+    return {};
+}
+
+std::optional<std::string> GtpTimeLeft(const TimeControl& c, Stone player, const SideTime& t) {
+    if (!c.limited()) return std::nullopt;
+    int stones = 0;
+    if (t.overtime && c.system == TimeSystem::ByoYomi) stones = 1;
+    if (t.overtime && c.system == TimeSystem::Canadian) stones = std::max(1, t.movesLeft);
+    return "time_left " + GtpColour(player) + " " + seconds(t.leftTenths) + " " +
+           std::to_string(stones);
 }

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Game.h"
+#include "TimeControl.h"
 
 // The cells of a whole board, indexed [x][y].
 using BoardCells = std::array<std::array<Stone, kBoardLines>, kBoardLines>;
@@ -46,8 +48,10 @@ struct GtpReply {
 
 // Splits an engine's output into answers. An answer starts with '=' or '?' and ends with
 // an empty line; carriage returns are dropped and other control characters but tab and
-// newline removed, as the protocol asks of a controller. Anything else where an answer
-// should start is garbage, after which the stream cannot be trusted.
+// newline removed, as the protocol asks of a controller. Before the first answer an
+// engine may print lines of its own (its name, loading a network): they are kept apart
+// as banner lines. After it, anything else where an answer should start is garbage,
+// after which the stream cannot be trusted.
 class GtpReplyReader {
 public:
     // Appends output bytes.
@@ -57,6 +61,8 @@ public:
     // True once a line that starts no answer was seen; garbageLine() is that line.
     bool garbage() const { return garbage_; }
     const std::string& garbageLine() const { return garbageLine_; }
+    // The lines before the first answer that start none, not taken yet; taking empties it.
+    std::vector<std::string> takeBanner() { return std::exchange(banner_, {}); }
     // Forgets everything (a new engine process).
     void clear();
 
@@ -71,6 +77,8 @@ private:
     std::size_t readyTaken_ = 0;
     bool garbage_ = false;
     std::string garbageLine_;
+    bool answered_ = false;  // the first answer has begun
+    std::vector<std::string> banner_;
 };
 
 // The commands that give an engine the position `game` shows, for `komi`: boardsize,
@@ -85,3 +93,15 @@ std::vector<std::string> GtpBoardCommands(const GO& game, double komi);
 
 // The player who is to move at `position` (0 .. game.step) of the game's record.
 Stone PlayerToMoveAt(const GO& game, int position);
+
+// What tells an engine the game's clock at the start, in the order to try them: KGS's
+// kgs-time_settings where the limit is byo-yomi or Canadian (an engine that does not know
+// it refuses it), then GTP's time_settings, which has no byo-yomi and no increment: a
+// byo-yomi period is a block of one stone, Fischer is its main time (time_left then
+// tells the bank). No limit is "time_settings 0 1 0". Seconds are whole, rounded down.
+std::vector<std::string> GtpTimeSettings(const TimeControl& control);
+// time_left for `player` whose clock stands at `time` under `control`: the seconds left in
+// the stage now counting, and the stones due in them (0 in main time or a bank; a
+// byo-yomi period is due one stone). Nothing without a limit.
+std::optional<std::string> GtpTimeLeft(const TimeControl& control, Stone player,
+                                       const SideTime& time);

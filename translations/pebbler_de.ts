@@ -183,6 +183,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Engine: %1</source>
         <translation>Engine: %1</translation>
     </message>
+    <message>
+        <source>The Go engine did not work: %1. Check its command and options in Control &gt; Computer &gt; Engine...</source>
+        <translation>Die Go-Engine hat nicht funktioniert: %1. Prüfen Sie ihren Befehl und ihre Optionen unter Steuerung &gt; Computer &gt; Engine...</translation>
+    </message>
+    <message>
+        <source>the engine says: %1</source>
+        <translation>die Engine meldet: %1</translation>
+    </message>
+    <message>
+        <source>thinking stopped; the engine is started again and waits</source>
+        <translation>Denken abgebrochen; die Engine wird neu gestartet und wartet</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1416,6 +1428,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
         <translation>Die Partiedatei behält die Hauptlinie, Kommentare und Schrittnamen, aber keine Varianten, Markierungen oder Bewertungen. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Thinking</source>
+        <translation>Denken a&amp;bbrechen</translation>
     </message>
 </context>
 <context>

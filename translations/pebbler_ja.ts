@@ -183,6 +183,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Engine: %1</source>
         <translation>エンジン: %1</translation>
     </message>
+    <message>
+        <source>The Go engine did not work: %1. Check its command and options in Control &gt; Computer &gt; Engine...</source>
+        <translation>囲碁エンジンが動作しませんでした: %1。コマンドとオプションを 操作 &gt; コンピューター &gt; エンジン... で確認してください</translation>
+    </message>
+    <message>
+        <source>the engine says: %1</source>
+        <translation>エンジンの出力: %1</translation>
+    </message>
+    <message>
+        <source>thinking stopped; the engine is started again and waits</source>
+        <translation>思考を中止しました。エンジンを再起動して待機します</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1416,6 +1428,10 @@ Do you want to replace it?</source>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
         <translation>対局ファイルには本譜、コメント、手の名前が残りますが、変化図、印、注記は残りません。それでも保存しますか?</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Thinking</source>
+        <translation>思考を中止(&amp;T)</translation>
     </message>
 </context>
 <context>

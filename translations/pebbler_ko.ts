@@ -183,6 +183,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Engine: %1</source>
         <translation>엔진: %1</translation>
     </message>
+    <message>
+        <source>The Go engine did not work: %1. Check its command and options in Control &gt; Computer &gt; Engine...</source>
+        <translation>바둑 엔진이 작동하지 않았습니다: %1. 조작 &gt; 컴퓨터 &gt; 엔진...에서 명령과 옵션을 확인하세요</translation>
+    </message>
+    <message>
+        <source>the engine says: %1</source>
+        <translation>엔진의 말: %1</translation>
+    </message>
+    <message>
+        <source>thinking stopped; the engine is started again and waits</source>
+        <translation>생각을 중지했습니다. 엔진을 다시 시작하고 기다립니다</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1416,6 +1428,10 @@ Do you want to replace it?</source>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
         <translation>대국 파일에는 본보, 주석, 수의 이름이 남지만 변화도, 표시, 평가는 남지 않습니다. 그래도 저장할까요?</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Thinking</source>
+        <translation>생각 중지(&amp;T)</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Engine: %1</source>
         <translation>引擎：%1</translation>
     </message>
+    <message>
+        <source>The Go engine did not work: %1. Check its command and options in Control &gt; Computer &gt; Engine...</source>
+        <translation>围棋引擎未能工作：%1。请在 控制 &gt; 电脑 &gt; 引擎... 中检查其命令和选项</translation>
+    </message>
+    <message>
+        <source>the engine says: %1</source>
+        <translation>引擎输出：%1</translation>
+    </message>
+    <message>
+        <source>thinking stopped; the engine is started again and waits</source>
+        <translation>已停止思考；引擎已重新启动并等待</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1416,6 +1428,10 @@ Do you want to replace it?</source>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
         <translation>对局文件保留主线、注释和步名，但不保留变化、标记或评注。仍要保存吗？</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Thinking</source>
+        <translation>停止思考(&amp;T)</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,18 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Engine: %1</source>
         <translation>引擎：%1</translation>
     </message>
+    <message>
+        <source>The Go engine did not work: %1. Check its command and options in Control &gt; Computer &gt; Engine...</source>
+        <translation>圍棋引擎未能運作：%1。請在 控制 &gt; 電腦 &gt; 引擎... 中檢查其命令和選項</translation>
+    </message>
+    <message>
+        <source>the engine says: %1</source>
+        <translation>引擎輸出：%1</translation>
+    </message>
+    <message>
+        <source>thinking stopped; the engine is started again and waits</source>
+        <translation>已停止思考；引擎已重新啟動並等待</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1416,6 +1428,10 @@ Do you want to replace it?</source>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
         <translation>對局檔保留主線、註解和步名，但不保留變化、標記或評註。仍要儲存嗎？</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Thinking</source>
+        <translation>停止思考(&amp;T)</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,22 @@ TEST(GtpReplyReader, GarbageStopsReading) {
     EXPECT_FALSE(reader.garbage());
 }
 
+// An engine's own lines before its first answer are banner lines, kept apart; once it has
+// answered, such a line is garbage again.
+TEST(GtpReplyReader, BannerBeforeTheFirstAnswerIsKeptApart) {
+    GtpReplyReader reader;
+    reader.feed("MyEngine 1.0\r\nloading network... done\n\n= 2\n\n");
+    EXPECT_FALSE(reader.garbage());
+    EXPECT_EQ(reader.takeBanner(),
+              (std::vector<std::string>{"MyEngine 1.0", "loading network... done"}));
+    EXPECT_TRUE(reader.takeBanner().empty());
+    EXPECT_EQ(reader.next()->text, "2");
+    reader.feed("ready\n");
+    EXPECT_TRUE(reader.garbage());
+    EXPECT_EQ(reader.garbageLine(), "ready");
+    EXPECT_TRUE(reader.takeBanner().empty());
+}
+
 // Moves, a capture and a pass after the stones of the start, as the engine must replay
 // them; stepping back leaves out the undone steps.
 TEST(GtpPosition, SendsStartStonesThenTheMoves) {
@@ -234,4 +250,37 @@ TEST(GtpPosition, SeededGameReachesEveryShownBoard) {
         if (g.step == 0) break;
         g.StepBack();
     }
+}
+
+// Each limit as the engine is told it at the start, and its clock before a move: main
+// time, a byo-yomi period (one stone due), a Canadian block with its moves still due, a
+// Fischer bank; seconds rounded down, never below 0.
+TEST(GtpClock, TimeSettingsAndTimeLeftUnderEachLimit) {
+    struct Case {
+        TimeControl control;
+        std::vector<std::string> settings;
+        SideTime time;
+        std::optional<std::string> left;
+    } cases[] = {
+        {TimeControl{}, {"time_settings 0 1 0"}, SideTime{}, std::nullopt},
+        {TimeControl::absolute(3000), {"time_settings 300 0 0"}, SideTime{2839}, "time_left W 283 0"},
+        {TimeControl::byoYomi(600, 5, 300),
+         {"kgs-time_settings byoyomi 60 30 5", "time_settings 60 30 1"},
+         SideTime{125, true, 3}, "time_left W 12 1"},
+        {TimeControl::byoYomi(600, 5, 300),
+         {"kgs-time_settings byoyomi 60 30 5", "time_settings 60 30 1"},
+         SideTime{599}, "time_left W 59 0"},
+        {TimeControl::canadian(0, 25, 3000),
+         {"kgs-time_settings canadian 0 300 25", "time_settings 0 300 25"},
+         SideTime{1999, true, 0, 7}, "time_left W 199 7"},
+        {TimeControl::fischer(1200, 50), {"time_settings 120 0 0"}, SideTime{1255},
+         "time_left W 125 0"},
+        {TimeControl::absolute(3000), {"time_settings 300 0 0"}, SideTime{-4, false, 0, 0, true},
+         "time_left W 0 0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GtpTimeSettings(c.control), c.settings) << c.settings.front();
+        EXPECT_EQ(GtpTimeLeft(c.control, White, c.time), c.left) << c.settings.front();
+    }
+    EXPECT_EQ(GtpTimeLeft(TimeControl::absolute(100), Black, SideTime{100}), "time_left B 10 0");
 }

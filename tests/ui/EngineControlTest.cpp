@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QApplication>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -63,19 +65,35 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
     f.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     const QAction* commands[] = {control().Hint1, control().EstimateScore1,
                                  control().ComputerBlack1, control().ComputerWhite1};
-    for (const QString& engine : {dir.filePath(QStringLiteral("missing")), bad}) {
-        useEngine(engine);
-        if (engine == bad) {
+    // The tip names the real cause: no program, a program that cannot run, one that
+    // started and would not take its options.
+    struct Case {
+        QString engine;
+        bool looksRunnable;
+        QString tip;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing")), false,
+         "No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name "
+         "another GTP engine in Control > Computer > Engine..."},
+        {bad, true, "The Go engine did not work: could not start the engine \"" + bad},
+        {QStringLiteral("bash -c \"echo 'unknown option --levle' >&2; exit 1\""), true,
+         "The Go engine did not work: the engine stopped (exit code 1): unknown option --levle. "
+         "Check its command and options in Control > Computer > Engine..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.engine.toStdString());
+        useEngine(c.engine);
+        if (c.looksRunnable) {
             // It looks like a program until it is started.
             EXPECT_TRUE(control().Hint1->isEnabled());
             control().Hint1Click();
             ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
-            EXPECT_TRUE(lastLines(1).first().startsWith("Engine: could not start the engine"))
+            EXPECT_TRUE(lastLines(1).first().startsWith("Engine: "))
                 << lastLines(1).first().toStdString();
         }
         for (const QAction* a : commands) {
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-            EXPECT_TRUE(a->toolTip().contains("sudo apt install gnugo"));
+            EXPECT_TRUE(a->toolTip().startsWith(c.tip)) << a->toolTip().toStdString();
         }
         EXPECT_FALSE(control().MarkDeadStones1->isEnabled());
         EXPECT_TRUE(control().Engine1->isEnabled());
@@ -225,7 +243,9 @@ TEST(EngineSettings, DialogChecksTheCommand) {
         {fakeEngine(QStringLiteral("good")), true, "Fake 1.0 answers, GTP version 2."},
         {QStringLiteral("/no/such/engine --gtp"), false,
          "No program to run: /no/such/engine --gtp"},
-        {QStringLiteral("bash -c \"echo hello; cat\""), false,
+        // Its own lines before the first answer are no fault; after it, they are.
+        {fakeEngine(QStringLiteral("banner")), true, "Fake 1.0 answers, GTP version 2."},
+        {QStringLiteral("bash -c \"read l; printf '= x\\n\\nhello\\n'; cat\""), false,
          "No GTP answer: the engine answered something that is not GTP: \"hello\""},
         {QString(), false, "No command is given."},
     };
@@ -243,4 +263,96 @@ TEST(EngineSettings, DialogChecksTheCommand) {
     EngineDialog dialog(nullptr, QStringLiteral("other"));
     dialog.DefaultButton->click();
     EXPECT_EQ(dialog.commandLine(), "/usr/games/gnugo --mode gtp --level 10");
+}
+
+// A think that hangs, with no time limit on it, is stopped by Escape: the engine is started
+// again and given the position, the computer does not ask again, and its turn waits for
+// the user, who may play it by hand; then the computer plays on as before.
+TEST_F(EngineCommands, StopThinkingRestartsTheEngineAndWaitsForTheUser) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    newGame(9);
+    control().setCommandLine(fakeEngine(QStringLiteral("hang"), log));
+    control().engine().setTimeouts(5000, 0);
+    EXPECT_FALSE(control().StopThinking1->isEnabled());
+    control().ComputerWhite1->setChecked(true);
+    click("C3");
+    ASSERT_TRUE(waitUntil([&] { return logged(log).contains("genmove W"); }));
+    QTest::qWait(200);
+    EXPECT_TRUE(control().engine().busy());
+    ASSERT_TRUE(control().StopThinking1->isEnabled());
+    QTest::keyClick(form->ChessBoard, Qt::Key_Escape);
+    EXPECT_EQ(lastLines(1),
+              QStringList({"Engine: thinking stopped; the engine is started again and waits"}));
+    ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+    QTest::qWait(200);
+    const QStringList sent = logged(log);
+    EXPECT_EQ(sent.count("genmove W"), 1);
+    EXPECT_EQ(sent.mid(sent.size() - 4),
+              QStringList({"boardsize 9", "clear_board", "komi 0", "play B C7"}));
+    EXPECT_TRUE(control().ComputerWhite1->isChecked());
+    EXPECT_FALSE(control().StopThinking1->isEnabled());
+    EXPECT_EQ(form->game.step, 1);
+
+    click("D4");  // White's turn waited for the user
+    EXPECT_EQ(form->game.board[3][3], White);
+    control().setCommandLine(fakeEngine(QStringLiteral("good"), log));
+    click("E4");
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }));
+    EXPECT_EQ(lastLines(1), QStringList({"4  White  E5"}));
+}
+
+// The answer to a think the user stepped away from is kept for its position: stepping
+// back to it plays it at once, without asking again.
+TEST_F(EngineCommands, AnswerAfterSteppingAwayIsKeptForItsPosition) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("slow"), log));
+    control().engine().setTimeouts(5000, 0);
+    control().ComputerWhite1->setChecked(true);
+    click("C3");
+    ASSERT_TRUE(waitUntil([&] { return logged(log).contains("genmove W"); }));
+    form->model().stepBy(-1);
+    ASSERT_EQ(form->game.step, 0);
+    ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+    EXPECT_EQ(form->game.step, 0);
+    form->model().stepBy(1);
+    EXPECT_EQ(form->game.step, 2);
+    EXPECT_EQ(form->game.board[4][4], White);
+    EXPECT_EQ(logged(log).count("genmove W"), 1);
+}
+
+// The computer moves only in play the user started or continued: not on opening a record
+// where it is to move, not while a question is on the screen.
+TEST_F(EngineCommands, NoComputerMoveOnOpeningOrBehindAQuestion) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    const QString record = dir.filePath(QStringLiteral("white.sgf"));
+    {
+        QFile f(record);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("(;GM[1]FF[4]SZ[9];B[cc])");
+    }
+    useEngine(fakeEngine(QStringLiteral("good"), log));
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(form->openGameFile(record));
+    ASSERT_EQ(form->game.toMove, White);
+    QTest::qWait(300);
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_FALSE(logged(log).contains("genmove W"));
+    control().ComputerWhite1->setChecked(false);  // the user says the computer plays on
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
+
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Pebbler"),
+                         QStringLiteral("Close?"), QMessageBox::Yes | QMessageBox::No, form.get());
+    click("D4");
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    ASSERT_TRUE(QApplication::activeModalWidget() != nullptr);
+    QTest::qWait(400);
+    EXPECT_EQ(form->game.step, 3);
+    question.close();
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }));
 }

@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "BoardView.h"
+#include "GameClock.h"
 #include "EngineControl.h"
 #include "EngineTestSupport.h"
 #include "GameInfoDialog.h"
@@ -176,4 +177,58 @@ TEST_F(GnuGo, WholeGameAgainstTheComputer) {
     EXPECT_EQ(lastLines(2).filter("Pass").size(), 2);
     EXPECT_GT(form->game.step, 20);
     EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
+}
+
+// Under each limit GNU Go is told the clock once, after the position (it has no
+// kgs-time_settings and refuses it), and its time left before each genmove; GNU Go takes
+// them all. Without a limit it hears of no clock.
+TEST_F(GnuGo, ToldTheClockUnderEachLimit) {
+    struct Case {
+        TimeControl control;
+        QStringList settings;
+        QString left;  // White's, before its first and its second move
+    } cases[] = {
+        {TimeControl{}, {}, {}},
+        {TimeControl::absolute(600), {"time_settings 60 0 0"}, "time_left W 60 0"},
+        {TimeControl::byoYomi(0, 5, 300),
+         {"kgs-time_settings byoyomi 0 30 5", "time_settings 0 30 1"}, "time_left W 30 1"},
+        {TimeControl::canadian(0, 10, 3000),
+         {"kgs-time_settings canadian 0 300 10", "time_settings 0 300 10"}, "time_left W 300 10"},
+        {TimeControl::fischer(600, 100), {"time_settings 60 0 0"}, "time_left W 60 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings.isEmpty() ? "none" : c.settings.first().toStdString());
+        form->gameClock->setNextControl(c.control);
+        newGame(9);
+        QStringList sent;
+        const auto connection = QObject::connect(&control().engine(), &GtpEngine::sent,
+                                                 [&sent](const QString& s) { sent << s; });
+        control().ComputerWhite1->setChecked(true);
+        click("C3");
+        ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }, 30000));
+        for (const char* p : {"G3", "G7", "C7", "E5"})  // where White did not play
+            if (form->game.step == 2) click(p);
+        ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }, 30000));
+        control().ComputerWhite1->setChecked(false);
+        QObject::disconnect(connection);
+
+        const QStringList clock =
+            sent.filter(QRegularExpression(QStringLiteral("^(kgs-)?time_settings")));
+        EXPECT_EQ(clock, c.settings);
+        const QStringList beforeMoves = [&] {
+            QStringList out;
+            for (qsizetype i = 1; i < sent.size(); ++i)
+                if (sent[i] == "genmove W") out << sent[i - 1];
+            return out;
+        }();
+        ASSERT_EQ(beforeMoves.size(), 2) << sent.join(" | ").toStdString();
+        if (c.left.isEmpty()) {
+            EXPECT_TRUE(sent.filter(QStringLiteral("time_left")).isEmpty());
+        } else {
+            EXPECT_EQ(beforeMoves[0], c.left);
+            EXPECT_TRUE(beforeMoves[1].startsWith("time_left W ")) << beforeMoves[1].toStdString();
+        }
+        EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join("\n").toStdString();
+    }
+    form->gameClock->setNextControl(TimeControl{});
 }

@@ -25,9 +25,11 @@ struct Asker {
         return request({}, {}, command, wait);
     }
     GtpResult request(const Commands& position, const Commands& fallback,
-                      const std::string& command, GtpEngine::Wait wait = GtpEngine::Wait::Quick) {
+                      const std::string& command, GtpEngine::Wait wait = GtpEngine::Wait::Quick,
+                      const Commands& timing = {}) {
         last.reset();
-        engine.request(position, fallback, command, wait, [this](const GtpResult& r) { last = r; });
+        engine.request(position, fallback, command, wait, [this](const GtpResult& r) { last = r; },
+                       timing);
         EXPECT_FALSE(last.has_value()) << "answered from within the call";
         EXPECT_TRUE(waitUntil([this] { return last.has_value(); })) << command;
         return last.value_or(GtpResult{});
@@ -85,6 +87,51 @@ TEST(GtpEngine, AnswersAndSendsOnlyWhatThePositionLacks) {
               QStringList({"protocol_version", "showboard", "boardsize 9", "clear_board", "komi 0",
                            "play B C7", "genmove w", "play B D4", "reg_genmove w", "boardsize 9",
                            "clear_board", "komi 0", "play B A1"}));
+    EXPECT_TRUE(failed.isEmpty());
+}
+
+// The clock goes out after a whole position and before the command, the first of its
+// commands the engine takes; time_left before each command that carries it. Under no
+// limit only an engine that was told a limit hears of it.
+TEST(GtpEngine, TellsTheClock) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    GtpEngine engine;
+    engine.setCommandLine(fakeEngine(QStringLiteral("good"), log));
+    engine.setClock({"kgs-time_settings byoyomi 60 30 5", "time_settings 60 30 1"}, true);
+    Asker asker(engine);
+    const Commands first = with(kPreamble, {"play B C7"});
+    EXPECT_EQ(asker.request(first, {}, "genmove w", GtpEngine::Wait::Thinking, {"time_left W 60 0"}).text,
+              "E5");
+    engine.notePlayed("play W E5");
+    EXPECT_TRUE(asker.request(with(first, {"play W E5", "play B D4"}), {}, "genmove w",
+                              GtpEngine::Wait::Thinking, {"time_left W 52 0"})
+                    .ok());
+    engine.setClock({"time_settings 0 1 0"}, false);
+    EXPECT_TRUE(asker.request(kPreamble, {}, "genmove b").ok());
+    engine.stop();
+    EXPECT_TRUE(asker.request(kPreamble, {}, "genmove b").ok());
+    EXPECT_EQ(logged(log),
+              QStringList({"boardsize 9", "clear_board", "komi 0", "play B C7",
+                           "kgs-time_settings byoyomi 60 30 5", "time_settings 60 30 1",
+                           "time_left W 60 0", "genmove w", "play B D4", "time_left W 52 0",
+                           "genmove w", "boardsize 9", "clear_board", "komi 0",
+                           "time_settings 0 1 0", "genmove b", "boardsize 9", "clear_board",
+                           "komi 0", "genmove b"}));
+}
+
+// An engine's own lines before its first answer are told, and it is used as any other.
+TEST(GtpEngine, BannerLinesAreToldAndSkipped) {
+    GtpEngine engine;
+    engine.setCommandLine(fakeEngine(QStringLiteral("banner")));
+    QSignalSpy banner(&engine, &GtpEngine::bannerLine);
+    QSignalSpy failed(&engine, &GtpEngine::failed);
+    Asker asker(engine);
+    EXPECT_EQ(asker.ask("name").text, "Fake");
+    EXPECT_EQ(asker.ask("protocol_version").text, "2");
+    ASSERT_EQ(banner.size(), 2);
+    EXPECT_EQ(banner[0].first().toString(), "MyEngine 1.0");
+    EXPECT_EQ(banner[1].first().toString(), "loading network... done");
     EXPECT_TRUE(failed.isEmpty());
 }
 
@@ -188,6 +235,7 @@ TEST(GtpEngine, ProgramThatCannotStart) {
         << r.text.toStdString();
     EXPECT_EQ(failed.size(), 1);
     EXPECT_FALSE(engine.available());
+    EXPECT_EQ(engine.startFailure(), r.text);
 
     // A program that ends before its first answer (wrong arguments) never worked either.
     engine.setCommandLine(QStringLiteral("bash -c \"echo no such option >&2; exit 3\""));
@@ -195,6 +243,8 @@ TEST(GtpEngine, ProgramThatCannotStart) {
     EXPECT_EQ(asker.ask("protocol_version").text,
               "the engine stopped (exit code 3): no such option");
     EXPECT_FALSE(engine.available());
+    EXPECT_EQ(engine.startFailure(), "the engine stopped (exit code 3): no such option");
     engine.setCommandLine(fakeEngine(QStringLiteral("good")));
     EXPECT_TRUE(engine.available());
+    EXPECT_TRUE(engine.startFailure().isEmpty());
 }

@@ -7,17 +7,22 @@
 #   refuse   refuses to play on A1 (GTP A1, bottom left)
 #   resign   resigns at genmove
 #   flood    starts an answer to genmove and reg_genmove that never ends
+#   slow     answers genmove and reg_genmove with E5 after half a second
+#   banner   prints lines of its own before its first answer, then answers as good does
 # Every command received is appended to LOG.
 mode=$1
 log=${2:-/dev/null}
 answer() { printf '= %s\n\n' "$1"; }
+if [ "$mode" = banner ]; then
+    printf 'MyEngine 1.0\nloading network... done\n'
+fi
 while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"
     case "${line%% *}" in
         protocol_version) answer 2 ;;
         name) answer Fake ;;
         version) answer 1.0 ;;
-        boardsize | clear_board | komi) answer "" ;;
+        boardsize | clear_board | komi | time_settings | time_left) answer "" ;;
         play)
             if [ "$mode" = refuse ] && [ "${line##* }" = A1 ]; then
                 printf '? illegal move\n\n'
@@ -29,6 +34,7 @@ while IFS= read -r line; do
                 garbage) printf 'thinking very hard\n' ;;
                 crash) kill -SEGV $$ ;;
                 hang) ;;
+                slow) sleep 0.5; answer E5 ;;
                 resign) answer resign ;;
                 flood) printf '= ' && exec yes E5 ;;
                 *) answer E5 ;;

@@ -1,6 +1,8 @@
 #include "EngineControl.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,11 @@ const char* const kNoEngine = QT_TRANSLATE_NOOP(
     "EngineControl",
     "No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another "
     "GTP engine in Control > Computer > Engine...");
+const char* const kEngineFailed = QT_TRANSLATE_NOOP(
+    "EngineControl",
+    "The Go engine did not work: %1. Check its command and options in Control > Computer > "
+    "Engine...");
+constexpr std::size_t kMostKept = 16;
 
 // The komi the engine counts with: the game's own.
 double gameKomi(const GameSession& model) { return model.info().komi.points(); }
@@ -43,6 +50,12 @@ EngineControl::EngineControl(GameSession& model, const Parts& parts)
         Settings().value(kCommandKey, GtpEngine::defaultCommandLine()).toString());
     connect(engine_, &GtpEngine::failed, this, &EngineControl::engineFailed);
     connect(engine_, &GtpEngine::busyChanged, this, &EngineControl::showBusy);
+    connect(engine_, &GtpEngine::bannerLine, this,
+            [this](const QString& line) { report(tr("the engine says: %1").arg(line)); });
+    modalRetry_ = new QTimer(this);
+    modalRetry_->setSingleShot(true);
+    modalRetry_->setInterval(200);
+    connect(modalRetry_, &QTimer::timeout, this, &EngineControl::maybeComputerMove);
     parts_.board->installEventFilter(this);
     parts_.window->installEventFilter(this);  // the hints follow the language
     createActions();
@@ -67,10 +80,14 @@ void EngineControl::createActions() {
     ComputerBlack1 = make("ComputerBlack1", QT_TRANSLATE_NOOP("TForm1", "Computer plays &Black"), nullptr);
     ComputerWhite1 = make("ComputerWhite1", QT_TRANSLATE_NOOP("TForm1", "Computer plays &White"), nullptr);
     Engine1 = make("Engine1", QT_TRANSLATE_NOOP("TForm1", "&Engine..."), &EngineControl::Engine1Click);
+    StopThinking1 = make("StopThinking1", QT_TRANSLATE_NOOP("TForm1", "Stop &Thinking"),
+                         &EngineControl::StopThinking1Click);
+    StopThinking1->setShortcut(QKeySequence(Qt::Key_Escape));
     for (auto [a, side] : {std::pair{ComputerBlack1, Black}, std::pair{ComputerWhite1, White}}) {
         a->setCheckable(true);
         connect(a, &QAction::toggled, this, [this, side = side](bool on) {
             model_.setComputerPlays(side, on);
+            waitForUser_ = false;
             refreshActions();
             maybeComputerMove();
         });
@@ -94,6 +111,7 @@ void EngineControl::createActions() {
     Computer1->addSeparator();
     Computer1->addAction(Engine1);
     control->insertMenu(before, Computer1);
+    control->insertAction(before, StopThinking1);
     control->setToolTipsVisible(true);  // says why a greyed command is greyed
     Computer1->setToolTipsVisible(true);
 }
@@ -125,6 +143,23 @@ void EngineControl::gameChanged(GameChange what) {
             break;
     }
     ++changes_;
+    switch (what) {
+        case GameChange::Opened:
+        case GameChange::Restored:
+            // A record opened is looked at, not played on, until the user says so.
+            waitForUser_ = true;
+            kept_.clear();
+            break;
+        case GameChange::Started:
+            waitForUser_ = false;
+            kept_.clear();
+            break;
+        case GameChange::InfoEdited:
+            break;
+        default:
+            waitForUser_ = false;
+            break;
+    }
     engine_->setRules(RulesFromText(model_.info().rules));
     parts_.hint.clear(StatusHint::Source::Engine);
     refreshActions();
@@ -137,7 +172,7 @@ bool EngineControl::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (watched == parts_.window && event->type() == QEvent::LanguageChange) refreshActions();
     if (press && watched == parts_.board && model_.status() == Play && model_.record().playing &&
-        computerPlays(model_.record().toMove))
+        computerPlays(model_.record().toMove) && !waitForUser_)
         return true;
     return QObject::eventFilter(watched, event);
 }
@@ -174,8 +209,13 @@ void EngineControl::refreshActions() {
     MarkDeadStones1->setEnabled(ok && idle && model_.status() == Kill);
     ComputerBlack1->setEnabled(ok);
     ComputerWhite1->setEnabled(ok);
+    StopThinking1->setEnabled(!idle);
+    // A program that is not there, or one that started and would not work (its options).
+    const QString why = engine_->startFailure().isEmpty()
+                            ? tr(kNoEngine)
+                            : tr(kEngineFailed).arg(engine_->startFailure());
     for (QAction* a : {Hint1, EstimateScore1, MarkDeadStones1, ComputerBlack1, ComputerWhite1})
-        a->setToolTip(ok ? QString(a->text()).remove(QLatin1Char('&')) : tr(kNoEngine));
+        a->setToolTip(ok ? QString(a->text()).remove(QLatin1Char('&')) : why);
 }
 
 // ---------------------------------------------------------------- asking the engine
@@ -277,26 +317,67 @@ void EngineControl::Engine1Click(QObject*) {
     if (dialog.exec() == QDialog::Accepted) setCommandLine(dialog.commandLine());
 }
 
+void EngineControl::StopThinking1Click(QObject*) {
+    if (!engine_->busy()) return;
+    engine_->stop();  // what waits gets Failed, which every caller here passes over
+    moveAsked_ = false;
+    waitForUser_ = true;
+    report(tr("thinking stopped; the engine is started again and waits"));
+    // The fresh engine gets the position now, so that the next question goes quickly.
+    const double komi = gameKomi(model_);
+    engine_->request(GtpPositionCommands(model_.record(), model_.startStones(), komi),
+                     GtpBoardCommands(model_.record(), komi), std::string(),
+                     GtpEngine::Wait::Quick, nullptr);
+    refreshActions();
+}
+
 // ---------------------------------------------------------------- the computer's moves
 
-void EngineControl::maybeComputerMove() {
+bool EngineControl::computersTurn() const {
     const GO& game = model_.record();
-    if (moveAsked_ || model_.status() != Play || !game.playing || !computerPlays(game.toMove) ||
-        !engine_->available())
+    return model_.status() == Play && game.playing && computerPlays(game.toMove) && !waitForUser_;
+}
+
+std::string EngineControl::positionKey(Stone player) const {
+    std::string key = GtpColour(player);
+    for (const std::string& c :
+         GtpPositionCommands(model_.record(), model_.startStones(), gameKomi(model_)))
+        key += "\n" + c;
+    return key;
+}
+
+void EngineControl::maybeComputerMove() {
+    if (moveAsked_ || !computersTurn() || !engine_->available()) return;
+    // Not behind a question on the screen: once it is answered, the game may have changed.
+    if (QApplication::activeModalWidget()) {
+        modalRetry_->start();
         return;
+    }
+    const Stone player = model_.record().toMove;
+    const auto kept = kept_.find(positionKey(player));
+    if (kept != kept_.end()) {
+        const QString answer = kept->second;
+        kept_.erase(kept);
+        playComputerMove(player, answer, 1);
+        return;
+    }
     askMove(1);
 }
 
 void EngineControl::askMove(int attempt) {
     const Stone player = model_.record().toMove;
-    const int asked = changes_;
+    const std::string key = positionKey(player);
     const int size = model_.record().size;
     moveAsked_ = true;
     const double komi = gameKomi(model_);
+    engine_->setClock(GtpTimeSettings(model_.control()), model_.limited());
+    std::vector<std::string> timing;
+    if (const auto left = GtpTimeLeft(model_.control(), player, model_.timeOf(player)))
+        timing.push_back(*left);
     engine_->request(
         GtpPositionCommands(model_.record(), model_.startStones(), komi),
         GtpBoardCommands(model_.record(), komi), "genmove " + GtpColour(player),
-        GtpEngine::Wait::Thinking, [this, player, asked, size, attempt](const GtpResult& r) {
+        GtpEngine::Wait::Thinking, [this, player, key, size, attempt](const GtpResult& r) {
             moveAsked_ = false;
             if (r.status == GtpResult::Failed) return;
             const std::optional<GtpMove> m =
@@ -307,8 +388,14 @@ void EngineControl::askMove(int attempt) {
                                     (m->kind == GtpMove::Point ? GtpVertex(m->x, m->y, size)
                                                                : std::string("pass")));
             const GO& game = model_.record();
-            if (asked != changes_ || model_.status() != Play || !game.playing ||
-                game.toMove != player || !computerPlays(player)) {
+            const bool here = game.toMove == player && positionKey(player) == key;
+            if (!here || !computersTurn() || QApplication::activeModalWidget()) {
+                // The user stepped away, or is being asked something: the answer waits
+                // for its position.
+                if (m && r.ok()) {
+                    if (kept_.size() >= kMostKept) kept_.clear();
+                    kept_[key] = r.text;
+                }
                 maybeComputerMove();  // the game moved on: perhaps a move for the new position
                 return;
             }
@@ -320,7 +407,8 @@ void EngineControl::askMove(int attempt) {
                 return;
             }
             playComputerMove(player, r.text, attempt);
-        });
+        },
+        timing);
 }
 
 void EngineControl::playComputerMove(Stone player, const QString& answer, int attempt) {

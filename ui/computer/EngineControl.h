@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class QAction;
 class GameSession;
 class QMenu;
 class QPoint;
+class QTimer;
 class QWidget;
 class RowNumbering;
 class StatusHint;
@@ -52,6 +54,7 @@ public:
     QAction* ComputerBlack1 = nullptr;
     QAction* ComputerWhite1 = nullptr;
     QAction* Engine1 = nullptr;
+    QAction* StopThinking1 = nullptr;
 
     GtpEngine& engine() { return *engine_; }
     // Uses `commandLine` from now on and keeps it in the settings.
@@ -67,6 +70,9 @@ public:
     void MarkDeadStones1Click(QObject* Sender = nullptr);
     // The engine's command line, checked before it is kept.
     void Engine1Click(QObject* Sender = nullptr);
+    // Stops what the engine is working on. GTP has no cancel: the engine is started again
+    // and given the position, and the computer's turn waits until the user plays on.
+    void StopThinking1Click(QObject* Sender = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,10 +93,20 @@ private:
     void showScore(const QString& answer);
     void report(const QString& message);
     QString pointName(int x, int y) const;
+    // The computer's side is to move in play, and nothing holds it back.
+    bool computersTurn() const;
+    // What a genmove for `player` at the shown step is asked with: the position's commands.
+    std::string positionKey(Stone player) const;
 
     GameSession& model_;
     Parts parts_;
     GtpEngine* engine_;
     int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
     bool moveAsked_ = false;  // a genmove is out
+    // The computer's turn waits for the user: after opening a record or stopping a think,
+    // until the user plays, steps or sets the computer's side.
+    bool waitForUser_ = false;
+    // Moves the engine answered for positions the user had left, by positionKey.
+    std::map<std::string, QString> kept_;
+    QTimer* modalRetry_ = nullptr;  // asks again once a question on the screen is gone
 };

@@ -26,10 +26,8 @@ GtpEngine::GtpEngine(QObject* parent) : QObject(parent), commandLine_(defaultCom
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] {
-        const Operation& op = queue_.front();
-        const bool setting = op.next < op.toSend.size();
-        const std::string& command = setting ? op.toSend[op.next] : op.command;
-        const int ms = setting || op.wait == Wait::Quick ? quickMs_ : thinkingMs_;
+        if (queue_.empty()) return;
+        const auto [command, ms] = waitingFor();
         fail(tr("the engine gave no answer to %1 within %2 s")
                  .arg(quoted(command))
                  .arg(ms / 1000.0));
@@ -52,6 +50,7 @@ void GtpEngine::setCommandLine(const QString& commandLine) {
     stop();
     commandLine_ = commandLine;
     startFailed_ = false;
+    startFailure_.clear();
 }
 
 void GtpEngine::setRules(Rules rules) {
@@ -75,6 +74,13 @@ void GtpEngine::setTimeouts(int quickMs, int thinkingMs) {
     thinkingMs_ = thinkingMs;
 }
 
+void GtpEngine::setClock(const std::vector<std::string>& choices, bool limited) {
+    if (choices == clockChoices_ && limited == clockLimited_) return;
+    clockChoices_ = choices;
+    clockLimited_ = limited;
+    clockTold_ = false;
+}
+
 bool GtpEngine::available() const {
     if (startFailed_) return false;
     const QStringList words = QProcess::splitCommand(commandLine_);
@@ -93,8 +99,9 @@ void GtpEngine::send(const std::string& command, Wait wait, Done done) {
 
 void GtpEngine::request(const std::vector<std::string>& position,
                         const std::vector<std::string>& fallback, const std::string& command,
-                        Wait wait, Done done) {
+                        Wait wait, Done done, const std::vector<std::string>& timing) {
     Operation op;
+    op.timing = timing;
     op.position = position;
     op.fallback = fallback;
     op.command = command;
@@ -125,8 +132,19 @@ void GtpEngine::pump() {
     if (continues) {
         op.toSend.assign(op.position.begin() + std::ptrdiff_t(sent_.size()), op.position.end());
     } else {
-        if (!op.position.empty()) sent_.clear();
+        if (!op.position.empty()) {
+            sent_.clear();
+            clockTold_ = false;  // a new board may come with a clock of its own
+        }
         op.toSend = op.position;
+    }
+    op.extras.clear();
+    if (!op.command.empty()) {
+        if (!clockTold_ && (clockLimited_ || processLimited_) && !clockChoices_.empty())
+            op.extras.push_back(clockChoices_);
+        clockTold_ = true;
+        processLimited_ = clockLimited_;
+        for (const std::string& t : op.timing) op.extras.push_back({t});
     }
     inFlight_ = true;
     sendNext();
@@ -136,23 +154,47 @@ void GtpEngine::sendNext() {
     const Operation& op = queue_.front();
     if (op.next < op.toSend.size())
         write(op.toSend[op.next], Wait::Quick);
+    else if (op.extra < op.extras.size())
+        write(op.extras[op.extra][op.choice], Wait::Quick);
     else if (!op.command.empty())
         write(op.command, op.wait);
     else
         finish(GtpResult{GtpResult::Success, QString()});
 }
 
+std::pair<std::string, int> GtpEngine::waitingFor() const {
+    const Operation& op = queue_.front();
+    if (op.next < op.toSend.size()) return {op.toSend[op.next], quickMs_};
+    if (op.extra < op.extras.size()) return {op.extras[op.extra][op.choice], quickMs_};
+    return {op.command, op.wait == Wait::Quick ? quickMs_ : thinkingMs_};
+}
+
 void GtpEngine::write(const std::string& command, Wait wait) {
     std::string line = command;
     std::replace(line.begin(), line.end(), '\n', ' ');  // one command, one line
     process_->write(QByteArray::fromStdString(line + "\n"));
-    timer_->start(wait == Wait::Quick ? quickMs_ : thinkingMs_);
+    const int ms = wait == Wait::Quick ? quickMs_ : thinkingMs_;
+    if (ms > 0)
+        timer_->start(ms);
+    else
+        timer_->stop();
+    emit sent(QString::fromStdString(line));  // last: a listener may stop the engine
 }
 
 void GtpEngine::answered(const GtpReply& reply) {
     timer_->stop();
     Operation& op = queue_.front();
     const QString text = QString::fromUtf8(reply.text);
+    if (op.next >= op.toSend.size() && op.extra < op.extras.size()) {
+        if (!reply.success && op.choice + 1 < op.extras[op.extra].size()) {
+            ++op.choice;
+        } else {
+            ++op.extra;
+            op.choice = 0;
+        }
+        sendNext();
+        return;
+    }
     if (op.next >= op.toSend.size()) {
         finish(GtpResult{reply.success ? GtpResult::Success : GtpResult::Refused, text});
         return;
@@ -199,6 +241,8 @@ bool GtpEngine::startProcess() {
     reader_.clear();
     errorTail_.clear();
     answeredOnce_ = false;
+    clockTold_ = false;
+    processLimited_ = false;
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::SeparateChannels);
     connect(process_, &QProcess::readyReadStandardOutput, this, &GtpEngine::readOutput);
@@ -209,8 +253,9 @@ bool GtpEngine::startProcess() {
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;  // a stop is reported by finished
         startFailed_ = true;
-        fail(tr("could not start the engine \"%1\": %2")
-                 .arg(commandLine_, process_->errorString()));
+        startFailure_ = tr("could not start the engine \"%1\": %2")
+                            .arg(commandLine_, process_->errorString());
+        fail(startFailure_);
     });
     connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         // Ending before its first answer, it never worked: a wrong program or
@@ -221,6 +266,7 @@ bool GtpEngine::startProcess() {
                               : tr("the engine stopped (exit code %1)").arg(exitCode);
         const QString said = QString::fromLocal8Bit(errorTail_).trimmed();
         if (!said.isEmpty()) message += QStringLiteral(": ") + said.split(QLatin1Char('\n')).last();
+        if (!answeredOnce_) startFailure_ = message;
         fail(message);
     });
     process_->start(program, words);
@@ -229,6 +275,10 @@ bool GtpEngine::startProcess() {
 
 void GtpEngine::readOutput() {
     reader_.feed(process_->readAllStandardOutput().toStdString());
+    for (const std::string& line : reader_.takeBanner()) {
+        emit bannerLine(QString::fromUtf8(line).left(200));
+        if (!process_) return;
+    }
     if (reader_.garbage()) {
         fail(tr("the engine answered something that is not GTP: \"%1\"")
                  .arg(QString::fromUtf8(reader_.garbageLine()).left(80)));

@@ -49,12 +49,22 @@ public:
     // The program and the arguments the engine is started with: its command line's, then
     // those of the rules. Empty when no command is set.
     QStringList startCommand() const;
-    // Milliseconds a Quick and a Thinking command may take before the engine counts as hung.
+    // Milliseconds a Quick and a Thinking command may take before the engine counts as hung;
+    // 0 for Thinking lets a think take as long as the engine needs (the default: the
+    // game's clock, and Stop Thinking, are what limit it).
     void setTimeouts(int quickMs, int thinkingMs);
+    // The commands that tell the engine the game's clock (GtpTimeSettings), tried in turn
+    // until one is taken. They go out before a request's command after each start, after
+    // a whole position is sent and when they change; under no limit (`limited` false)
+    // only to an engine that was told a limit. A refusal of all of them is no error.
+    void setClock(const std::vector<std::string>& choices, bool limited);
 
     // True when the command names a program that exists and may be run, and it has not
     // failed to start, or ended before its first answer, since the command was set.
     bool available() const;
+    // Why the last start failed (could not run, or ended before its first answer, with
+    // what it said), or empty when no start has failed since the command was set.
+    QString startFailure() const { return startFailure_; }
 
     // Queues `command`; `done` is called later from the event loop, never from within send.
     void send(const std::string& command, Wait wait, Done done);
@@ -62,9 +72,12 @@ public:
     // (GtpPositionCommands), sending only what follows the commands the board already took
     // when they begin the same way. When the engine refuses one of them, `fallback`
     // (GtpBoardCommands) is sent from the start instead. Requests and commands run one
-    // after another, each whole. An empty `command` only sets the position.
+    // after another, each whole. An empty `command` only sets the position. `timing`
+    // (time_left) goes out right before `command`, after the clock when it is due; a
+    // refusal of those is no error.
     void request(const std::vector<std::string>& position, const std::vector<std::string>& fallback,
-                 const std::string& command, Wait wait, Done done);
+                 const std::string& command, Wait wait, Done done,
+                 const std::vector<std::string>& timing = {});
     // The engine has changed its own board by `playCommand` (the move genmove made), so
     // the next request does not send it again.
     void notePlayed(const std::string& playCommand);
@@ -83,6 +96,10 @@ signals:
     void busyChanged(bool busy);
     // The engine failed and was stopped; `message` says what happened, for a person.
     void failed(const QString& message);
+    // A line the engine printed before its first answer (its name, what it loads).
+    void bannerLine(const QString& line);
+    // A command went out to the engine, as written.
+    void sent(const QString& command);
 
 private:
     // One command, or a position and then a command.
@@ -94,10 +111,17 @@ private:
         std::vector<std::string> toSend;  // the position commands still to go out
         std::size_t next = 0;
         bool onFallback = false;
+        std::vector<std::string> timing;
+        // After the position: the clock and the timing, each a list of commands to try in
+        // turn; then the command.
+        std::vector<std::vector<std::string>> extras;
+        std::size_t extra = 0, choice = 0;
     };
 
     void pump();
     void sendNext();
+    // The command the front operation waits for, and how long it may take.
+    std::pair<std::string, int> waitingFor() const;
     void write(const std::string& command, Wait wait);
     void answered(const GtpReply& reply);
     void finish(const GtpResult& result);
@@ -110,8 +134,13 @@ private:
     QString commandLine_;
     Rules rules_ = Rules::Chinese;
     int quickMs_ = 10000;
-    int thinkingMs_ = 120000;
+    int thinkingMs_ = 0;
     bool startFailed_ = false;
+    QString startFailure_;
+    std::vector<std::string> clockChoices_;
+    bool clockLimited_ = false;
+    bool clockTold_ = false;        // the running engine has the clock as it stands
+    bool processLimited_ = false;   // the running engine was told a limit
     bool answeredOnce_ = false;  // the running process has answered a command
     QProcess* process_ = nullptr;
     QTimer* timer_ = nullptr;
