@@ -518,15 +518,55 @@ bool GameSession::chooseVariation(GameTree::Node child) {
     if (!SwitchSgfLine(tree_, child, record_).ok) return false;
     ++treeRevision_;
     status_ = record_.playing ? Play : Pause;
-    // The log follows the line now shown: its steps after the branch are the new line's.
-    log_.dropFromStep(branch + 1);
-    const std::int32_t shownStep = record_.step;
+    listLineFrom(branch + 1);
+    follow();
+    announce(GameChange::LineChosen);
+    return true;
+}
+
+bool GameSession::goToNode(GameTree::Node node) {
+    if (!treeValid_ || node >= tree_.tree.nodeCount() || tree_.line.empty()) return false;
+    const GameTree& tree = tree_.tree;
+    std::vector<GameTree::Node> path;  // the line's nodes by depth, root first
+    for (GameTree::Node n = tree_.line.back(); n != GameTree::kNoNode; n = tree.parent(n))
+        path.push_back(n);
+    std::reverse(path.begin(), path.end());
+    std::size_t depth = 0;
+    for (GameTree::Node n = tree.parent(node); n != GameTree::kNoNode; n = tree.parent(n)) ++depth;
+    if (depth < path.size() && path[depth] == node) {
+        // On the line: the first step whose node is this one or below it.
+        std::size_t k = 0;
+        for (std::size_t s = 0; s < tree_.line.size(); ++s) {
+            while (path[k] != tree_.line[s]) ++k;
+            if (k >= depth) return stepTo(static_cast<std::int64_t>(s));
+        }
+        return false;
+    }
+    if (status_ != Play && status_ != Pause) return false;
+    charge();
+    const std::vector<GameTree::Node> before = tree_.line;
+    if (!SwitchSgfLine(tree_, node, record_).ok) return false;
+    ++treeRevision_;
+    status_ = record_.playing ? Play : Pause;
+    std::size_t same = 0;
+    while (same < before.size() && same < tree_.line.size() && before[same] == tree_.line[same])
+        ++same;
+    listLineFrom(static_cast<std::int32_t>(same));
+    follow();
+    announce(GameChange::LineChosen);
+    return true;
+}
+
+void GameSession::listLineFrom(std::int32_t first) {
+    // The log follows the line now shown: its steps from `first` on are the new line's.
+    first = std::max(first, 1);  // step 0 is no move
+    log_.dropFromStep(first);
     const std::int32_t last = std::min<std::int64_t>(record_.lastStep, kMostListedSteps);
     // Players alternate: the one to move now makes step `step` + 1.
     const auto mover = [this](std::int32_t s) {
         return (std::int64_t{s} - record_.step - 1) % 2 == 0 ? record_.toMove : record_.opponent;
     };
-    for (std::int32_t s = branch + 1; s <= last && static_cast<std::size_t>(s) < tree_.line.size(); ++s) {
+    for (std::int32_t s = first; s <= last && static_cast<std::size_t>(s) < tree_.line.size(); ++s) {
         const SgfMove m = MoveOf(tree_.tree, tree_.line[static_cast<std::size_t>(s)], record_.size);
         LogEntry e = entry(m.x < 0 ? LogEntry::Kind::Pass : LogEntry::Kind::Move);
         e.step = s;
@@ -536,10 +576,6 @@ bool GameSession::chooseVariation(GameTree::Node child) {
         e.name = nameOf(e.side);
         log_.append(std::move(e));
     }
-    (void)shownStep;
-    follow();
-    announce(GameChange::LineChosen);
-    return true;
 }
 
 // ---------------------------------------------------------------- games

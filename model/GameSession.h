@@ -133,6 +133,10 @@ public:
     bool continueFromHere();
     // Plays the variation that begins with `child`, a child of the shown node.
     bool chooseVariation(GameTree::Node child);
+    // Shows `node` of the tree: a step of the line when the node is on it, else the line
+    // through it (on by first variations) becomes the record's, shown at the node's step,
+    // as chooseVariation does. False when nothing changed or the line cannot be played.
+    bool goToNode(GameTree::Node node);
     // A new game of `size` lines with `handicap` stones, the names kept, `komi`, `date`
     // and `rules` (RU; empty counts as Chinese).
     void newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date,
@@ -204,6 +208,8 @@ private:
     void listGame();
     const std::string& nameOf(Stone side) const;
     void stepOnce(bool forward);
+    // The log's step lines from step `first` on made again from the line.
+    void listLineFrom(std::int32_t first);
     void putBackPlayedBoard();
 
     GO record_{19, 0};

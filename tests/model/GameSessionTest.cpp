@@ -192,3 +192,53 @@ TEST_F(Session, SnapshotAndLivePartComeBack) {
     ASSERT_TRUE(ReadSnapshot(folder, read).ok);
     EXPECT_EQ(read.state.value("step"), "3");
 }
+
+// A node of the tree picked anywhere: on the line it is a step, off it its line becomes
+// the record's at the node's step, told once, with the log listing the new line.
+TEST_F(Session, GoToNodeSwitchesToItsLine) {
+    // Main line C3 G7 C7 G3; a variation E5 D5 at step 3.
+    const std::string sgf = "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ee];W[de]))";
+    GO record(9, 0);
+    SgfReadInfo info;
+    SgfGame tree;
+    ASSERT_TRUE(ParseSgf(sgf, record, info, tree).ok);
+    game.openGame(OpenedGame{record, info, true, tree, {}});
+    ASSERT_EQ(game.record().step, 4);
+    const GameTree& t = game.tree()->tree;
+    const GameTree::Node onLine = t.firstChild(t.firstChild(GameTree::root()));  // W G7
+    const GameTree::Node e5 = t.nextSibling(t.firstChild(onLine));
+    const GameTree::Node d5 = t.firstChild(e5);
+
+    struct Jump {
+        const char* what;
+        GameTree::Node node;
+        bool changed;
+        GameChange told;
+        std::int32_t step, lastStep;
+        std::vector<std::string> log;
+    };
+    const std::vector<std::string> four = {"move 1", "move 2", "move 3", "move 4"};
+    const Jump jumps[] = {
+        {"a step back on the line", onLine, true, GameChange::Stepped, 2, 4, four},
+        {"the node shown", onLine, false, GameChange::Stepped, 2, 4, four},
+        {"the variation's first node", e5, true, GameChange::LineChosen, 3, 4, four},
+        {"on along it", d5, true, GameChange::Stepped, 4, 4, four},
+        {"the root", GameTree::root(), true, GameChange::Stepped, 0, 4, four},
+    };
+    for (const Jump& j : jumps) {
+        told.clear();
+        EXPECT_EQ(game.goToNode(j.node), j.changed) << j.what;
+        EXPECT_EQ(told, j.changed ? std::vector<GameChange>{j.told} : std::vector<GameChange>{})
+            << j.what;
+        EXPECT_EQ(game.record().step, j.step) << j.what;
+        EXPECT_EQ(game.record().lastStep, j.lastStep) << j.what;
+        EXPECT_EQ(lines(), j.log) << j.what;
+    }
+    // The log's third move is the variation's E5, and the board holds its stones.
+    EXPECT_EQ(game.log()[game.log().size() - 2].x, pointAt("E5").x);
+    ASSERT_TRUE(game.goToNode(d5));
+    const SgfMove played = MoveOf(t, d5, 9), left = MoveOf(t, t.firstChild(onLine), 9);
+    EXPECT_EQ(game.record().board[played.x][played.y], White);
+    EXPECT_EQ(game.record().board[left.x][left.y], Empty);
+    EXPECT_FALSE(game.goToNode(GameTree::Node(t.nodeCount())));
+}
