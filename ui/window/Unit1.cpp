@@ -36,6 +36,7 @@
 #include "GameClock.h"
 #include "GameInfoDialog.h"
 #include "GameTreePanel.h"
+#include "GameTreeView.h"
 #include "FileChoices.h"
 #include "HelpWindow.h"
 #include "Language.h"
@@ -142,6 +143,8 @@ TForm1::TForm1(QWidget* parent)
     connect(this, &TForm1::gameChanged, engineControl, &EngineControl::gameChanged);
     gameTree = new GameTreePanel(*model_, Panel4, View1, ChessBoard, texts_);
     connect(this, &TForm1::gameChanged, gameTree, &GameTreePanel::gameChanged);
+    auto* treeView = new GameTreeView(*model_, Panel4, View1, ChessBoard, texts_);
+    connect(this, &TForm1::gameChanged, treeView, &GameTreeView::gameChanged);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
     // The new-game lists and the view options are kept with the game.
