@@ -1342,6 +1342,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Boa&amp;rd</source>
         <translation>&amp;Brett</translation>
     </message>
+    <message>
+        <source>&amp;Game Tree</source>
+        <translation>&amp;Partiebaum</translation>
+    </message>
 </context>
 <context>
     <name>TimeControlDialog</name>

@@ -1342,6 +1342,10 @@ Do you want to replace it?</source>
         <source>Boa&amp;rd</source>
         <translation>碁盤(&amp;R)</translation>
     </message>
+    <message>
+        <source>&amp;Game Tree</source>
+        <translation>棋譜ツリー(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>TimeControlDialog</name>

@@ -1342,6 +1342,10 @@ Do you want to replace it?</source>
         <source>Boa&amp;rd</source>
         <translation>바둑판(&amp;R)</translation>
     </message>
+    <message>
+        <source>&amp;Game Tree</source>
+        <translation>기보 트리(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>TimeControlDialog</name>

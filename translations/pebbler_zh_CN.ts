@@ -1342,6 +1342,10 @@ Do you want to replace it?</source>
         <source>Boa&amp;rd</source>
         <translation>棋盘(&amp;R)</translation>
     </message>
+    <message>
+        <source>&amp;Game Tree</source>
+        <translation>棋谱树(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>TimeControlDialog</name>

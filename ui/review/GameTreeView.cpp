@@ -37,7 +37,7 @@ GameTreeView::GameTreeView(GameSession& model, QWidget* sidePanel, QMenu* view, 
     if (auto* side = qobject_cast<QBoxLayout*>(sidePanel->layout())) side->addWidget(this);
 
     GameTree1 = new QAction(sidePanel);
-    texts.text(GameTree1, QT_TRANSLATE_NOOP("TForm1", "Game &Tree"));
+    texts.text(GameTree1, QT_TRANSLATE_NOOP("TForm1", "&Game Tree"));
     GameTree1->setObjectName(QStringLiteral("GameTree1"));
     GameTree1->setCheckable(true);
     GameTree1->setChecked(Settings().value(kSettingKey, false).toBool());
