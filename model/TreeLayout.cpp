@@ -124,3 +124,12 @@ Node NeighbourVariation(const GameTree& tree, Node n, bool down) {
     }
     return GameTree::kNoNode;
 }
+
+Node VariationStart(const GameTree& tree, Node n) {
+    for (Node a = n; a != GameTree::kNoNode; a = tree.parent(a)) {
+        const Node p = tree.parent(a);
+        if (p != GameTree::kNoNode && tree.nextSibling(tree.firstChild(p)) != GameTree::kNoNode)
+            return a;
+    }
+    return GameTree::kNoNode;
+}

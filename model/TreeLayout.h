@@ -57,3 +57,7 @@ private:
 // above `n`, the variation before or after the one `n` is on, followed by first children
 // to n's depth as far as it goes; kNoNode when there is none that way.
 GameTree::Node NeighbourVariation(const GameTree& tree, GameTree::Node n, bool down);
+
+// The first node of the variation `n` is on: the nearest node at or above it that has a
+// sibling, or kNoNode when no branch lies above it.
+GameTree::Node VariationStart(const GameTree& tree, GameTree::Node n);

@@ -810,6 +810,29 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
+    <name>GameTreeView</name>
+    <message>
+        <source>&amp;Delete This Variation</source>
+        <translation>删除此变化(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Make This the Main Line</source>
+        <translation>设为主线(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move Variation &amp;Up</source>
+        <translation>变化上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Variation D&amp;own</source>
+        <translation>变化下移(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Position as SGF</source>
+        <translation>将局面复制为 SGF(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>

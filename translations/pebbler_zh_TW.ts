@@ -810,6 +810,29 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
+    <name>GameTreeView</name>
+    <message>
+        <source>&amp;Delete This Variation</source>
+        <translation>刪除此變化(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Make This the Main Line</source>
+        <translation>設為主線(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move Variation &amp;Up</source>
+        <translation>變化上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Variation D&amp;own</source>
+        <translation>變化下移(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Position as SGF</source>
+        <translation>將局面複製為 SGF(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>

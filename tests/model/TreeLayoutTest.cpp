@@ -99,4 +99,8 @@ TEST(TreeLayout, NeighbourVariationsKeepTheColumn) {
     }
     EXPECT_EQ(cell(NeighbourVariation(tree, n, false)), (std::pair{2, 1}));
     EXPECT_EQ(NeighbourVariation(tree, GameTree::root(), false), GameTree::kNoNode);
+    // The variation a node is on begins at the nearest branch above it.
+    EXPECT_EQ(cell(VariationStart(tree, layout.nodeAt(5, 0))), (std::pair{2, 0}));
+    EXPECT_EQ(cell(VariationStart(tree, layout.nodeAt(4, 2))), (std::pair{4, 2}));
+    EXPECT_EQ(VariationStart(tree, layout.nodeAt(1, 0)), GameTree::kNoNode);
 }

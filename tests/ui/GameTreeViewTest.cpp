@@ -1,6 +1,9 @@
 // The game tree's picture in the window: View > Game Tree, a click that jumps to a node,
 // Up and Down between variations from the board and from the picture, the stones drawn.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -105,4 +108,37 @@ TEST_F(TreePicture, ShownNodeIsScrolledIntoView) {
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_EQ(form->game.step, 0);
     EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+}
+
+// A node's context menu shapes the tree through the model and copies its position; what
+// cannot be done to the node is offered disabled.
+TEST_F(TreePicture, ContextMenuShapesTheTree) {
+    open("(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ee];W[de]))");
+    const GameTree::Node g7 = tree().firstChild(tree().firstChild(GameTree::root()));
+    const GameTree::Node d5 = tree().firstChild(tree().nextSibling(tree().firstChild(g7)));
+    const auto item = [](QMenu* menu, const char* name) {
+        return menu->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    QMenu* trunk = view->menuFor(g7);
+    EXPECT_FALSE(item(trunk, "DeleteVariation")->isEnabled());
+    EXPECT_FALSE(item(trunk, "MakeMainLine")->isEnabled());
+    delete trunk;
+
+    QMenu* menu = view->menuFor(d5);
+    EXPECT_TRUE(item(menu, "MoveVariationUp")->isEnabled());
+    EXPECT_FALSE(item(menu, "MoveVariationDown")->isEnabled());
+    item(menu, "CopyPosition")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "(;FF[4]GM[1]CA[UTF-8]SZ[9]AB[cg][ee]AW[de][gc]PL[B])\n");
+    item(menu, "MakeMainLine")->trigger();
+    delete menu;
+    EXPECT_EQ(view->layout().text(tree()), "oBWBW\n..|BW\n");
+    EXPECT_EQ(MoveOf(tree(), tree().firstChild(g7), 9).x, 4);  // B E5 first now
+
+    menu = view->menuFor(tree().firstChild(tree().firstChild(g7)));
+    item(menu, "DeleteVariation")->trigger();
+    delete menu;
+    EXPECT_EQ(view->layout().text(tree()), "oBWBW\n");
+    EXPECT_EQ(form->game.lastStep, 4);
+    EXPECT_EQ(MoveOf(tree(), tree().firstChild(g7), 9).x, 2);  // only C7 is left
 }

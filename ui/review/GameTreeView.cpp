@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -215,15 +218,61 @@ void GameTreeView::paintEvent(QPaintEvent* event) {
         }
 }
 
-void GameTreeView::mousePressEvent(QMouseEvent* event) {
+GameTree::Node GameTreeView::nodeAtPoint(QPoint viewportPoint) {
     refresh();
-    const QPoint at = event->position().toPoint() +
-                      QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    if (at.x() < 0 || at.y() < 0) return;
-    const auto column = static_cast<std::uint32_t>(at.x() / kCell);
-    const auto row = static_cast<std::uint32_t>(at.y() / kCell);
-    const GameTree::Node n = layout_.nodeAt(column, row);
+    const QPoint at =
+        viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (at.x() < 0 || at.y() < 0) return GameTree::kNoNode;
+    return layout_.nodeAt(static_cast<std::uint32_t>(at.x() / kCell),
+                          static_cast<std::uint32_t>(at.y() / kCell));
+}
+
+void GameTreeView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    const GameTree::Node n = nodeAtPoint(event->position().toPoint());
     if (n != GameTree::kNoNode) model_.goToNode(n);
+}
+
+QMenu* GameTreeView::menuFor(GameTree::Node n) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const SgfGame* game = model_.tree();
+    if (!game || n >= game->tree.nodeCount()) return menu;
+    const GameTree& tree = game->tree;
+    const GameTree::Node start = VariationStart(tree, n);
+    const auto add = [&](const char* name, const QString& text, bool enabled, auto command) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(enabled);
+        connect(a, &QAction::triggered, this, command);
+    };
+    add("DeleteVariation", tr("&Delete This Variation"), start != GameTree::kNoNode,
+        [this, start] { model_.deleteVariation(start); });
+    bool main = true;
+    for (GameTree::Node a = n; tree.parent(a) != GameTree::kNoNode; a = tree.parent(a))
+        main = main && tree.firstChild(tree.parent(a)) == a;
+    add("MakeMainLine", tr("&Make This the Main Line"), !main,
+        [this, n] { model_.makeMainLine(n); });
+    const bool first = start == GameTree::kNoNode || tree.firstChild(tree.parent(start)) == start;
+    const bool last = start == GameTree::kNoNode || tree.nextSibling(start) == GameTree::kNoNode;
+    add("MoveVariationUp", tr("Move Variation &Up"), !first,
+        [this, start] { model_.moveVariation(start, true); });
+    add("MoveVariationDown", tr("Move Variation D&own"), !last,
+        [this, start] { model_.moveVariation(start, false); });
+    menu->addSeparator();
+    add("CopyPosition", tr("&Copy Position as SGF"), true, [this, n] {
+        const std::string sgf = model_.positionSgf(n);
+        if (!sgf.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(sgf));
+    });
+    return menu;
+}
+
+void GameTreeView::contextMenuEvent(QContextMenuEvent* event) {
+    // Received for the viewport, in its coordinates.
+    const GameTree::Node n = nodeAtPoint(event->pos());
+    if (n == GameTree::kNoNode) return;
+    menuFor(n)->popup(event->globalPos());
     event->accept();
 }
 

@@ -39,14 +39,19 @@ public:
     QPoint centreOf(GameTree::Node n);
     // Up (`down` false) or Down: the neighbouring variation shown; false when there is none.
     bool goToVariation(bool down);
+    // The context menu of node `n`: delete its variation, make its line the main line, move
+    // its variation up or down, copy its position as SGF. Each is a command of the model.
+    QMenu* menuFor(GameTree::Node n);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    GameTree::Node nodeAtPoint(QPoint viewportPoint);
     // The layout and the shown line made again when the tree or its line changed.
     void refresh();
     void updateScrollBars();
