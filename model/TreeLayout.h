@@ -30,6 +30,10 @@ public:
     std::uint32_t rows() const { return rows_; }
     std::uint32_t column(GameTree::Node n) const { return column_[n]; }
     std::uint32_t row(GameTree::Node n) const { return row_[n]; }
+    // Whether node `n` has a place: a node of the tree reached from its root.
+    bool holds(GameTree::Node n) const {
+        return n < column_.size() && nodeAt(column_[n], row_[n]) == n;
+    }
     // The node in (column, row), or kNoNode.
     GameTree::Node nodeAt(std::uint32_t column, std::uint32_t row) const;
     // Every node, segment after segment.

@@ -104,3 +104,17 @@ TEST(TreeLayout, NeighbourVariationsKeepTheColumn) {
     EXPECT_EQ(cell(VariationStart(tree, layout.nodeAt(4, 2))), (std::pair{4, 2}));
     EXPECT_EQ(VariationStart(tree, layout.nodeAt(1, 0)), GameTree::kNoNode);
 }
+
+// A variation taken out of the tree keeps its nodes' numbers but has no place in the
+// picture, and the rows close up.
+TEST(TreeLayout, DetachedNodesHaveNoPlace) {
+    GameTree tree = treeOf("(;SZ[9];B[aa](;W[bb])(;W[cc];B[dd])(;W[dd]))");
+    const GameTree::Node middle = tree.children(tree.firstChild(GameTree::root()))[1];
+    const GameTree::Node below = tree.firstChild(middle);
+    tree.detach(middle);
+    const TreeLayout layout(tree);
+    EXPECT_EQ(layout.text(tree), "oBW\n.|W\n");
+    EXPECT_FALSE(layout.holds(middle));
+    EXPECT_FALSE(layout.holds(below));
+    EXPECT_TRUE(layout.holds(GameTree::Node(tree.nodeCount() - 1)));  // W[dd], after them
+}

@@ -115,13 +115,14 @@ void GameTreeView::updateScrollBars() {
 
 QPoint GameTreeView::centreOf(GameTree::Node n) {
     refresh();
+    if (!layout_.holds(n)) return {-1, -1};
     return {centre(layout_.column(n)) - horizontalScrollBar()->value(),
             centre(layout_.row(n)) - verticalScrollBar()->value()};
 }
 
 void GameTreeView::bringShownIntoView() {
     const GameTree::Node shown = model_.shownNode();
-    if (shown == GameTree::kNoNode || shown >= layout_.nodes().size()) return;
+    if (!layout_.holds(shown)) return;
     const QPoint at = centreOf(shown);
     const QRect area = viewport()->rect().adjusted(kCell, kCell, -kCell, -kCell);
     QScrollBar* h = horizontalScrollBar();

@@ -35,7 +35,7 @@ public:
     void gameChanged(GameChange what);
     // The layout as it is now made (for tests).
     const TreeLayout& layout();
-    // The centre of node `n`'s stone in the viewport's coordinates.
+    // The centre of node `n`'s stone in the viewport's coordinates; (-1, -1) when it has no place.
     QPoint centreOf(GameTree::Node n);
     // Up (`down` false) or Down: the neighbouring variation shown; false when there is none.
     bool goToVariation(bool down);
