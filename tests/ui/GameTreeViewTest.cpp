@@ -5,11 +5,14 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QImage>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 
 #include "FileTestSupport.h"
+#include "GameTreePanel.h"
 #include "GameTreeView.h"
+#include "Navigation.h"
 #include "Settings.h"
 
 namespace {
@@ -141,4 +144,21 @@ TEST_F(TreePicture, ContextMenuShapesTheTree) {
     EXPECT_EQ(view->layout().text(tree()), "oBWBW\n");
     EXPECT_EQ(form->game.lastStep, 4);
     EXPECT_EQ(MoveOf(tree(), tree().firstChild(g7), 9).x, 2);  // only C7 is left
+}
+
+// The variations list offers the same menu on its rows.
+TEST_F(TreePicture, VariationsListOffersTheMenu) {
+    open(kTwoLines);
+    form->navigation->goToStep(2);
+    QListWidget* list = form->gameTree->Variations;
+    ASSERT_EQ(list->count(), 2);
+    emit list->customContextMenuRequested(list->visualItemRect(list->item(1)).center());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction*>(QStringLiteral("MoveVariationUp"))->trigger();
+    menu->close();
+    EXPECT_EQ(view->layout().text(tree()), "oBWBW\n..|BW\n");
+    const GameTree::Node g7 = tree().firstChild(tree().firstChild(GameTree::root()));
+    EXPECT_EQ(MoveOf(tree(), tree().firstChild(g7), 9).x, 4);  // B E5 first now
+    EXPECT_EQ(list->item(0)->text(), "B E5");
 }

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -267,6 +268,15 @@ QMenu* GameTreeView::menuFor(GameTree::Node n) {
         if (!sgf.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(sgf));
     });
     return menu;
+}
+
+void GameTreeView::offerMenuOn(QListWidget* list, std::function<GameTree::Node(int)> nodeOfRow) {
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QListWidget::customContextMenuRequested, this,
+            [this, list, nodeOfRow = std::move(nodeOfRow)](const QPoint& at) {
+                const GameTree::Node n = nodeOfRow(list->row(list->itemAt(at)));
+                if (n != GameTree::kNoNode) menuFor(n)->popup(list->viewport()->mapToGlobal(at));
+            });
 }
 
 void GameTreeView::contextMenuEvent(QContextMenuEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "GameStatus.h"
@@ -9,6 +10,7 @@
 #include "TreeLayout.h"
 
 class QAction;
+class QListWidget;
 class QMenu;
 class GameSession;
 class Translatable;
@@ -42,6 +44,8 @@ public:
     // The context menu of node `n`: delete its variation, make its line the main line, move
     // its variation up or down, copy its position as SGF. Each is a command of the model.
     QMenu* menuFor(GameTree::Node n);
+    // The same menu on the rows of `list`, whose row r shows node `nodeOfRow(r)`.
+    void offerMenuOn(QListWidget* list, std::function<GameTree::Node(int)> nodeOfRow);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -145,6 +145,7 @@ TForm1::TForm1(QWidget* parent)
     connect(this, &TForm1::gameChanged, gameTree, &GameTreePanel::gameChanged);
     auto* treeView = new GameTreeView(*model_, Panel4, View1, ChessBoard, texts_);
     connect(this, &TForm1::gameChanged, treeView, &GameTreeView::gameChanged);
+    treeView->offerMenuOn(gameTree->Variations, [this](int row) { return gameTree->nodeOfRow(row); });
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
     // The new-game lists and the view options are kept with the game.
