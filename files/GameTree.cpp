@@ -225,6 +225,33 @@ void GameTree::promote(Node n) {
     nodes_[p].firstChild = n;
 }
 
+bool GameTree::moveChild(Node n, bool earlier) {
+    const Node p = parent(n);
+    if (p == kNoNode) return false;
+    if (!earlier) {
+        const Node next = nodes_[n].nextSibling;
+        return next != kNoNode && moveChild(next, true);
+    }
+    if (nodes_[p].firstChild == n) return false;
+    // link -> before -> n -> after becomes link -> n -> before -> after.
+    Node* link = &nodes_[p].firstChild;
+    while (nodes_[*link].nextSibling != n) link = &nodes_[*link].nextSibling;
+    const Node before = *link;
+    nodes_[before].nextSibling = nodes_[n].nextSibling;
+    nodes_[n].nextSibling = before;
+    *link = n;
+    return true;
+}
+
+void GameTree::detach(Node n) {
+    const Node p = parent(n);
+    if (p == kNoNode) return;
+    Node* link = &nodes_[p].firstChild;
+    while (*link != kNoNode && *link != n) link = &nodes_[*link].nextSibling;
+    if (*link == n) *link = nodes_[n].nextSibling;
+    nodes_[n].nextSibling = kNoNode;
+}
+
 int GameTree::line(Node n) const {
     std::uint64_t line = 1;
     for (Node k = 0; k <= n && k < lineSteps_.size(); ++k) {

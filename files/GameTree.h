@@ -60,6 +60,13 @@ public:
     Node addChild(Node parent, bool first);
     // Makes `n` the first child of its parent, the other children keeping their order.
     void promote(Node n);
+    // Swaps `n` with the child of its parent before it (`earlier`) or after it; false when
+    // there is none there.
+    bool moveChild(Node n, bool earlier);
+    // Takes `n` and all below it out of its parent's children. Its nodes stay in the pool,
+    // reached from nowhere: numbers of the other nodes do not change, and nothing that walks
+    // from the root (Format, a line) meets them again.
+    void detach(Node n);
 
     // Line of node `n` in the text it was read from (1 for a tree not read).
     int line(Node n) const;

@@ -548,12 +548,133 @@ bool GameSession::chooseVariation(GameTree::Node child, Text* problem, Text* not
         info_ = std::move(chosen);
     }
     status_ = record_.playing ? Play : Pause;
-    // The log follows the line now shown: its steps after the branch are the new line's.
-    log_.dropFromStep(branch + 1);
-    listGame(branch + 1);
+    listLineFrom(branch + 1);
     follow();
     announce(GameChange::LineChosen);
     return true;
+}
+
+bool GameSession::goToNode(GameTree::Node node) {
+    if (!treeValid_ || node >= tree_.tree.nodeCount() || tree_.line.empty()) return false;
+    const GameTree& tree = tree_.tree;
+    std::vector<GameTree::Node> path;  // the line's nodes by depth, root first
+    for (GameTree::Node n = tree_.line.back(); n != GameTree::kNoNode; n = tree.parent(n))
+        path.push_back(n);
+    std::reverse(path.begin(), path.end());
+    std::size_t depth = 0;
+    for (GameTree::Node n = tree.parent(node); n != GameTree::kNoNode; n = tree.parent(n)) ++depth;
+    if (depth < path.size() && path[depth] == node) {
+        // On the line: the first step whose node is this one or below it.
+        std::size_t k = 0;
+        for (std::size_t s = 0; s < tree_.line.size(); ++s) {
+            while (path[k] != tree_.line[s]) ++k;
+            if (k >= depth) return stepTo(static_cast<std::int64_t>(s));
+        }
+        return false;
+    }
+    if (status_ != Play && status_ != Pause) return false;
+    charge();
+    const std::vector<GameTree::Node> before = tree_.line;
+    if (!SwitchSgfLine(tree_, node, record_).ok) return false;
+    ++treeRevision_;
+    status_ = record_.playing ? Play : Pause;
+    std::size_t same = 0;
+    while (same < before.size() && same < tree_.line.size() && before[same] == tree_.line[same])
+        ++same;
+    listLineFrom(static_cast<std::int32_t>(same));
+    follow();
+    announce(GameChange::LineChosen);
+    return true;
+}
+
+bool GameSession::deleteVariation(GameTree::Node node) {
+    if (!treeValid_ || node == GameTree::root() || node >= tree_.tree.nodeCount() ||
+        tree_.line.empty())
+        return false;
+    GameTree& tree = tree_.tree;
+    const GameTree::Node parent = tree.parent(node);
+    if (parent == GameTree::kNoNode) return false;
+    bool shownThrough = false;
+    for (GameTree::Node n = tree_.line.back(); n != GameTree::kNoNode && !shownThrough;
+         n = tree.parent(n))
+        shownThrough = n == node;
+    if (!shownThrough) {
+        tree.detach(node);
+        ++treeRevision_;
+        announce(GameChange::TreeShaped);
+        return true;
+    }
+    if (status_ != Play && status_ != Pause) return false;
+    charge();
+    // Played on a copy first: a line that cannot be played leaves the tree whole.
+    SgfGame shaped = tree_;
+    shaped.tree.detach(node);
+    GO played = record_;
+    if (!SwitchSgfLine(shaped, parent, played).ok) return false;
+    // A step shown before the variation stays shown.
+    while (played.step > record_.step) played.StepBack();
+    const std::vector<GameTree::Node> before = std::move(tree_.line);
+    tree_ = std::move(shaped);
+    record_ = std::move(played);
+    ++treeRevision_;
+    status_ = record_.playing ? Play : Pause;
+    std::size_t same = 0;
+    while (same < before.size() && same < tree_.line.size() && before[same] == tree_.line[same])
+        ++same;
+    listLineFrom(static_cast<std::int32_t>(same));
+    follow();
+    announce(GameChange::TreeShaped);
+    return true;
+}
+
+bool GameSession::makeMainLine(GameTree::Node node) {
+    if (!treeValid_ || node >= tree_.tree.nodeCount()) return false;
+    GameTree& tree = tree_.tree;
+    bool changed = false;
+    for (GameTree::Node n = node; tree.parent(n) != GameTree::kNoNode; n = tree.parent(n)) {
+        changed = changed || tree.firstChild(tree.parent(n)) != n;
+        tree.promote(n);
+    }
+    if (!changed) return false;
+    ++treeRevision_;
+    announce(GameChange::TreeShaped);
+    return true;
+}
+
+bool GameSession::moveVariation(GameTree::Node node, bool up) {
+    if (!treeValid_ || node >= tree_.tree.nodeCount() || !tree_.tree.moveChild(node, up))
+        return false;
+    ++treeRevision_;
+    announce(GameChange::TreeShaped);
+    return true;
+}
+
+std::string GameSession::positionSgf(GameTree::Node node) const {
+    if (!treeValid_ || node >= tree_.tree.nodeCount()) return {};
+    GO played = record_;
+    std::vector<GameTree::Node> line;
+    std::int32_t step = 0;
+    if (!PlaySgfLine(tree_.tree, node, played, line, {}, &step).ok) return {};
+    while (played.step > step) played.StepBack();
+    std::string black, white;
+    for (int x = 0; x < played.size; ++x)
+        for (int y = 0; y < played.size; ++y) {
+            const std::string point = {'[', char('a' + x), char('a' + y), ']'};
+            if (played.board[x][y] == Black) black += point;
+            if (played.board[x][y] == White) white += point;
+        }
+    std::string sgf = "(;FF[4]GM[1]CA[UTF-8]SZ[" + std::to_string(played.size) + "]";
+    if (!black.empty()) sgf += "AB" + black;
+    if (!white.empty()) sgf += "AW" + white;
+    sgf += played.toMove == White ? "PL[W]" : "PL[B]";
+    return sgf + ")\n";
+}
+
+void GameSession::listLineFrom(std::int32_t first) {
+    // The log follows the line now shown: its steps from `first` on are the new line's.
+    first = std::max(first, 1);  // step 0 is no move
+    log_.dropFromStep(first);
+    listGame(first);
 }
 
 // ---------------------------------------------------------------- games

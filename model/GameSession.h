@@ -144,6 +144,21 @@ public:
     // that can goes into `note`. A line with an info node of its own brings its info; the
     // line left keeps its info in its node.
     bool chooseVariation(GameTree::Node child, Text* problem = nullptr, Text* note = nullptr);
+    // Shows `node` of the tree: a step of the line when the node is on it, else the line
+    // through it (on by first variations) becomes the record's, shown at the node's step,
+    // as chooseVariation does. False when nothing changed or the line cannot be played.
+    bool goToNode(GameTree::Node node);
+    // Shaping the tree. Deletes the variation that begins at `node` (not the root); when the
+    // shown line went through it, the line goes on by first variations from its parent,
+    // shown at the parent's step.
+    bool deleteVariation(GameTree::Node node);
+    // Makes the line through `node` the main line: it and each node above it first children.
+    bool makeMainLine(GameTree::Node node);
+    // Moves the variation that begins at `node` before (`up`) or after its neighbour.
+    bool moveVariation(GameTree::Node node, bool up);
+    // The board at `node` as an SGF game of set-up stones and the player to move, or empty
+    // when its line cannot be played.
+    std::string positionSgf(GameTree::Node node) const;
     // A new game of `size` lines with `handicap` stones, the names kept, `komi`, `date`
     // and `rules` (RU; empty counts as Chinese).
     void newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date,
@@ -222,6 +237,8 @@ private:
     void resumeTimesOfTree();
     const std::string& nameOf(Stone side) const;
     void stepOnce(bool forward);
+    // The log's step lines from step `first` on made again from the line.
+    void listLineFrom(std::int32_t first);
     void putBackPlayedBoard();
 
     GO record_{19, 0};

@@ -32,4 +32,5 @@ enum class GameChange : std::uint8_t {
     ClockPaused,    // Pause Clock stopped the clock or started it again
     Restored,       // a game was taken back from its autosave
     ChoicesEdited,  // a new-game list or a view option changed
+    TreeShaped,     // a variation was deleted, made the main line or moved among its siblings
 };

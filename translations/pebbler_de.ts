@@ -885,6 +885,29 @@ Als SGF: %3</translation>
     </message>
 </context>
 <context>
+    <name>GameTreeView</name>
+    <message>
+        <source>&amp;Delete This Variation</source>
+        <translation>Diese Variante &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Make This the Main Line</source>
+        <translation>Zur &amp;Hauptvariante machen</translation>
+    </message>
+    <message>
+        <source>Move Variation &amp;Up</source>
+        <translation>Variante nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Variation D&amp;own</source>
+        <translation>Variante nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Position as SGF</source>
+        <translation>Stellung als SGF &amp;kopieren</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>
@@ -1432,6 +1455,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Stop &amp;Thinking</source>
         <translation>Denken a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Game Tree</source>
+        <translation>&amp;Partiebaum</translation>
     </message>
 </context>
 <context>

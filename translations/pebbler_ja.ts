@@ -885,6 +885,29 @@ SGF として: %3</translation>
     </message>
 </context>
 <context>
+    <name>GameTreeView</name>
+    <message>
+        <source>&amp;Delete This Variation</source>
+        <translation>この変化を削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Make This the Main Line</source>
+        <translation>これを本譜にする(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move Variation &amp;Up</source>
+        <translation>変化を上へ(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Variation D&amp;own</source>
+        <translation>変化を下へ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Position as SGF</source>
+        <translation>局面をSGFでコピー(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>
@@ -1432,6 +1455,10 @@ Do you want to replace it?</source>
     <message>
         <source>Stop &amp;Thinking</source>
         <translation>思考を中止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Game Tree</source>
+        <translation>棋譜ツリー(&amp;G)</translation>
     </message>
 </context>
 <context>

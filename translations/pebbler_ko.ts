@@ -885,6 +885,29 @@ SGF로 읽으면: %3</translation>
     </message>
 </context>
 <context>
+    <name>GameTreeView</name>
+    <message>
+        <source>&amp;Delete This Variation</source>
+        <translation>이 변화도 삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Make This the Main Line</source>
+        <translation>이것을 주 수순으로(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move Variation &amp;Up</source>
+        <translation>변화도 위로(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Variation D&amp;own</source>
+        <translation>변화도 아래로(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Position as SGF</source>
+        <translation>국면을 SGF로 복사(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>
@@ -1432,6 +1455,10 @@ Do you want to replace it?</source>
     <message>
         <source>Stop &amp;Thinking</source>
         <translation>생각 중지(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Game Tree</source>
+        <translation>기보 트리(&amp;G)</translation>
     </message>
 </context>
 <context>

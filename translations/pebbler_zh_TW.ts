@@ -885,6 +885,29 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
+    <name>GameTreeView</name>
+    <message>
+        <source>&amp;Delete This Variation</source>
+        <translation>刪除此變化(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Make This the Main Line</source>
+        <translation>設為主線(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move Variation &amp;Up</source>
+        <translation>變化上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Variation D&amp;own</source>
+        <translation>變化下移(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Position as SGF</source>
+        <translation>將局面複製為 SGF(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>GtpEngine</name>
     <message>
         <source>the engine gave no answer to %1 within %2 s</source>
@@ -1432,6 +1455,10 @@ Do you want to replace it?</source>
     <message>
         <source>Stop &amp;Thinking</source>
         <translation>停止思考(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Game Tree</source>
+        <translation>棋譜樹(&amp;G)</translation>
     </message>
 </context>
 <context>

@@ -192,3 +192,141 @@ TEST_F(Session, SnapshotAndLivePartComeBack) {
     ASSERT_TRUE(ReadSnapshot(folder, read).ok);
     EXPECT_EQ(read.state.value("step"), "3");
 }
+
+// A node of the tree picked anywhere: on the line it is a step, off it its line becomes
+// the record's at the node's step, told once, with the log listing the new line.
+TEST_F(Session, GoToNodeSwitchesToItsLine) {
+    // Main line C3 G7 C7 G3; a variation E5 D5 at step 3.
+    const std::string sgf = "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ee];W[de]))";
+    GO record(9, 0);
+    SgfReadInfo info;
+    SgfGame tree;
+    ASSERT_TRUE(ParseSgf(sgf, record, info, tree).ok);
+    game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+    ASSERT_EQ(game.record().step, 4);
+    const GameTree& t = game.tree()->tree;
+    const GameTree::Node onLine = t.firstChild(t.firstChild(GameTree::root()));  // W G7
+    const GameTree::Node e5 = t.nextSibling(t.firstChild(onLine));
+    const GameTree::Node d5 = t.firstChild(e5);
+
+    struct Jump {
+        const char* what;
+        GameTree::Node node;
+        bool changed;
+        GameChange told;
+        std::int32_t step, lastStep;
+        std::vector<std::string> log;
+    };
+    const std::vector<std::string> four = {"move 1", "move 2", "move 3", "move 4"};
+    const Jump jumps[] = {
+        {"a step back on the line", onLine, true, GameChange::Stepped, 2, 4, four},
+        {"the node shown", onLine, false, GameChange::Stepped, 2, 4, four},
+        {"the variation's first node", e5, true, GameChange::LineChosen, 3, 4, four},
+        {"on along it", d5, true, GameChange::Stepped, 4, 4, four},
+        {"the root", GameTree::root(), true, GameChange::Stepped, 0, 4, four},
+    };
+    for (const Jump& j : jumps) {
+        told.clear();
+        EXPECT_EQ(game.goToNode(j.node), j.changed) << j.what;
+        EXPECT_EQ(told, j.changed ? std::vector<GameChange>{j.told} : std::vector<GameChange>{})
+            << j.what;
+        EXPECT_EQ(game.record().step, j.step) << j.what;
+        EXPECT_EQ(game.record().lastStep, j.lastStep) << j.what;
+        EXPECT_EQ(lines(), j.log) << j.what;
+    }
+    // The log's third move is the variation's E5, and the board holds its stones.
+    EXPECT_EQ(game.log()[game.log().size() - 2].x, pointAt("E5").x);
+    ASSERT_TRUE(game.goToNode(d5));
+    const SgfMove played = MoveOf(t, d5, 9), left = MoveOf(t, t.firstChild(onLine), 9);
+    EXPECT_EQ(game.record().board[played.x][played.y], White);
+    EXPECT_EQ(game.record().board[left.x][left.y], Empty);
+    EXPECT_FALSE(game.goToNode(GameTree::Node(t.nodeCount())));
+}
+
+// Shaping the tree: deleting, promoting and moving variations, the tree before and after
+// as SGF text; a deleted variation the shown line went through gives way to its parent's
+// first one, with the log listing it.
+TEST_F(Session, ShapingTheTree) {
+    const std::string sgf = "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ee];W[de])(;B[ff]))";
+    struct Case {
+        const char* what;
+        std::vector<int> path;  // child indices from the root to the node
+        std::function<bool(GameSession&, GameTree::Node)> command;
+        const char* tree;
+        std::int32_t step, lastStep;
+    };
+    const auto del = [](GameSession& g, GameTree::Node n) { return g.deleteVariation(n); };
+    const auto main = [](GameSession& g, GameTree::Node n) { return g.makeMainLine(n); };
+    const auto up = [](GameSession& g, GameTree::Node n) { return g.moveVariation(n, true); };
+    const auto down = [](GameSession& g, GameTree::Node n) { return g.moveVariation(n, false); };
+    const Case cases[] = {
+        {"delete a variation off the line", {0, 0, 1}, del,
+         "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ff]))", 4, 4},
+        {"delete the shown line's variation", {0, 0, 0}, del,
+         "(;SZ[9];B[cg];W[gc](;B[ee];W[de])(;B[ff]))", 2, 4},
+        {"delete the root", {}, del, nullptr, 4, 4},
+        {"make the main line", {0, 0, 2}, main,
+         "(;SZ[9];B[cg];W[gc](;B[ff])(;B[cc];W[gg])(;B[ee];W[de]))", 4, 4},
+        {"already the main line", {0, 0, 0, 0}, main, nullptr, 4, 4},
+        {"move up", {0, 0, 1}, up, "(;SZ[9];B[cg];W[gc](;B[ee];W[de])(;B[cc];W[gg])(;B[ff]))",
+         4, 4},
+        {"move down", {0, 0, 1}, down, "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ff])(;B[ee];W[de]))",
+         4, 4},
+        {"the first cannot move up", {0, 0, 0}, up, nullptr, 4, 4},
+        {"the last cannot move down", {0, 0, 2}, down, nullptr, 4, 4},
+    };
+    for (const Case& c : cases) {
+        GO record(9, 0);
+        SgfReadInfo info;
+        SgfGame tree;
+        ASSERT_TRUE(ParseSgf(sgf, record, info, tree).ok);
+        game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+        const GameTree& t = game.tree()->tree;
+        GameTree::Node n = GameTree::root();
+        for (int i : c.path) n = t.children(n)[std::size_t(i)];
+        const std::string before = t.Format();
+        told.clear();
+        EXPECT_EQ(c.command(game, n), c.tree != nullptr) << c.what;
+        std::string after = game.tree()->tree.Format();
+        std::erase(after, '\n');
+        if (c.tree) {
+            EXPECT_EQ(after, c.tree) << c.what;
+            EXPECT_EQ(told, std::vector<GameChange>{GameChange::TreeShaped}) << c.what;
+        } else {
+            EXPECT_EQ(game.tree()->tree.Format(), before) << c.what;
+            EXPECT_TRUE(told.empty()) << c.what;
+        }
+        EXPECT_EQ(game.record().step, c.step) << c.what;
+        EXPECT_EQ(game.record().lastStep, c.lastStep) << c.what;
+        EXPECT_EQ(lines(), (std::vector<std::string>{"move 1", "move 2", "move 3", "move 4"}))
+            << c.what;
+        // The shown line is still the record's.
+        EXPECT_TRUE(SgfLineHoldsRecord(*game.tree(), game.record(), game.startStones())) << c.what;
+    }
+    // Deleting the shown line's variation: the log lists the new line's moves, B E5 third.
+    GO record(9, 0);
+    SgfReadInfo info;
+    SgfGame tree;
+    ASSERT_TRUE(ParseSgf(sgf, record, info, tree).ok);
+    game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+    const GameTree& t = game.tree()->tree;
+    ASSERT_TRUE(game.deleteVariation(t.firstChild(t.firstChild(t.firstChild(GameTree::root())))));
+    EXPECT_EQ(game.log()[game.log().size() - 2].x, pointAt("E5").x);
+}
+
+// The position at a node as set-up stones: the stones of its line, captures gone, and
+// the player to move.
+TEST_F(Session, PositionAsSgf) {
+    GO record(9, 0);
+    SgfReadInfo info;
+    SgfGame tree;
+    ASSERT_TRUE(ParseSgf("(;SZ[9];B[ab];W[aa];B[ba](;W[ii])(;W[hh]))", record, info, tree).ok);
+    game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+    const GameTree& t = game.tree()->tree;
+    const GameTree::Node capture = t.firstChild(t.firstChild(t.firstChild(GameTree::root())));
+    const GameTree::Node other = t.nextSibling(t.firstChild(capture));
+    EXPECT_EQ(game.positionSgf(capture), "(;FF[4]GM[1]CA[UTF-8]SZ[9]AB[ab][ba]PL[W])\n");
+    EXPECT_EQ(game.positionSgf(other), "(;FF[4]GM[1]CA[UTF-8]SZ[9]AB[ab][ba]AW[hh]PL[B])\n");
+    EXPECT_EQ(game.positionSgf(GameTree::root()), "(;FF[4]GM[1]CA[UTF-8]SZ[9]PL[B])\n");
+    EXPECT_EQ(game.record().step, 4);  // the shown game is left as it was
+}

@@ -121,7 +121,8 @@ TEST_F(FileCommands, CommentPaneFollowsTheShownStep) {
     QStringList items;
     for (QAction* a : form->View1->actions()) items << a->text();
     EXPECT_EQ(items.first(2), QStringList({"&Semitransparent ", "Numbers"}));
-    EXPECT_EQ(items.back(), "&Comments");
+    // The game tree's picture is appended after it.
+    EXPECT_EQ(items.mid(items.size() - 2), QStringList({"&Comments", "&Game Tree"}));
     EXPECT_TRUE(tree.Comments1->isChecked());
     EXPECT_TRUE(tree.Comments->isVisible());
     tree.Comments1->trigger();

@@ -42,6 +42,12 @@ public:
     // Plays the variation in row `row` of the list; false when it cannot be played. The
     // board has the keys afterwards.
     bool chooseVariation(int row);
+    // The node of row `row` of Variations, or kNoNode.
+    GameTree::Node nodeOfRow(int row) const {
+        return row >= 0 && static_cast<std::size_t>(row) < rows_.size()
+                   ? rows_[static_cast<std::size_t>(row)]
+                   : GameTree::kNoNode;
+    }
 
     QWidget* pane = nullptr;            // the comment pane: name and comment
     QLineEdit* NodeName = nullptr;      // N of the shown step

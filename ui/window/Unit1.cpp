@@ -37,6 +37,7 @@
 #include "GameInfoDialog.h"
 #include "GameTreePanel.h"
 #include "GamesInFile.h"
+#include "GameTreeView.h"
 #include "FileChoices.h"
 #include "HelpWindow.h"
 #include "Language.h"
@@ -150,6 +151,9 @@ TForm1::TForm1(QWidget* parent)
     gameTree = new GameTreePanel(*model_, Panel4, View1, ChessBoard, texts_,
                                  [this](const QString& text) { showNote(text); });
     connect(this, &TForm1::gameChanged, gameTree, &GameTreePanel::gameChanged);
+    auto* treeView = new GameTreeView(*model_, Panel4, View1, ChessBoard, texts_);
+    connect(this, &TForm1::gameChanged, treeView, &GameTreeView::gameChanged);
+    treeView->offerMenuOn(gameTree->Variations, [this](int row) { return gameTree->nodeOfRow(row); });
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
     // The new-game lists and the view options are kept with the game.
