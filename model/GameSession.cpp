@@ -576,15 +576,20 @@ bool GameSession::goToNode(GameTree::Node node) {
     charge();
     const std::vector<GameTree::Node> before = tree_.line;
     if (!SwitchSgfLine(tree_, node, record_).ok) return false;
+    showOtherLine(before, GameChange::LineChosen);
+    return true;
+}
+
+void GameSession::showOtherLine(const std::vector<GameTree::Node>& before, GameChange what) {
     ++treeRevision_;
     status_ = record_.playing ? Play : Pause;
+    // The log is listed again from where the lines part.
     std::size_t same = 0;
     while (same < before.size() && same < tree_.line.size() && before[same] == tree_.line[same])
         ++same;
     listLineFrom(static_cast<std::int32_t>(same));
     follow();
-    announce(GameChange::LineChosen);
-    return true;
+    announce(what);
 }
 
 bool GameSession::deleteVariation(GameTree::Node node) {
@@ -616,14 +621,7 @@ bool GameSession::deleteVariation(GameTree::Node node) {
     const std::vector<GameTree::Node> before = std::move(tree_.line);
     tree_ = std::move(shaped);
     record_ = std::move(played);
-    ++treeRevision_;
-    status_ = record_.playing ? Play : Pause;
-    std::size_t same = 0;
-    while (same < before.size() && same < tree_.line.size() && before[same] == tree_.line[same])
-        ++same;
-    listLineFrom(static_cast<std::int32_t>(same));
-    follow();
-    announce(GameChange::TreeShaped);
+    showOtherLine(before, GameChange::TreeShaped);
     return true;
 }
 

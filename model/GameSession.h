@@ -239,6 +239,9 @@ private:
     void stepOnce(bool forward);
     // The log's step lines from step `first` on made again from the line.
     void listLineFrom(std::int32_t first);
+    // The record holds another line than `before`: the status, the log and the clock
+    // follow it, and `what` is told.
+    void showOtherLine(const std::vector<GameTree::Node>& before, GameChange what);
     void putBackPlayedBoard();
 
     GO record_{19, 0};
