@@ -231,8 +231,16 @@ FileResult RestoreSession(GameSession& session, const Snapshot& snapshot) {
     r.info.blackName = given.size() == 2 && given[0] == '0' ? std::string() : r.typed[0];
     r.info.whiteName = given.size() == 2 && given[1] == '0' ? std::string() : r.typed[1];
 
-    // What changed after the snapshot while only the clock ran or the players stepped.
+    // What changed after the snapshot while only the clock ran or the players stepped:
+    // the step first, whose steps switch the clock's side, then the clock as it stood.
     GO& game = r.record;
+    if (st.has(kStep)) {
+        const long long step = std::atoll(st.value(kStep).c_str());
+        if (step >= 0 && step <= game.lastStep) {
+            while (game.step > step) game.StepBack();
+            while (game.step < step) game.StepForward();
+        }
+    }
     long long black = 0, white = 0, running = 0, side = 0;
     if (std::sscanf(st.value(kClockCounts).c_str(), "%lld %lld %lld %lld", &black, &white,
                     &running, &side) == 4 &&
@@ -242,13 +250,6 @@ FileResult RestoreSession(GameSession& session, const Snapshot& snapshot) {
         game.clock.whiteTenths = std::int32_t(white);
         game.clock.running = std::uint8_t(running);
         game.clock.side = std::int32_t(side);
-    }
-    if (st.has(kStep)) {
-        const long long step = std::atoll(st.value(kStep).c_str());
-        if (step >= 0 && step <= game.lastStep) {
-            while (game.step > step) game.StepBack();
-            while (game.step < step) game.StepForward();
-        }
     }
 
     for (const std::string& line : st.values(kLogEntry)) {

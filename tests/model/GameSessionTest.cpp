@@ -179,14 +179,16 @@ TEST_F(Session, SnapshotAndLivePartComeBack) {
     SnapshotSlot slot;
     ASSERT_TRUE(WriteSnapshot(folder, saved, slot).ok);
     nowMs += 4500;
-    ASSERT_TRUE(game.stepTo(1));
+    ASSERT_TRUE(game.stepTo(2));  // one step: the clock's side switches
     ASSERT_TRUE(WriteLive(folder, CaptureLive(game), slot).ok);
     Snapshot read;
     ASSERT_TRUE(ReadSnapshot(folder, read).ok);
     GameSession live;
     ASSERT_TRUE(RestoreSession(live, read).ok);
-    EXPECT_EQ(live.record().step, 1);
+    EXPECT_EQ(live.record().step, 2);
     EXPECT_EQ(live.record().clock.whiteTenths, 45);
+    EXPECT_EQ(live.record().clock.side, game.record().clock.side);
+    EXPECT_EQ(live.record().toMove, game.record().toMove);
     // A live part of an older snapshot is not this one's.
     ASSERT_TRUE(WriteSnapshot(folder, saved, slot).ok);
     ASSERT_TRUE(ReadSnapshot(folder, read).ok);
