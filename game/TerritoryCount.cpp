@@ -115,7 +115,7 @@ StoneBoard PlayedBoard(const GO& game, const StoneBoard& start) {
             played[x][y] = start[x][y];
             for (const Action& a : game.history[x][y]) {
                 if (a.step > game.step) break;
-                played[x][y] = a.removed ? Empty : mover(a.step);
+                played[x][y] = StoneAfter(a, mover(a.step));
             }
         }
     return played;

@@ -481,24 +481,12 @@ bool GameSession::resign() {
     return true;
 }
 
-// The board as play left it at the shown step: the stones the game began with, then the
-// events of every step up to it. Stones taken off or set by hand in the end phase and the
-// territory the count fills leave no event, so they are gone again.
+// The board as play left it at the shown step. Stones taken off or set by hand in the end
+// phase and the territory the count fills leave no event, so they are gone again.
 void GameSession::putBackPlayedBoard() {
-    GO& game = record_;
-    // Players alternate: the one to move now makes step `step` + 1.
-    const auto mover = [&game](std::int32_t s) {
-        return (std::int64_t{s} - game.step - 1) % 2 == 0 ? game.toMove : game.opponent;
-    };
-    for (int x = 0; x < game.size; ++x)
-        for (int y = 0; y < game.size; ++y) {
-            Stone cell = start_[x][y];
-            for (const Action& a : game.history[x][y]) {
-                if (a.step > game.step) break;
-                cell = StoneAfter(a, mover(a.step));
-            }
-            game.board[x][y] = cell;
-        }
+    const StoneBoard played = PlayedBoard(record_, start_);
+    for (int x = 0; x < record_.size; ++x)
+        for (int y = 0; y < record_.size; ++y) record_.board[x][y] = played[x][y];
 }
 
 bool GameSession::continueFromHere() {

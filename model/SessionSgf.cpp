@@ -2,21 +2,28 @@
 
 #include "GameSession.h"
 
-FileResult WriteSessionSgf(const GameSession& session, const SgfWriteInfo& info,
-                           const std::string& path) {
+namespace {
+
+// The session's tree when its line holds the record; a record that its tree no longer
+// holds (no command makes one) is written as it stands.
+const SgfGame* treeHoldingRecord(const GameSession& session) {
     const GO& record = session.record();
     const SgfGame* tree = session.tree();
     const bool inStep = tree && record.lastStep >= 0 &&
                         tree->line.size() == static_cast<std::size_t>(record.lastStep) + 1;
-    if (!inStep) return WriteSgf(record, info, path);
-    return WriteSgf(*tree, record, info, path);
+    return inStep ? tree : nullptr;
+}
+
+}  // namespace
+
+FileResult WriteSessionSgf(const GameSession& session, const SgfWriteInfo& info,
+                           const std::string& path) {
+    const SgfGame* tree = treeHoldingRecord(session);
+    return tree ? WriteSgf(*tree, session.record(), info, path)
+                : WriteSgf(session.record(), info, path);
 }
 
 std::string SessionSgfText(const GameSession& session, const SgfWriteInfo& info) {
-    const GO& record = session.record();
-    const SgfGame* tree = session.tree();
-    const bool inStep = tree && record.lastStep >= 0 &&
-                        tree->line.size() == static_cast<std::size_t>(record.lastStep) + 1;
-    if (!inStep) return FormatSgf(record, info);
-    return FormatSgf(*tree, record, info);
+    const SgfGame* tree = treeHoldingRecord(session);
+    return tree ? FormatSgf(*tree, session.record(), info) : FormatSgf(session.record(), info);
 }

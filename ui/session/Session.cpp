@@ -323,7 +323,6 @@ void Session::gameChanged(GameChange what) {
         default:
             break;
     }
-    parts_.hint.clear(StatusHint::Source::SessionNote);
     const bool begun = what == GameChange::Started || what == GameChange::Opened;
     if (started_) {
         if (folder_.isEmpty()) {

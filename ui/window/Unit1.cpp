@@ -36,6 +36,7 @@
 #include "GameClock.h"
 #include "GameInfoDialog.h"
 #include "GameTreePanel.h"
+#include "GameHints.h"
 #include "GamesInFile.h"
 #include "GameTreeView.h"
 #include "FileChoices.h"
@@ -95,8 +96,6 @@ const StatusPanel kStatusPanels[8] = {
 };
 
 // Panel 7 after two passes, until the game goes on or another begins.
-const char* const kPlayEndedHint =
-    QT_TRANSLATE_NOOP("TForm1", "Play has ended: F6 to count, or Continue from Here");
 
 // The panels whose text is a label of the window's, not a value.
 constexpr bool kLabelPanel[8] = {true, false, true, false, true, false, false, false};
@@ -381,8 +380,7 @@ void TForm1::createStatusBar() {
         statusPanels[i] = panel;
     }
     hint_ = new StatusHint(statusPanels[7]);
-    hint_->show(StatusHint::Source::Instruction,
-                [] { return QCoreApplication::translate("TForm1", kStatusPanels[7].text); });
+    gameHints_ = std::make_unique<GameHints>(*model_, *hint_);
     setStatusBar(StatusBar1);
 }
 
@@ -721,35 +719,6 @@ void TForm1::showBoardHint(QPoint point) {
     RedrawBoard();
 }
 
-void TForm1::showGameHints() {
-    using Source = StatusHint::Source;
-    if (gameStatus == Pause)
-        hint_->show(Source::PlayEnded,
-                    [] { return QCoreApplication::translate("TForm1", kPlayEndedHint); });
-    else
-        hint_->clear(Source::PlayEnded);
-    const char* endPhase = nullptr;
-    if (gameStatus == Kill)
-        endPhase = QT_TRANSLATE_NOOP("TForm1", "Click on the board to kill dead pieces");
-    else if (gameStatus == Fill)
-        endPhase = QT_TRANSLATE_NOOP("TForm1", "Left/right Click to fill black/white pieces.");
-    if (endPhase)
-        hint_->show(Source::EndPhase,
-                    [endPhase] { return QCoreApplication::translate("TForm1", endPhase); });
-    else
-        hint_->clear(Source::EndPhase);
-    // A result belongs to its game: shown while the game has it.
-    if (const GameResult& result = model_->result(); result.decided())
-        hint_->show(Source::Result, [result] { return translated(result.winnerText()); });
-    else
-        hint_->clear(Source::Result);
-    if (model_->paused())
-        hint_->show(Source::PausedClock, [] {
-            return QCoreApplication::translate("TForm1", "Clock paused: Ctrl+P goes on");
-        });
-    else
-        hint_->clear(Source::PausedClock);
-}
 
 void TForm1::modelChanged(GameChange what) {
     using C = GameChange;
@@ -769,10 +738,6 @@ void TForm1::modelChanged(GameChange what) {
     // An engine's hint holds until the game changes.
     const bool gameMoved = !(what == C::NamesEdited || what == C::Annotated || what == C::Noted ||
                              what == C::ClockPaused || what == C::ChoicesEdited);
-    if (gameMoved) {
-        hint_->clear(StatusHint::Source::Saved);
-        hint_->clear(StatusHint::Source::SessionNote);
-    }
     if (gameMoved && boardHint.x() >= 0) {
         boardHint = QPoint(-1, -1);
         redraw = true;
@@ -811,7 +776,7 @@ void TForm1::modelChanged(GameChange what) {
     if (redraw) RedrawBoard();
     UpdateStatusBar();
     logView->follow(what);
-    showGameHints();
+    gameHints_->follow(what);
     Resign1->setEnabled(gameStatus != Stop);
     emit gameChanged(what);
 }

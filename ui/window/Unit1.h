@@ -22,6 +22,7 @@
 
 class EngineControl;
 class GameClock;
+class GameHints;
 class GameInfoEditor;
 class GameTreePanel;
 class GamesInFile;
@@ -328,9 +329,6 @@ private:
     // Shows the model after `what`: one redraw, the status bar, the boxes and lists, the
     // hint line; then tells the followers.
     void modelChanged(GameChange what);
-    // The hint line's sources that the game itself decides: the instruction of its
-    // status, its result, a paused clock.
-    void showGameHints();
     // The readers behind openGameFile, the first choosing by the file's kind; each leaves
     // the game as it was when it fails and fills `opened` when it reads it.
     FileResult readGameFile(const QString& path, OpenedGame& opened);
@@ -344,6 +342,7 @@ private:
 
     Translatable texts_{"TForm1"};
     StatusHint* hint_ = nullptr;
+    std::unique_ptr<GameHints> gameHints_;
     // The games of a file of several being opened, until the one chosen is shown.
     std::unique_ptr<SgfCollection> pendingGames_;
     std::size_t pendingIndex_ = 0;

@@ -1,0 +1,54 @@
+#include "GameHints.h"
+
+#include <QCoreApplication>
+
+#include "GameSession.h"
+#include "StatusHint.h"
+#include "Translatable.h"
+
+namespace {
+
+using Source = StatusHint::Source;
+
+const char* const kHelp = QT_TRANSLATE_NOOP("TForm1", "Press F1 to view help.");
+const char* const kPlayEnded =
+    QT_TRANSLATE_NOOP("TForm1", "Play has ended: F6 to count, or Continue from Here");
+const char* const kKill = QT_TRANSLATE_NOOP("TForm1", "Click on the board to kill dead pieces");
+const char* const kFill =
+    QT_TRANSLATE_NOOP("TForm1", "Left/right Click to fill black/white pieces.");
+const char* const kPaused = QT_TRANSLATE_NOOP("TForm1", "Clock paused: Ctrl+P goes on");
+
+// `source` holds `text` (a translated template) exactly while `on`.
+void holdWhile(StatusHint& hint, Source source, bool on, const char* text) {
+    if (on)
+        hint.show(source, [text] { return QCoreApplication::translate("TForm1", text); });
+    else
+        hint.clear(source);
+}
+
+}  // namespace
+
+GameHints::GameHints(const GameSession& model, StatusHint& hint) : model_(model), hint_(hint) {
+    holdWhile(hint_, Source::Instruction, true, kHelp);
+}
+
+void GameHints::follow(GameChange what) {
+    // A note holds until the game changes.
+    const bool gameMoved = !(what == GameChange::NamesEdited || what == GameChange::Annotated ||
+                             what == GameChange::Noted || what == GameChange::ClockPaused ||
+                             what == GameChange::ChoicesEdited || what == GameChange::ClockCharged);
+    if (gameMoved) {
+        hint_.clear(Source::Saved);
+        hint_.clear(Source::SessionNote);
+    }
+    const GameStatus status = model_.status();
+    holdWhile(hint_, Source::PlayEnded, status == Pause, kPlayEnded);
+    holdWhile(hint_, Source::EndPhase, status == Kill || status == Fill,
+              status == Kill ? kKill : kFill);
+    holdWhile(hint_, Source::PausedClock, model_.paused(), kPaused);
+    // A result belongs to its game: shown while the game has it.
+    if (const GameResult& result = model_.result(); result.decided())
+        hint_.show(Source::Result, [result] { return translated(result.winnerText()); });
+    else
+        hint_.clear(Source::Result);
+}
