@@ -1,0 +1,55 @@
+#pragma once
+
+// The estimates of a game's line: the score after each step as an engine judged it, read
+// from its answers and kept on the move nodes as SGF's V (value) property, and the steps
+// where the estimate swung most. Scores are from Black's side: positive when Black leads.
+// Plain C++.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Sgf.h"
+
+// The estimate of each step of a line, index = step; steps not estimated hold nothing.
+using LineEstimates = std::vector<std::optional<double>>;
+
+// An engine's score answer as a number from Black's side: "B+3.5" is 3.5, "W+2.5" -2.5,
+// "0" and "Jigo" 0, a plain real number ("-1.25") taken as it is; words after the first
+// ("B+5.6 (upper bound: ...)") are passed over. Nothing for anything else.
+std::optional<double> ParseScoreAnswer(std::string_view answer);
+
+// An estimate as SGF's real number for V: at most one decimal, no trailing zeros ("3.5",
+// "-2", "0").
+std::string SgfValueText(double score);
+// SGF's real number ("3.5", "-2", "+0.25", "7."); nothing for anything else.
+std::optional<double> ParseSgfValue(std::string_view text);
+
+// The V of each node of `game`'s line, by step; steps whose node has none, or one that is
+// no number, hold nothing.
+LineEstimates EstimatesOfLine(const SgfGame& game);
+// True when any step of the line has an estimate.
+bool HasEstimates(const LineEstimates& estimates);
+
+// A step where the estimate moved: from the estimate of the nearest estimated step before
+// it to its own.
+struct TurningPoint {
+    std::int32_t step = 0;
+    double before = 0;
+    double after = 0;
+    double swing() const { return after - before; }
+    friend bool operator==(const TurningPoint&, const TurningPoint&) = default;
+};
+
+// How many turning points a line of `moves` estimated steps lists: one for every 20
+// estimated steps, at least 1 and at most 5.
+std::size_t TurningPointCount(std::size_t moves);
+
+// The game's turning points: the TurningPointCount steps whose estimate swung most (by
+// size, either way) from the estimated step before, the earlier step first among equal
+// swings, swings under `least` points left out (an engine's estimate wobbles a little from
+// move to move); listed by step.
+std::vector<TurningPoint> TurningPoints(const LineEstimates& estimates, double least = 1.0);
