@@ -51,7 +51,7 @@ GameReview::GameReview(GameSession& model, const Parts& parts)
     parts_.control->addAction(ReviewGame1);
 
     ScoreGraph1 = new QAction(parts_.window);
-    parts_.texts.text(ScoreGraph1, QT_TRANSLATE_NOOP("TForm1", "Score &Graph"));
+    parts_.texts.text(ScoreGraph1, QT_TRANSLATE_NOOP("TForm1", "Score Gra&ph"));
     ScoreGraph1->setObjectName(QStringLiteral("ScoreGraph1"));
     ScoreGraph1->setCheckable(true);
     ScoreGraph1->setEnabled(false);
