@@ -92,20 +92,35 @@ std::size_t TurningPointCount(std::size_t moves) {
 std::vector<TurningPoint> TurningPoints(const LineEstimates& estimates, double least) {
     std::vector<TurningPoint> swings;
     std::size_t estimated = 0;
-    std::optional<double> previous;
+    std::optional<double> previous[2];  // the latest estimate of each parity of step
     for (std::size_t step = 0; step < estimates.size(); ++step) {
         if (!estimates[step]) continue;
         ++estimated;
-        if (previous && std::abs(*estimates[step] - *previous) >= least && *estimates[step] != *previous)
-            swings.push_back({static_cast<std::int32_t>(step), *previous, *estimates[step]});
-        previous = estimates[step];
+        std::optional<double>& before = previous[step % 2];
+        const double after = *estimates[step];
+        if (before && std::abs(after - *before) >= least && after != *before)
+            swings.push_back({static_cast<std::int32_t>(step), *before, after});
+        before = after;
     }
-    const std::size_t count = std::min(TurningPointCount(estimated), swings.size());
     std::stable_sort(swings.begin(), swings.end(), [](const TurningPoint& a, const TurningPoint& b) {
         return std::abs(a.swing()) > std::abs(b.swing());
     });
-    swings.resize(count);
-    std::sort(swings.begin(), swings.end(),
+    const std::size_t count = TurningPointCount(estimated);
+    std::vector<TurningPoint> out;
+    for (const TurningPoint& t : swings) {
+        if (out.size() == count) break;
+        const bool beside = std::any_of(out.begin(), out.end(), [&t](const TurningPoint& o) {
+            return std::abs(o.step - t.step) <= 1;
+        });
+        if (!beside) out.push_back(t);
+    }
+    std::sort(out.begin(), out.end(),
               [](const TurningPoint& a, const TurningPoint& b) { return a.step < b.step; });
-    return swings;
+    return out;
+}
+
+std::optional<double> EvenedEstimate(const LineEstimates& estimates, std::size_t step) {
+    if (step < 1 || step >= estimates.size() || !estimates[step] || !estimates[step - 1])
+        return std::nullopt;
+    return (*estimates[step] + *estimates[step - 1]) / 2;
 }

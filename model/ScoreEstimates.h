@@ -35,7 +35,9 @@ LineEstimates EstimatesOfLine(const SgfGame& game);
 bool HasEstimates(const LineEstimates& estimates);
 
 // A step where the estimate moved: from the estimate of the nearest estimated step before
-// it to its own.
+// it with the same player to move (two steps before, as a rule) to its own. An engine's
+// quick estimate leans towards the side that has just moved (GNU Go's by many points on 19
+// lines), so only estimates made for the same side to move are compared.
 struct TurningPoint {
     std::int32_t step = 0;
     double before = 0;
@@ -49,7 +51,12 @@ struct TurningPoint {
 std::size_t TurningPointCount(std::size_t moves);
 
 // The game's turning points: the TurningPointCount steps whose estimate swung most (by
-// size, either way) from the estimated step before, the earlier step first among equal
-// swings, swings under `least` points left out (an engine's estimate wobbles a little from
-// move to move); listed by step.
+// size, either way), the earlier step first among equal swings. A swing shows at two
+// steps running (the same change seen by each side to move), so a step next to one taken
+// is passed over; swings under `least` points are left out (an estimate wobbles a little
+// from move to move). Listed by step.
 std::vector<TurningPoint> TurningPoints(const LineEstimates& estimates, double least = 1.0);
+
+// The estimate of `step` with the one before it, averaged: the lean towards the side that
+// has just moved cancels out. Nothing unless both steps are estimated.
+std::optional<double> EvenedEstimate(const LineEstimates& estimates, std::size_t step);

@@ -56,24 +56,30 @@ TEST(ScoreEstimates, ValuesAsSgfRealNumbers) {
     for (const Case& c : read) EXPECT_EQ(ParseSgfValue(c.text), c.score) << '"' << c.text << '"';
 }
 
-// Swings are measured from the nearest estimated step before (steps without an estimate
-// bridged), the largest kept by size either way, small wobbles never, listed by step.
+// Swings are measured against the nearest estimated step with the same side to move (an
+// engine's estimate leans towards the side that just moved: here by 0.5), steps without an
+// estimate bridged; the largest are kept by size either way, never two side by side, small
+// wobbles never; listed by step.
 TEST(ScoreEstimates, TurningPointsAreTheLargestSwings) {
     LineEstimates line(42);
-    for (int s = 1; s <= 41; ++s) line[std::size_t(s)] = 2.0 + (s % 2) * 0.5;  // wobbles
+    for (int s = 1; s <= 41; ++s) line[std::size_t(s)] = 2.0 + (s % 2) * 0.5;  // the lean
     for (int s = 10; s <= 41; ++s) line[std::size_t(s)] = *line[std::size_t(s)] + 8;
     for (int s = 25; s <= 41; ++s) line[std::size_t(s)] = *line[std::size_t(s)] - 20;
-    line[17].reset();  // no estimate: the swing at 18 is from 16
+    line[17].reset();  // no estimate: step 19 is measured from 15
     line[18] = *line[16] + 5;
     line[19] = *line[18] - 5;
-    // 40 estimated steps: 1 per 20, so the two largest of 10 (+7.5), 18 (+5), 19 (-5)
-    // and 25 (-19.5).
+    // 40 estimated steps: 1 per 20, so two of 10 and 11 (+8 each), 18 (+5), 20 (-5),
+    // 25 and 26 (-20 each): 25, then 10.
     const std::vector<TurningPoint> points = TurningPoints(line);
     ASSERT_EQ(points.size(), 2u);
-    EXPECT_EQ(points[0].step, 10);
-    EXPECT_NEAR(points[0].swing(), 7.5, 1e-9);  // 2.5 at step 9 to 10.0 at step 10
-    EXPECT_EQ(points[1].step, 25);
-    EXPECT_NEAR(points[1].swing(), -19.5, 1e-9);
+    EXPECT_EQ(points[0], (TurningPoint{10, 2.0, 10.0}));
+    EXPECT_EQ(points[1], (TurningPoint{25, 10.5, -9.5}));
+    // Five at most, none next to another.
+    LineEstimates steps(200);
+    for (std::size_t s = 1; s < steps.size(); ++s) steps[s] = double(s / 10 * 3);
+    const std::vector<TurningPoint> many = TurningPoints(steps);
+    ASSERT_EQ(many.size(), 5u);
+    for (std::size_t i = 1; i < many.size(); ++i) EXPECT_GT(many[i].step - many[i - 1].step, 1);
 
     EXPECT_EQ(TurningPointCount(3), 1u);
     EXPECT_EQ(TurningPointCount(250), 5u);
@@ -82,9 +88,14 @@ TEST(ScoreEstimates, TurningPointsAreTheLargestSwings) {
     EXPECT_TRUE(TurningPoints(calm).empty());
     EXPECT_TRUE(TurningPoints({}).empty());
     // Equal swings: the earlier one.
-    LineEstimates ties = {std::nullopt, 0.0, 4.0, 0.0};
+    const LineEstimates ties = {std::nullopt, 0.0, 0.0, 4.0, 4.0, 0.0, 0.0};
     ASSERT_EQ(TurningPoints(ties).size(), 1u);
-    EXPECT_EQ(TurningPoints(ties)[0].step, 2);
+    EXPECT_EQ(TurningPoints(ties)[0].step, 3);
+
+    EXPECT_EQ(EvenedEstimate(line, 10), 6.25);  // 2.5 and 10
+    EXPECT_EQ(EvenedEstimate(line, 17), std::nullopt);
+    EXPECT_EQ(EvenedEstimate(line, 18), std::nullopt);
+    EXPECT_EQ(EvenedEstimate(line, 0), std::nullopt);
 }
 
 // A review's values go onto the line's nodes in one command, told once, and come back

@@ -162,8 +162,12 @@ TEST_F(ReviewByGnuGo, EachStepGetsGnuGosOwnEstimate) {
     ASSERT_FALSE(turning.empty());
     std::vector<int> marked = form->logView->markedBlocks();
     ASSERT_EQ(marked.size(), turning.size());
-    for (std::size_t i = 0; i < turning.size(); ++i)
+    ASSERT_EQ(review().graph->turningPoints().size(), turning.size());
+    for (std::size_t i = 0; i < turning.size(); ++i) {
         EXPECT_EQ(form->logView->stepOfBlock(marked[i]), turning[i].step);
+        EXPECT_EQ(review().graph->turningPoints()[i], turning[i].step);
+    }
+    EXPECT_EQ(review().graph->estimates(), estimates);
     EXPECT_TRUE(review().turningLabel->text().contains(
         QStringLiteral("<a href=\"%1\">").arg(turning[0].step)));
     EXPECT_TRUE(lastLines(1)[0].startsWith("Review Game: 40 moves estimated; turning points: "))

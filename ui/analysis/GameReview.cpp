@@ -329,6 +329,7 @@ void GameReview::showEstimates() {
                      .arg(t.step)
                      .arg(scoreText(t.swing()).toHtmlEscaped());
     }
+    graph->setTurningPoints(steps);
     parts_.markSteps(steps);
     turningLabel->setText(links.isEmpty() ? QString()
                                           : tr("Turning points: %1").arg(links.join(QStringLiteral(", "))));

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -78,24 +79,37 @@ void ScoreGraph::paintEvent(QPaintEvent*) {
     painter.drawText(p, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("W +%1").arg(top));
 
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    bool open = false;
-    for (std::size_t s = 0; s < estimates_.size(); ++s) {
-        if (!estimates_[s]) continue;
-        const QPointF at(xOfStep(std::int32_t(s)), yOf(*estimates_[s]));
-        if (open)
-            path.lineTo(at);
-        else
-            path.moveTo(at);
-        open = true;
-    }
-    painter.setPen(QPen(palette().text().color(), 1.5));
-    painter.drawPath(path);
+    // Each estimate thin, and the two-step average bold: an engine's estimate leans
+    // towards the side that has just moved, which the average cancels.
+    const auto line = [&](const std::function<std::optional<double>(std::size_t)>& at) {
+        QPainterPath path;
+        bool open = false;
+        for (std::size_t s = 0; s < estimates_.size(); ++s) {
+            const std::optional<double> e = at(s);
+            if (!e) {
+                open = false;
+                continue;
+            }
+            const QPointF point(xOfStep(std::int32_t(s)), yOf(*e));
+            if (open)
+                path.lineTo(point);
+            else
+                path.moveTo(point);
+            open = true;
+        }
+        return path;
+    };
+    painter.setPen(QPen(palette().mid().color(), 1));
+    painter.drawPath(line([this](std::size_t s) { return estimates_[s]; }));
+    painter.setPen(QPen(palette().text().color(), 2));
+    painter.drawPath(line([this](std::size_t s) { return EvenedEstimate(estimates_, s); }));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xD0, 0x40, 0x20));
-    for (const std::int32_t s : turning_)
-        if (s >= 0 && std::size_t(s) < estimates_.size() && estimates_[std::size_t(s)])
-            painter.drawEllipse(QPointF(xOfStep(s), yOf(*estimates_[std::size_t(s)])), 3, 3);
+    for (const std::int32_t s : turning_) {
+        if (s < 0 || std::size_t(s) >= estimates_.size() || !estimates_[std::size_t(s)]) continue;
+        const double at = EvenedEstimate(estimates_, std::size_t(s)).value_or(*estimates_[std::size_t(s)]);
+        painter.drawEllipse(QPointF(xOfStep(s), yOf(at)), 3.5, 3.5);
+    }
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(0x30, 0x70, 0xD0), 1));

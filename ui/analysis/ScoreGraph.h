@@ -21,6 +21,7 @@ public:
     void setShownStep(std::int32_t step);
     void setTurningPoints(std::vector<std::int32_t> steps);
     const LineEstimates& estimates() const { return estimates_; }
+    const std::vector<std::int32_t>& turningPoints() const { return turning_; }
 
     // The step drawn at x position `x` of the widget (held to the graph), and the x of `step`.
     std::int32_t stepAt(int x) const;
