@@ -307,7 +307,12 @@ void GameReview::gameChanged(GameChange what) {
         territory_.reset();
         partial_.reset();
         askTerritory();
-        if (had) emit territoryShown();
+        if (had) {
+            // The window drew the new position with the old marks: they go until the
+            // engine answers for this one.
+            parts_.redraw();
+            emit territoryShown();
+        }
     }
 }
 
