@@ -265,6 +265,7 @@ TEST_F(ReviewByGnuGo, EstimatedTerritoryOfTheShownStep) {
     ASSERT_EQ(white.size(), 2);
     for (const auto& [step, answer] : {std::pair{40, 0}, std::pair{20, 1}}) {
         form->navigation->goToStep(step);
+        EXPECT_EQ(review().shownTerritory(), nullptr) << "marks of another step at " << step;
         if (!review().EstimatedTerritory1->isChecked()) review().EstimatedTerritory1->trigger();
         ASSERT_TRUE(waitUntil([this] { return review().shownTerritory() != nullptr; }, 30000));
         StoneBoard expected{};
