@@ -186,8 +186,12 @@ TEST_F(ReviewByGnuGo, EachStepGetsGnuGosOwnEstimate) {
 TEST_F(ReviewByGnuGo, CancelledThenRunAgain) {
     review().start();
     ASSERT_TRUE(waitUntil([this] { return review().progress->value() >= 5; }, 60000));
+    review().EstimatedTerritory1->trigger();  // asked of the same engine, behind the review
     QTest::mouseClick(review().cancelButton, Qt::LeftButton);
     ASSERT_FALSE(review().running());
+    // The engine stopped with the review; the territory is asked again.
+    EXPECT_TRUE(review().EstimatedTerritory1->isChecked());
+    EXPECT_TRUE(waitUntil([this] { return review().shownTerritory() != nullptr; }, 30000));
     const std::size_t kept = estimatedSteps();
     EXPECT_GE(kept, 5u);
     EXPECT_LT(kept, 40u);

@@ -222,12 +222,21 @@ void GameReview::cancel() {
     // An estimate being worked on is not waited for: a hung engine goes with it. What it
     // was asked fails, for a review that is over.
     ++generation_;
-    if (engine_->busy()) engine_->stop();
+    if (engine_->busy()) stopEngine();
     finish(false, true,
            tr("Review Game cancelled after move %1 of %2; the estimates so far are kept.")
                .arg(std::max(0, done))
                .arg(lastStep_));
-    if (EstimatedTerritory1->isChecked()) askTerritory();
+}
+
+void GameReview::stopEngine() {
+    // What the territory waited for goes with the engine: it is asked again.
+    ++territoryAsked_;
+    engine_->stop();
+    if (EstimatedTerritory1->isChecked()) {
+        partial_.reset();
+        askTerritory();
+    }
 }
 
 void GameReview::finish(bool complete, bool keep, const QString& message) {
@@ -294,7 +303,7 @@ void GameReview::gameChanged(GameChange what) {
             progress->setMaximum(lastStep_);
         } else {
             ++generation_;
-            if (engine_->busy()) engine_->stop();
+            if (engine_->busy()) stopEngine();
             results_.clear();
             finish(false, false, tr("Review Game stopped: the game changed under it."));
         }

@@ -95,6 +95,8 @@ private:
     // The graph, the turning points, the log's marks and the items from the estimates.
     void showEstimates();
     void showProgress();
+    // Ends the engine's process, with what it was working on; the next command starts it.
+    void stopEngine();
     void askTerritory();
     void territoryAnswered(std::uint64_t asked, Stone side, bool ok, const QString& text);
 
