@@ -210,9 +210,9 @@ void GameReview::askNext() {
 
 void GameReview::estimated(std::int32_t step, std::optional<double> score) {
     results_[std::size_t(step)] = score;
-    progress->setValue(step);
     estimates_ = results_;
     graph->setEstimates(estimates_, lastStep_);
+    progress->setValue(step);  // last: what follows the bar may cancel the review
     askNext();
 }
 
