@@ -348,3 +348,17 @@ TEST_F(Review, GameChangingUnderTheReview) {
     EXPECT_EQ(valuesOfLine(), std::vector<std::string>({"", "1", "2", "3", "4", ""}));
     EXPECT_TRUE(review().ReviewGame1->isEnabled());
 }
+
+// Cancelled by whatever follows the progress bar (the bar's signal comes while an estimate
+// is being taken in): the estimates up to the bar's value are kept all the same.
+TEST_F(Review, CancelledFromTheProgressBarsSignal) {
+    useEngine(QStringLiteral("bash \"%1\" 0").arg(QStringLiteral(PEBBLER_REVIEW_GTP_ENGINE)));
+    play({"C3", "G7", "E5", "D4", "F6", "E7"});
+    QObject::connect(review().progress, &QProgressBar::valueChanged, &review(), [this](int v) {
+        if (v == 3) review().cancel();
+    });
+    review().start();
+    ASSERT_TRUE(reviewed(20000));
+    EXPECT_EQ(valuesOfLine(), std::vector<std::string>({"", "1", "2", "3", "", "", ""}));
+    EXPECT_EQ(estimatedSteps(), 3u);
+}
