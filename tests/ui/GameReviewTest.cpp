@@ -362,3 +362,19 @@ TEST_F(Review, CancelledFromTheProgressBarsSignal) {
     EXPECT_EQ(valuesOfLine(), std::vector<std::string>({"", "1", "2", "3", "", "", ""}));
     EXPECT_EQ(estimatedSteps(), 3u);
 }
+
+// An engine without estimate_score is asked its final_score, for every step; one without
+// final_status_list shows no territory.
+TEST_F(Review, FinalScoreWhereTheEngineHasNoEstimate) {
+    useEngine(QStringLiteral("bash \"%1\" count").arg(QStringLiteral(PEBBLER_REVIEW_GTP_ENGINE)));
+    play({"C3", "G7", "E5"});
+    review().start();
+    ASSERT_TRUE(reviewed(20000));
+    EXPECT_EQ(valuesOfLine(), std::vector<std::string>({"", "-1", "-2", "-3"}));
+    // Nor does it know final_status_list: the territory view says so and goes off.
+    review().EstimatedTerritory1->trigger();
+    ASSERT_TRUE(waitUntil([this] { return !review().EstimatedTerritory1->isChecked(); }));
+    EXPECT_EQ(review().shownTerritory(), nullptr);
+    EXPECT_EQ(lastLines(1)[0],
+              "Show Estimated Territory: the engine gives no territory (unknown command)");
+}

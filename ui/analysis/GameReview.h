@@ -94,7 +94,6 @@ private:
     void finish(bool complete, bool keep, const QString& message);
     // The graph, the turning points, the log's marks and the items from the estimates.
     void showEstimates();
-    void showProgress();
     // Ends the engine's process, with what it was working on; the next command starts it.
     void stopEngine();
     void askTerritory();
