@@ -236,7 +236,9 @@ TEST_F(ReviewByGnuGo, SavedEstimatesShowAgainOnOpening) {
     ASSERT_EQ(other.gameReview->estimates().size(), estimates.size());
     for (std::size_t s = 0; s < estimates.size(); ++s) {
         ASSERT_EQ(other.gameReview->estimates()[s].has_value(), estimates[s].has_value()) << s;
-        if (estimates[s]) EXPECT_NEAR(*other.gameReview->estimates()[s], *estimates[s], 0.05) << s;
+        if (estimates[s]) {
+            EXPECT_NEAR(*other.gameReview->estimates()[s], *estimates[s], 0.05) << s;
+        }
     }
     EXPECT_EQ(other.gameReview->turningPoints().size(), turning.size());
     EXPECT_EQ(other.logView->markedBlocks().size(), turning.size());
