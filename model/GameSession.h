@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "GameEdit.h"
 #include "GameInfo.h"
 #include "GameLog.h"
 #include "GameStatus.h"
@@ -63,6 +64,8 @@ struct OpenedGame {
 class GameSession {
     // Tests build positions no command reaches through it; the program has none.
     friend struct GameSessionTestAccess;
+    // The edit commands work on the tree and the record as the commands here do.
+    friend class GameEditor;
 
 public:
     // Milliseconds from any fixed start, never going back.
@@ -118,6 +121,10 @@ public:
     // `listener` hears every change from now on, once per command, in the order of
     // subscription. A command given while changes are being told is told after them.
     void subscribe(Listener listener);
+    // `listener` is handed what undoes each edit from now on (set-up, marks, annotations,
+    // comments and names of steps, the game info, the tree's shape), as the edit is told.
+    using EditListener = std::function<void(const Edit&)>;
+    void subscribeEdits(EditListener listener);
 
     // --- commands
     // A click on point (x, y): a move in PLAY, taking a stone off in KILL, putting a stone
@@ -217,6 +224,8 @@ public:
 
 private:
     void announce(GameChange what);
+    // Hands `edit` to the edit listeners, unless an edit is being undone or redone.
+    void journal(Edit edit);
     // The running side's clock charged up to now; true when play ended on time.
     bool charge();
     // The clock counts exactly while the player to move's clock runs and is not paused.
@@ -275,6 +284,8 @@ private:
     std::vector<std::pair<std::string, bool>> viewOptions_;
 
     std::vector<Listener> listeners_;
+    std::vector<EditListener> editListeners_;
+    int unjournalled_ = 0;  // an edit is being undone or redone
     std::vector<GameChange> queued_;
     bool announcing_ = false;
 };
