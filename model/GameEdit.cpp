@@ -183,6 +183,31 @@ bool hasMove(const GameTree& tree, Node n, int size) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- notes
+
+std::string MoveNoteOf(const GameTree& tree, Node n) {
+    if (n >= tree.nodeCount()) return {};
+    const auto doubled = [&](const char* id) { return tree.value(n, id) == "2"; };
+    if (tree.has(n, "TE")) return doubled("TE") ? "!!" : "!";
+    if (tree.has(n, "BM")) return doubled("BM") ? "??" : "?";
+    if (tree.has(n, "IT")) return "!?";
+    if (tree.has(n, "DO")) return "?!";
+    return {};
+}
+
+std::string NoteOf(const GameTree& tree, Node n) {
+    if (n >= tree.nodeCount()) return {};
+    std::string out = MoveNoteOf(tree, n);
+    const auto doubled = [&](const char* id) { return tree.value(n, id) == "2"; };
+    if (tree.has(n, "GB")) out += doubled("GB") ? " B++" : " B+";
+    if (tree.has(n, "GW")) out += doubled("GW") ? " W++" : " W+";
+    if (tree.has(n, "DM")) out += " =";
+    if (tree.has(n, "UC")) out += " ~";
+    if (tree.has(n, "HO")) out += " *";
+    if (!out.empty() && out.front() == ' ') out.erase(0, 1);
+    return out;
+}
+
 // ---------------------------------------------------------------- labels
 
 std::string GameEditor::labelText(const std::string& typed) {

@@ -62,6 +62,14 @@ enum class EditTool : std::uint8_t {
 
 class GameSession;
 
+// The annotations of node `n` as the board, the log and the tree show them: the move's
+// judgement ("!", "!!", "?", "??", "!?", "?!"), the position's ("=" even, "B+" or "W+"
+// good for a side, doubled when very good, "~" unclear) and "*" for a hotspot, run
+// together; empty when it has none.
+std::string NoteOf(const GameTree& tree, GameTree::Node n);
+// Only the move's judgement.
+std::string MoveNoteOf(const GameTree& tree, GameTree::Node n);
+
 // The edit commands of the game's model. Each changes the shown node (or makes a new one),
 // keeps the record in step with the tree, tells the change once and hands the session's
 // edit listeners what undoes it.

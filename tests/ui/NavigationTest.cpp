@@ -369,7 +369,10 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
     form->navigation->Continue1->trigger();
     EXPECT_EQ(form->logLines(), inPlay);
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(form->Contral1->actions().last(), form->navigation->Continue1);
+    // Appended after the design's items; Edit Mode comes after it.
+    const QList<QAction*> items = form->Contral1->actions();
+    EXPECT_GT(items.indexOf(form->navigation->Continue1), items.indexOf(form->End1));
+    EXPECT_EQ(items.last()->objectName(), "EditMode1");
 }
 
 // The stones the end phase took off by hand and the territory the count filled are no

@@ -215,6 +215,15 @@ void GameTreeView::paintEvent(QPaintEvent* event) {
                     p.setBrush(faint);
                     p.drawRect(QRect(at - QPoint(3, 3), QSize(7, 7)));
                 }
+                // A node's annotations ("!", "?!", "*"), small at its upper right.
+                if (const std::string note = NoteOf(tree, n); !note.empty()) {
+                    QFont small = p.font();
+                    small.setPixelSize(9);
+                    small.setBold(true);
+                    p.setFont(small);
+                    p.setPen(QColor(200, 30, 30));
+                    p.drawText(at + QPoint(kStone - 2, -kStone + 2), QString::fromStdString(note));
+                }
                 p.setOpacity(1.0);
             }
         }

@@ -39,6 +39,8 @@
 #include "GameHints.h"
 #include "GamesInFile.h"
 #include "GameTreeView.h"
+#include "EditHistory.h"
+#include "EditMode.h"
 #include "FileChoices.h"
 #include "HelpWindow.h"
 #include "Language.h"
@@ -153,6 +155,8 @@ TForm1::TForm1(QWidget* parent)
     auto* treeView = new GameTreeView(*model_, Panel4, View1, ChessBoard, texts_);
     connect(this, &TForm1::gameChanged, treeView, &GameTreeView::gameChanged);
     treeView->offerMenuOn(gameTree->Variations, [this](int row) { return gameTree->nodeOfRow(row); });
+    editHistory = new EditHistory(*model_, this, MainMenu1, texts_);
+    connect(this, &TForm1::gameChanged, editHistory, &EditHistory::gameChanged);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
     // The new-game lists and the view options are kept with the game.
@@ -167,6 +171,10 @@ TForm1::TForm1(QWidget* parent)
             model_->setViewOption(a->objectName().toStdString(), on);
         });
     }
+    // Last on the Control menu, after the items the parts above appended.
+    editMode = new EditMode(*model_, {this, Contral1, ChessBoard, Panel4, gameTree->pane,
+                                      gameTree->NodeName, gameTree->Comments1, *hint_, texts_});
+    connect(this, &TForm1::gameChanged, editMode, &EditMode::gameChanged);
     new LanguageDefaults(*this);
     model_->subscribe([this](GameChange what) { modelChanged(what); });
     // The game the window opens with, as New makes it.
@@ -612,6 +620,10 @@ void TForm1::renderBoard(QImage& target) {
                                  : MarkupOf(model_->tree()->tree, shown, game.size);
     boardLook->apply(painter, countTerritory);
     painter.drawBoard(Numbers1->isChecked(), markup.empty ? nullptr : &markup);
+    // The judgement of the shown move, by its stone.
+    if (const Point move = BoardPainter::shownMove(game); move.x >= 0 && shown != GameTree::kNoNode)
+        if (const std::string note = MoveNoteOf(model_->tree()->tree, shown); !note.empty())
+            painter.DrawMoveNote(move.x, move.y, QString::fromStdString(note));
     if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
 }
@@ -803,9 +815,14 @@ void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardM
     model_->clickPoint(x, y, Button == Qt::RightButton);
 }
 
-void TForm1::Pass1Click(QObject*) { model_->pass(); }
+// In edit mode the board makes no moves: the play keys do nothing.
+void TForm1::Pass1Click(QObject*) {
+    if (!editMode->on()) model_->pass();
+}
 
-void TForm1::End1Click(QObject*) { model_->end(); }
+void TForm1::End1Click(QObject*) {
+    if (!editMode->on()) model_->end();
+}
 
 void TForm1::Undo1Click(QObject*) { model_->stepBy(-1); }
 
