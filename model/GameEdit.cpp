@@ -440,6 +440,7 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
         // A move's node keeps its move: the stones go into a node after it, which the line
         // goes on through, as a move there would.
         n = tree.addChild(shown, true);
+        ++s.shapeRevision_;
         EditPart added;
         added.kind = EditPart::Kind::Added;
         added.node = n;
@@ -451,7 +452,10 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
     if (target != before)
         addPoint(after, target == Black ? "AB" : target == White ? "AW" : "AE", p, size);
     if (!change(n, std::move(after), edit)) {
-        if (moveNode) tree.detach(n);
+        if (moveNode) {
+            tree.detach(n);
+            ++s.shapeRevision_;
+        }
         return false;
     }
     return true;
@@ -572,9 +576,11 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
                     tree.attach(part.node, part.from);
                 else
                     tree.detach(part.node);
+                ++s.shapeRevision_;
                 break;
             case EditPart::Kind::Order:
                 tree.attach(part.node, forward ? part.to : part.from);
+                ++s.shapeRevision_;
                 break;
             case EditPart::Kind::Info: {
                 const GameInfo& info = forward ? part.infoAfter : part.infoBefore;

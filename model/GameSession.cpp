@@ -264,6 +264,7 @@ void GameSession::setNextControl(const TimeControl& control) {
 
 void GameSession::rebuildTree() {
     ++treeRevision_;
+    ++shapeRevision_;
     SgfWriteInfo info;
     info.setup = start_;
     try {
@@ -314,6 +315,7 @@ void GameSession::setStepProperty(std::int32_t step, const std::string& id,
 void GameSession::followPlay(Stone mover) {
     if (treeValid_) {
         ++treeRevision_;
+        ++shapeRevision_;
         FollowSgfMove(tree_, record_);
     }
     times_.record(record_.step, mover, mover == Black ? record_.clock.blackTenths : record_.clock.whiteTenths);
@@ -640,6 +642,7 @@ bool GameSession::deleteVariation(GameTree::Node node) {
         tree.detach(node);
         journal(edit);
         ++treeRevision_;
+        ++shapeRevision_;
         announce(GameChange::TreeShaped);
         return true;
     }
@@ -655,6 +658,7 @@ bool GameSession::deleteVariation(GameTree::Node node) {
     edit.before = {tree_.line.back(), record_.step};
     const std::vector<GameTree::Node> before = std::move(tree_.line);
     tree_ = std::move(shaped);
+    ++shapeRevision_;
     record_ = std::move(played);
     edit.after = {tree_.line.back(), record_.step};
     journal(std::move(edit));
@@ -673,6 +677,7 @@ bool GameSession::makeMainLine(GameTree::Node node) {
     }
     if (edit.empty()) return false;
     ++treeRevision_;
+    ++shapeRevision_;
     journal(std::move(edit));
     announce(GameChange::TreeShaped);
     return true;
@@ -683,6 +688,7 @@ bool GameSession::moveVariation(GameTree::Node node, bool up) {
     const std::size_t from = tree_.tree.childIndex(node);
     if (!tree_.tree.moveChild(node, up)) return false;
     ++treeRevision_;
+    ++shapeRevision_;
     journal({{placePart(EditPart::Kind::Order, node, from, tree_.tree.childIndex(node))},
              GameChange::TreeShaped, {}, {}});
     announce(GameChange::TreeShaped);
@@ -818,6 +824,7 @@ void GameSession::openGame(OpenedGame game) {
     count_.reset();
     if (game.tree) {
         ++treeRevision_;
+        ++shapeRevision_;
         tree_ = std::move(*game.tree);
         treeValid_ = true;
     } else {
@@ -885,6 +892,7 @@ void GameSession::restore(Restored r) {
     if (r.listLog) listGame();
     if (r.tree) {
         ++treeRevision_;
+        ++shapeRevision_;
         tree_ = std::move(*r.tree);
         treeValid_ = true;
     } else {

@@ -95,6 +95,9 @@ public:
     GameTree::Node shownNode() const;
     // Counts the changes of the tree (moves, comments, variations); equal counts, equal trees.
     std::uint64_t treeRevision() const { return treeRevision_; }
+    // Counts the changes of the tree's shape (nodes added, taken out or reordered, a tree
+    // replaced): equal counts, the same nodes in the same places; a property may differ.
+    std::uint64_t treeShapeRevision() const { return shapeRevision_; }
     // The player to move's side is played by the computer.
     bool computerPlays(Stone side) const;
 
@@ -263,6 +266,7 @@ private:
     SgfGame tree_;
     bool treeValid_ = false;
     std::uint64_t treeRevision_ = 0;
+    std::uint64_t shapeRevision_ = 0;
 
     TimeControl next_;
     TimeControl control_;

@@ -18,6 +18,7 @@
 #include "GameTreeView.h"
 #include "Language.h"
 #include "StatusHint.h"
+#include "TreeLayout.h"
 
 namespace {
 
@@ -141,10 +142,14 @@ TEST_F(Editing, UndoAndRedoOfEdits) {
     EXPECT_EQ(form->game.step, 0);
     EXPECT_EQ(stack().count(), 3);
 
+    // The comment is undone where it was made: its step is shown again.
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(tree().value(tree().firstChild(GameTree::root()), "C"), "");
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_EQ(form->gameTree->Comments->toPlainText(), "");
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(rootValue("LB"), "aa:A");
+    EXPECT_EQ(form->game.step, 0);
     EXPECT_EQ(history->Redo1->text(), "&Redo Label");
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(tree().values(GameTree::root(), std::size_t(tree().find(GameTree::root(), "LB"))),
@@ -269,6 +274,14 @@ TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->centreOf(second));
     EXPECT_EQ(fresh.model().shownNode(), second);
     EXPECT_EQ(fresh.game.board[5][3], Black);  // F4, the variation A
+    // A mark leaves the picture's layout as it was; a move at the line's end extends it
+    // to what it would be made anew.
+    const GameTree::Node* laidOut = view->layout().nodes().data();
+    GameEditor(fresh.model()).click(EditTool::Circle, 0, 0);
+    EXPECT_EQ(view->layout().nodes().data(), laidOut);
+    ASSERT_TRUE(fresh.model().clickPoint(6, 6));
+    EXPECT_EQ(view->layout().text(t), TreeLayout(t).text(t));
+    EXPECT_EQ(view->layout().text(t), "oB.\n|BW\n");
 
     // Every step undone, back to the empty board the moves were played on.
     form->model().stepTo(0);

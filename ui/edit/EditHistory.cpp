@@ -60,16 +60,20 @@ std::string changedId(const Edit& edit) {
 
 class EditCommand : public QUndoCommand {
 public:
-    EditCommand(GameEditor& editor, Edit edit, bool& pushing)
-        : editor_(editor), edit_(std::move(edit)), pushing_(pushing) {
+    EditCommand(GameSession& model, GameEditor& editor, Edit edit, bool& pushing)
+        : model_(model), editor_(editor), edit_(std::move(edit)), pushing_(pushing) {
         setText(EditHistory::nameOf(edit_));
         id_ = changedId(edit_);
         typed_.start();
     }
-    void undo() override { editor_.undo(edit_); }
+    void undo() override {
+        showEdited();
+        editor_.undo(edit_);
+    }
     void redo() override {
         // Pushed once the edit is made: the first redo is the edit itself.
         if (pushing_) return;
+        showEdited();
         editor_.redo(edit_);
     }
     int id() const override {
@@ -87,6 +91,18 @@ public:
     }
 
 private:
+    // A mark, comment or annotation is undone where it can be seen: its step is shown
+    // first. An edit of the record brings its own line and step.
+    void showEdited() {
+        if (edit_.before.end != GameTree::kNoNode) return;
+        for (const EditPart& p : edit_.parts)
+            if (p.kind == EditPart::Kind::Properties) {
+                if (p.node != model_.shownNode()) model_.goToNode(p.node);
+                return;
+            }
+    }
+
+    GameSession& model_;
     GameEditor& editor_;
     Edit edit_;
     bool& pushing_;
@@ -119,7 +135,7 @@ EditHistory::EditHistory(GameSession& model, QWidget* window, QMenuBar* bar, Tra
     texts.bind([this](const QString&) { showTexts(); }, kUndo);
     model_.subscribeEdits([this](const Edit& edit) {
         pushing_ = true;
-        stack_->push(new EditCommand(editor_, edit, pushing_));
+        stack_->push(new EditCommand(model_, editor_, edit, pushing_));
         pushing_ = false;
     });
     showTexts();

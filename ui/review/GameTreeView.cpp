@@ -85,10 +85,18 @@ const TreeLayout& GameTreeView::layout() {
 
 void GameTreeView::refresh() {
     const SgfGame* game = model_.tree();
-    if (!laidOut_ || revision_ != model_.treeRevision() || treeOf_ != game) {
+    // A move played at the end of the line extends the picture instead of laying it out
+    // anew, which costs milliseconds on a long game with every move.
+    // A mark or a comment leaves the layout as it is.
+    if (laidOut_ && game && treeOf_ == game && revision_ + 1 == model_.treeShapeRevision() &&
+        layout_.extend(game->tree, static_cast<GameTree::Node>(game->tree.nodeCount() - 1))) {
+        revision_ = model_.treeShapeRevision();
+        updateScrollBars();
+    }
+    if (!laidOut_ || revision_ != model_.treeShapeRevision() || treeOf_ != game) {
         layout_ = game ? TreeLayout(game->tree) : TreeLayout();
         laidOut_ = true;
-        revision_ = model_.treeRevision();
+        revision_ = model_.treeShapeRevision();
         treeOf_ = game;
         lineEnd_ = GameTree::kNoNode;
         line_.clear();
