@@ -749,7 +749,8 @@ void TForm1::modelChanged(GameChange what) {
     bool redraw = !boardStands;
     // An engine's hint holds until the game changes.
     const bool gameMoved = !(what == C::NamesEdited || what == C::Annotated || what == C::Noted ||
-                             what == C::ClockPaused || what == C::ChoicesEdited);
+                             what == C::ClockPaused || what == C::ChoicesEdited ||
+                             what == C::Marked);
     if (gameMoved && boardHint.x() >= 0) {
         boardHint = QPoint(-1, -1);
         redraw = true;
