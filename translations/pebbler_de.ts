@@ -190,6 +190,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Edit mode: Ctrl+E goes back to play</source>
         <translation>Bearbeitungsmodus: Strg+E kehrt zum Spiel zurück</translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Text of the label (one line, at most 8 characters):</source>
+        <translation>Text der Beschriftung (eine Zeile, höchstens 8 Zeichen):</translation>
+    </message>
 </context>
 <context>
     <name>EngineControl</name>

@@ -190,6 +190,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Edit mode: Ctrl+E goes back to play</source>
         <translation>編集モード: Ctrl+E で対局に戻ります</translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Text of the label (one line, at most 8 characters):</source>
+        <translation>ラベルの文字 (1 行、8 文字まで):</translation>
+    </message>
 </context>
 <context>
     <name>EngineControl</name>

@@ -190,6 +190,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Edit mode: Ctrl+E goes back to play</source>
         <translation>편집 모드: Ctrl+E를 누르면 대국으로 돌아갑니다</translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation>라벨</translation>
+    </message>
+    <message>
+        <source>Text of the label (one line, at most 8 characters):</source>
+        <translation>라벨 글자 (한 줄, 8자까지):</translation>
+    </message>
 </context>
 <context>
     <name>EngineControl</name>

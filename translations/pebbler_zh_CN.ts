@@ -190,6 +190,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Edit mode: Ctrl+E goes back to play</source>
         <translation>编辑模式：按 Ctrl+E 返回对局</translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Text of the label (one line, at most 8 characters):</source>
+        <translation>标签文字（一行，最多 8 个字符）：</translation>
+    </message>
 </context>
 <context>
     <name>EngineControl</name>

@@ -190,6 +190,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Edit mode: Ctrl+E goes back to play</source>
         <translation>編輯模式：按 Ctrl+E 返回對局</translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation>標籤</translation>
+    </message>
+    <message>
+        <source>Text of the label (one line, at most 8 characters):</source>
+        <translation>標籤文字（一行，最多 8 個字元）：</translation>
+    </message>
 </context>
 <context>
     <name>EngineControl</name>

@@ -94,6 +94,23 @@ TEST_F(Editing, EditModeTakesTheBoardAndGivesItBack) {
     use(EditTool::Arrow);
     drag("A1", "E5");
     EXPECT_EQ(rootValue("AR"), "aa:ee");
+    // A label of one's own words, kept to one line of eight characters.
+    use(EditTool::Letter);
+    QString asked = "none";
+    edit->askLabel = [&](const QString& current) {
+        asked = current;
+        return QStringLiteral("two\nlines long");
+    };
+    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, Qt::ShiftModifier, pixelOf("B2"));
+    EXPECT_EQ(asked, "");
+    EXPECT_EQ(rootValue("LB"), "bb:two line");
+    edit->askLabel = [&](const QString& current) {
+        asked = current;
+        return QString();  // cancelled
+    };
+    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, Qt::ShiftModifier, pixelOf("B2"));
+    EXPECT_EQ(asked, "two line");
+    EXPECT_EQ(rootValue("LB"), "bb:two line");
     // The play keys do nothing.
     QTest::keyClick(form.get(), Qt::Key_F3);
     form->End1->trigger();

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -243,6 +245,13 @@ EditMode::EditMode(GameSession& model, Parts parts)
         showNotes();
     });
 
+    askLabel = [this](const QString& current) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(
+            parts_.window, tr("Label"), tr("Text of the label (one line, at most 8 characters):"),
+            QLineEdit::Normal, current, &ok);
+        return ok ? text : QString();
+    };
     parts_.board->installEventFilter(this);
     showNotes();
 }
@@ -279,8 +288,23 @@ bool EditMode::eventFilter(QObject* watched, QEvent* event) {
             parts_.board->setFocus(Qt::MouseFocusReason);
             if (mouse->button() != Qt::LeftButton) return true;
             pressed_ = pointAt(mouse->position().toPoint());
-            if (pressed_ && tool_ != EditTool::Arrow && tool_ != EditTool::Line)
-                editor_.click(tool_, pressed_->x(), pressed_->y());
+            if (!pressed_ || tool_ == EditTool::Arrow || tool_ == EditTool::Line) return true;
+            if ((mouse->modifiers() & Qt::ShiftModifier) &&
+                (tool_ == EditTool::Letter || tool_ == EditTool::Number)) {
+                // A label of one's own words.
+                const GameTree::Node n = model_.shownNode();
+                QString current;
+                if (const SgfGame* game = model_.tree(); game && n != GameTree::kNoNode)
+                    for (const SgfMarkup::Label& l : MarkupOf(game->tree, n, model_.record().size).labels)
+                        if (l.x == pressed_->x() && l.y == pressed_->y())
+                            current = QString::fromStdString(l.text);
+                const QPoint at = *pressed_;
+                pressed_.reset();
+                const QString text = askLabel(current);
+                if (!text.isNull()) editor_.setLabel(at.x(), at.y(), text.toStdString());
+                return true;
+            }
+            editor_.click(tool_, pressed_->x(), pressed_->y());
             return true;
         }
         case QEvent::MouseButtonRelease: {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
+#include <functional>
 #include <optional>
 
 #include "GameEdit.h"
@@ -47,6 +49,9 @@ public:
     QComboBox* MoveNote = nullptr;
     QComboBox* PositionNote = nullptr;
     QToolButton* Hotspot = nullptr;
+    // Asks for a label's own text (Shift and a click with the Letter or Number tool),
+    // given the label there now; a null string is no answer. A dialog unless replaced.
+    std::function<QString(const QString& current)> askLabel;
 
     void gameChanged(GameChange what);
 
