@@ -199,6 +199,25 @@ TEST_F(Editing, AnnotationsFromTheCommentPane) {
     EXPECT_EQ(tree().value(move, "GB"), "1");
     EXPECT_TRUE(tree().has(move, "HO"));
     EXPECT_EQ(NoteOf(tree(), move), "! B+ *");
+    // In the tree's picture: a red note beside the node (not shown, so no ring is red).
+    auto* view = form->findChild<GameTreeView*>(QStringLiteral("GameTreeView"));
+    ASSERT_NE(view, nullptr);
+    view->GameTree1->setChecked(true);
+    form->model().stepTo(0);
+    QApplication::processEvents();
+    const auto redBeside = [&] {
+        const QImage shot = view->viewport()->grab().toImage();
+        const QPoint c = view->centreOf(move) * shot.devicePixelRatio();
+        int red = 0;
+        for (int x = c.x(); x < c.x() + int(GameTreeView::kCell * shot.devicePixelRatio()); ++x)
+            for (int y = c.y() - int(GameTreeView::kCell * shot.devicePixelRatio() / 2); y <= c.y(); ++y)
+                if (shot.valid(x, y) && shot.pixelColor(x, y).red() > 150 &&
+                    shot.pixelColor(x, y).green() < 110)
+                    ++red;
+        return red;
+    };
+    EXPECT_GT(redBeside(), 3);
+    form->model().stepTo(1);
     emit edit->MoveNote->activated(0);
     EXPECT_FALSE(tree().has(move, "TE"));
     EXPECT_EQ(history->Undo1->text(), "&Undo Annotation");

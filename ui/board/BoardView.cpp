@@ -335,7 +335,7 @@ void BoardPainter::DrawMoveNote(int x, int y, const QString& note) {
                                                                                            : clBlue);
     canvas_.setFontHeight(std::max(8, int(c * 0.45)));
     canvas_.setTextOpaque(false);
-    canvas_.TextOut(int(g_.at(x) + c * 0.3), int(g_.at(y) - c * 0.6), note);
+    canvas_.TextOut(int(g_.at(x) + c * 0.45), int(g_.at(y) - c * 0.75), note);
     canvas_.setTextOpaque(true);
 }
 

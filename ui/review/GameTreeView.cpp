@@ -230,7 +230,8 @@ void GameTreeView::paintEvent(QPaintEvent* event) {
                     small.setBold(true);
                     p.setFont(small);
                     p.setPen(QColor(200, 30, 30));
-                    p.drawText(at + QPoint(kStone - 2, -kStone + 2), QString::fromStdString(note));
+                    p.drawText(QRect(at.x() + kMark, at.y() - kCell / 2, kCell, kCell / 2),
+                               Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(note));
                 }
                 p.setOpacity(1.0);
             }
