@@ -51,7 +51,7 @@ bool pointOf(std::string_view v, int size, int& x, int& y) {
 // The points of a list of points ("ab", or "ab:cd" for a rectangle), in order; values
 // that name no point are kept aside in `odd`, so that an edit drops nothing.
 std::vector<Spot> pointsOf(const std::vector<std::string>* values, int size,
-                            std::vector<std::string>* odd = nullptr) {
+                           std::vector<std::string>* odd = nullptr) {
     std::vector<Spot> out;
     if (!values) return out;
     for (const std::string& written : *values) {
@@ -263,7 +263,8 @@ bool GameEditor::click(EditTool tool, int x, int y) {
         case EditTool::Square:
         case EditTool::Circle:
         case EditTool::Cross: {
-            const std::string id = kShapes[static_cast<int>(tool) - static_cast<int>(EditTool::Triangle)];
+            const std::string id =
+                kShapes[static_cast<int>(tool) - static_cast<int>(EditTool::Triangle)];
             if (!takePoint(props, id, p, size)) {
                 clearMarks(props, p, size);
                 addPoint(props, id, p, size);
@@ -275,7 +276,8 @@ bool GameEditor::click(EditTool tool, int x, int y) {
             if (!takeLabel(props, p)) {
                 clearMarks(props, p, size);
                 const std::string text = nextLabel(labelsOf(props), tool == EditTool::Letter);
-                auto values = valuesOf(props, "LB") ? *valuesOf(props, "LB") : std::vector<std::string>{};
+                auto values =
+                    valuesOf(props, "LB") ? *valuesOf(props, "LB") : std::vector<std::string>{};
                 values.push_back(pointText(x, y) + ":" + text);
                 put(props, "LB", std::move(values));
             }
@@ -292,7 +294,8 @@ bool GameEditor::click(EditTool tool, int x, int y) {
                     break;
                 }
             const bool own = valuesOf(props, "DD") != nullptr;
-            std::vector<Spot> dimmed = own ? pointsOf(valuesOf(props, "DD"), size, &odd) : inherited;
+            std::vector<Spot> dimmed =
+                own ? pointsOf(valuesOf(props, "DD"), size, &odd) : inherited;
             if (const auto at = std::find(dimmed.begin(), dimmed.end(), p); at != dimmed.end())
                 dimmed.erase(at);
             else
@@ -324,7 +327,8 @@ bool GameEditor::drag(EditTool tool, int x0, int y0, int x1, int y1) {
     if (x0 == x1 && y0 == y1) return false;
     const std::string id = tool == EditTool::Arrow ? "AR" : "LN";
     Properties props = spelt(s.tree_.tree, n);
-    std::vector<std::string> values = valuesOf(props, id) ? *valuesOf(props, id) : std::vector<std::string>{};
+    std::vector<std::string> values =
+        valuesOf(props, id) ? *valuesOf(props, id) : std::vector<std::string>{};
     const std::string ahead = pointText(x0, y0) + ":" + pointText(x1, y1);
     const std::string back = pointText(x1, y1) + ":" + pointText(x0, y0);
     // An arrow has a direction; a line is the same either way.
@@ -374,8 +378,9 @@ bool GameEditor::annotate(const std::string& id, const std::string& value) {
     Properties props = spelt(s.tree_.tree, n);
     const auto* now = valuesOf(props, id);
     const bool same = now && (!valued || (!now->empty() && now->front() == value));
-    for (const std::string& other : ofMove ? moves : ofPosition ? positions
-                                                                : std::vector<std::string>{id})
+    for (const std::string& other : ofMove       ? moves
+                                    : ofPosition ? positions
+                                                 : std::vector<std::string>{id})
         put(props, other, {});
     if (!same) put(props, id, {valued ? value : std::string()}, true);
     Edit edit;
@@ -393,8 +398,8 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
     const Spot p{x, y};
     const bool moveNode = hasMove(tree, shown, size);
     const Properties props = spelt(tree, shown);
-    const bool ownSetUp = !moveNode && (valuesOf(props, "AB") || valuesOf(props, "AW") ||
-                                        valuesOf(props, "AE"));
+    const bool ownSetUp =
+        !moveNode && (valuesOf(props, "AB") || valuesOf(props, "AW") || valuesOf(props, "AE"));
     const Stone now = record.board[x][y];
     // The stone the point had before the node's own set-up.
     Stone before = now;
@@ -407,8 +412,8 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
             before = Empty;
             for (auto k = path.rbegin(); k != path.rend(); ++k) {
                 const Properties kp = spelt(tree, *k);
-                for (auto [id, stone] : {std::pair{"AE", Empty}, std::pair{"AB", Black},
-                                         std::pair{"AW", White}}) {
+                for (auto [id, stone] :
+                     {std::pair{"AE", Empty}, std::pair{"AB", Black}, std::pair{"AW", White}}) {
                     const auto points = pointsOf(valuesOf(kp, id), size);
                     if (std::find(points.begin(), points.end(), p) != points.end()) before = stone;
                 }
@@ -477,7 +482,8 @@ bool GameEditor::change(Node n, Properties after, Edit& edit) {
     edit.change = GameChange::Marked;
     putProperties(tree, n, after);
     if (setUp) {
-        edit.before = {s.tree_.line.empty() ? GameTree::root() : s.tree_.line.back(), s.record_.step};
+        edit.before = {s.tree_.line.empty() ? GameTree::root() : s.tree_.line.back(),
+                       s.record_.step};
         if (!replay(n, GameChange::Marked)) {
             putProperties(tree, n, before);
             return false;
@@ -509,7 +515,8 @@ bool GameEditor::replay(Node show, GameChange what) {
     if (!SwitchSgfLine(game, end, played).ok) return false;
     // The step of `show`: the first whose node is it or one below it.
     std::vector<Node> path;
-    for (Node k = game.line.back(); k != GameTree::kNoNode; k = game.tree.parent(k)) path.push_back(k);
+    for (Node k = game.line.back(); k != GameTree::kNoNode; k = game.tree.parent(k))
+        path.push_back(k);
     std::reverse(path.begin(), path.end());
     const auto at = std::find(path.begin(), path.end(), show);
     if (at != path.end()) {
@@ -585,8 +592,8 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
             case EditPart::Kind::Info: {
                 const GameInfo& info = forward ? part.infoAfter : part.infoBefore;
                 s.info_ = info;
-                for (auto [name, side] : {std::pair{&GameInfo::blackName, 0},
-                                          std::pair{&GameInfo::whiteName, 1}})
+                for (auto [name, side] :
+                     {std::pair{&GameInfo::blackName, 0}, std::pair{&GameInfo::whiteName, 1}})
                     if (!(info.*name).empty()) s.typed_[side] = info.*name;
                 break;
             }

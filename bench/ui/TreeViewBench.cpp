@@ -194,6 +194,25 @@ void BM_MarkOnLongLine(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkOnLongLine)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
+// A set-up stone toggled after the last move of the line: the record is made again from
+// the tree's line, which costs the line's length.
+void BM_SetUpOnLongLine(benchmark::State& state) {
+    GameSession model;
+    model.openGame(millionLine());
+    model.stepTo(model.record().lastStep);
+    GameEditor editor(model);
+    int k = 0;
+    for (auto _ : state) {
+        const GO& g = model.record();
+        int x = k % 19, y = (k / 19) % 19;
+        while (g.board[x][y] != Empty && k < 361) ++k, x = k % 19, y = (k / 19) % 19;
+        editor.click(EditTool::Black, x, y);
+        ++k;
+    }
+    state.SetLabel("1,000,000-move line");
+}
+BENCHMARK(BM_SetUpOnLongLine)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

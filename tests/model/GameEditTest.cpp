@@ -55,9 +55,9 @@ struct Editing : ::testing::Test {
     // Everything an edit may change, to compare the game before and after.
     std::string state() const {
         std::string out = tree().Format() + "\nstep " + std::to_string(game.record().step) +
-                          " of " + std::to_string(game.record().lastStep) + boardText(game.record()) +
-                          "\nblack " + game.info().blackName + ", komi " +
-                          std::to_string(game.info().komi.halves) + "\nline";
+                          " of " + std::to_string(game.record().lastStep) +
+                          boardText(game.record()) + "\nblack " + game.info().blackName +
+                          ", komi " + std::to_string(game.info().komi.halves) + "\nline";
         for (GameTree::Node n : game.tree()->line) out += " " + std::to_string(n);
         return out;
     }
@@ -139,7 +139,10 @@ TEST_F(Editing, ToolClicksToggleWhatTheNodeHolds) {
          0},
         {"letters: the next free one",
          {},
-         {{T::Letter, "A1"}, {T::Letter, "B1"}, {T::Letter, "C1"}, {T::Letter, "B1"},
+         {{T::Letter, "A1"},
+          {T::Letter, "B1"},
+          {T::Letter, "C1"},
+          {T::Letter, "B1"},
           {T::Letter, "D1"}},
          {". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . ."},
          ";LB[aa:A][ca:C][da:B]",
@@ -158,8 +161,12 @@ TEST_F(Editing, ToolClicksToggleWhatTheNodeHolds) {
          1},
         {"arrows have a direction, lines none",
          {},
-         {{T::Arrow, "A1", "C3"}, {T::Arrow, "C3", "A1"}, {T::Arrow, "A1", "C3"},
-          {T::Line, "A1", "E5"}, {T::Line, "E5", "A1"}, {T::Line, "B2", "B4"}},
+         {{T::Arrow, "A1", "C3"},
+          {T::Arrow, "C3", "A1"},
+          {T::Arrow, "A1", "C3"},
+          {T::Line, "A1", "E5"},
+          {T::Line, "E5", "A1"},
+          {T::Line, "B2", "B4"}},
          {". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . ."},
          ";AR[cc:aa]LN[bb:bd]",
          0},
@@ -171,8 +178,7 @@ TEST_F(Editing, ToolClicksToggleWhatTheNodeHolds) {
         for (const Click& k : c.clicks) {
             told.clear();
             edits.clear();
-            const bool changed =
-                k.to ? drag(k.tool, k.point, k.to) : click(k.tool, k.point);
+            const bool changed = k.to ? drag(k.tool, k.point, k.to) : click(k.tool, k.point);
             // Each change is told once and handed on to be undone; nothing else is.
             EXPECT_EQ(told, changed ? std::vector<GameChange>{GameChange::Marked}
                                     : std::vector<GameChange>{})
@@ -219,11 +225,11 @@ TEST_F(Editing, AnnotationsToggleAndReplaceTheirKind) {
         bool changes;
         const char* node;
     } steps[] = {
-        {"TE", "1", true, ";B[cc]TE[1]"},   {"TE", "2", true, ";B[cc]TE[2]"},
-        {"BM", "1", true, ";B[cc]BM[1]"},   {"IT", "", true, ";B[cc]IT[]"},
-        {"IT", "", true, ";B[cc]"},         {"DM", "1", true, ";B[cc]DM[1]"},
-        {"UC", "2", true, ";B[cc]UC[2]"},   {"HO", "1", true, ";B[cc]UC[2]HO[1]"},
-        {"HO", "1", true, ";B[cc]UC[2]"},   {"TE", "3", false, ";B[cc]UC[2]"},
+        {"TE", "1", true, ";B[cc]TE[1]"},  {"TE", "2", true, ";B[cc]TE[2]"},
+        {"BM", "1", true, ";B[cc]BM[1]"},  {"IT", "", true, ";B[cc]IT[]"},
+        {"IT", "", true, ";B[cc]"},        {"DM", "1", true, ";B[cc]DM[1]"},
+        {"UC", "2", true, ";B[cc]UC[2]"},  {"HO", "1", true, ";B[cc]UC[2]HO[1]"},
+        {"HO", "1", true, ";B[cc]UC[2]"},  {"TE", "3", false, ";B[cc]UC[2]"},
         {"XX", "1", false, ";B[cc]UC[2]"},
     };
     for (const auto& s : steps) {
@@ -313,18 +319,20 @@ TEST_F(Editing, EachKindOfEditIsUndoneAndRedone) {
         return e.tree().children(e.tree().firstChild(GameTree::root()))[1];
     };
     const Case cases[] = {
-        {"set-up at the start", [](Editing&) {},
-         [](Editing& e) { return e.click(T::Black, "C3"); }, GameChange::Marked},
+        {"set-up at the start", [](Editing&) {}, [](Editing& e) { return e.click(T::Black, "C3"); },
+         GameChange::Marked},
         {"set-up after a move", [](Editing& e) { e.play("C3"); },
          [](Editing& e) { return e.click(T::White, "B2"); }, GameChange::Marked},
-        {"set-up inside the line", [](Editing& e) {
+        {"set-up inside the line",
+         [](Editing& e) {
              e.click(T::Black, "A1");
              e.play("C3");
              e.play("D4");
              e.game.stepTo(0);
          },
          [](Editing& e) { return e.click(T::Black, "A1"); }, GameChange::Marked},
-        {"a set-up node after a move inside the line", [](Editing& e) {
+        {"a set-up node after a move inside the line",
+         [](Editing& e) {
              e.play("C3");
              e.play("D4");
              e.game.stepTo(1);
@@ -334,8 +342,8 @@ TEST_F(Editing, EachKindOfEditIsUndoneAndRedone) {
          [](Editing& e) { return e.click(T::Circle, "C3"); }, GameChange::Marked},
         {"a mark replacing a label", [](Editing& e) { e.click(T::Letter, "C3"); },
          [](Editing& e) { return e.click(T::Square, "C3"); }, GameChange::Marked},
-        {"a line", [](Editing&) {},
-         [](Editing& e) { return e.drag(T::Line, "A1", "C3"); }, GameChange::Marked},
+        {"a line", [](Editing&) {}, [](Editing& e) { return e.drag(T::Line, "A1", "C3"); },
+         GameChange::Marked},
         {"an annotation", [](Editing& e) { e.play("C3"); },
          [](Editing& e) { return e.editor.annotate("BM", "2"); }, GameChange::Marked},
         {"a comment", [](Editing& e) { e.play("C3"); },
@@ -363,9 +371,7 @@ TEST_F(Editing, EachKindOfEditIsUndoneAndRedone) {
          [=](Editing& e) { return e.game.deleteVariation(secondChild(e)); },
          GameChange::TreeShaped},
         {"deleting the shown variation", variations,
-         [](Editing& e) {
-             return e.game.deleteVariation(e.game.shownNode());
-         },
+         [](Editing& e) { return e.game.deleteVariation(e.game.shownNode()); },
          GameChange::TreeShaped},
         {"making the main line", variations,
          [](Editing& e) {

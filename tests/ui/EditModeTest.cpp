@@ -43,9 +43,9 @@ protected:
         ASSERT_EQ(edit->tool(), tool);
     }
     static QString toolName(EditTool tool) {
-        static const char* const names[] = {"BlackTool",  "WhiteTool",   "EmptyTool",  "TriangleTool",
-                                            "SquareTool", "CircleTool",  "CrossTool",  "LetterTool",
-                                            "NumberTool", "ArrowTool",   "LineTool",   "DimTool"};
+        static const char* const names[] = {"BlackTool",  "WhiteTool",  "EmptyTool", "TriangleTool",
+                                            "SquareTool", "CircleTool", "CrossTool", "LetterTool",
+                                            "NumberTool", "ArrowTool",  "LineTool",  "DimTool"};
         return QString::fromLatin1(names[static_cast<int>(tool)]);
     }
     void drag(const std::string& from, const std::string& to) {
@@ -176,6 +176,16 @@ TEST_F(Editing, UndoAndRedoOfEdits) {
     EXPECT_FALSE(tree().has(GameTree::root(), "LB"));
     EXPECT_EQ(form->game.lastStep, 1);
 
+    // Shaping the tree is an edit too: a variation deleted comes back whole.
+    form->Undo1Click(form->Undo1);
+    click("D4");  // a second line after the start
+    const std::string twoLines = tree().Format();
+    const GameTree::Node second = tree().nextSibling(tree().firstChild(GameTree::root()));
+    ASSERT_TRUE(form->model().deleteVariation(second));
+    EXPECT_EQ(history->Undo1->text(), "&Undo Delete Variation");
+    history->Undo1->trigger();
+    EXPECT_EQ(tree().Format(), twoLines);
+
     history->Redo1->trigger();
     newGame(9);
     EXPECT_EQ(stack().count(), 0);
@@ -210,7 +220,8 @@ TEST_F(Editing, AnnotationsFromTheCommentPane) {
         const QPoint c = view->centreOf(move) * shot.devicePixelRatio();
         int red = 0;
         for (int x = c.x(); x < c.x() + int(GameTreeView::kCell * shot.devicePixelRatio()); ++x)
-            for (int y = c.y() - int(GameTreeView::kCell * shot.devicePixelRatio() / 2); y <= c.y(); ++y)
+            for (int y = c.y() - int(GameTreeView::kCell * shot.devicePixelRatio() / 2); y <= c.y();
+                 ++y)
                 if (shot.valid(x, y) && shot.pixelColor(x, y).red() > 150 &&
                     shot.pixelColor(x, y).green() < 110)
                     ++red;
@@ -330,7 +341,8 @@ TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
     // An edit undone is a change the file lacks, as every edit is.
     EXPECT_TRUE(form->isWindowModified());
     EXPECT_EQ(form->model().startStones(), SgfBoard{});
-    for (const char* id : {"AB", "AW", "TR", "LB", "C"}) EXPECT_FALSE(tree().has(GameTree::root(), id)) << id;
+    for (const char* id : {"AB", "AW", "TR", "LB", "C"})
+        EXPECT_FALSE(tree().has(GameTree::root(), id)) << id;
     // And done again to the very tree that was saved.
     while (stack().canRedo()) history->Redo1->trigger();
     EXPECT_EQ(tree().Format(), built);

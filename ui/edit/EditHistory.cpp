@@ -23,7 +23,6 @@ const char* const kRedo = QT_TRANSLATE_NOOP("EditHistory", "&Redo %1");
 const char* const kUndoNothing = QT_TRANSLATE_NOOP("EditHistory", "&Undo Edit");
 const char* const kRedoNothing = QT_TRANSLATE_NOOP("EditHistory", "&Redo Edit");
 
-
 std::string capitalsOf(const std::string& spelt) {
     std::string id;
     for (char c : spelt)
@@ -163,8 +162,7 @@ QString EditHistory::nameOf(const Edit& edit) {
             return tr("Game Info");
         case GameChange::TreeShaped:
             for (const EditPart& p : edit.parts)
-                if (p.kind == EditPart::Kind::Detached)
-                    return tr("Delete Variation");
+                if (p.kind == EditPart::Kind::Detached) return tr("Delete Variation");
             return tr("Order of Variations");
         default:
             break;

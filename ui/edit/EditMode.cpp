@@ -21,8 +21,6 @@
 
 namespace {
 
-
-
 struct ToolInfo {
     EditTool tool;
     const char* name;  // the button's object name
@@ -43,8 +41,7 @@ const ToolInfo kTools[] = {
     {EditTool::Dim, "DimTool", QT_TRANSLATE_NOOP("TForm1", "Dim")},
 };
 
-const char* const kHint = QT_TRANSLATE_NOOP(
-    "EditMode", "Edit mode: Ctrl+E goes back to play");
+const char* const kHint = QT_TRANSLATE_NOOP("EditMode", "Edit mode: Ctrl+E goes back to play");
 
 // The judgements as SGF writes them, in the boxes' order after "none".
 struct Note {
@@ -192,9 +189,11 @@ EditMode::EditMode(GameSession& model, Parts parts)
     Hotspot->setObjectName(QStringLiteral("Hotspot"));
     Hotspot->setText(QStringLiteral("*"));
     Hotspot->setCheckable(true);
-    parts_.texts.toolTip(MoveNote, QT_TRANSLATE_NOOP("TForm1", "How good the move of this step is"));
+    parts_.texts.toolTip(MoveNote,
+                         QT_TRANSLATE_NOOP("TForm1", "How good the move of this step is"));
     parts_.texts.toolTip(PositionNote, QT_TRANSLATE_NOOP("TForm1", "Whom the position favours"));
-    parts_.texts.toolTip(Hotspot, QT_TRANSLATE_NOOP("TForm1", "A hotspot: a step that decides the game"));
+    parts_.texts.toolTip(Hotspot,
+                         QT_TRANSLATE_NOOP("TForm1", "A hotspot: a step that decides the game"));
     for (QComboBox* box : {MoveNote, PositionNote}) {
         box->setFocusPolicy(Qt::NoFocus);
         box->setMaximumWidth(64);
@@ -204,8 +203,8 @@ EditMode::EditMode(GameSession& model, Parts parts)
     parts_.texts.bind(
         [this](const QString&) {
             showing_ = true;
-            for (auto [box, notes] : {std::pair{MoveNote, &kMoveNotes},
-                                      std::pair{PositionNote, &kPositionNotes}}) {
+            for (auto [box, notes] :
+                 {std::pair{MoveNote, &kMoveNotes}, std::pair{PositionNote, &kPositionNotes}}) {
                 const int at = box->currentIndex();
                 box->clear();
                 box->addItem(QStringLiteral("-"));
@@ -295,7 +294,8 @@ bool EditMode::eventFilter(QObject* watched, QEvent* event) {
                 const GameTree::Node n = model_.shownNode();
                 QString current;
                 if (const SgfGame* game = model_.tree(); game && n != GameTree::kNoNode)
-                    for (const SgfMarkup::Label& l : MarkupOf(game->tree, n, model_.record().size).labels)
+                    for (const SgfMarkup::Label& l :
+                         MarkupOf(game->tree, n, model_.record().size).labels)
                         if (l.x == pressed_->x() && l.y == pressed_->y())
                             current = QString::fromStdString(l.text);
                 const QPoint at = *pressed_;
@@ -336,8 +336,8 @@ void EditMode::choose(QComboBox* box, int index) {
             }
     } else {
         const Note& note = notes[index - 1];
-        const bool has = game->tree.has(n, note.id) &&
-                         (std::string(note.value).empty() || game->tree.value(n, note.id) == note.value);
+        const bool has = game->tree.has(n, note.id) && (std::string(note.value).empty() ||
+                                                        game->tree.value(n, note.id) == note.value);
         if (!has) editor_.annotate(note.id, note.value);
     }
     showNotes();
@@ -348,7 +348,8 @@ void EditMode::showNotes() {
     const SgfGame* game = model_.tree();
     const GameTree::Node n = model_.shownNode();
     const bool known = game && n != GameTree::kNoNode;
-    for (auto [box, notes] : {std::pair{MoveNote, &kMoveNotes}, std::pair{PositionNote, &kPositionNotes}}) {
+    for (auto [box, notes] :
+         {std::pair{MoveNote, &kMoveNotes}, std::pair{PositionNote, &kPositionNotes}}) {
         int index = 0;
         for (std::size_t i = 0; known && i < std::size(*notes); ++i) {
             const Note& note = (*notes)[i];
