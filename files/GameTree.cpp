@@ -252,6 +252,24 @@ void GameTree::detach(Node n) {
     nodes_[n].nextSibling = kNoNode;
 }
 
+void GameTree::attach(Node n, std::size_t index) {
+    const Node p = parent(n);
+    if (p == kNoNode) return;
+    detach(n);  // never twice among the children
+    Node* link = &nodes_[p].firstChild;
+    for (; *link != kNoNode && index > 0; --index) link = &nodes_[*link].nextSibling;
+    nodes_[n].nextSibling = *link;
+    *link = n;
+}
+
+std::size_t GameTree::childIndex(Node n) const {
+    const Node p = parent(n);
+    std::size_t index = 0;
+    if (p == kNoNode) return index;
+    for (Node c = nodes_[p].firstChild; c != kNoNode && c != n; c = nodes_[c].nextSibling) ++index;
+    return index;
+}
+
 int GameTree::line(Node n) const {
     std::uint64_t line = 1;
     for (Node k = 0; k <= n && k < lineSteps_.size(); ++k) {

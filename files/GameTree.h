@@ -67,6 +67,11 @@ public:
     // reached from nowhere: numbers of the other nodes do not change, and nothing that walks
     // from the root (Format, a line) meets them again.
     void detach(Node n);
+    // Puts a node `detach` took out back among its parent's children, at position `index`
+    // (or last), so that an edit undone leaves the tree as it was.
+    void attach(Node n, std::size_t index);
+    // The position of `n` among its parent's children (0 for the root).
+    std::size_t childIndex(Node n) const;
 
     // Line of node `n` in the text it was read from (1 for a tree not read).
     int line(Node n) const;

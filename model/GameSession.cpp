@@ -90,6 +90,47 @@ std::string GameSession::simplifiedName(const std::string& name) {
 
 void GameSession::subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
 
+void GameSession::subscribeEdits(EditListener listener) {
+    editListeners_.push_back(std::move(listener));
+}
+
+void GameSession::journal(Edit edit) {
+    if (unjournalled_ > 0 || edit.empty()) return;
+    for (const EditListener& listener : editListeners_) listener(edit);
+}
+
+namespace {
+
+// A node's properties as spelt, for an edit to be undone exactly.
+GameTree::Properties spelt(const GameTree& tree, GameTree::Node n) {
+    GameTree::Properties out;
+    const std::size_t count = tree.propertyCount(n);
+    for (std::size_t i = 0; i < count; ++i)
+        out.emplace_back(std::string(tree.rawId(n, i)), tree.values(n, i));
+    return out;
+}
+
+EditPart propertiesPart(GameTree::Node n, GameTree::Properties before,
+                        GameTree::Properties after) {
+    EditPart part;
+    part.kind = EditPart::Kind::Properties;
+    part.node = n;
+    part.before = std::move(before);
+    part.after = std::move(after);
+    return part;
+}
+
+EditPart placePart(EditPart::Kind kind, GameTree::Node n, std::size_t from, std::size_t to = 0) {
+    EditPart part;
+    part.kind = kind;
+    part.node = n;
+    part.from = from;
+    part.to = to;
+    return part;
+}
+
+}  // namespace
+
 void GameSession::announce(GameChange what) {
     queued_.push_back(what);
     if (announcing_) return;
@@ -223,6 +264,7 @@ void GameSession::setNextControl(const TimeControl& control) {
 
 void GameSession::rebuildTree() {
     ++treeRevision_;
+    ++shapeRevision_;
     SgfWriteInfo info;
     info.setup = start_;
     try {
@@ -249,10 +291,12 @@ void GameSession::editShownProperty(const char* id, const std::string& text) {
     const GameTree::Node n = shownNode();
     if (n == GameTree::kNoNode || text == tree_.tree.value(n, id)) return;
     ++treeRevision_;
+    GameTree::Properties before = spelt(tree_.tree, n);
     if (text.empty())
         tree_.tree.remove(n, id);
     else
         tree_.tree.set(n, id, {text});
+    journal({{propertiesPart(n, std::move(before), spelt(tree_.tree, n))}, GameChange::Annotated, {}, {}});
     announce(GameChange::Annotated);
 }
 
@@ -285,6 +329,7 @@ void GameSession::setLineProperty(const std::string& id,
 void GameSession::followPlay(Stone mover) {
     if (treeValid_) {
         ++treeRevision_;
+        ++shapeRevision_;
         FollowSgfMove(tree_, record_);
     }
     times_.record(record_.step, mover, mover == Black ? record_.clock.blackTenths : record_.clock.whiteTenths);
@@ -605,9 +650,13 @@ bool GameSession::deleteVariation(GameTree::Node node) {
     for (GameTree::Node n = tree_.line.back(); n != GameTree::kNoNode && !shownThrough;
          n = tree.parent(n))
         shownThrough = n == node;
+    Edit edit{{placePart(EditPart::Kind::Detached, node, tree.childIndex(node))},
+              GameChange::TreeShaped, {}, {}};
     if (!shownThrough) {
         tree.detach(node);
+        journal(edit);
         ++treeRevision_;
+        ++shapeRevision_;
         announce(GameChange::TreeShaped);
         return true;
     }
@@ -620,9 +669,13 @@ bool GameSession::deleteVariation(GameTree::Node node) {
     if (!SwitchSgfLine(shaped, parent, played).ok) return false;
     // A step shown before the variation stays shown.
     while (played.step > record_.step) played.StepBack();
+    edit.before = {tree_.line.back(), record_.step};
     const std::vector<GameTree::Node> before = std::move(tree_.line);
     tree_ = std::move(shaped);
+    ++shapeRevision_;
     record_ = std::move(played);
+    edit.after = {tree_.line.back(), record_.step};
+    journal(std::move(edit));
     showOtherLine(before, GameChange::TreeShaped);
     return true;
 }
@@ -630,21 +683,28 @@ bool GameSession::deleteVariation(GameTree::Node node) {
 bool GameSession::makeMainLine(GameTree::Node node) {
     if (!treeValid_ || node >= tree_.tree.nodeCount()) return false;
     GameTree& tree = tree_.tree;
-    bool changed = false;
+    Edit edit{{}, GameChange::TreeShaped, {}, {}};
     for (GameTree::Node n = node; tree.parent(n) != GameTree::kNoNode; n = tree.parent(n)) {
-        changed = changed || tree.firstChild(tree.parent(n)) != n;
+        if (tree.firstChild(tree.parent(n)) == n) continue;
+        edit.parts.push_back(placePart(EditPart::Kind::Order, n, tree.childIndex(n), 0));
         tree.promote(n);
     }
-    if (!changed) return false;
+    if (edit.empty()) return false;
     ++treeRevision_;
+    ++shapeRevision_;
+    journal(std::move(edit));
     announce(GameChange::TreeShaped);
     return true;
 }
 
 bool GameSession::moveVariation(GameTree::Node node, bool up) {
-    if (!treeValid_ || node >= tree_.tree.nodeCount() || !tree_.tree.moveChild(node, up))
-        return false;
+    if (!treeValid_ || node >= tree_.tree.nodeCount()) return false;
+    const std::size_t from = tree_.tree.childIndex(node);
+    if (!tree_.tree.moveChild(node, up)) return false;
     ++treeRevision_;
+    ++shapeRevision_;
+    journal({{placePart(EditPart::Kind::Order, node, from, tree_.tree.childIndex(node))},
+             GameChange::TreeShaped, {}, {}});
     announce(GameChange::TreeShaped);
     return true;
 }
@@ -778,6 +838,7 @@ void GameSession::openGame(OpenedGame game) {
     count_.reset();
     if (game.tree) {
         ++treeRevision_;
+        ++shapeRevision_;
         tree_ = std::move(*game.tree);
         treeValid_ = true;
     } else {
@@ -845,6 +906,7 @@ void GameSession::restore(Restored r) {
     if (r.listLog) listGame();
     if (r.tree) {
         ++treeRevision_;
+        ++shapeRevision_;
         tree_ = std::move(*r.tree);
         treeValid_ = true;
     } else {
@@ -883,8 +945,13 @@ void GameSession::editInfo(GameInfo edited) {
         edited.*name = simplifiedName(edited.*name);
         if (!(edited.*name).empty()) typed_[side == White ? 1 : 0] = edited.*name;
     }
+    EditPart part;
+    part.kind = EditPart::Kind::Info;
+    part.infoBefore = info_;
     info_ = std::move(edited);
     if (rescore) stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
+    part.infoAfter = info_;
+    journal({{std::move(part)}, GameChange::InfoEdited, {}, {}});
     announce(GameChange::InfoEdited);
 }
 

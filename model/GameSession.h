@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "GameEdit.h"
 #include "GameInfo.h"
 #include "GameLog.h"
 #include "GameStatus.h"
@@ -63,6 +64,8 @@ struct OpenedGame {
 class GameSession {
     // Tests build positions no command reaches through it; the program has none.
     friend struct GameSessionTestAccess;
+    // The edit commands work on the tree and the record as the commands here do.
+    friend class GameEditor;
 
 public:
     // Milliseconds from any fixed start, never going back.
@@ -92,6 +95,9 @@ public:
     GameTree::Node shownNode() const;
     // Counts the changes of the tree (moves, comments, variations); equal counts, equal trees.
     std::uint64_t treeRevision() const { return treeRevision_; }
+    // Counts the changes of the tree's shape (nodes added, taken out or reordered, a tree
+    // replaced): equal counts, the same nodes in the same places; a property may differ.
+    std::uint64_t treeShapeRevision() const { return shapeRevision_; }
     // The player to move's side is played by the computer.
     bool computerPlays(Stone side) const;
 
@@ -118,6 +124,10 @@ public:
     // `listener` hears every change from now on, once per command, in the order of
     // subscription. A command given while changes are being told is told after them.
     void subscribe(Listener listener);
+    // `listener` is handed what undoes each edit from now on (set-up, marks, annotations,
+    // comments and names of steps, the game info, the tree's shape), as the edit is told.
+    using EditListener = std::function<void(const Edit&)>;
+    void subscribeEdits(EditListener listener);
 
     // --- commands
     // A click on point (x, y): a move in PLAY, taking a stone off in KILL, putting a stone
@@ -220,6 +230,8 @@ public:
 
 private:
     void announce(GameChange what);
+    // Hands `edit` to the edit listeners, unless an edit is being undone or redone.
+    void journal(Edit edit);
     // The running side's clock charged up to now; true when play ended on time.
     bool charge();
     // The clock counts exactly while the player to move's clock runs and is not paused.
@@ -257,6 +269,7 @@ private:
     SgfGame tree_;
     bool treeValid_ = false;
     std::uint64_t treeRevision_ = 0;
+    std::uint64_t shapeRevision_ = 0;
 
     TimeControl next_;
     TimeControl control_;
@@ -278,6 +291,8 @@ private:
     std::vector<std::pair<std::string, bool>> viewOptions_;
 
     std::vector<Listener> listeners_;
+    std::vector<EditListener> editListeners_;
+    int unjournalled_ = 0;  // an edit is being undone or redone
     std::vector<GameChange> queued_;
     bool announcing_ = false;
 };

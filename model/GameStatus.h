@@ -33,4 +33,5 @@ enum class GameChange : std::uint8_t {
     Restored,       // a game was taken back from its autosave
     ChoicesEdited,  // a new-game list or a view option changed
     TreeShaped,     // a variation was deleted, made the main line or moved among its siblings
+    Marked,         // set-up stones, marks, labels or annotations were edited by hand
 };

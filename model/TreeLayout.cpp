@@ -65,6 +65,34 @@ TreeLayout::TreeLayout(const GameTree& tree) {
           byJoint_, jointStart_, std::max(columns_, 1u));
 }
 
+bool TreeLayout::extend(const GameTree& tree, Node n) {
+    if (n != column_.size() || n + 1 != tree.nodeCount()) return false;
+    const Node p = tree.parent(n);
+    if (p == GameTree::kNoNode || !holds(p) || tree.firstChild(p) != n ||
+        tree.nextSibling(n) != GameTree::kNoNode)
+        return false;
+    // Beyond every column: no segment placed after the parent's would have met it.
+    const std::uint32_t c = column_[p] + 1;
+    if (c < columns_) return false;
+    auto [b, e] = inRow(row_[p]);
+    const std::uint32_t* it = std::upper_bound(
+        b, e, column_[p], [&](std::uint32_t col, std::uint32_t s) { return col < segments_[s].column; });
+    if (it == b) return false;
+    Segment& s = segments_[*(it - 1)];
+    if (s.column + s.length != c) return false;  // the parent does not end its row
+    const std::uint32_t at = s.first + s.length;
+    nodes_.insert(nodes_.begin() + at, n);
+    for (Segment& other : segments_)
+        if (other.first >= at && &other != &s) ++other.first;
+    ++s.length;
+    column_.push_back(c);
+    row_.push_back(row_[p]);
+    columns_ = c + 1;
+    // No joint stands in the new column.
+    jointStart_.resize(std::max<std::size_t>(columns_, 1u) + 1, jointStart_.empty() ? 0u : jointStart_.back());
+    return true;
+}
+
 std::pair<const std::uint32_t*, const std::uint32_t*> TreeLayout::inRow(std::uint32_t row) const {
     if (row >= rows_) return {nullptr, nullptr};
     return {byRow_.data() + rowStart_[row], byRow_.data() + rowStart_[row + 1]};

@@ -26,6 +26,13 @@ public:
     TreeLayout() = default;
     explicit TreeLayout(const GameTree& tree);
 
+    // The layout of `tree` after one change since it was made: node `n` added as the only
+    // child of a node that ended its row, beyond every column placed so far (a move
+    // played at the end of the line), taken in place: the layout the tree would get
+    // anew, in time of the segments and not of the nodes. False (and nothing changed)
+    // for any other node, which needs the layout made anew.
+    bool extend(const GameTree& tree, GameTree::Node n);
+
     std::uint32_t columns() const { return columns_; }
     std::uint32_t rows() const { return rows_; }
     std::uint32_t column(GameTree::Node n) const { return column_[n]; }

@@ -118,6 +118,88 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Edit</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Edit</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>Partieinfo</translation>
+    </message>
+    <message>
+        <source>Delete Variation</source>
+        <translation>Variante löschen</translation>
+    </message>
+    <message>
+        <source>Order of Variations</source>
+        <translation>Reihenfolge der Varianten</translation>
+    </message>
+    <message>
+        <source>Set-up Stones</source>
+        <translation>Gesetzte Steine</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Step Name</source>
+        <translation>Name des Zugs</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Dimmed Points</source>
+        <translation>Abgedunkelte Punkte</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Bewertung</translation>
+    </message>
+</context>
+<context>
+    <name>EditMode</name>
+    <message>
+        <source>Edit mode: Ctrl+E goes back to play</source>
+        <translation>Bearbeitungsmodus: Strg+E kehrt zum Spiel zurück</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Text of the label (one line, at most 8 characters):</source>
+        <translation>Text der Beschriftung (eine Zeile, höchstens 8 Zeichen):</translation>
+    </message>
+</context>
+<context>
     <name>EngineControl</name>
     <message>
         <source>Engine thinking...</source>
@@ -1530,6 +1612,122 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Black stone</source>
+        <translation>Schwarzer Stein</translation>
+    </message>
+    <message>
+        <source>White stone</source>
+        <translation>Weißer Stein</translation>
+    </message>
+    <message>
+        <source>Empty point</source>
+        <translation>Leerer Punkt</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Letter: A, B, C ...</source>
+        <translation>Buchstabe: A, B, C ...</translation>
+    </message>
+    <message>
+        <source>Number: 1, 2, 3 ...</source>
+        <translation>Zahl: 1, 2, 3 ...</translation>
+    </message>
+    <message>
+        <source>Arrow: press and drag</source>
+        <translation>Pfeil: drücken und ziehen</translation>
+    </message>
+    <message>
+        <source>Line: press and drag</source>
+        <translation>Linie: drücken und ziehen</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>! Good move</source>
+        <translation>! Guter Zug</translation>
+    </message>
+    <message>
+        <source>!! Very good move</source>
+        <translation>!! Sehr guter Zug</translation>
+    </message>
+    <message>
+        <source>? Bad move</source>
+        <translation>? Schlechter Zug</translation>
+    </message>
+    <message>
+        <source>?? Very bad move</source>
+        <translation>?? Sehr schlechter Zug</translation>
+    </message>
+    <message>
+        <source>!? Interesting move</source>
+        <translation>!? Interessanter Zug</translation>
+    </message>
+    <message>
+        <source>?! Doubtful move</source>
+        <translation>?! Zweifelhafter Zug</translation>
+    </message>
+    <message>
+        <source>= Even position</source>
+        <translation>= Ausgeglichene Stellung</translation>
+    </message>
+    <message>
+        <source>B+ Good for Black</source>
+        <translation>B+ Gut für Schwarz</translation>
+    </message>
+    <message>
+        <source>B++ Very good for Black</source>
+        <translation>B++ Sehr gut für Schwarz</translation>
+    </message>
+    <message>
+        <source>W+ Good for White</source>
+        <translation>W+ Gut für Weiß</translation>
+    </message>
+    <message>
+        <source>W++ Very good for White</source>
+        <translation>W++ Sehr gut für Weiß</translation>
+    </message>
+    <message>
+        <source>~ Unclear position</source>
+        <translation>~ Unklare Stellung</translation>
+    </message>
+    <message>
+        <source>Edit M&amp;ode</source>
+        <translation>Bearbeitungsm&amp;odus</translation>
+    </message>
+    <message>
+        <source>How good the move of this step is</source>
+        <translation>Wie gut der Zug dieses Schritts ist</translation>
+    </message>
+    <message>
+        <source>Whom the position favours</source>
+        <translation>Wen die Stellung begünstigt</translation>
+    </message>
+    <message>
+        <source>A hotspot: a step that decides the game</source>
+        <translation>Ein Brennpunkt: ein Schritt, der die Partie entscheidet</translation>
     </message>
 </context>
 <context>

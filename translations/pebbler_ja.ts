@@ -118,6 +118,88 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>元に戻す(&amp;U): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>やり直す(&amp;R): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Edit</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Edit</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>対局情報</translation>
+    </message>
+    <message>
+        <source>Delete Variation</source>
+        <translation>変化図の削除</translation>
+    </message>
+    <message>
+        <source>Order of Variations</source>
+        <translation>変化図の順序</translation>
+    </message>
+    <message>
+        <source>Set-up Stones</source>
+        <translation>配置した石</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Step Name</source>
+        <translation>手の名前</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>記号</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>Dimmed Points</source>
+        <translation>暗くした点</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>評価</translation>
+    </message>
+</context>
+<context>
+    <name>EditMode</name>
+    <message>
+        <source>Edit mode: Ctrl+E goes back to play</source>
+        <translation>編集モード: Ctrl+E で対局に戻ります</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Text of the label (one line, at most 8 characters):</source>
+        <translation>ラベルの文字 (1 行、8 文字まで):</translation>
+    </message>
+</context>
+<context>
     <name>EngineControl</name>
     <message>
         <source>Engine thinking...</source>
@@ -1530,6 +1612,122 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Black stone</source>
+        <translation>黒石</translation>
+    </message>
+    <message>
+        <source>White stone</source>
+        <translation>白石</translation>
+    </message>
+    <message>
+        <source>Empty point</source>
+        <translation>空点</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>四角</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>丸</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>バツ</translation>
+    </message>
+    <message>
+        <source>Letter: A, B, C ...</source>
+        <translation>文字: A, B, C ...</translation>
+    </message>
+    <message>
+        <source>Number: 1, 2, 3 ...</source>
+        <translation>数字: 1, 2, 3 ...</translation>
+    </message>
+    <message>
+        <source>Arrow: press and drag</source>
+        <translation>矢印: 押してドラッグ</translation>
+    </message>
+    <message>
+        <source>Line: press and drag</source>
+        <translation>線: 押してドラッグ</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>暗くする</translation>
+    </message>
+    <message>
+        <source>! Good move</source>
+        <translation>! 好手</translation>
+    </message>
+    <message>
+        <source>!! Very good move</source>
+        <translation>!! 妙手</translation>
+    </message>
+    <message>
+        <source>? Bad move</source>
+        <translation>? 悪手</translation>
+    </message>
+    <message>
+        <source>?? Very bad move</source>
+        <translation>?? 大悪手</translation>
+    </message>
+    <message>
+        <source>!? Interesting move</source>
+        <translation>!? 面白い手</translation>
+    </message>
+    <message>
+        <source>?! Doubtful move</source>
+        <translation>?! 疑問手</translation>
+    </message>
+    <message>
+        <source>= Even position</source>
+        <translation>= 互角</translation>
+    </message>
+    <message>
+        <source>B+ Good for Black</source>
+        <translation>B+ 黒よし</translation>
+    </message>
+    <message>
+        <source>B++ Very good for Black</source>
+        <translation>B++ 黒大いによし</translation>
+    </message>
+    <message>
+        <source>W+ Good for White</source>
+        <translation>W+ 白よし</translation>
+    </message>
+    <message>
+        <source>W++ Very good for White</source>
+        <translation>W++ 白大いによし</translation>
+    </message>
+    <message>
+        <source>~ Unclear position</source>
+        <translation>~ 不明</translation>
+    </message>
+    <message>
+        <source>Edit M&amp;ode</source>
+        <translation>編集モード(&amp;O)</translation>
+    </message>
+    <message>
+        <source>How good the move of this step is</source>
+        <translation>この手の良し悪し</translation>
+    </message>
+    <message>
+        <source>Whom the position favours</source>
+        <translation>形勢はどちらがよいか</translation>
+    </message>
+    <message>
+        <source>A hotspot: a step that decides the game</source>
+        <translation>急所: 勝負を決める一手</translation>
     </message>
 </context>
 <context>

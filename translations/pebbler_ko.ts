@@ -118,6 +118,88 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>실행 취소(&amp;U): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>다시 실행(&amp;R): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Edit</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Edit</source>
+        <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>대국 정보</translation>
+    </message>
+    <message>
+        <source>Delete Variation</source>
+        <translation>변화도 삭제</translation>
+    </message>
+    <message>
+        <source>Order of Variations</source>
+        <translation>변화도 순서</translation>
+    </message>
+    <message>
+        <source>Set-up Stones</source>
+        <translation>배치한 돌</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Step Name</source>
+        <translation>수의 이름</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>라벨</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>화살표</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>Dimmed Points</source>
+        <translation>흐리게 한 점</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>평가</translation>
+    </message>
+</context>
+<context>
+    <name>EditMode</name>
+    <message>
+        <source>Edit mode: Ctrl+E goes back to play</source>
+        <translation>편집 모드: Ctrl+E를 누르면 대국으로 돌아갑니다</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>라벨</translation>
+    </message>
+    <message>
+        <source>Text of the label (one line, at most 8 characters):</source>
+        <translation>라벨 글자 (한 줄, 8자까지):</translation>
+    </message>
+</context>
+<context>
     <name>EngineControl</name>
     <message>
         <source>Engine thinking...</source>
@@ -1530,6 +1612,122 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Black stone</source>
+        <translation>흑돌</translation>
+    </message>
+    <message>
+        <source>White stone</source>
+        <translation>백돌</translation>
+    </message>
+    <message>
+        <source>Empty point</source>
+        <translation>빈 점</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>삼각형</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>원</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>가위표</translation>
+    </message>
+    <message>
+        <source>Letter: A, B, C ...</source>
+        <translation>문자: A, B, C ...</translation>
+    </message>
+    <message>
+        <source>Number: 1, 2, 3 ...</source>
+        <translation>숫자: 1, 2, 3 ...</translation>
+    </message>
+    <message>
+        <source>Arrow: press and drag</source>
+        <translation>화살표: 누르고 끌기</translation>
+    </message>
+    <message>
+        <source>Line: press and drag</source>
+        <translation>선: 누르고 끌기</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>흐리게</translation>
+    </message>
+    <message>
+        <source>! Good move</source>
+        <translation>! 좋은 수</translation>
+    </message>
+    <message>
+        <source>!! Very good move</source>
+        <translation>!! 아주 좋은 수</translation>
+    </message>
+    <message>
+        <source>? Bad move</source>
+        <translation>? 나쁜 수</translation>
+    </message>
+    <message>
+        <source>?? Very bad move</source>
+        <translation>?? 아주 나쁜 수</translation>
+    </message>
+    <message>
+        <source>!? Interesting move</source>
+        <translation>!? 흥미로운 수</translation>
+    </message>
+    <message>
+        <source>?! Doubtful move</source>
+        <translation>?! 의문수</translation>
+    </message>
+    <message>
+        <source>= Even position</source>
+        <translation>= 호각</translation>
+    </message>
+    <message>
+        <source>B+ Good for Black</source>
+        <translation>B+ 흑이 좋음</translation>
+    </message>
+    <message>
+        <source>B++ Very good for Black</source>
+        <translation>B++ 흑이 아주 좋음</translation>
+    </message>
+    <message>
+        <source>W+ Good for White</source>
+        <translation>W+ 백이 좋음</translation>
+    </message>
+    <message>
+        <source>W++ Very good for White</source>
+        <translation>W++ 백이 아주 좋음</translation>
+    </message>
+    <message>
+        <source>~ Unclear position</source>
+        <translation>~ 불분명</translation>
+    </message>
+    <message>
+        <source>Edit M&amp;ode</source>
+        <translation>편집 모드(&amp;O)</translation>
+    </message>
+    <message>
+        <source>How good the move of this step is</source>
+        <translation>이 수가 얼마나 좋은지</translation>
+    </message>
+    <message>
+        <source>Whom the position favours</source>
+        <translation>형세가 누구에게 유리한지</translation>
+    </message>
+    <message>
+        <source>A hotspot: a step that decides the game</source>
+        <translation>급소: 승부를 가르는 수</translation>
     </message>
 </context>
 <context>

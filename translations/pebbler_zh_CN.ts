@@ -118,6 +118,88 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>撤销(&amp;U): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>重做(&amp;R): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Edit</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Edit</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>对局信息</translation>
+    </message>
+    <message>
+        <source>Delete Variation</source>
+        <translation>删除变化</translation>
+    </message>
+    <message>
+        <source>Order of Variations</source>
+        <translation>变化的顺序</translation>
+    </message>
+    <message>
+        <source>Set-up Stones</source>
+        <translation>摆放的棋子</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>评论</translation>
+    </message>
+    <message>
+        <source>Step Name</source>
+        <translation>这一步的名称</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线</translation>
+    </message>
+    <message>
+        <source>Dimmed Points</source>
+        <translation>变暗的点</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>评注</translation>
+    </message>
+</context>
+<context>
+    <name>EditMode</name>
+    <message>
+        <source>Edit mode: Ctrl+E goes back to play</source>
+        <translation>编辑模式：按 Ctrl+E 返回对局</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Text of the label (one line, at most 8 characters):</source>
+        <translation>标签文字（一行，最多 8 个字符）：</translation>
+    </message>
+</context>
+<context>
     <name>EngineControl</name>
     <message>
         <source>Engine thinking...</source>
@@ -1530,6 +1612,122 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Black stone</source>
+        <translation>黑子</translation>
+    </message>
+    <message>
+        <source>White stone</source>
+        <translation>白子</translation>
+    </message>
+    <message>
+        <source>Empty point</source>
+        <translation>空点</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>方块</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆圈</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>叉</translation>
+    </message>
+    <message>
+        <source>Letter: A, B, C ...</source>
+        <translation>字母：A、B、C ……</translation>
+    </message>
+    <message>
+        <source>Number: 1, 2, 3 ...</source>
+        <translation>数字：1、2、3 ……</translation>
+    </message>
+    <message>
+        <source>Arrow: press and drag</source>
+        <translation>箭头：按下并拖动</translation>
+    </message>
+    <message>
+        <source>Line: press and drag</source>
+        <translation>线：按下并拖动</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>变暗</translation>
+    </message>
+    <message>
+        <source>! Good move</source>
+        <translation>! 好棋</translation>
+    </message>
+    <message>
+        <source>!! Very good move</source>
+        <translation>!! 妙手</translation>
+    </message>
+    <message>
+        <source>? Bad move</source>
+        <translation>? 坏棋</translation>
+    </message>
+    <message>
+        <source>?? Very bad move</source>
+        <translation>?? 大恶手</translation>
+    </message>
+    <message>
+        <source>!? Interesting move</source>
+        <translation>!? 有趣的一手</translation>
+    </message>
+    <message>
+        <source>?! Doubtful move</source>
+        <translation>?! 疑问手</translation>
+    </message>
+    <message>
+        <source>= Even position</source>
+        <translation>= 均势</translation>
+    </message>
+    <message>
+        <source>B+ Good for Black</source>
+        <translation>B+ 黑好</translation>
+    </message>
+    <message>
+        <source>B++ Very good for Black</source>
+        <translation>B++ 黑大优</translation>
+    </message>
+    <message>
+        <source>W+ Good for White</source>
+        <translation>W+ 白好</translation>
+    </message>
+    <message>
+        <source>W++ Very good for White</source>
+        <translation>W++ 白大优</translation>
+    </message>
+    <message>
+        <source>~ Unclear position</source>
+        <translation>~ 局面不明</translation>
+    </message>
+    <message>
+        <source>Edit M&amp;ode</source>
+        <translation>编辑模式(&amp;O)</translation>
+    </message>
+    <message>
+        <source>How good the move of this step is</source>
+        <translation>这一步棋的好坏</translation>
+    </message>
+    <message>
+        <source>Whom the position favours</source>
+        <translation>局面对哪一方有利</translation>
+    </message>
+    <message>
+        <source>A hotspot: a step that decides the game</source>
+        <translation>要点：决定胜负的一步</translation>
     </message>
 </context>
 <context>

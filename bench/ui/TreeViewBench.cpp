@@ -155,6 +155,64 @@ void BM_TreeClickJump(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeClickJump)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// A move at the end of the line with the picture shown: the model's move and the picture
+// following it (its layout extended, not made anew), then one paint.
+void BM_MoveAtLineEndWithPicture(benchmark::State& state) {
+    Pane pane;
+    pane.model.openGame(gameOf(int(state.range(0))));
+    pane.model.stepTo(pane.model.record().lastStep);
+    (void)pane.tree->layout();
+    QImage image(pane.tree->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 rng(5);
+    for (auto _ : state) {
+        const GO& g = pane.model.record();
+        bool played = false;
+        for (int tries = 0; tries < 400 && !played; ++tries)
+            played = pane.model.clickPoint(int(rng() % g.size), int(rng() % g.size));
+        if (!played) pane.model.pass();
+        pane.tree->viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(nameOf(int(state.range(0))));
+}
+BENCHMARK(BM_MoveAtLineEndWithPicture)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A mark toggled on the last move of the line: the model's edit alone (no copy of the
+// tree or the record), and with the picture shown.
+void BM_MarkOnLongLine(benchmark::State& state) {
+    Pane pane;
+    pane.tree->GameTree1->setChecked(state.range(0) != 0);
+    pane.model.openGame(millionLine());
+    pane.model.stepTo(pane.model.record().lastStep);
+    GameEditor editor(pane.model);
+    int k = 0;
+    for (auto _ : state) {
+        editor.click(EditTool::Triangle, k % 19, (k / 19) % 19);
+        ++k;
+    }
+    state.SetLabel(state.range(0) ? "1,000,000-move line, picture shown" : "1,000,000-move line");
+}
+BENCHMARK(BM_MarkOnLongLine)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A set-up stone toggled after the last move of the line: the record is made again from
+// the tree's line, which costs the line's length.
+void BM_SetUpOnLongLine(benchmark::State& state) {
+    GameSession model;
+    model.openGame(millionLine());
+    model.stepTo(model.record().lastStep);
+    GameEditor editor(model);
+    int k = 0;
+    for (auto _ : state) {
+        const GO& g = model.record();
+        int x = k % 19, y = (k / 19) % 19;
+        while (g.board[x][y] != Empty && k < 361) ++k, x = k % 19, y = (k / 19) % 19;
+        editor.click(EditTool::Black, x, y);
+        ++k;
+    }
+    state.SetLabel("1,000,000-move line");
+}
+BENCHMARK(BM_SetUpOnLongLine)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

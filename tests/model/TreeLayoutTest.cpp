@@ -118,3 +118,60 @@ TEST(TreeLayout, DetachedNodesHaveNoPlace) {
     EXPECT_FALSE(layout.holds(below));
     EXPECT_TRUE(layout.holds(GameTree::Node(tree.nodeCount() - 1)));  // W[dd], after them
 }
+
+// A move played at the end of the line is laid out in place, exactly as the layout made
+// anew would have it; any other new node asks for the layout to be made anew.
+TEST(TreeLayout, ExtendedOnlyWhereItEqualsTheLayoutMadeAnew) {
+    const auto same = [](const TreeLayout& a, const TreeLayout& b, const GameTree& tree) {
+        if (a.text(tree) != b.text(tree) || a.rows() != b.rows() || a.columns() != b.columns())
+            return false;
+        for (std::uint32_t r = 0; r < a.rows(); ++r)
+            for (std::uint32_t c = 0; c < a.columns(); ++c)
+                if (a.nodeAt(c, r) != b.nodeAt(c, r)) return false;
+        for (std::uint32_t c = 0; c + 1 < a.columns(); ++c) {
+            auto [ab, ae] = a.joinedIn(c);
+            auto [bb, be] = b.joinedIn(c);
+            if (ae - ab != be - bb) return false;
+            for (; ab != ae; ++ab, ++bb)
+                if (a.segments()[*ab].row != b.segments()[*bb].row ||
+                    a.nodes()[a.segments()[*ab].first] != b.nodes()[b.segments()[*bb].first])
+                    return false;
+        }
+        return true;
+    };
+    struct Case {
+        const char* what;
+        const char* sgf;
+        std::vector<int> path;  // children taken from the root to the new node's parent
+        bool extends;
+    };
+    const Case cases[] = {
+        {"the end of a single line", "(;SZ[9];B[aa];W[bb])", {0, 0}, true},
+        {"the end of the main line, variations above it",
+         "(;SZ[9];B[aa](;W[bb];B[cc];W[dd])(;W[cc];B[dd]))", {0, 0, 0, 0}, true},
+        {"the end of a variation that reaches furthest", "(;SZ[9];B[aa](;W[bb])(;W[cc];B[dd]))",
+         {0, 1, 0}, true},
+        {"the end of a variation, the main line longer", "(;SZ[9];B[aa](;W[bb];B[cc])(;W[cc]))",
+         {0, 1}, false},
+        {"a second child", "(;SZ[9];B[aa];W[bb];B[cc])", {0}, false},
+        {"the end of the main line, a variation below as long", "(;SZ[9](;B[aa])(;B[bb]))", {0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameTree tree = treeOf(c.sgf);
+        TreeLayout layout(tree);
+        GameTree::Node at = GameTree::root();
+        for (int i : c.path) at = tree.children(at)[std::size_t(i)];
+        const GameTree::Node added = tree.addChild(at, false);
+        tree.set(added, "B", {"ee"});
+        const std::string before = layout.text(tree);
+        EXPECT_EQ(layout.extend(tree, added), c.extends);
+        if (c.extends) {
+            EXPECT_TRUE(same(layout, TreeLayout(tree), tree)) << layout.text(tree) << "\n"
+                                                              << TreeLayout(tree).text(tree);
+            EXPECT_TRUE(layout.holds(added));
+        } else {
+            EXPECT_EQ(layout.text(tree), before);  // left as it was
+        }
+    }
+}

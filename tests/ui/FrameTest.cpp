@@ -137,7 +137,8 @@ TEST(Frame, MainMenuAsTabled) {
     };
     QStringList menus;
     for (QAction* a : form.MainMenu1->actions()) menus << a->text();
-    EXPECT_EQ(menus, QStringList({"&Game", "&Control", "View", "&Help"}));
+    // The design's four, then Edit, appended.
+    EXPECT_EQ(menus, QStringList({"&Game", "&Control", "View", "&Help", "&Edit"}));
     for (const Item& it : items) {
         auto* menu = form.findChild<QMenu*>(QString::fromLatin1(it.menu));
         auto* action = form.findChild<QAction*>(QString::fromLatin1(it.name));

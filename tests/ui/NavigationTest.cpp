@@ -370,11 +370,12 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
     form->navigation->Continue1->trigger();
     EXPECT_EQ(form->logLines(), inPlay);
     EXPECT_TRUE(changes.empty());
-    // Last of the walk's items; Review Game... follows, after a separator.
+    // Appended after the design's items: Continue from Here after End, then Review Game...,
+    // and Edit Mode last.
     const QList<QAction*> items = form->Contral1->actions();
-    ASSERT_GE(items.size(), 3);
-    EXPECT_EQ(items[items.size() - 3], form->navigation->Continue1);
-    EXPECT_EQ(items.last(), form->gameReview->ReviewGame1);
+    EXPECT_GT(items.indexOf(form->navigation->Continue1), items.indexOf(form->End1));
+    EXPECT_GT(items.indexOf(form->gameReview->ReviewGame1), items.indexOf(form->navigation->Continue1));
+    EXPECT_EQ(items.last()->objectName(), "EditMode1");
 }
 
 // The stones the end phase took off by hand and the territory the count filled are no

@@ -328,6 +328,17 @@ void BoardPainter::DrawHint(int x, int y) {
                     int(g_.at(x) + 0.25 * d) + 1, int(g_.at(y) + 0.25 * d) + 1);
 }
 
+void BoardPainter::DrawMoveNote(int x, int y, const QString& note) {
+    const int c = g_.cell;
+    canvas_.setFontName(kCoordinateFont);
+    canvas_.setFontColor(note.contains(QLatin1Char('?')) && !note.contains(QLatin1Char('!')) ? clRed
+                                                                                           : clBlue);
+    canvas_.setFontHeight(std::max(8, int(c * 0.45)));
+    canvas_.setTextOpaque(false);
+    canvas_.TextOut(int(g_.at(x) + c * 0.45), int(g_.at(y) - c * 0.75), note);
+    canvas_.setTextOpaque(true);
+}
+
 void BoardPainter::drawBoard(bool numbers, const SgfMarkup* markup) {
     DrawGrid();
     for (int x = 0; x < game_.size; ++x)

@@ -82,6 +82,8 @@ public:
     void DrawHint(int x, int y);
     // The marks of a step over the stones: shapes, labels, dimmed stones.
     void DrawMarkup(const SgfMarkup& markup);
+    // A move's judgement ("!", "?!") small at the upper right of its stone on (x, y).
+    void DrawMoveNote(int x, int y, const QString& note);
     // A small square of the owner's colour on every point `owner` gives to a side, drawn
     // on the empty board (the stones the count filled in are left out).
     void DrawTerritory(const StoneBoard& owner);

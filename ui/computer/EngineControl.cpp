@@ -138,6 +138,7 @@ void EngineControl::gameChanged(GameChange what) {
         case GameChange::Noted:
         case GameChange::ChoicesEdited:
         case GameChange::Annotated:
+        case GameChange::Marked:  // edits by hand: the computer plays no move for them
             return;
         default:
             break;

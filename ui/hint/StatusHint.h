@@ -15,6 +15,7 @@ class StatusHint : public QObject {
 public:
     enum class Source {
         AutosaveFailure,  // the last autosave failed
+        EditMode,         // edit mode is on: how to leave it
         EngineThinking,   // the engine is thinking
         Engine,           // the engine's answer: a hint or an estimate, until the game changes
         SessionNote,      // where a kept game went, until the game changes

@@ -87,8 +87,15 @@ void GameTreePanel::gameChanged(GameChange what) {
         what == GameChange::NamesEdited || what == GameChange::Noted ||
         what == GameChange::ChoicesEdited)
         return;
-    // The pane was typed into: it shows what it has already.
-    if (what == GameChange::Annotated && (Comments->hasFocus() || NodeName->hasFocus())) return;
+    // The pane was typed into: it shows what it has already (an edit undone it does not).
+    if (what == GameChange::Annotated && (Comments->hasFocus() || NodeName->hasFocus())) {
+        const SgfGame* game = model_.tree();
+        const GameTree::Node n = model_.shownNode();
+        if (!game || n == GameTree::kNoNode ||
+            (Comments->toPlainText().toStdString() == game->tree.value(n, "C") &&
+             NodeName->text().toStdString() == game->tree.value(n, "N")))
+            return;
+    }
     showStep();
 }
 

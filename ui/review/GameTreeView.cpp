@@ -85,10 +85,18 @@ const TreeLayout& GameTreeView::layout() {
 
 void GameTreeView::refresh() {
     const SgfGame* game = model_.tree();
-    if (!laidOut_ || revision_ != model_.treeRevision() || treeOf_ != game) {
+    // A move played at the end of the line extends the picture instead of laying it out
+    // anew, which costs milliseconds on a long game with every move.
+    // A mark or a comment leaves the layout as it is.
+    if (laidOut_ && game && treeOf_ == game && revision_ + 1 == model_.treeShapeRevision() &&
+        layout_.extend(game->tree, static_cast<GameTree::Node>(game->tree.nodeCount() - 1))) {
+        revision_ = model_.treeShapeRevision();
+        updateScrollBars();
+    }
+    if (!laidOut_ || revision_ != model_.treeShapeRevision() || treeOf_ != game) {
         layout_ = game ? TreeLayout(game->tree) : TreeLayout();
         laidOut_ = true;
-        revision_ = model_.treeRevision();
+        revision_ = model_.treeShapeRevision();
         treeOf_ = game;
         lineEnd_ = GameTree::kNoNode;
         line_.clear();
@@ -214,6 +222,16 @@ void GameTreeView::paintEvent(QPaintEvent* event) {
                 } else {
                     p.setBrush(faint);
                     p.drawRect(QRect(at - QPoint(3, 3), QSize(7, 7)));
+                }
+                // A node's annotations ("!", "?!", "*"), small at its upper right.
+                if (const std::string note = NoteOf(tree, n); !note.empty()) {
+                    QFont small = p.font();
+                    small.setPixelSize(9);
+                    small.setBold(true);
+                    p.setFont(small);
+                    p.setPen(QColor(200, 30, 30));
+                    p.drawText(QRect(at.x() + kMark, at.y() - kCell / 2, kCell, kCell / 2),
+                               Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(note));
                 }
                 p.setOpacity(1.0);
             }

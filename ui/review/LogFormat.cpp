@@ -70,6 +70,18 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
     return QString();
 }
 
+QString logNoteText(const GameSession& model, std::size_t index) {
+    const GameLog& log = model.log();
+    const SgfGame* game = model.tree();
+    if (!game || index <= log.sectionStart() || index >= log.size()) return QString();
+    const LogEntry& e = log[index];
+    if ((e.kind != LogEntry::Kind::Move && e.kind != LogEntry::Kind::Pass) || e.step < 1 ||
+        static_cast<std::size_t>(e.step) >= game->line.size())
+        return QString();
+    const std::string note = NoteOf(game->tree, game->line[static_cast<std::size_t>(e.step)]);
+    return note.empty() ? QString() : QStringLiteral("  ") + utf8(note);
+}
+
 QStringList resultBlockLines(const GameCount& count) {
     const bool t = count.byTerritory;
     return {resultHeader(),

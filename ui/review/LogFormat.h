@@ -12,5 +12,10 @@ class RowNumbering;
 // points named as the rows are numbered now ("12  Black  D4", "13  White  Pass").
 QString logLineText(const LogEntry& entry, const RowNumbering& rows, int boardSize);
 
+class GameSession;
+// The annotations of a move or pass line's step of the game shown ("  !?"), as the tree's
+// node of that step holds them; empty for any other line and for a step without any.
+QString logNoteText(const GameSession& model, std::size_t index);
+
 // The count's block as the log shows it, which an SGF file keeps in its last comment.
 QStringList resultBlockLines(const GameCount& count);

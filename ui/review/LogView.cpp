@@ -95,7 +95,7 @@ void LogView::follow(GameChange what) {
         QStringList lines;
         lines.reserve(static_cast<qsizetype>(log.size() - from));
         for (std::size_t i = from; i < log.size(); ++i)
-            lines << logLineText(log[i], rows_, size);
+            lines << logLineText(log[i], rows_, size) + logNoteText(model_, i);
         // One append for the lines of a whole game: a long game opens in one go.
         if (from == 0)
             log_->setPlainText(lines.join(QLatin1Char('\n')));
@@ -113,6 +113,20 @@ void LogView::follow(GameChange what) {
     if (reindexed) indexStepLines(from);
     shownEntries_ = log.size();
     if (reindexed && !marked_.empty()) showSelections();
+    // An annotation edited: the shown step's line says it.
+    if (what == GameChange::Marked && model_.record().step >= 1 &&
+        static_cast<std::size_t>(model_.record().step) < blockOfStep_.size()) {
+        const int block = blockOfStep_[static_cast<std::size_t>(model_.record().step)];
+        const QTextBlock b = log_->document()->findBlockByNumber(block);
+        const QString text = block >= 0 ? logLineText(log[std::size_t(block)], rows_, model_.record().size) +
+                                              logNoteText(model_, std::size_t(block))
+                                        : QString();
+        if (b.isValid() && b.text() != text) {
+            QTextCursor c(b);
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            c.insertText(text);
+        }
+    }
     markShownStep(what == GameChange::Stepped || what == GameChange::LineChosen);
 }
 

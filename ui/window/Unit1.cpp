@@ -40,6 +40,8 @@
 #include "GameHints.h"
 #include "GamesInFile.h"
 #include "GameTreeView.h"
+#include "EditHistory.h"
+#include "EditMode.h"
 #include "FileChoices.h"
 #include "HelpWindow.h"
 #include "Language.h"
@@ -154,6 +156,8 @@ TForm1::TForm1(QWidget* parent)
     auto* treeView = new GameTreeView(*model_, Panel4, View1, ChessBoard, texts_);
     connect(this, &TForm1::gameChanged, treeView, &GameTreeView::gameChanged);
     treeView->offerMenuOn(gameTree->Variations, [this](int row) { return gameTree->nodeOfRow(row); });
+    editHistory = new EditHistory(*model_, this, MainMenu1, texts_);
+    connect(this, &TForm1::gameChanged, editHistory, &EditHistory::gameChanged);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
     // The new-game lists and the view options are kept with the game.
@@ -174,6 +178,10 @@ TForm1::TForm1(QWidget* parent)
                   [this](std::vector<std::int32_t> steps) { logView->setMarkedSteps(std::move(steps)); },
                   [this] { RedrawBoard(); }});
     connect(this, &TForm1::gameChanged, gameReview, &GameReview::gameChanged);
+    // Last on the Control menu, after the items the parts above appended.
+    editMode = new EditMode(*model_, {this, Contral1, ChessBoard, Panel4, gameTree->pane,
+                                      gameTree->NodeName, gameTree->Comments1, *hint_, texts_});
+    connect(this, &TForm1::gameChanged, editMode, &EditMode::gameChanged);
     new LanguageDefaults(*this);
     model_->subscribe([this](GameChange what) { modelChanged(what); });
     // The game the window opens with, as New makes it.
@@ -621,6 +629,10 @@ void TForm1::renderBoard(QImage& target) {
     if (!countTerritory && gameReview && gameReview->shownTerritory())
         painter.setTerritory(gameReview->shownTerritory());
     painter.drawBoard(Numbers1->isChecked(), markup.empty ? nullptr : &markup);
+    // The judgement of the shown move, by its stone.
+    if (const Point move = BoardPainter::shownMove(game); move.x >= 0 && shown != GameTree::kNoNode)
+        if (const std::string note = MoveNoteOf(model_->tree()->tree, shown); !note.empty())
+            painter.DrawMoveNote(move.x, move.y, QString::fromStdString(note));
     if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();
 }
@@ -746,7 +758,8 @@ void TForm1::modelChanged(GameChange what) {
     bool redraw = !boardStands;
     // An engine's hint holds until the game changes.
     const bool gameMoved = !(what == C::NamesEdited || what == C::Annotated || what == C::Noted ||
-                             what == C::ClockPaused || what == C::ChoicesEdited);
+                             what == C::ClockPaused || what == C::ChoicesEdited ||
+                             what == C::Marked);
     if (gameMoved && boardHint.x() >= 0) {
         boardHint = QPoint(-1, -1);
         redraw = true;
@@ -812,9 +825,14 @@ void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardM
     model_->clickPoint(x, y, Button == Qt::RightButton);
 }
 
-void TForm1::Pass1Click(QObject*) { model_->pass(); }
+// In edit mode the board makes no moves: the play keys do nothing.
+void TForm1::Pass1Click(QObject*) {
+    if (!editMode->on()) model_->pass();
+}
 
-void TForm1::End1Click(QObject*) { model_->end(); }
+void TForm1::End1Click(QObject*) {
+    if (!editMode->on()) model_->end();
+}
 
 void TForm1::Undo1Click(QObject*) { model_->stepBy(-1); }
 

@@ -26,6 +26,8 @@ class GameReview;
 class GameHints;
 class GameInfoEditor;
 class GameTreePanel;
+class EditHistory;
+class EditMode;
 class GamesInFile;
 class LogView;
 class FrameFit;
@@ -161,6 +163,8 @@ public:
 
     // The game tree's pane under the log: variations, comments and step names.
     GameTreePanel* gameTree = nullptr;
+    EditHistory* editHistory = nullptr;  // Edit > Undo and Redo of edits
+    EditMode* editMode = nullptr;        // Control > Edit Mode, its tools, the annotations
     // The other games of a file of several, and switching between them.
     GamesInFile* gamesInFile = nullptr;
     // A point the board marks until the next change of the game (an engine's hint); -1, -1

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "GameEdit.h"
+#include "GameStatus.h"
+
+class GameSession;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QUndoStack;
+class QWidget;
+class Translatable;
+
+// The edits of the game, undone and done again: every edit the model hands on (set-up,
+// marks, labels, annotations, comments and names of steps, the game info, the tree's
+// shape) goes onto a QUndoStack, and Edit > Undo and Redo (Ctrl+Z, Ctrl+Shift+Z) take it
+// back through the model. Walking the game is no edit; a new, opened or restored game
+// begins with no edits.
+class EditHistory : public QObject {
+    Q_OBJECT
+public:
+    // The Edit menu goes last on `bar`; `window` carries its items' keys.
+    EditHistory(GameSession& model, QWidget* window, QMenuBar* bar, Translatable& texts);
+    ~EditHistory() override;
+
+    QUndoStack* stack() const { return stack_; }
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+
+    // What an edit is called in the menu ("Undo Mark").
+    static QString nameOf(const Edit& edit);
+
+    void gameChanged(GameChange what);
+
+private:
+    void showTexts();
+
+    GameSession& model_;
+    GameEditor editor_;
+    QUndoStack* stack_;
+    bool pushing_ = false;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "GameEdit.h"
+#include "GameStatus.h"
+
+class GameSession;
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QMenu;
+class QToolButton;
+class QWidget;
+class StatusHint;
+class Translatable;
+
+// Edit mode: Control > Edit Mode (Ctrl+E) shows a row of tools under the log, and a click
+// on the board with a tool toggles that tool's stone or mark on the point (an arrow or a
+// line runs from the press to the release). While it is on the board makes no moves and
+// the hint line says how to leave; leaving goes back to play at the step shown. The
+// annotations of the shown step are chosen beside its name, in edit mode or not.
+class EditMode : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        QWidget* window;       // carries the key
+        QMenu* control;        // the menu Edit Mode goes on, last
+        QWidget* board;        // the board's paint box: its clicks
+        QWidget* sidePanel;    // the tools go into its layout, under the log
+        QWidget* commentPane;  // the annotations go beside the step's name in it
+        QWidget* nameBox;
+        QAction* commentsShown;  // View > Comments: the annotations follow it
+        StatusHint& hint;
+        Translatable& texts;
+    };
+    EditMode(GameSession& model, Parts parts);
+
+    bool on() const;
+    EditTool tool() const { return tool_; }
+    void setTool(EditTool tool);
+
+    QAction* EditMode1 = nullptr;
+    QWidget* tools = nullptr;
+    QComboBox* MoveNote = nullptr;
+    QComboBox* PositionNote = nullptr;
+    QToolButton* Hotspot = nullptr;
+    // Asks for a label's own text (Shift and a click with the Letter or Number tool),
+    // given the label there now; a null string is no answer. A dialog unless replaced.
+    std::function<QString(const QString& current)> askLabel;
+
+    void gameChanged(GameChange what);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void turn(bool on);
+    // The point under board position `p`, if any.
+    std::optional<QPoint> pointAt(const QPoint& p) const;
+    // The annotation boxes show the shown node's.
+    void showNotes();
+    void choose(QComboBox* box, int index);
+
+    GameSession& model_;
+    GameEditor editor_;
+    Parts parts_;
+    QButtonGroup* group_ = nullptr;
+    EditTool tool_ = EditTool::Black;
+    std::optional<QPoint> pressed_;
+    bool showing_ = false;
+};
