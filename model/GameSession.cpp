@@ -353,6 +353,7 @@ void GameSession::followPlay(Stone mover) {
 // ---------------------------------------------------------------- play
 
 bool GameSession::clickPoint(int x, int y, bool rightButton) {
+    if (editing_) return false;
     if (x < 0 || y < 0 || x >= record_.size || y >= record_.size) return false;
     charge();
     Stone& cell = record_.board[x][y];
@@ -394,6 +395,7 @@ bool GameSession::clickPoint(int x, int y, bool rightButton) {
 }
 
 bool GameSession::pass() {
+    if (editing_) return false;
     if (record_.playing == 0) return false;
     charge();
     if (record_.playing == 0) return false;  // the time ran out first
@@ -439,6 +441,7 @@ bool GameSession::stepTo(std::int64_t target) {
 }
 
 bool GameSession::end() {
+    if (editing_) return false;
     charge();
     switch (status_) {
         case Play:
@@ -524,6 +527,7 @@ void GameSession::endPlay() {
 }
 
 bool GameSession::resign() {
+    if (editing_) return false;
     if (status_ == Stop) return false;
     charge();
     if (status_ == Stop) return false;  // the time ran out first
@@ -973,6 +977,12 @@ void GameSession::addNote(std::string text) {
 
 void GameSession::setComputerPlays(Stone side, bool plays) {
     (side == Black ? computerBlack_ : computerWhite_) = plays;
+}
+
+void GameSession::setEditing(bool on) {
+    if (on == editing_) return;
+    editing_ = on;
+    announce(GameChange::EditingChanged);
 }
 
 void GameSession::setSizeChoice(int index) {

@@ -100,6 +100,9 @@ public:
     std::uint64_t treeShapeRevision() const { return shapeRevision_; }
     // The player to move's side is played by the computer.
     bool computerPlays(Stone side) const;
+    // Edit mode: the board is being edited by hand, and play (a move, a pass, End, a
+    // resignation, the computer's turn) waits until it is left.
+    bool editing() const { return editing_; }
 
     // The clock: the limit of the game on the board, of the next one, Pause Clock, a time-out.
     const TimeControl& control() const { return control_; }
@@ -193,6 +196,7 @@ public:
     void setNextControl(const TimeControl& control);
     // The sides the computer plays.
     void setComputerPlays(Stone side, bool plays);
+    void setEditing(bool on);
     void setSizeChoice(int index);
     void setHandicapChoice(int index);
     void setViewOption(const std::string& name, bool on);
@@ -280,6 +284,7 @@ private:
     bool running_ = false;
     int holds_ = 0;
     bool paused_ = false;
+    bool editing_ = false;
     bool timedOut_ = false;
     std::int32_t shownSecond_ = -1;  // the running clock's whole seconds last told
     Stone shownSide_ = Empty;

@@ -434,3 +434,23 @@ TEST_F(Editing, EditsUndoneInTurn) {
         EXPECT_EQ(state(), states[i]) << i;
     }
 }
+
+// Edit mode holds play: the board's clicks, a pass, End and a resignation change nothing,
+// and the edits still land; play goes on where it was once it is left.
+TEST_F(Editing, EditModeHoldsPlay) {
+    play("C3");
+    game.setEditing(true);
+    game.setEditing(true);
+    EXPECT_EQ(std::count(told.begin(), told.end(), GameChange::EditingChanged), 1);
+    EXPECT_FALSE(game.clickPoint(0, 0));
+    EXPECT_FALSE(game.pass());
+    EXPECT_FALSE(game.end());
+    EXPECT_FALSE(game.resign());
+    EXPECT_EQ(game.status(), Play);
+    EXPECT_EQ(game.record().step, 1);
+    EXPECT_TRUE(click(T::Triangle, "D4"));
+    game.setEditing(false);
+    EXPECT_TRUE(game.clickPoint(0, 0));
+    EXPECT_EQ(game.record().step, 2);
+    EXPECT_EQ(game.record().toMove, Black);
+}

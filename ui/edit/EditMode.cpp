@@ -255,7 +255,7 @@ EditMode::EditMode(GameSession& model, Parts parts)
     showNotes();
 }
 
-bool EditMode::on() const { return EditMode1->isChecked(); }
+bool EditMode::on() const { return model_.editing(); }
 
 void EditMode::setTool(EditTool tool) {
     tool_ = tool;
@@ -263,6 +263,7 @@ void EditMode::setTool(EditTool tool) {
 }
 
 void EditMode::turn(bool on) {
+    model_.setEditing(on);
     tools->setVisible(on);
     pressed_.reset();
     if (on)

@@ -825,14 +825,10 @@ void TForm1::ChessBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardM
     model_->clickPoint(x, y, Button == Qt::RightButton);
 }
 
-// In edit mode the board makes no moves: the play keys do nothing.
-void TForm1::Pass1Click(QObject*) {
-    if (!editMode->on()) model_->pass();
-}
+// In edit mode the model makes no moves: the play keys do nothing.
+void TForm1::Pass1Click(QObject*) { model_->pass(); }
 
-void TForm1::End1Click(QObject*) {
-    if (!editMode->on()) model_->end();
-}
+void TForm1::End1Click(QObject*) { model_->end(); }
 
 void TForm1::Undo1Click(QObject*) { model_->stepBy(-1); }
 
