@@ -31,11 +31,14 @@ QStringList logged(const QString& path) {
 
 class EngineCommands : public ShownForm {
 protected:
-    void TearDown() override { QSettings().remove(QStringLiteral("engine/command")); }
+    void TearDown() override {
+        QSettings().remove(QStringLiteral("engine/command"));
+        QSettings().remove(QStringLiteral("engines"));
+    }
     EngineControl& control() { return *form->engineControl; }
     void useEngine(const QString& commandLine) {
         control().setCommandLine(commandLine);
-        control().engine().setTimeouts(5000, 400);
+        control().setTimeouts(5000, 400);
     }
     bool logHas(const QString& line) const { return form->logLines().contains(line); }
 };
@@ -87,7 +90,7 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
             // It looks like a program until it is started.
             EXPECT_TRUE(control().Hint1->isEnabled());
             control().Hint1Click();
-            ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+            ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
             EXPECT_TRUE(lastLines(1).first().startsWith("Engine: "))
                 << lastLines(1).first().toStdString();
         }
@@ -133,7 +136,7 @@ TEST_F(EngineCommands, ComputerResignsLikeAPlayer) {
     control().ComputerWhite1->setChecked(true);
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return form->gameStatus == Stop; }));
-    EXPECT_EQ(lastLines(2).first(), "2  White  Resign");
+    EXPECT_EQ(lastLines(2).first(), "2  Fake 1.0  Resign");
     EXPECT_EQ(form->gameInfo.result.kind, GameResult::Kind::Resignation);
 }
 
@@ -184,7 +187,7 @@ TEST_F(EngineCommands, ComputerMovesAndARefusedMoveIsAskedAgainThenPassed) {
     useEngine(fakeEngine(QStringLiteral("good"), log));
     control().ComputerBlack1->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 1; }));
-    EXPECT_EQ(lastLines(1), QStringList({"1  Black  E5"}));
+    EXPECT_EQ(lastLines(1), QStringList({"1  Fake 1.0  E5"}));
     EXPECT_EQ(form->game.clock.side, White);
     control().ComputerBlack1->setChecked(false);
 
@@ -192,16 +195,16 @@ TEST_F(EngineCommands, ComputerMovesAndARefusedMoveIsAskedAgainThenPassed) {
     control().ComputerBlack1->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 3; }));
     EXPECT_EQ(lastLines(3), QStringList({"2  White  C3",
-                                         "Engine: Black's move E5 cannot be played here; "
-                                         "Black passes",
-                                         "3  Black  Pass"}));
+                                         "Engine: Fake 1.0's move E5 cannot be played here; "
+                                         "Fake 1.0 passes",
+                                         "3  Fake 1.0  Pass"}));
     const QStringList sent = logged(log);
     EXPECT_EQ(sent.count("genmove B"), 3);
     EXPECT_EQ(sent.count("boardsize 9"), 2);  // at the start, and again after the refusal
     EXPECT_EQ(sent.mid(sent.size() - 6), QStringList({"boardsize 9", "clear_board", "komi 0",
                                                       "play B E5", "play W C7", "genmove B"}));
     EXPECT_EQ(form->game.toMove, White);
-    EXPECT_FALSE(control().engine().busy());
+    EXPECT_FALSE(control().busy());
 }
 
 // The engine's estimate, with the game's komi, in panel 7 and the log; a hint answered with garbage
@@ -224,7 +227,7 @@ TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
 
     click("C3");
     control().Hint1Click();
-    ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     EXPECT_EQ(lastLines(1), QStringList({"Engine: the engine answered something that is not "
                                          "GTP: \"thinking very hard\""}));
     EXPECT_EQ(form->boardHint, QPoint(-1, -1));
@@ -273,18 +276,18 @@ TEST_F(EngineCommands, StopThinkingRestartsTheEngineAndWaitsForTheUser) {
     const QString log = dir.filePath(QStringLiteral("log"));
     newGame(9);
     control().setCommandLine(fakeEngine(QStringLiteral("hang"), log));
-    control().engine().setTimeouts(5000, 0);
+    control().setTimeouts(5000, 0);
     EXPECT_FALSE(control().StopThinking1->isEnabled());
     control().ComputerWhite1->setChecked(true);
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return logged(log).contains("genmove W"); }));
     QTest::qWait(200);
-    EXPECT_TRUE(control().engine().busy());
+    EXPECT_TRUE(control().busy());
     ASSERT_TRUE(control().StopThinking1->isEnabled());
     QTest::keyClick(form->ChessBoard, Qt::Key_Escape);
     EXPECT_EQ(lastLines(1),
               QStringList({"Engine: thinking stopped; the engine is started again and waits"}));
-    ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     QTest::qWait(200);
     const QStringList sent = logged(log);
     EXPECT_EQ(sent.count("genmove W"), 1);
@@ -299,7 +302,7 @@ TEST_F(EngineCommands, StopThinkingRestartsTheEngineAndWaitsForTheUser) {
     control().setCommandLine(fakeEngine(QStringLiteral("good"), log));
     click("E4");
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }));
-    EXPECT_EQ(lastLines(1), QStringList({"4  White  E5"}));
+    EXPECT_EQ(lastLines(1), QStringList({"4  Fake 1.0  E5"}));
 }
 
 // The answer to a think the user stepped away from is kept for its position: stepping
@@ -309,13 +312,13 @@ TEST_F(EngineCommands, AnswerAfterSteppingAwayIsKeptForItsPosition) {
     const QString log = dir.filePath(QStringLiteral("log"));
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("slow"), log));
-    control().engine().setTimeouts(5000, 0);
+    control().setTimeouts(5000, 0);
     control().ComputerWhite1->setChecked(true);
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return logged(log).contains("genmove W"); }));
     form->model().stepBy(-1);
     ASSERT_EQ(form->game.step, 0);
-    ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     EXPECT_EQ(form->game.step, 0);
     form->model().stepBy(1);
     EXPECT_EQ(form->game.step, 2);

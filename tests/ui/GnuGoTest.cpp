@@ -30,10 +30,13 @@ protected:
         control().setCommandLine(kGnuGo + QStringLiteral(" --mode gtp --level 1"));
         newGame(9);
     }
-    void TearDown() override { QSettings().remove(QStringLiteral("engine/command")); }
+    void TearDown() override {
+        QSettings().remove(QStringLiteral("engine/command"));
+        QSettings().remove(QStringLiteral("engines"));
+    }
     EngineControl& control() { return *form->engineControl; }
     bool idle() {
-        return waitUntil([this] { return !control().engine().busy(); }, 30000);
+        return waitUntil([this] { return !control().busy(); }, 30000);
     }
     QStringList engineLines() const {
         return form->logLines().filter(QRegularExpression(QStringLiteral("^Engine:")));
@@ -139,7 +142,7 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
 // and Undo steps back over the computer's answer to Black's turn.
 TEST_F(GnuGo, WholeGameAgainstTheComputer) {
     control().ComputerWhite1->setChecked(true);
-    const QRegularExpression whiteLine(QStringLiteral("^\\d+  White  ([A-HJ]\\d|Pass)$"));
+    const QRegularExpression whiteLine(QStringLiteral("^\\d+  GNU Go [\\d.]+  ([A-HJ]\\d|Pass)$"));
     bool undone = false;
     while (form->gameStatus == Play && form->game.step < 200) {
         ASSERT_EQ(form->game.toMove, Black);
@@ -150,7 +153,7 @@ TEST_F(GnuGo, WholeGameAgainstTheComputer) {
             form->Undo1Click();
             EXPECT_EQ(form->game.step, 4);
             EXPECT_EQ(form->game.toMove, Black);
-            EXPECT_FALSE(control().engine().busy());  // no move asked for White
+            EXPECT_FALSE(control().busy());  // no move asked for White
             continue;
         }
         control().Hint1Click();
@@ -201,7 +204,7 @@ TEST_F(GnuGo, ToldTheClockUnderEachLimit) {
         form->gameClock->setNextControl(c.control);
         newGame(9);
         QStringList sent;
-        const auto connection = QObject::connect(&control().engine(), &GtpEngine::sent,
+        const auto connection = QObject::connect(&control().engineFor(White), &GtpEngine::sent,
                                                  [&sent](const QString& s) { sent << s; });
         control().ComputerWhite1->setChecked(true);
         click("C3");

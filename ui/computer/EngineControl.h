@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineList.h"
 #include "GameStatus.h"
 #include "Stone.h"
 
@@ -56,9 +57,20 @@ public:
     QAction* Engine1 = nullptr;
     QAction* StopThinking1 = nullptr;
 
+    // The engine of Hint, Estimate Score and Mark Dead Stones.
     GtpEngine& engine() { return *engine_; }
-    // Uses `commandLine` from now on and keeps it in the settings.
+    // The engine that plays `side`: a process of its own, with that side's clock.
+    GtpEngine& engineFor(Stone side) { return *players_[side == White ? 1 : 0]; }
+    // True while any of the engines works on something.
+    bool busy() const;
+    // How long the engines' commands may take (GtpEngine::setTimeouts).
+    void setTimeouts(int quickMs, int thinkingMs);
+    // One engine for everything: the first of the list gets `commandLine` and plays both
+    // sides and gives the hints; kept in the settings.
     void setCommandLine(const QString& commandLine);
+    // The engines by name and the ones chosen, used from now on and kept in the settings.
+    void setEngines(const EngineChoice& choice);
+    const EngineChoice& engines() const { return choice_; }
     // True when the computer plays `player`'s stones.
     bool computerPlays(Stone player) const;
 
@@ -79,7 +91,17 @@ protected:
 
 private:
     void createActions();
-    void engineFailed(const QString& message);
+    void connectEngine(GtpEngine* engine);
+    void engineFailed(GtpEngine* engine, const QString& message);
+    // Gives each engine its command line from the choice; a changed one starts afresh.
+    void applyChoice();
+    // Names `side` after its engine's name and version answers (or its name in the list),
+    // in the name box, the info and once in the log.
+    void nameSide(Stone side);
+    // Why `engine`'s command cannot be used, or empty: its own failed start or that of
+    // another engine with the same command line.
+    QString startFailure(const GtpEngine* engine) const;
+    bool usable(const GtpEngine* engine) const;
     void showBusy(bool busy);
     void refreshActions();
     // Asks the engine for the computer's move when it is the computer's turn in play.
@@ -101,8 +123,15 @@ private:
     GameSession& model_;
     Parts parts_;
     GtpEngine* engine_;
+    GtpEngine* players_[2] = {nullptr, nullptr};  // Black's and White's
+    EngineChoice choice_;
+    // Each side's engine name as answered, the command line it was answered for, and the
+    // name last logged for the side in this game.
+    QString gtpName_[2], namedFor_[2], logged_[2];
+    std::string countedWith_;  // the komi and rules the last change left
     int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
     bool moveAsked_ = false;  // a genmove is out
+    Stone askedSide_ = Empty;  // for this side
     // The computer's turn waits for the user: after opening a record or stopping a think,
     // until the user plays, steps or sets the computer's side.
     bool waitForUser_ = false;
