@@ -9,7 +9,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QComboBox>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -358,4 +361,140 @@ TEST_F(EngineCommands, NoComputerMoveOnOpeningOrBehindAQuestion) {
     EXPECT_EQ(form->game.step, 3);
     question.close();
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }));
+}
+
+// A side the computer plays carries its engine's name (its name and version answers) in
+// the name box, PB/PW and the log, and gives back the name the user typed when the
+// computer leaves it; a name typed while it plays stays.
+TEST_F(EngineCommands, SideNamedAfterItsEngine) {
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("good")));
+    form->WPlayerName->setText(QStringLiteral("Alice"));
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    EXPECT_EQ(lastLines(1), QStringList({"Fake 1.0 plays White"}));
+    click("C3");
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
+    EXPECT_EQ(lastLines(1), QStringList({"2  Fake 1.0  E5"}));
+    const std::string sgf = form->sgfTextOfGame();
+    EXPECT_NE(sgf.find("PW[Fake 1.0]"), std::string::npos) << sgf;
+    EXPECT_NE(sgf.find("PB[Black]"), std::string::npos) << sgf;
+
+    control().ComputerWhite1->setChecked(false);
+    EXPECT_EQ(form->WPlayerName->text(), "Alice");
+    EXPECT_NE(form->sgfTextOfGame().find("PW[Alice]"), std::string::npos);
+    click("D4");
+    click("E4");
+    EXPECT_EQ(lastLines(1), QStringList({"4  Alice  E4"}));
+
+    // Taken again, it is not logged again; a name typed meanwhile is the user's.
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    form->WPlayerName->setText(QStringLiteral("Bob"));
+    control().ComputerWhite1->setChecked(false);
+    EXPECT_EQ(form->WPlayerName->text(), "Bob");
+    EXPECT_EQ(form->logLines().filter("plays White").size(), 1);
+}
+
+// Two engines play each other, each in its own process that hears only its own side's
+// genmove and is told the other's moves; when one hangs, turning its side off stops it and
+// the user plays that side, while the other engine plays on.
+TEST_F(EngineCommands, TwoEnginesEachWithItsSideAndAHangTurnedOff) {
+    QTemporaryDir dir;
+    const QString blackLog = dir.filePath(QStringLiteral("black"));
+    const QString whiteLog = dir.filePath(QStringLiteral("white"));
+    newGame(9);
+    EngineChoice choice;
+    choice.engines = {{QStringLiteral("Quick"), fakeEngine(QStringLiteral("good"), blackLog)},
+                      {QStringLiteral("Stuck"), fakeEngine(QStringLiteral("hang"), whiteLog)}};
+    choice.black = 0;
+    choice.white = 1;
+    control().setEngines(choice);
+    control().setTimeouts(5000, 0);
+    control().ComputerBlack1->setChecked(true);
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).contains("genmove W"); }));
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_EQ(lastLines(1), QStringList({"1  Fake 1.0  E5"}));
+    EXPECT_TRUE(control().engineFor(White).busy());
+    EXPECT_FALSE(control().engineFor(Black).busy());
+    EXPECT_TRUE(control().engineFor(Black).running());
+    EXPECT_TRUE(control().engineFor(White).running());
+    EXPECT_FALSE(control().engine().running());  // hints have an engine of their own
+    const QStringList toWhite = logged(whiteLog);
+    EXPECT_TRUE(toWhite.contains("play B E5"));
+    EXPECT_FALSE(toWhite.contains("genmove B"));
+
+    control().ComputerWhite1->setChecked(false);
+    EXPECT_FALSE(control().engineFor(White).busy());
+    EXPECT_FALSE(control().engineFor(White).running());
+    EXPECT_EQ(form->WPlayerName->text(), "White");
+    click("C3");  // White by hand
+    ASSERT_EQ(form->game.step, 2);
+    // Black's stand-in answers E5 again, which is taken: asked once more, then it passes.
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 3; }));
+    EXPECT_EQ(lastLines(1), QStringList({"3  Fake 1.0  Pass"}));
+    const QStringList toBlack = logged(blackLog);
+    EXPECT_TRUE(toBlack.contains("play W C7"));
+    EXPECT_FALSE(toBlack.contains("genmove W"));
+    EXPECT_EQ(logged(whiteLog).count("genmove W"), 1);
+}
+
+// The engines are kept by name in the settings; GNU Go's strength is its --level on the
+// command line, offered only for GNU Go; OK checks each engine in the list and shows the
+// first that fails. Settings that kept one command line give a list of that one engine.
+TEST(EngineSettings, ListOfEnginesByName) {
+    QSettings().remove(QStringLiteral("engines"));
+    QSettings().setValue(QStringLiteral("engine/command"), fakeEngine(QStringLiteral("good")));
+    EngineChoice old = EngineChoice::load();
+    ASSERT_EQ(old.engines.size(), 1);
+    EXPECT_EQ(old.engines[0].commandLine, fakeEngine(QStringLiteral("good")));
+    EXPECT_EQ(old.black, 0);
+    EXPECT_EQ(old.white, 0);
+    EXPECT_EQ(old.analysis, 0);
+
+    EngineDialog dialog(nullptr, old);
+    dialog.show();
+    EXPECT_FALSE(dialog.LevelBox->isEnabled());  // not GNU Go
+    EXPECT_FALSE(dialog.RemoveButton->isEnabled());
+    dialog.AddButton->click();
+    EXPECT_EQ(dialog.EngineList->currentRow(), 1);
+    EXPECT_EQ(dialog.commandLine(), "/usr/games/gnugo --mode gtp --level 10");
+    ASSERT_TRUE(dialog.LevelBox->isEnabled());
+    EXPECT_EQ(dialog.LevelBox->value(), 10);
+    dialog.LevelBox->setValue(3);
+    EXPECT_EQ(dialog.commandLine(), "/usr/games/gnugo --mode gtp --level 3");
+    dialog.CommandEdit->setText(QStringLiteral("/usr/games/gnugo --level=5 --mode gtp"));
+    EXPECT_EQ(dialog.LevelBox->value(), 5);
+    QTest::keyClicks(dialog.NameEdit, QStringLiteral("Weak"));
+    EXPECT_EQ(dialog.EngineList->item(1)->text(), "Weak");
+    EXPECT_EQ(dialog.WhiteEngine->itemText(1), "Weak");
+    dialog.WhiteEngine->setCurrentIndex(1);
+    dialog.AddButton->click();
+    dialog.CommandEdit->setText(QStringLiteral("/no/such/engine"));
+    dialog.AnalysisEngine->setCurrentIndex(2);
+
+    // The third cannot run: OK checks the list in turn and stops at it.
+    dialog.Buttons->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(waitUntil([&] { return dialog.CheckResult->text().startsWith("No program"); }));
+    EXPECT_EQ(dialog.EngineList->currentRow(), 2);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.RemoveButton->click();  // the analysis falls back to the first
+    EXPECT_EQ(dialog.AnalysisEngine->currentIndex(), 0);
+    EXPECT_EQ(dialog.WhiteEngine->currentIndex(), 1);
+    dialog.Buttons->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(waitUntil([&] { return dialog.result() == QDialog::Accepted; }, 20000))
+        << dialog.CheckResult->text().toStdString();
+
+    const EngineChoice chosen = dialog.choice();
+    chosen.save();
+    const EngineChoice kept = EngineChoice::load();
+    EXPECT_EQ(kept, chosen);
+    ASSERT_EQ(kept.engines.size(), 2);
+    EXPECT_EQ(kept.engines[1], (EngineEntry{"Weak", "/usr/games/gnugo --level=5 --mode gtp"}));
+    EXPECT_EQ(kept.black, 0);
+    EXPECT_EQ(kept.white, 1);
+    EXPECT_EQ(kept.analysis, 0);
+    QSettings().remove(QStringLiteral("engines"));
+    QSettings().remove(QStringLiteral("engine/command"));
 }
