@@ -19,6 +19,7 @@
 #include "EngineControl.h"
 #include "EngineDialog.h"
 #include "EngineTestSupport.h"
+#include "GameClock.h"
 #include "GtpEngine.h"
 #include "UiTestSupport.h"
 
@@ -397,13 +398,15 @@ TEST_F(EngineCommands, SideNamedAfterItsEngine) {
 }
 
 // Two engines play each other, each in its own process that hears only its own side's
-// genmove and is told the other's moves; when one hangs, turning its side off stops it and
-// the user plays that side, while the other engine plays on.
+// genmove and clock and is told the other's moves; when one hangs, turning its side off
+// stops it and the user plays that side, while the other engine plays on.
 TEST_F(EngineCommands, TwoEnginesEachWithItsSideAndAHangTurnedOff) {
     QTemporaryDir dir;
     const QString blackLog = dir.filePath(QStringLiteral("black"));
     const QString whiteLog = dir.filePath(QStringLiteral("white"));
+    form->gameClock->setNextControl(TimeControl::byoYomi(600, 5, 300));
     newGame(9);
+    form->gameClock->setNextControl(TimeControl{});
     EngineChoice choice;
     choice.engines = {{QStringLiteral("Quick"), fakeEngine(QStringLiteral("good"), blackLog)},
                       {QStringLiteral("Stuck"), fakeEngine(QStringLiteral("hang"), whiteLog)}};
@@ -424,6 +427,12 @@ TEST_F(EngineCommands, TwoEnginesEachWithItsSideAndAHangTurnedOff) {
     const QStringList toWhite = logged(whiteLog);
     EXPECT_TRUE(toWhite.contains("play B E5"));
     EXPECT_FALSE(toWhite.contains("genmove B"));
+    // Each is told the clock once, and its own side's time right before its genmove.
+    const QStringList clock = {"kgs-time_settings byoyomi 60 30 5", "time_settings 60 30 1"};
+    EXPECT_EQ(toWhite.filter("time_settings"), clock);
+    EXPECT_EQ(toWhite.mid(toWhite.size() - 2), QStringList({"time_left W 60 0", "genmove W"}));
+    EXPECT_EQ(logged(blackLog).filter("time_settings"), clock);
+    EXPECT_EQ(logged(blackLog).filter("time_left"), QStringList({"time_left B 60 0"}));
 
     control().ComputerWhite1->setChecked(false);
     EXPECT_FALSE(control().engineFor(White).busy());
@@ -437,6 +446,7 @@ TEST_F(EngineCommands, TwoEnginesEachWithItsSideAndAHangTurnedOff) {
     const QStringList toBlack = logged(blackLog);
     EXPECT_TRUE(toBlack.contains("play W C7"));
     EXPECT_FALSE(toBlack.contains("genmove W"));
+    EXPECT_TRUE(toBlack.filter("time_left W").isEmpty());
     EXPECT_EQ(logged(whiteLog).count("genmove W"), 1);
 }
 

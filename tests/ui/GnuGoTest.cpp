@@ -240,7 +240,9 @@ TEST_F(GnuGo, ToldTheClockUnderEachLimit) {
 
 // Two GNU Go processes play each other to the end: each asked only for its own side's
 // moves and told the other's, every move legal and logged under the engine's name, the
-// boxes and PB/PW named after it; the names the players had come back afterwards.
+// boxes and PB/PW named after it; the names the players had come back afterwards. (No
+// clock here: GNU Go told one thinks several times longer; each side's own clock is
+// tested with the stand-in.)
 TEST_F(GnuGo, TwoEnginesPlayEachOtherToTheEnd) {
     EngineChoice choice;
     choice.engines = {{QStringLiteral("First"), kGnuGo + QStringLiteral(" --mode gtp --level 1")},
