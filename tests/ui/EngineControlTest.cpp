@@ -365,8 +365,10 @@ TEST_F(EngineCommands, NoComputerMoveOnOpeningOrBehindAQuestion) {
 }
 
 // A side the computer plays carries its engine's name (its name and version answers) in
-// the name box, PB/PW and the log, and gives back the name the user typed when the
-// computer leaves it; a name typed while it plays stays.
+// the name box, PB/PW and the log. When the computer leaves the side before playing in
+// the game, the name the user had comes back at once; once it played, the game stays its
+// game (a record of it names it) and the user's name comes back with the next new game.
+// A name typed while it plays is the user's and stays.
 TEST_F(EngineCommands, SideNamedAfterItsEngine) {
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("good")));
@@ -374,6 +376,12 @@ TEST_F(EngineCommands, SideNamedAfterItsEngine) {
     control().ComputerWhite1->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
     EXPECT_EQ(lastLines(1), QStringList({"Fake 1.0 plays White"}));
+    control().ComputerWhite1->setChecked(false);  // before it played
+    EXPECT_EQ(form->WPlayerName->text(), "Alice");
+
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    EXPECT_EQ(form->logLines().filter("plays White").size(), 1);  // said once a game
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
     EXPECT_EQ(lastLines(1), QStringList({"2  Fake 1.0  E5"}));
@@ -381,20 +389,26 @@ TEST_F(EngineCommands, SideNamedAfterItsEngine) {
     EXPECT_NE(sgf.find("PW[Fake 1.0]"), std::string::npos) << sgf;
     EXPECT_NE(sgf.find("PB[Black]"), std::string::npos) << sgf;
 
-    control().ComputerWhite1->setChecked(false);
+    control().ComputerWhite1->setChecked(false);  // after it played
+    EXPECT_EQ(form->WPlayerName->text(), "Fake 1.0");
+    EXPECT_NE(form->sgfTextOfGame().find("PW[Fake 1.0]"), std::string::npos);
+    newGame(9);
     EXPECT_EQ(form->WPlayerName->text(), "Alice");
-    EXPECT_NE(form->sgfTextOfGame().find("PW[Alice]"), std::string::npos);
     click("D4");
     click("E4");
-    EXPECT_EQ(lastLines(1), QStringList({"4  Alice  E4"}));
+    EXPECT_EQ(lastLines(1), QStringList({"2  Alice  E4"}));
 
-    // Taken again, it is not logged again; a name typed meanwhile is the user's.
+    // A name typed while the computer plays is the user's: it stays when the computer
+    // leaves, and is the name the next new game keeps.
     control().ComputerWhite1->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    click("E5");
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }));
     form->WPlayerName->setText(QStringLiteral("Bob"));
     control().ComputerWhite1->setChecked(false);
     EXPECT_EQ(form->WPlayerName->text(), "Bob");
-    EXPECT_EQ(form->logLines().filter("plays White").size(), 1);
+    newGame(9);
+    EXPECT_EQ(form->WPlayerName->text(), "Bob");
 }
 
 // Two engines play each other, each in its own process that hears only its own side's

@@ -240,7 +240,7 @@ TEST_F(GnuGo, ToldTheClockUnderEachLimit) {
 
 // Two GNU Go processes play each other to the end: each asked only for its own side's
 // moves and told the other's, every move legal and logged under the engine's name, the
-// boxes and PB/PW named after it; the names the players had come back afterwards. (No
+// boxes and PB/PW named after it; the players' names come back with the next game. (No
 // clock here: GNU Go told one thinks several times longer; each side's own clock is
 // tested with the stand-in.)
 TEST_F(GnuGo, TwoEnginesPlayEachOtherToTheEnd) {
@@ -308,8 +308,11 @@ TEST_F(GnuGo, TwoEnginesPlayEachOtherToTheEnd) {
     }
     EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
 
+    // The game stays theirs; the next is the players' again.
     control().ComputerBlack1->setChecked(false);
     control().ComputerWhite1->setChecked(false);
+    EXPECT_EQ(form->BPlayerName->text(), blackName);
+    newGame(9);
     EXPECT_EQ(form->BPlayerName->text(), "Black");
     EXPECT_EQ(form->WPlayerName->text(), "White");
 }

@@ -104,9 +104,11 @@ void EngineControl::createActions() {
                 engine.stop();
                 moveAsked_ = false;
             }
+            const int i = side == White ? 1 : 0;
+            nameBackAtNewGame_[i] = !on && playedThisGame_[i];
             if (on)
                 nameSide(side);
-            else
+            else if (!nameBackAtNewGame_[i])
                 model_.setComputerName(side, std::string());
             waitForUser_ = false;
             refreshActions();
@@ -253,14 +255,22 @@ void EngineControl::gameChanged(GameChange what) {
             // A record opened is looked at, not played on, until the user says so.
             waitForUser_ = true;
             kept_.clear();
+            // Its names are its own.
+            for (int i : {0, 1}) playedThisGame_[i] = nameBackAtNewGame_[i] = false;
             break;
         case GameChange::Started:
             waitForUser_ = false;
             kept_.clear();
-            logged_[0].clear();  // the next game's log says again who plays
-            logged_[1].clear();
-            for (Stone side : {Black, White})
-                if (computerPlays(side)) nameSide(side);
+            for (Stone side : {Black, White}) {
+                const int i = side == White ? 1 : 0;
+                logged_[i].clear();  // the next game's log says again who plays
+                playedThisGame_[i] = false;
+                if (computerPlays(side))
+                    nameSide(side);
+                else if (nameBackAtNewGame_[i])
+                    model_.setComputerName(side, std::string());
+                nameBackAtNewGame_[i] = false;
+            }
             break;
         case GameChange::InfoEdited:
             break;
@@ -544,6 +554,7 @@ void EngineControl::playComputerMove(Stone player, const QString& answer, int at
     const GO& game = model.record();
     const std::optional<GtpMove> m = ParseGtpMove(answer.toStdString(), game.size);
     const QString name = nameOf(model_, player);
+    playedThisGame_[player == White ? 1 : 0] = true;
     if (m && m->kind == GtpMove::Pass) {
         model.pass();
         return;

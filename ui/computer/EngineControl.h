@@ -22,11 +22,12 @@ class RowNumbering;
 class StatusHint;
 class Translatable;
 
-// The Go engine at the board: its commands appended to the Control menu (Hint, Estimate
+// The Go engines at the board: their commands appended to the Control menu (Hint, Estimate
 // Score, Mark Dead Stones, and a Computer submenu with the computer players and the
-// engine's settings), and the computer playing either side or both. The engine
-// only proposes: every move and every stone taken off goes through the model's commands,
-// the ones a player's click gives.
+// engines' settings), and the computer playing either side or both, each side with an
+// engine process of its own (the engines of the list the user chose for it) and named
+// after it. An engine only proposes: every move and every stone taken off goes through
+// the model's commands, the ones a player's click gives.
 class EngineControl : public QObject {
     Q_OBJECT
 public:
@@ -80,10 +81,10 @@ public:
     void EstimateScore1Click(QObject* Sender = nullptr);
     // In Kill status, takes off the stones the engine calls dead, as Kill clicks would.
     void MarkDeadStones1Click(QObject* Sender = nullptr);
-    // The engine's command line, checked before it is kept.
+    // The engines by name and the ones chosen, each checked before the list is kept.
     void Engine1Click(QObject* Sender = nullptr);
-    // Stops what the engine is working on. GTP has no cancel: the engine is started again
-    // and given the position, and the computer's turn waits until the user plays on.
+    // Stops what the engines are working on. GTP has no cancel: each busy engine is started
+    // again and given the position, and the computer's turn waits until the user plays on.
     void StopThinking1Click(QObject* Sender = nullptr);
 
 protected:
@@ -128,6 +129,9 @@ private:
     // Each side's engine name as answered, the command line it was answered for, and the
     // name last logged for the side in this game.
     QString gtpName_[2], namedFor_[2], logged_[2];
+    // The side's engine played in this game; so the game keeps its name when the computer
+    // leaves the side, and the name from before comes back with the next new game.
+    bool playedThisGame_[2] = {false, false}, nameBackAtNewGame_[2] = {false, false};
     std::string countedWith_;  // the komi and rules the last change left
     int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
     bool moveAsked_ = false;  // a genmove is out
