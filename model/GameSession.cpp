@@ -909,7 +909,7 @@ void GameSession::setComputerName(Stone side, const std::string& name) {
         if (!stillShown) return;  // a name typed or opened since stays
         kept = beforeComputer_[i];
     }
-    announce(GameChange::InfoEdited);
+    announce(GameChange::NamesEdited);
 }
 
 void GameSession::setSizeChoice(int index) {

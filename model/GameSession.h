@@ -181,8 +181,9 @@ public:
     // The sides the computer plays.
     void setComputerPlays(Stone side, bool plays);
     // The computer plays `side` as `name` (its engine's name and version): the side's name
-    // in the info (PB/PW) and its box. An empty `name` is the computer leaving the side:
-    // the name it had before comes back, unless another was typed or opened meanwhile.
+    // in the info (PB/PW) and its box, told as a name edited. An empty `name` is the
+    // computer leaving the side: the name it had before comes back, unless another was
+    // typed or opened meanwhile.
     void setComputerName(Stone side, const std::string& name);
     void setSizeChoice(int index);
     void setHandicapChoice(int index);

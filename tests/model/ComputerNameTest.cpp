@@ -27,13 +27,13 @@ struct Names : ::testing::Test {
 }  // namespace
 
 // The engine's name is the side's name in the info (what PB/PW are written from) and
-// told as an edit of the info, which the name boxes follow; leaving gives the name back.
+// told as a name edited, which the name boxes follow; leaving gives the name back.
 TEST_F(Names, EngineNameStandsWhileTheComputerPlays) {
     game.setComputerName(White, "GNU Go 3.8");
     EXPECT_EQ(white(), "GNU Go 3.8");
     EXPECT_EQ(game.shownName(White), "GNU Go 3.8");
     EXPECT_EQ(black(), "Alice");
-    EXPECT_EQ(told, std::vector<GameChange>{GameChange::InfoEdited});
+    EXPECT_EQ(told, std::vector<GameChange>{GameChange::NamesEdited});
 
     // Another engine for the side, then the same again: the name before the first stays.
     game.setComputerName(White, "Fake 1.0");

@@ -522,3 +522,18 @@ TEST(EngineSettings, ListOfEnginesByName) {
     QSettings().remove(QStringLiteral("engines"));
     QSettings().remove(QStringLiteral("engine/command"));
 }
+
+// A hint on the board stays when a side is named after its engine meanwhile: the name is
+// no change of the position the hint was for.
+TEST_F(EngineCommands, HintStaysWhenASideIsNamed) {
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("good")));
+    control().Hint1Click();
+    ASSERT_TRUE(waitUntil([&] { return form->boardHint.x() >= 0; }));
+    const QString hint = panel(7);
+    EXPECT_EQ(hint, "Hint for Black: E5");
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    EXPECT_EQ(form->boardHint, QPoint(4, 4));
+    EXPECT_EQ(panel(7), hint);
+}

@@ -243,11 +243,6 @@ void EngineControl::gameChanged(GameChange what) {
         default:
             break;
     }
-    // An edit of the info that leaves what the engine counts with (a name) changes nothing
-    // it was asked.
-    const std::string counted = model_.info().komi.text() + "\n" + model_.info().rules;
-    if (what == GameChange::InfoEdited && counted == countedWith_) return;
-    countedWith_ = counted;
     ++changes_;
     switch (what) {
         case GameChange::Opened:

@@ -132,7 +132,6 @@ private:
     // The side's engine played in this game; so the game keeps its name when the computer
     // leaves the side, and the name from before comes back with the next new game.
     bool playedThisGame_[2] = {false, false}, nameBackAtNewGame_[2] = {false, false};
-    std::string countedWith_;  // the komi and rules the last change left
     int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
     bool moveAsked_ = false;  // a genmove is out
     Stone askedSide_ = Empty;  // for this side
