@@ -38,6 +38,7 @@ EngineDialog::EngineDialog(QWidget* parent, const EngineChoice& choice)
         return widget;
     };
     EngineList = named(new QListWidget(this), "EngineList");
+    EngineList->setMaximumHeight(EngineList->fontMetrics().height() * 7);
     AddButton = named(new QPushButton(tr("&Add"), this), "AddButton");
     RemoveButton = named(new QPushButton(tr("Re&move"), this), "RemoveButton");
     NameEdit = named(new QLineEdit(this), "NameEdit");
