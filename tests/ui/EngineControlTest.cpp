@@ -537,3 +537,36 @@ TEST_F(EngineCommands, HintStaysWhenASideIsNamed) {
     EXPECT_EQ(form->boardHint, QPoint(4, 4));
     EXPECT_EQ(panel(7), hint);
 }
+
+// Stop Thinking in a game of two engines: the side that hung keeps its computer, its turn
+// waits for the user, who plays it; then both engines play on, the stopped one asked again.
+TEST_F(EngineCommands, StopThinkingBetweenTwoEngines) {
+    QTemporaryDir dir;
+    const QString blackLog = dir.filePath(QStringLiteral("black"));
+    const QString whiteLog = dir.filePath(QStringLiteral("white"));
+    newGame(9);
+    EngineChoice choice;
+    choice.engines = {{QStringLiteral("Quick"), fakeEngine(QStringLiteral("good"), blackLog)},
+                      {QStringLiteral("Stuck"), fakeEngine(QStringLiteral("hang"), whiteLog)}};
+    choice.white = 1;
+    control().setEngines(choice);
+    control().setTimeouts(5000, 0);
+    control().ComputerBlack1->setChecked(true);
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).contains("genmove W"); }));
+    QTest::keyClick(form->ChessBoard, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
+    QTest::qWait(200);
+    EXPECT_TRUE(control().ComputerWhite1->isChecked());
+    EXPECT_TRUE(control().ComputerBlack1->isChecked());
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_EQ(logged(whiteLog).count("genmove W"), 1);
+
+    click("C3");  // White's turn waited for the user
+    ASSERT_EQ(form->game.step, 2);
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 3; }));  // Black's engine: a pass
+    ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).count("genmove W") == 2; }));
+    EXPECT_EQ(form->game.toMove, White);
+    EXPECT_TRUE(control().engineFor(White).busy());
+    control().ComputerWhite1->setChecked(false);
+}
