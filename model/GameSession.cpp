@@ -268,6 +268,20 @@ void GameSession::setStepProperty(std::int32_t step, const std::string& id,
     announce(GameChange::Annotated);
 }
 
+void GameSession::setLineProperty(const std::string& id,
+                                  const std::vector<std::string>& valuesByStep) {
+    if (!treeValid_) return;
+    ++treeRevision_;
+    const std::size_t steps = std::min(valuesByStep.size(), tree_.line.size());
+    for (std::size_t step = 0; step < steps; ++step) {
+        if (valuesByStep[step].empty())
+            tree_.tree.remove(tree_.line[step], id);
+        else
+            tree_.tree.set(tree_.line[step], id, {valuesByStep[step]});
+    }
+    announce(GameChange::Annotated);
+}
+
 void GameSession::followPlay(Stone mover) {
     if (treeValid_) {
         ++treeRevision_;

@@ -174,6 +174,9 @@ public:
     // Property `id` of the node of step `step` on the line set to `value`, or taken off
     // when `value` is empty; nothing when the step has no node.
     void setStepProperty(std::int32_t step, const std::string& id, const std::string& value);
+    // Property `id` of the line's nodes set at once, `valuesByStep[s]` on the node of step
+    // s (taken off where it is empty), told once: a review's estimates of a whole game.
+    void setLineProperty(const std::string& id, const std::vector<std::string>& valuesByStep);
     // A line of the log of someone else's (the engine's words).
     void addNote(std::string text);
     // The limit the next new game gets.

@@ -926,6 +926,61 @@ Als SGF: %3</translation>
     </message>
 </context>
 <context>
+    <name>GameReview</name>
+    <message>
+        <source>no Go engine could be started (%1)</source>
+        <translation>es konnte keine Go-Engine gestartet werden (%1)</translation>
+    </message>
+    <message>
+        <source>Review Game: %1</source>
+        <translation>Partie auswerten: %1</translation>
+    </message>
+    <message>
+        <source>Review Game: the game has no moves yet</source>
+        <translation>Partie auswerten: die Partie hat noch keine Züge</translation>
+    </message>
+    <message>
+        <source>Review Game stopped at move %1 of %2: %3. The estimates of the moves before it are kept.</source>
+        <translation>Partie auswerten bei Zug %1 von %2 abgebrochen: %3. Die Schätzungen der Züge davor bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Review Game: the engine gives no score (%1)</source>
+        <translation>Partie auswerten: die Engine gibt keinen Punktestand (%1)</translation>
+    </message>
+    <message>
+        <source>Review Game cancelled after move %1 of %2; the estimates so far are kept.</source>
+        <translation>Partie auswerten nach Zug %1 von %2 abgebrochen; die bisherigen Schätzungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Review Game: %1 moves estimated; turning points: %2</source>
+        <translation>Partie auswerten: %1 Züge geschätzt; Wendepunkte: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Review Game stopped: the game changed under it.</source>
+        <translation>Partie auswerten abgebrochen: die Partie hat sich währenddessen geändert.</translation>
+    </message>
+    <message>
+        <source>Turning points: %1</source>
+        <translation>Wendepunkte: %1</translation>
+    </message>
+    <message>
+        <source>Review Game makes the graph</source>
+        <translation>Partie auswerten erstellt den Verlauf</translation>
+    </message>
+    <message>
+        <source>Show Estimated Territory: no Go engine could be started</source>
+        <translation>Geschätztes Gebiet: es konnte keine Go-Engine gestartet werden</translation>
+    </message>
+    <message>
+        <source>Show Estimated Territory: the engine gives no territory (%1)</source>
+        <translation>Geschätztes Gebiet: die Engine gibt kein Gebiet an (%1)</translation>
+    </message>
+</context>
+<context>
     <name>GameTreePanel</name>
     <message>
         <source>B %1</source>
@@ -1515,6 +1570,22 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>&amp;Game Tree</source>
         <translation>&amp;Partiebaum</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Game...</source>
+        <translation>Partie aus&amp;werten...</translation>
+    </message>
+    <message>
+        <source>Score Gra&amp;ph</source>
+        <translation>Punkte&amp;verlauf</translation>
+    </message>
+    <message>
+        <source>Show &amp;Estimated Territory</source>
+        <translation>Geschätztes Gebiet &amp;einblenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

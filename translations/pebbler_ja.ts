@@ -926,6 +926,61 @@ SGF として: %3</translation>
     </message>
 </context>
 <context>
+    <name>GameReview</name>
+    <message>
+        <source>no Go engine could be started (%1)</source>
+        <translation>囲碁エンジンを起動できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>Review Game: %1</source>
+        <translation>対局の検討: %1</translation>
+    </message>
+    <message>
+        <source>Review Game: the game has no moves yet</source>
+        <translation>対局の検討: まだ着手がありません</translation>
+    </message>
+    <message>
+        <source>Review Game stopped at move %1 of %2: %3. The estimates of the moves before it are kept.</source>
+        <translation>対局の検討は %2 手中 %1 手目で止まりました: %3。それより前の手の形勢判断は残します。</translation>
+    </message>
+    <message>
+        <source>Review Game: the engine gives no score (%1)</source>
+        <translation>対局の検討: エンジンが形勢を答えません (%1)</translation>
+    </message>
+    <message>
+        <source>Review Game cancelled after move %1 of %2; the estimates so far are kept.</source>
+        <translation>対局の検討を %2 手中 %1 手目の後で中止しました。ここまでの形勢判断は残します。</translation>
+    </message>
+    <message>
+        <source>Review Game: %1 moves estimated; turning points: %2</source>
+        <translation>対局の検討: %1 手を判断しました。分かれ目: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Review Game stopped: the game changed under it.</source>
+        <translation>対局の検討を止めました: 検討中に対局が変わりました。</translation>
+    </message>
+    <message>
+        <source>Turning points: %1</source>
+        <translation>分かれ目: %1</translation>
+    </message>
+    <message>
+        <source>Review Game makes the graph</source>
+        <translation>対局の検討でグラフができます</translation>
+    </message>
+    <message>
+        <source>Show Estimated Territory: no Go engine could be started</source>
+        <translation>推定の地: 囲碁エンジンを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>Show Estimated Territory: the engine gives no territory (%1)</source>
+        <translation>推定の地: エンジンが地を答えません (%1)</translation>
+    </message>
+</context>
+<context>
     <name>GameTreePanel</name>
     <message>
         <source>B %1</source>
@@ -1515,6 +1570,22 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Game Tree</source>
         <translation>棋譜ツリー(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Game...</source>
+        <translation>対局を検討(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Score Gra&amp;ph</source>
+        <translation>形勢グラフ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Estimated Territory</source>
+        <translation>推定の地を表示(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,61 @@ SGF로 읽으면: %3</translation>
     </message>
 </context>
 <context>
+    <name>GameReview</name>
+    <message>
+        <source>no Go engine could be started (%1)</source>
+        <translation>바둑 엔진을 시작할 수 없습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>Review Game: %1</source>
+        <translation>대국 검토: %1</translation>
+    </message>
+    <message>
+        <source>Review Game: the game has no moves yet</source>
+        <translation>대국 검토: 아직 둔 수가 없습니다</translation>
+    </message>
+    <message>
+        <source>Review Game stopped at move %1 of %2: %3. The estimates of the moves before it are kept.</source>
+        <translation>대국 검토가 %2수 중 %1수째에서 멈췄습니다: %3. 그 앞 수들의 형세 판단은 남겨 둡니다.</translation>
+    </message>
+    <message>
+        <source>Review Game: the engine gives no score (%1)</source>
+        <translation>대국 검토: 엔진이 형세를 답하지 않습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>Review Game cancelled after move %1 of %2; the estimates so far are kept.</source>
+        <translation>대국 검토를 %2수 중 %1수째 뒤에 취소했습니다. 지금까지의 형세 판단은 남겨 둡니다.</translation>
+    </message>
+    <message>
+        <source>Review Game: %1 moves estimated; turning points: %2</source>
+        <translation>대국 검토: %1수를 판단했습니다. 승부처: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Review Game stopped: the game changed under it.</source>
+        <translation>대국 검토를 멈췄습니다: 검토 중에 대국이 바뀌었습니다.</translation>
+    </message>
+    <message>
+        <source>Turning points: %1</source>
+        <translation>승부처: %1</translation>
+    </message>
+    <message>
+        <source>Review Game makes the graph</source>
+        <translation>대국 검토로 그래프가 만들어집니다</translation>
+    </message>
+    <message>
+        <source>Show Estimated Territory: no Go engine could be started</source>
+        <translation>예상 집: 바둑 엔진을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Show Estimated Territory: the engine gives no territory (%1)</source>
+        <translation>예상 집: 엔진이 집을 답하지 않습니다 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>GameTreePanel</name>
     <message>
         <source>B %1</source>
@@ -1515,6 +1570,22 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Game Tree</source>
         <translation>기보 트리(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Game...</source>
+        <translation>대국 검토(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Score Gra&amp;ph</source>
+        <translation>형세 그래프(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Estimated Territory</source>
+        <translation>예상 집 표시(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,61 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
+    <name>GameReview</name>
+    <message>
+        <source>no Go engine could be started (%1)</source>
+        <translation>无法启动围棋引擎（%1）</translation>
+    </message>
+    <message>
+        <source>Review Game: %1</source>
+        <translation>复盘：%1</translation>
+    </message>
+    <message>
+        <source>Review Game: the game has no moves yet</source>
+        <translation>复盘：对局还没有着手</translation>
+    </message>
+    <message>
+        <source>Review Game stopped at move %1 of %2: %3. The estimates of the moves before it are kept.</source>
+        <translation>复盘在第 %1 手（共 %2 手）停止：%3。之前各手的形势判断保留。</translation>
+    </message>
+    <message>
+        <source>Review Game: the engine gives no score (%1)</source>
+        <translation>复盘：引擎不给出形势（%1）</translation>
+    </message>
+    <message>
+        <source>Review Game cancelled after move %1 of %2; the estimates so far are kept.</source>
+        <translation>复盘在第 %1 手（共 %2 手）后取消；已有的形势判断保留。</translation>
+    </message>
+    <message>
+        <source>Review Game: %1 moves estimated; turning points: %2</source>
+        <translation>复盘：已判断 %1 手；转折点：%2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Review Game stopped: the game changed under it.</source>
+        <translation>复盘已停止：对局在复盘中发生了变化。</translation>
+    </message>
+    <message>
+        <source>Turning points: %1</source>
+        <translation>转折点：%1</translation>
+    </message>
+    <message>
+        <source>Review Game makes the graph</source>
+        <translation>复盘后生成图表</translation>
+    </message>
+    <message>
+        <source>Show Estimated Territory: no Go engine could be started</source>
+        <translation>估计地域：无法启动围棋引擎</translation>
+    </message>
+    <message>
+        <source>Show Estimated Territory: the engine gives no territory (%1)</source>
+        <translation>估计地域：引擎不给出地域（%1）</translation>
+    </message>
+</context>
+<context>
     <name>GameTreePanel</name>
     <message>
         <source>B %1</source>
@@ -1515,6 +1570,22 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Game Tree</source>
         <translation>棋谱树(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Game...</source>
+        <translation>复盘(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Score Gra&amp;ph</source>
+        <translation>形势图(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Estimated Territory</source>
+        <translation>显示估计地域(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

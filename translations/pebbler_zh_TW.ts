@@ -926,6 +926,61 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
+    <name>GameReview</name>
+    <message>
+        <source>no Go engine could be started (%1)</source>
+        <translation>無法啟動圍棋引擎（%1）</translation>
+    </message>
+    <message>
+        <source>Review Game: %1</source>
+        <translation>復盤：%1</translation>
+    </message>
+    <message>
+        <source>Review Game: the game has no moves yet</source>
+        <translation>復盤：對局還沒有著手</translation>
+    </message>
+    <message>
+        <source>Review Game stopped at move %1 of %2: %3. The estimates of the moves before it are kept.</source>
+        <translation>復盤在第 %1 手（共 %2 手）停止：%3。之前各手的形勢判斷保留。</translation>
+    </message>
+    <message>
+        <source>Review Game: the engine gives no score (%1)</source>
+        <translation>復盤：引擎不給出形勢（%1）</translation>
+    </message>
+    <message>
+        <source>Review Game cancelled after move %1 of %2; the estimates so far are kept.</source>
+        <translation>復盤在第 %1 手（共 %2 手）後取消；已有的形勢判斷保留。</translation>
+    </message>
+    <message>
+        <source>Review Game: %1 moves estimated; turning points: %2</source>
+        <translation>復盤：已判斷 %1 手；轉折點：%2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Review Game stopped: the game changed under it.</source>
+        <translation>復盤已停止：對局在復盤中發生了變化。</translation>
+    </message>
+    <message>
+        <source>Turning points: %1</source>
+        <translation>轉折點：%1</translation>
+    </message>
+    <message>
+        <source>Review Game makes the graph</source>
+        <translation>復盤後產生圖表</translation>
+    </message>
+    <message>
+        <source>Show Estimated Territory: no Go engine could be started</source>
+        <translation>估計地域：無法啟動圍棋引擎</translation>
+    </message>
+    <message>
+        <source>Show Estimated Territory: the engine gives no territory (%1)</source>
+        <translation>估計地域：引擎不給出地域（%1）</translation>
+    </message>
+</context>
+<context>
     <name>GameTreePanel</name>
     <message>
         <source>B %1</source>
@@ -1515,6 +1570,22 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Game Tree</source>
         <translation>棋譜樹(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Game...</source>
+        <translation>復盤(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Score Gra&amp;ph</source>
+        <translation>形勢圖(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Estimated Territory</source>
+        <translation>顯示估計地域(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -121,8 +121,9 @@ TEST_F(FileCommands, CommentPaneFollowsTheShownStep) {
     QStringList items;
     for (QAction* a : form->View1->actions()) items << a->text();
     EXPECT_EQ(items.first(2), QStringList({"&Semitransparent ", "Numbers"}));
-    // The game tree's picture is appended after it.
-    EXPECT_EQ(items.mid(items.size() - 2), QStringList({"&Comments", "&Game Tree"}));
+    // The game tree's picture is appended after it, and then the review's items.
+    EXPECT_EQ(items.mid(items.size() - 5),
+              QStringList({"&Comments", "&Game Tree", "", "Score Gra&ph", "Show &Estimated Territory"}));
     EXPECT_TRUE(tree.Comments1->isChecked());
     EXPECT_TRUE(tree.Comments->isVisible());
     tree.Comments1->trigger();

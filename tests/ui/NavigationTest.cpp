@@ -20,6 +20,7 @@
 #include "GameTreePanel.h"
 #include "LogFormat.h"
 #include "LogView.h"
+#include "GameReview.h"
 #include "Navigation.h"
 #include "RowNumbering.h"
 #include "Unit2.h"
@@ -369,7 +370,11 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
     form->navigation->Continue1->trigger();
     EXPECT_EQ(form->logLines(), inPlay);
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(form->Contral1->actions().last(), form->navigation->Continue1);
+    // Last of the walk's items; Review Game... follows, after a separator.
+    const QList<QAction*> items = form->Contral1->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items[items.size() - 3], form->navigation->Continue1);
+    EXPECT_EQ(items.last(), form->gameReview->ReviewGame1);
 }
 
 // The stones the end phase took off by hand and the territory the count filled are no

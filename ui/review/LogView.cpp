@@ -14,6 +14,7 @@ namespace {
 
 const QColor kHoverColour(0xFF, 0xF2, 0xA8);
 const QColor kShownColour(0xCF, 0xE4, 0xFF);
+const QColor kMarkedColour(0xFF, 0xDD, 0xCC);
 
 }  // namespace
 
@@ -108,8 +109,10 @@ void LogView::follow(GameChange what) {
             log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
         }
     }
-    if (from < log.size() || from < shownEntries_) indexStepLines(from);
+    const bool reindexed = from < log.size() || from < shownEntries_;
+    if (reindexed) indexStepLines(from);
     shownEntries_ = log.size();
+    if (reindexed && !marked_.empty()) showSelections();
     markShownStep(what == GameChange::Stepped || what == GameChange::LineChosen);
 }
 
@@ -143,8 +146,33 @@ void LogView::highlight(int block) {
     log_->viewport()->setCursor(block >= 0 ? Qt::PointingHandCursor : Qt::IBeamCursor);
 }
 
+void LogView::setMarkedSteps(std::vector<std::int32_t> steps) {
+    if (steps == marked_) return;
+    marked_ = std::move(steps);
+    showSelections();
+}
+
+std::vector<int> LogView::markedBlocks() const {
+    std::vector<int> out;
+    for (const std::int32_t step : marked_)
+        if (step >= 1 && static_cast<std::size_t>(step) < blockOfStep_.size() &&
+            blockOfStep_[static_cast<std::size_t>(step)] >= 0)
+            out.push_back(blockOfStep_[static_cast<std::size_t>(step)]);
+    return out;
+}
+
 void LogView::showSelections() {
     QList<QTextEdit::ExtraSelection> selections;
+    for (const std::int32_t step : marked_) {
+        if (step < 1 || static_cast<std::size_t>(step) >= blockOfStep_.size()) continue;
+        const int block = blockOfStep_[static_cast<std::size_t>(step)];
+        if (block < 0 || block == shown_ || block == highlighted_) continue;
+        QTextEdit::ExtraSelection s;
+        s.cursor = QTextCursor(log_->document()->findBlockByNumber(block));
+        s.format.setBackground(kMarkedColour);
+        s.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selections << s;
+    }
     for (auto [block, colour] : {std::pair{shown_, kShownColour}, std::pair{highlighted_, kHoverColour}}) {
         if (block < 0) continue;
         QTextEdit::ExtraSelection s;

@@ -35,6 +35,11 @@ public:
     void follow(GameChange what);
     // Writes every line again (the language or the rows' numbering changed).
     void rewrite();
+    // Marks the lines of `steps` (a review's turning points) in a colour of their own,
+    // under the shown step's mark; empty takes the marks off.
+    void setMarkedSteps(std::vector<std::int32_t> steps);
+    // The blocks of the marked steps' lines, by step.
+    std::vector<int> markedBlocks() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,4 +65,5 @@ private:
     int highlighted_ = -1;
     int shown_ = -1;
     int pressed_ = -1;
+    std::vector<std::int32_t> marked_;  // steps whose lines carry the review's mark
 };

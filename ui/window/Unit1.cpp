@@ -35,6 +35,7 @@
 #include "Fonts.h"
 #include "GameClock.h"
 #include "GameInfoDialog.h"
+#include "GameReview.h"
 #include "GameTreePanel.h"
 #include "GameHints.h"
 #include "GamesInFile.h"
@@ -167,6 +168,12 @@ TForm1::TForm1(QWidget* parent)
             model_->setViewOption(a->objectName().toStdString(), on);
         });
     }
+    gameReview = new GameReview(
+        *model_, {this, Contral1, View1, Panel4, texts_,
+                  [this](std::int32_t step) { navigation->goToStep(step); },
+                  [this](std::vector<std::int32_t> steps) { logView->setMarkedSteps(std::move(steps)); },
+                  [this] { RedrawBoard(); }});
+    connect(this, &TForm1::gameChanged, gameReview, &GameReview::gameChanged);
     new LanguageDefaults(*this);
     model_->subscribe([this](GameChange what) { modelChanged(what); });
     // The game the window opens with, as New makes it.
@@ -611,6 +618,8 @@ void TForm1::renderBoard(QImage& target) {
                                  ? SgfMarkup{}
                                  : MarkupOf(model_->tree()->tree, shown, game.size);
     boardLook->apply(painter, countTerritory);
+    if (!countTerritory && gameReview && gameReview->shownTerritory())
+        painter.setTerritory(gameReview->shownTerritory());
     painter.drawBoard(Numbers1->isChecked(), markup.empty ? nullptr : &markup);
     if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
     canvas.end();

@@ -22,6 +22,7 @@
 
 class EngineControl;
 class GameClock;
+class GameReview;
 class GameHints;
 class GameInfoEditor;
 class GameTreePanel;
@@ -170,6 +171,8 @@ public:
     void showBoardHint(QPoint point);
     // The Go engine's commands and the computer player.
     EngineControl* engineControl = nullptr;
+    // Control > Review Game..., the score graph and the estimated territory.
+    GameReview* gameReview = nullptr;
     // The status bar's hint line, panel 7, and its only writer.
     StatusHint& hint() { return *hint_; }
 

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameStatus.h"
+#include "ScoreEstimates.h"
+#include "TerritoryCount.h"
+
+class GO;
+class GameSession;
+class GtpEngine;
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+class ScoreGraph;
+class Translatable;
+
+// A review of the whole game: Control > Review Game... has a Go engine of its own estimate
+// the score after every step of the current line, one position after another, without
+// ever holding up the window. The estimates go onto the line's nodes as V (value) through
+// the model, so a saved game shows them again on opening; the score graph under the log
+// shows them, goes to the step clicked, and names the turning points, whose log lines are
+// marked. View > Show Estimated Territory marks the territory the engine sees at the shown
+// step. Play, hints and the computer's moves keep their own engine.
+class GameReview : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        QWidget* window;     // the dialogs' and the engine's parent
+        QMenu* control;      // Review Game... is appended to it
+        QMenu* view;         // Score Graph and Show Estimated Territory are appended to it
+        QWidget* sidePanel;  // the graph's pane goes under the log in its layout
+        Translatable& texts;
+        std::function<void(std::int32_t)> goToStep;
+        std::function<void(std::vector<std::int32_t>)> markSteps;  // the log's turning points
+        std::function<void()> redraw;                              // the board
+    };
+
+    GameReview(GameSession& model, const Parts& parts);
+    ~GameReview() override;
+    // Follows every change of the game: the graph shows the line's estimates and the
+    // shown step; a change of the line under a running review stops it.
+    void gameChanged(GameChange what);
+
+    QAction* ReviewGame1 = nullptr;
+    QAction* ScoreGraph1 = nullptr;
+    QAction* EstimatedTerritory1 = nullptr;
+    QWidget* pane = nullptr;
+    ScoreGraph* graph = nullptr;
+    QProgressBar* progress = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QLabel* turningLabel = nullptr;
+
+    // Starts a review of the current line with the engine the settings name; nothing while
+    // one runs.
+    void start();
+    // Stops a running review; the estimates so far are kept on their steps, the later
+    // steps' taken off.
+    void cancel();
+    bool running() const { return running_; }
+    // The estimates the graph shows, by step, and the turning points among them.
+    const LineEstimates& estimates() const { return estimates_; }
+    const std::vector<TurningPoint>& turningPoints() const { return turning_; }
+    // The territory the engine sees at the shown step, each empty point's owner, while
+    // Show Estimated Territory is on and the engine has answered.
+    const StoneBoard* shownTerritory() const { return territory_ ? &*territory_ : nullptr; }
+    GtpEngine& engine() { return *engine_; }
+
+signals:
+    // A review ended: `complete` when every step was estimated.
+    void ended(bool complete);
+    // The shown step's territory came in (or went).
+    void territoryShown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createPane();
+    void prepareEngine();
+    void askNext();
+    void estimated(std::int32_t step, std::optional<double> score);
+    // Ends the review: the estimates so far go onto the line when `keep`, else nothing.
+    void finish(bool complete, bool keep, const QString& message);
+    // The graph, the turning points, the log's marks and the items from the estimates.
+    void showEstimates();
+    // Ends the engine's process, with what it was working on; the next command starts it.
+    void stopEngine();
+    void askTerritory();
+    void territoryAnswered(std::uint64_t asked, Stone side, bool ok, const QString& text);
+
+    GameSession& model_;
+    Parts parts_;
+    GtpEngine* engine_;
+    bool running_ = false;
+    std::uint64_t generation_ = 0;   // an answer for an older review is passed over
+    std::unique_ptr<GO> line_;       // the line under review, at the step being estimated
+    LineEstimates results_;          // the running review's estimates
+    std::int32_t lastStep_ = 0;      // the last step under review
+    std::string scoreCommand_;       // estimate_score, or final_score for an engine without it
+    LineEstimates estimates_;
+    std::vector<TurningPoint> turning_;
+    bool hadEstimates_ = false;
+
+    std::optional<StoneBoard> territory_;
+    std::optional<StoneBoard> partial_;  // Black's answer, waiting for White's
+    std::uint64_t territoryAsked_ = 0;
+};
