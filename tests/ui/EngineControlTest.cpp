@@ -519,6 +519,13 @@ TEST(EngineSettings, ListOfEnginesByName) {
     EXPECT_EQ(kept.black, 0);
     EXPECT_EQ(kept.white, 1);
     EXPECT_EQ(kept.analysis, 0);
+    // The one command Review Game reads is the analysis engine's.
+    EngineChoice swapped = chosen;
+    swapped.engines.swapItemsAt(0, 1);
+    swapped.analysis = 1;
+    swapped.save();
+    EXPECT_EQ(QSettings().value(QStringLiteral("engine/command")).toString(),
+              fakeEngine(QStringLiteral("good")));
     QSettings().remove(QStringLiteral("engines"));
     QSettings().remove(QStringLiteral("engine/command"));
 }

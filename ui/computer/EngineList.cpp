@@ -59,7 +59,9 @@ void EngineChoice::save() const {
     s.setValue(QStringLiteral("black"), black);
     s.setValue(QStringLiteral("white"), white);
     s.setValue(QStringLiteral("analysis"), analysis);
-    if (!engines.isEmpty()) Settings().setValue(kCommandKey, engines.first().commandLine);
+    // What reads one engine's command (Review Game, an older Pebbler) gets the one that
+    // estimates the score.
+    if (!engines.isEmpty()) Settings().setValue(kCommandKey, forAnalysis().commandLine);
 }
 
 QString EngineChoice::nameFor(const QString& commandLine) {

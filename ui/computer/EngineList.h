@@ -29,7 +29,8 @@ struct EngineChoice {
     // (engine/command) give a list of that one engine, used for everything; with no
     // settings at all, GNU Go.
     static EngineChoice load();
-    // Keeps the list in the settings; the first entry's command also as engine/command.
+    // Keeps the list in the settings; the analysis engine's command also as engine/command,
+    // the one command that Review Game and a Pebbler of one engine read.
     void save() const;
     // A name for the engine of `commandLine`: GNU Go's with its level, else the program's.
     static QString nameFor(const QString& commandLine);
