@@ -985,6 +985,24 @@ void GameSession::setEditing(bool on) {
     announce(GameChange::EditingChanged);
 }
 
+void GameSession::setComputerName(Stone side, const std::string& name) {
+    const int i = side == White ? 1 : 0;
+    std::string& kept = side == White ? info_.whiteName : info_.blackName;
+    if (!name.empty()) {
+        if (computerName_[i].empty() || kept != computerName_[i]) beforeComputer_[i] = kept;
+        computerName_[i] = name;
+        if (kept == name) return;
+        kept = name;
+    } else {
+        if (computerName_[i].empty()) return;
+        const bool stillShown = kept == computerName_[i];
+        computerName_[i].clear();
+        if (!stillShown) return;  // a name typed or opened since stays
+        kept = beforeComputer_[i];
+    }
+    announce(GameChange::NamesEdited);
+}
+
 void GameSession::setSizeChoice(int index) {
     if (index == sizeChoice_) return;
     sizeChoice_ = index;

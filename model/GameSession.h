@@ -197,6 +197,11 @@ public:
     // The sides the computer plays.
     void setComputerPlays(Stone side, bool plays);
     void setEditing(bool on);
+    // The computer plays `side` as `name` (its engine's name and version): the side's name
+    // in the info (PB/PW) and its box, told as a name edited. An empty `name` is the
+    // computer leaving the side: the name it had before comes back, unless another was
+    // typed or opened meanwhile.
+    void setComputerName(Stone side, const std::string& name);
     void setSizeChoice(int index);
     void setHandicapChoice(int index);
     void setViewOption(const std::string& name, bool on);
@@ -291,6 +296,8 @@ private:
 
     bool computerBlack_ = false;
     bool computerWhite_ = false;
+    // The name each side has from its engine (empty: none), and the one it had before.
+    std::string computerName_[2], beforeComputer_[2];
     int sizeChoice_ = 0;
     int handicapChoice_ = 0;
     std::vector<std::pair<std::string, bool>> viewOptions_;

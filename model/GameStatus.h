@@ -25,7 +25,7 @@ enum class GameChange : std::uint8_t {
     InfoEdited,     // the game info was edited (names, komi, result, ...)
     Continued,      // play was opened again at the shown step of an ended game
     LineChosen,     // a variation was chosen: the record holds another line
-    NamesEdited,    // a name was typed
+    NamesEdited,    // a name was typed, or the computer took or left a side
     Annotated,      // a comment or a step's name was typed
     Noted,          // a line of someone else's went into the log
     ClockCharged,   // the running clock passed a whole second

@@ -277,6 +277,22 @@ Try &apos;pebbler --help&apos;.</source>
         <source>thinking stopped; the engine is started again and waits</source>
         <translation>Denken abgebrochen; die Engine wird neu gestartet und wartet</translation>
     </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 spielt %2</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>the computer stops playing %1</source>
+        <translation>der Computer spielt %1 nicht mehr</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -319,6 +335,46 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>No GTP answer: </source>
         <translation>Keine GTP-Antwort: </translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>GNU Go&apos;s --level: 1 plays fastest and weakest, 10 strongest</source>
+        <translation>--level von GNU Go: 1 spielt am schnellsten und schwächsten, 10 am stärksten</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Strength (GNU Go&apos;s level):</source>
+        <translation>&amp;Spielstärke (Level von GNU Go):</translation>
+    </message>
+    <message>
+        <source>Plays &amp;Black:</source>
+        <translation>Spielt Schwar&amp;z:</translation>
+    </message>
+    <message>
+        <source>Plays &amp;White:</source>
+        <translation>Spielt &amp;Weiß:</translation>
+    </message>
+    <message>
+        <source>&amp;Hint, score and dead stones:</source>
+        <translation>&amp;Tipp, Wertung und tote Steine:</translation>
+    </message>
+    <message>
+        <source>Engines:</source>
+        <translation>Engines:</translation>
+    </message>
+    <message>
+        <source>GNU Go, level %1</source>
+        <translation>GNU Go, Level %1</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,22 @@ Try &apos;pebbler --help&apos;.</source>
         <source>thinking stopped; the engine is started again and waits</source>
         <translation>思考を中止しました。エンジンを再起動して待機します</translation>
     </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 が%2を持ちます</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>the computer stops playing %1</source>
+        <translation>コンピュータは%1を打つのをやめます</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -319,6 +335,46 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>No GTP answer: </source>
         <translation>GTP の応答がありません: </translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>GNU Go&apos;s --level: 1 plays fastest and weakest, 10 strongest</source>
+        <translation>GNU Go の --level: 1 が最も速く最も弱く、10 が最も強い</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Strength (GNU Go&apos;s level):</source>
+        <translation>強さ(&amp;S) (GNU Go のレベル):</translation>
+    </message>
+    <message>
+        <source>Plays &amp;Black:</source>
+        <translation>黒番(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Plays &amp;White:</source>
+        <translation>白番(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Hint, score and dead stones:</source>
+        <translation>ヒント・形勢・死に石(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Engines:</source>
+        <translation>エンジン:</translation>
+    </message>
+    <message>
+        <source>GNU Go, level %1</source>
+        <translation>GNU Go レベル %1</translation>
     </message>
 </context>
 <context>

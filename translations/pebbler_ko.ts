@@ -277,6 +277,22 @@ Try &apos;pebbler --help&apos;.</source>
         <source>thinking stopped; the engine is started again and waits</source>
         <translation>생각을 중지했습니다. 엔진을 다시 시작하고 기다립니다</translation>
     </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 이(가) %2을(를) 둡니다</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>백</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>흑</translation>
+    </message>
+    <message>
+        <source>the computer stops playing %1</source>
+        <translation>컴퓨터가 %1 두기를 멈춥니다</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -319,6 +335,46 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>No GTP answer: </source>
         <translation>GTP 응답 없음: </translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>제거(&amp;M)</translation>
+    </message>
+    <message>
+        <source>GNU Go&apos;s --level: 1 plays fastest and weakest, 10 strongest</source>
+        <translation>GNU Go의 --level: 1이 가장 빠르고 약하며 10이 가장 강합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>이름(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Strength (GNU Go&apos;s level):</source>
+        <translation>기력(&amp;S) (GNU Go의 레벨):</translation>
+    </message>
+    <message>
+        <source>Plays &amp;Black:</source>
+        <translation>흑 담당(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Plays &amp;White:</source>
+        <translation>백 담당(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Hint, score and dead stones:</source>
+        <translation>힌트, 점수, 죽은 돌(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Engines:</source>
+        <translation>엔진:</translation>
+    </message>
+    <message>
+        <source>GNU Go, level %1</source>
+        <translation>GNU Go 레벨 %1</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,22 @@ Try &apos;pebbler --help&apos;.</source>
         <source>thinking stopped; the engine is started again and waits</source>
         <translation>已停止思考；引擎已重新启动并等待</translation>
     </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 执%2</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>the computer stops playing %1</source>
+        <translation>电脑不再下%1</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -319,6 +335,46 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>No GTP answer: </source>
         <translation>没有 GTP 应答：</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>移除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>GNU Go&apos;s --level: 1 plays fastest and weakest, 10 strongest</source>
+        <translation>GNU Go 的 --level：1 最快最弱，10 最强</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Strength (GNU Go&apos;s level):</source>
+        <translation>强度(&amp;S)（GNU Go 的级别）：</translation>
+    </message>
+    <message>
+        <source>Plays &amp;Black:</source>
+        <translation>执黑(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Plays &amp;White:</source>
+        <translation>执白(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>&amp;Hint, score and dead stones:</source>
+        <translation>提示、形势和死子(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>Engines:</source>
+        <translation>引擎：</translation>
+    </message>
+    <message>
+        <source>GNU Go, level %1</source>
+        <translation>GNU Go 级别 %1</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,22 @@ Try &apos;pebbler --help&apos;.</source>
         <source>thinking stopped; the engine is started again and waits</source>
         <translation>已停止思考；引擎已重新啟動並等待</translation>
     </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 執%2</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>the computer stops playing %1</source>
+        <translation>電腦不再下%1</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -319,6 +335,46 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>No GTP answer: </source>
         <translation>沒有 GTP 回應：</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>新增(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>移除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>GNU Go&apos;s --level: 1 plays fastest and weakest, 10 strongest</source>
+        <translation>GNU Go 的 --level：1 最快最弱，10 最強</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名稱(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Strength (GNU Go&apos;s level):</source>
+        <translation>強度(&amp;S)（GNU Go 的級別）：</translation>
+    </message>
+    <message>
+        <source>Plays &amp;Black:</source>
+        <translation>執黑(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Plays &amp;White:</source>
+        <translation>執白(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>&amp;Hint, score and dead stones:</source>
+        <translation>提示、形勢和死子(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>Engines:</source>
+        <translation>引擎：</translation>
+    </message>
+    <message>
+        <source>GNU Go, level %1</source>
+        <translation>GNU Go 級別 %1</translation>
     </message>
 </context>
 <context>

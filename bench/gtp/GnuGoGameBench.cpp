@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         int differences = 0;
         bool listed = false;
         for (Stone colour : {Black, White})
-            control.engine().send("list_stones " + GtpColour(colour), GtpEngine::Wait::Quick,
+            control.engineFor(White).send("list_stones " + GtpColour(colour), GtpEngine::Wait::Quick,
                                   [&, colour](const GtpResult& r) {
                                       const auto stones =
                                           ParseGtpVertexList(r.text.toStdString(), size);
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         failures += differences != 0;
         form.End1Click();  // Kill
         control.MarkDeadStones1Click();
-        waitUntil([&] { return !control.engine().busy(); }, 60000);
+        waitUntil([&] { return !control.busy(); }, 60000);
         form.End1Click();  // Fill
         form.End1Click();  // count
         waitUntil([] { return false; }, 20);

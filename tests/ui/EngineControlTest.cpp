@@ -9,13 +9,18 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QComboBox>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "EngineControl.h"
+#include "EditMode.h"
 #include "EngineDialog.h"
 #include "EngineTestSupport.h"
+#include "GameClock.h"
 #include "GtpEngine.h"
 #include "UiTestSupport.h"
 
@@ -31,11 +36,14 @@ QStringList logged(const QString& path) {
 
 class EngineCommands : public ShownForm {
 protected:
-    void TearDown() override { QSettings().remove(QStringLiteral("engine/command")); }
+    void TearDown() override {
+        QSettings().remove(QStringLiteral("engine/command"));
+        QSettings().remove(QStringLiteral("engines"));
+    }
     EngineControl& control() { return *form->engineControl; }
     void useEngine(const QString& commandLine) {
         control().setCommandLine(commandLine);
-        control().engine().setTimeouts(5000, 400);
+        control().setTimeouts(5000, 400);
     }
     bool logHas(const QString& line) const { return form->logLines().contains(line); }
 };
@@ -87,7 +95,7 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
             // It looks like a program until it is started.
             EXPECT_TRUE(control().Hint1->isEnabled());
             control().Hint1Click();
-            ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+            ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
             EXPECT_TRUE(lastLines(1).first().startsWith("Engine: "))
                 << lastLines(1).first().toStdString();
         }
@@ -133,7 +141,7 @@ TEST_F(EngineCommands, ComputerResignsLikeAPlayer) {
     control().ComputerWhite1->setChecked(true);
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return form->gameStatus == Stop; }));
-    EXPECT_EQ(lastLines(2).first(), "2  White  Resign");
+    EXPECT_EQ(lastLines(2).first(), "2  Fake 1.0  Resign");
     EXPECT_EQ(form->gameInfo.result.kind, GameResult::Kind::Resignation);
 }
 
@@ -184,7 +192,7 @@ TEST_F(EngineCommands, ComputerMovesAndARefusedMoveIsAskedAgainThenPassed) {
     useEngine(fakeEngine(QStringLiteral("good"), log));
     control().ComputerBlack1->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 1; }));
-    EXPECT_EQ(lastLines(1), QStringList({"1  Black  E5"}));
+    EXPECT_EQ(lastLines(1), QStringList({"1  Fake 1.0  E5"}));
     EXPECT_EQ(form->game.clock.side, White);
     control().ComputerBlack1->setChecked(false);
 
@@ -192,16 +200,16 @@ TEST_F(EngineCommands, ComputerMovesAndARefusedMoveIsAskedAgainThenPassed) {
     control().ComputerBlack1->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 3; }));
     EXPECT_EQ(lastLines(3), QStringList({"2  White  C3",
-                                         "Engine: Black's move E5 cannot be played here; "
-                                         "Black passes",
-                                         "3  Black  Pass"}));
+                                         "Engine: Fake 1.0's move E5 cannot be played here; "
+                                         "Fake 1.0 passes",
+                                         "3  Fake 1.0  Pass"}));
     const QStringList sent = logged(log);
     EXPECT_EQ(sent.count("genmove B"), 3);
     EXPECT_EQ(sent.count("boardsize 9"), 2);  // at the start, and again after the refusal
     EXPECT_EQ(sent.mid(sent.size() - 6), QStringList({"boardsize 9", "clear_board", "komi 0",
                                                       "play B E5", "play W C7", "genmove B"}));
     EXPECT_EQ(form->game.toMove, White);
-    EXPECT_FALSE(control().engine().busy());
+    EXPECT_FALSE(control().busy());
 }
 
 // The engine's estimate, with the game's komi, in panel 7 and the log; a hint answered with garbage
@@ -224,7 +232,7 @@ TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
 
     click("C3");
     control().Hint1Click();
-    ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     EXPECT_EQ(lastLines(1), QStringList({"Engine: the engine answered something that is not "
                                          "GTP: \"thinking very hard\""}));
     EXPECT_EQ(form->boardHint, QPoint(-1, -1));
@@ -273,18 +281,18 @@ TEST_F(EngineCommands, StopThinkingRestartsTheEngineAndWaitsForTheUser) {
     const QString log = dir.filePath(QStringLiteral("log"));
     newGame(9);
     control().setCommandLine(fakeEngine(QStringLiteral("hang"), log));
-    control().engine().setTimeouts(5000, 0);
+    control().setTimeouts(5000, 0);
     EXPECT_FALSE(control().StopThinking1->isEnabled());
     control().ComputerWhite1->setChecked(true);
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return logged(log).contains("genmove W"); }));
     QTest::qWait(200);
-    EXPECT_TRUE(control().engine().busy());
+    EXPECT_TRUE(control().busy());
     ASSERT_TRUE(control().StopThinking1->isEnabled());
     QTest::keyClick(form->ChessBoard, Qt::Key_Escape);
     EXPECT_EQ(lastLines(1),
               QStringList({"Engine: thinking stopped; the engine is started again and waits"}));
-    ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     QTest::qWait(200);
     const QStringList sent = logged(log);
     EXPECT_EQ(sent.count("genmove W"), 1);
@@ -299,7 +307,7 @@ TEST_F(EngineCommands, StopThinkingRestartsTheEngineAndWaitsForTheUser) {
     control().setCommandLine(fakeEngine(QStringLiteral("good"), log));
     click("E4");
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }));
-    EXPECT_EQ(lastLines(1), QStringList({"4  White  E5"}));
+    EXPECT_EQ(lastLines(1), QStringList({"4  Fake 1.0  E5"}));
 }
 
 // The answer to a think the user stepped away from is kept for its position: stepping
@@ -309,13 +317,13 @@ TEST_F(EngineCommands, AnswerAfterSteppingAwayIsKeptForItsPosition) {
     const QString log = dir.filePath(QStringLiteral("log"));
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("slow"), log));
-    control().engine().setTimeouts(5000, 0);
+    control().setTimeouts(5000, 0);
     control().ComputerWhite1->setChecked(true);
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return logged(log).contains("genmove W"); }));
     form->model().stepBy(-1);
     ASSERT_EQ(form->game.step, 0);
-    ASSERT_TRUE(waitUntil([&] { return !control().engine().busy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     EXPECT_EQ(form->game.step, 0);
     form->model().stepBy(1);
     EXPECT_EQ(form->game.step, 2);
@@ -355,4 +363,234 @@ TEST_F(EngineCommands, NoComputerMoveOnOpeningOrBehindAQuestion) {
     EXPECT_EQ(form->game.step, 3);
     question.close();
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }));
+}
+
+// A side the computer plays carries its engine's name (its name and version answers) in
+// the name box, PB/PW and the log. When the computer leaves the side before playing in
+// the game, the name the user had comes back at once; once it played, the game stays its
+// game (a record of it names it) and the user's name comes back with the next new game.
+// A name typed while it plays is the user's and stays.
+TEST_F(EngineCommands, SideNamedAfterItsEngine) {
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("good")));
+    form->WPlayerName->setText(QStringLiteral("Alice"));
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    EXPECT_EQ(lastLines(1), QStringList({"Fake 1.0 plays White"}));
+    control().ComputerWhite1->setChecked(false);  // before it played
+    EXPECT_EQ(form->WPlayerName->text(), "Alice");
+
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    EXPECT_EQ(form->logLines().filter("plays White").size(), 1);  // said once a game
+    click("C3");
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
+    EXPECT_EQ(lastLines(1), QStringList({"2  Fake 1.0  E5"}));
+    const std::string sgf = form->sgfTextOfGame();
+    EXPECT_NE(sgf.find("PW[Fake 1.0]"), std::string::npos) << sgf;
+    EXPECT_NE(sgf.find("PB[Black]"), std::string::npos) << sgf;
+
+    control().ComputerWhite1->setChecked(false);  // after it played
+    EXPECT_EQ(form->WPlayerName->text(), "Fake 1.0");
+    EXPECT_NE(form->sgfTextOfGame().find("PW[Fake 1.0]"), std::string::npos);
+    newGame(9);
+    EXPECT_EQ(form->WPlayerName->text(), "Alice");
+    click("D4");
+    click("E4");
+    EXPECT_EQ(lastLines(1), QStringList({"2  Alice  E4"}));
+
+    // A name typed while the computer plays is the user's: it stays when the computer
+    // leaves, and is the name the next new game keeps.
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    click("E5");
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }));
+    form->WPlayerName->setText(QStringLiteral("Bob"));
+    control().ComputerWhite1->setChecked(false);
+    EXPECT_EQ(form->WPlayerName->text(), "Bob");
+    newGame(9);
+    EXPECT_EQ(form->WPlayerName->text(), "Bob");
+}
+
+// Two engines play each other, each in its own process that hears only its own side's
+// genmove and clock and is told the other's moves; when one hangs, turning its side off
+// stops it and the user plays that side, while the other engine plays on.
+TEST_F(EngineCommands, TwoEnginesEachWithItsSideAndAHangTurnedOff) {
+    QTemporaryDir dir;
+    const QString blackLog = dir.filePath(QStringLiteral("black"));
+    const QString whiteLog = dir.filePath(QStringLiteral("white"));
+    form->gameClock->setNextControl(TimeControl::byoYomi(600, 5, 300));
+    newGame(9);
+    form->gameClock->setNextControl(TimeControl{});
+    EngineChoice choice;
+    choice.engines = {{QStringLiteral("Quick"), fakeEngine(QStringLiteral("good"), blackLog)},
+                      {QStringLiteral("Stuck"), fakeEngine(QStringLiteral("hang"), whiteLog)}};
+    choice.black = 0;
+    choice.white = 1;
+    control().setEngines(choice);
+    control().setTimeouts(5000, 0);
+    control().ComputerBlack1->setChecked(true);
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).contains("genmove W"); }));
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_EQ(lastLines(1), QStringList({"1  Fake 1.0  E5"}));
+    EXPECT_TRUE(control().engineFor(White).busy());
+    EXPECT_FALSE(control().engineFor(Black).busy());
+    EXPECT_TRUE(control().engineFor(Black).running());
+    EXPECT_TRUE(control().engineFor(White).running());
+    EXPECT_FALSE(control().engine().running());  // hints have an engine of their own
+    const QStringList toWhite = logged(whiteLog);
+    EXPECT_TRUE(toWhite.contains("play B E5"));
+    EXPECT_FALSE(toWhite.contains("genmove B"));
+    // Each is told the clock once, and its own side's time right before its genmove.
+    const QStringList clock = {"kgs-time_settings byoyomi 60 30 5", "time_settings 60 30 1"};
+    EXPECT_EQ(toWhite.filter("time_settings"), clock);
+    EXPECT_EQ(toWhite.mid(toWhite.size() - 2), QStringList({"time_left W 60 0", "genmove W"}));
+    EXPECT_EQ(logged(blackLog).filter("time_settings"), clock);
+    EXPECT_EQ(logged(blackLog).filter("time_left"), QStringList({"time_left B 60 0"}));
+
+    control().ComputerWhite1->setChecked(false);
+    EXPECT_FALSE(control().engineFor(White).busy());
+    EXPECT_FALSE(control().engineFor(White).running());
+    EXPECT_EQ(form->WPlayerName->text(), "White");
+    click("C3");  // White by hand
+    ASSERT_EQ(form->game.step, 2);
+    // Black's stand-in answers E5 again, which is taken: asked once more, then it passes.
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 3; }));
+    EXPECT_EQ(lastLines(1), QStringList({"3  Fake 1.0  Pass"}));
+    const QStringList toBlack = logged(blackLog);
+    EXPECT_TRUE(toBlack.contains("play W C7"));
+    EXPECT_FALSE(toBlack.contains("genmove W"));
+    EXPECT_TRUE(toBlack.filter("time_left W").isEmpty());
+    EXPECT_EQ(logged(whiteLog).count("genmove W"), 1);
+}
+
+// The engines are kept by name in the settings; GNU Go's strength is its --level on the
+// command line, offered only for GNU Go; OK checks each engine in the list and shows the
+// first that fails. Settings that kept one command line give a list of that one engine.
+TEST(EngineSettings, ListOfEnginesByName) {
+    QSettings().remove(QStringLiteral("engines"));
+    QSettings().setValue(QStringLiteral("engine/command"), fakeEngine(QStringLiteral("good")));
+    EngineChoice old = EngineChoice::load();
+    ASSERT_EQ(old.engines.size(), 1);
+    EXPECT_EQ(old.engines[0].commandLine, fakeEngine(QStringLiteral("good")));
+    EXPECT_EQ(old.black, 0);
+    EXPECT_EQ(old.white, 0);
+    EXPECT_EQ(old.analysis, 0);
+
+    EngineDialog dialog(nullptr, old);
+    dialog.show();
+    EXPECT_FALSE(dialog.LevelBox->isEnabled());  // not GNU Go
+    EXPECT_FALSE(dialog.RemoveButton->isEnabled());
+    dialog.AddButton->click();
+    EXPECT_EQ(dialog.EngineList->currentRow(), 1);
+    EXPECT_EQ(dialog.commandLine(), "/usr/games/gnugo --mode gtp --level 10");
+    ASSERT_TRUE(dialog.LevelBox->isEnabled());
+    EXPECT_EQ(dialog.LevelBox->value(), 10);
+    dialog.LevelBox->setValue(3);
+    EXPECT_EQ(dialog.commandLine(), "/usr/games/gnugo --mode gtp --level 3");
+    dialog.CommandEdit->setText(QStringLiteral("/usr/games/gnugo --level=5 --mode gtp"));
+    EXPECT_EQ(dialog.LevelBox->value(), 5);
+    QTest::keyClicks(dialog.NameEdit, QStringLiteral("Weak"));
+    EXPECT_EQ(dialog.EngineList->item(1)->text(), "Weak");
+    EXPECT_EQ(dialog.WhiteEngine->itemText(1), "Weak");
+    dialog.WhiteEngine->setCurrentIndex(1);
+    dialog.AddButton->click();
+    dialog.CommandEdit->setText(QStringLiteral("/no/such/engine"));
+    dialog.AnalysisEngine->setCurrentIndex(2);
+
+    // The third cannot run: OK checks the list in turn and stops at it.
+    dialog.Buttons->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(waitUntil([&] { return dialog.CheckResult->text().startsWith("No program"); }));
+    EXPECT_EQ(dialog.EngineList->currentRow(), 2);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.RemoveButton->click();  // the analysis falls back to the first
+    EXPECT_EQ(dialog.AnalysisEngine->currentIndex(), 0);
+    EXPECT_EQ(dialog.WhiteEngine->currentIndex(), 1);
+    dialog.Buttons->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(waitUntil([&] { return dialog.result() == QDialog::Accepted; }, 20000))
+        << dialog.CheckResult->text().toStdString();
+
+    const EngineChoice chosen = dialog.choice();
+    chosen.save();
+    const EngineChoice kept = EngineChoice::load();
+    EXPECT_EQ(kept, chosen);
+    ASSERT_EQ(kept.engines.size(), 2);
+    EXPECT_EQ(kept.engines[1], (EngineEntry{"Weak", "/usr/games/gnugo --level=5 --mode gtp"}));
+    EXPECT_EQ(kept.black, 0);
+    EXPECT_EQ(kept.white, 1);
+    EXPECT_EQ(kept.analysis, 0);
+    // The one command Review Game reads is the analysis engine's.
+    EngineChoice swapped = chosen;
+    swapped.engines.swapItemsAt(0, 1);
+    swapped.analysis = 1;
+    swapped.save();
+    EXPECT_EQ(QSettings().value(QStringLiteral("engine/command")).toString(),
+              fakeEngine(QStringLiteral("good")));
+    QSettings().remove(QStringLiteral("engines"));
+    QSettings().remove(QStringLiteral("engine/command"));
+}
+
+// A hint on the board stays when a side is named after its engine meanwhile: the name is
+// no change of the position the hint was for.
+TEST_F(EngineCommands, HintStaysWhenASideIsNamed) {
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("good")));
+    control().Hint1Click();
+    ASSERT_TRUE(waitUntil([&] { return form->boardHint.x() >= 0; }));
+    const QString hint = panel(7);
+    EXPECT_EQ(hint, "Hint for Black: E5");
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    EXPECT_EQ(form->boardHint, QPoint(4, 4));
+    EXPECT_EQ(panel(7), hint);
+}
+
+// Stop Thinking in a game of two engines: the side that hung keeps its computer, its turn
+// waits for the user, who plays it; then both engines play on, the stopped one asked again.
+TEST_F(EngineCommands, StopThinkingBetweenTwoEngines) {
+    QTemporaryDir dir;
+    const QString blackLog = dir.filePath(QStringLiteral("black"));
+    const QString whiteLog = dir.filePath(QStringLiteral("white"));
+    newGame(9);
+    EngineChoice choice;
+    choice.engines = {{QStringLiteral("Quick"), fakeEngine(QStringLiteral("good"), blackLog)},
+                      {QStringLiteral("Stuck"), fakeEngine(QStringLiteral("hang"), whiteLog)}};
+    choice.white = 1;
+    control().setEngines(choice);
+    control().setTimeouts(5000, 0);
+    control().ComputerBlack1->setChecked(true);
+    control().ComputerWhite1->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).contains("genmove W"); }));
+    QTest::keyClick(form->ChessBoard, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
+    QTest::qWait(200);
+    EXPECT_TRUE(control().ComputerWhite1->isChecked());
+    EXPECT_TRUE(control().ComputerBlack1->isChecked());
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_EQ(logged(whiteLog).count("genmove W"), 1);
+
+    click("C3");  // White's turn waited for the user
+    ASSERT_EQ(form->game.step, 2);
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 3; }));  // Black's engine: a pass
+    ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).count("genmove W") == 2; }));
+    EXPECT_EQ(form->game.toMove, White);
+    EXPECT_TRUE(control().engineFor(White).busy());
+    control().ComputerWhite1->setChecked(false);
+}
+
+// In edit mode the computer does not play its turn; leaving it goes back to play, and the
+// computer moves.
+TEST_F(EngineCommands, NoComputerMoveInEditMode) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    useEngine(fakeEngine(QStringLiteral("good"), log));
+    click("D4");
+    form->editMode->EditMode1->setChecked(true);
+    control().ComputerWhite1->setChecked(true);
+    QTest::qWait(300);
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_FALSE(logged(log).contains("genmove W"));
+    form->editMode->EditMode1->setChecked(false);
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -13,6 +14,7 @@
 #include "EngineTestSupport.h"
 #include "GameInfoDialog.h"
 #include "GtpEngine.h"
+#include "GtpProtocol.h"
 #include "UiTestSupport.h"
 
 namespace {
@@ -30,10 +32,13 @@ protected:
         control().setCommandLine(kGnuGo + QStringLiteral(" --mode gtp --level 1"));
         newGame(9);
     }
-    void TearDown() override { QSettings().remove(QStringLiteral("engine/command")); }
+    void TearDown() override {
+        QSettings().remove(QStringLiteral("engine/command"));
+        QSettings().remove(QStringLiteral("engines"));
+    }
     EngineControl& control() { return *form->engineControl; }
     bool idle() {
-        return waitUntil([this] { return !control().engine().busy(); }, 30000);
+        return waitUntil([this] { return !control().busy(); }, 30000);
     }
     QStringList engineLines() const {
         return form->logLines().filter(QRegularExpression(QStringLiteral("^Engine:")));
@@ -139,7 +144,7 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
 // and Undo steps back over the computer's answer to Black's turn.
 TEST_F(GnuGo, WholeGameAgainstTheComputer) {
     control().ComputerWhite1->setChecked(true);
-    const QRegularExpression whiteLine(QStringLiteral("^\\d+  White  ([A-HJ]\\d|Pass)$"));
+    const QRegularExpression whiteLine(QStringLiteral("^\\d+  GNU Go [\\d.]+  ([A-HJ]\\d|Pass)$"));
     bool undone = false;
     while (form->gameStatus == Play && form->game.step < 200) {
         ASSERT_EQ(form->game.toMove, Black);
@@ -150,7 +155,7 @@ TEST_F(GnuGo, WholeGameAgainstTheComputer) {
             form->Undo1Click();
             EXPECT_EQ(form->game.step, 4);
             EXPECT_EQ(form->game.toMove, Black);
-            EXPECT_FALSE(control().engine().busy());  // no move asked for White
+            EXPECT_FALSE(control().busy());  // no move asked for White
             continue;
         }
         control().Hint1Click();
@@ -201,7 +206,7 @@ TEST_F(GnuGo, ToldTheClockUnderEachLimit) {
         form->gameClock->setNextControl(c.control);
         newGame(9);
         QStringList sent;
-        const auto connection = QObject::connect(&control().engine(), &GtpEngine::sent,
+        const auto connection = QObject::connect(&control().engineFor(White), &GtpEngine::sent,
                                                  [&sent](const QString& s) { sent << s; });
         control().ComputerWhite1->setChecked(true);
         click("C3");
@@ -231,4 +236,120 @@ TEST_F(GnuGo, ToldTheClockUnderEachLimit) {
         EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join("\n").toStdString();
     }
     form->gameClock->setNextControl(TimeControl{});
+}
+
+// Two GNU Go processes play each other to the end: each asked only for its own side's
+// moves and told the other's, every move legal and logged under the engine's name, the
+// boxes and PB/PW named after it; the players' names come back with the next game. (No
+// clock here: GNU Go told one thinks several times longer; each side's own clock is
+// tested with the stand-in.)
+TEST_F(GnuGo, TwoEnginesPlayEachOtherToTheEnd) {
+    EngineChoice choice;
+    choice.engines = {{QStringLiteral("First"), kGnuGo + QStringLiteral(" --mode gtp --level 1")},
+                      {QStringLiteral("Second"), kGnuGo + QStringLiteral(" --level 1 --mode gtp")}};
+    choice.black = 0;
+    choice.white = 1;
+    control().setEngines(choice);
+    QStringList sent[2];
+    QMetaObject::Connection connections[2];
+    for (Stone side : {Black, White})
+        connections[side == White] = QObject::connect(
+            &control().engineFor(side), &GtpEngine::sent,
+            [&sent, side](const QString& s) { sent[side == White] << s; });
+    control().ComputerBlack1->setChecked(true);
+    control().ComputerWhite1->setChecked(true);
+    const QRegularExpression name(QStringLiteral("^GNU Go [\\d.]+$"));
+    ASSERT_TRUE(waitUntil([&] { return form->gameStatus != Play || !form->game.playing; },
+                          120000))
+        << form->game.step;
+    for (auto& c : connections) QObject::disconnect(c);
+    EXPECT_TRUE(control().engineFor(Black).running());
+    EXPECT_TRUE(control().engineFor(White).running());
+
+    const int steps = form->game.step;
+    EXPECT_GT(steps, 20);
+    const QStringList tail = lastLines(3);
+    const bool twoPasses = lastLines(2).filter(QRegularExpression("  Pass$")).size() == 2;
+    const bool resigned = form->gameInfo.result.kind == GameResult::Kind::Resignation;
+    EXPECT_TRUE(twoPasses || resigned) << tail.join('\n').toStdString();
+    const QString blackName = form->BPlayerName->text();
+    EXPECT_TRUE(name.match(blackName).hasMatch()) << blackName.toStdString();
+    EXPECT_EQ(form->WPlayerName->text(), blackName);
+    const std::string sgf = form->sgfTextOfGame();
+    EXPECT_NE(sgf.find("PB[" + blackName.toStdString() + "]"), std::string::npos) << sgf;
+    EXPECT_NE(sgf.find("PW[" + blackName.toStdString() + "]"), std::string::npos) << sgf;
+    EXPECT_EQ(form->logLines().filter(blackName + " plays ").size(), 2);
+
+    // Every step is a move line of the engine's name; each engine made its own side's
+    // moves and was told each of the other's stones.
+    const QRegularExpression moveLine(QStringLiteral("^(\\d+)  ") + QRegularExpression::escape(blackName) +
+                                      QStringLiteral("  ([A-HJ]\\d|Pass|Resign)$"));
+    int moveLines = 0;
+    for (const QString& line : form->logLines()) moveLines += moveLine.match(line).hasMatch();
+    EXPECT_EQ(moveLines, steps + (resigned ? 1 : 0));
+    for (Stone side : {Black, White}) {
+        SCOPED_TRACE(side == Black ? "Black" : "White");
+        const QStringList& own = sent[side == White];
+        const std::string me = GtpColour(side), them = GtpColour(side == Black ? White : Black);
+        EXPECT_TRUE(own.filter(QString::fromStdString("genmove " + them)).isEmpty());
+        const int asked = int(own.filter(QString::fromStdString("genmove " + me)).size());
+        EXPECT_GE(asked, steps / 2);
+        EXPECT_LE(asked, steps / 2 + 1);
+        const int told =
+            int(own.filter(QRegularExpression(QString::fromStdString("^play " + them + " [A-HJ]\\d"))).size());
+        int theirStones = 0;
+        for (const QString& line : form->logLines())
+            if (moveLine.match(line).hasMatch() && !line.endsWith("Pass") && !line.endsWith("Resign") &&
+                (moveLine.match(line).captured(1).toInt() % 2 == 1) == (side == White))
+                ++theirStones;
+        // The last stone of the other side may come after this engine's last genmove.
+        EXPECT_GE(told, theirStones - 1);
+        EXPECT_LE(told, theirStones);
+    }
+    EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
+
+    // The game stays theirs; the next is the players' again.
+    control().ComputerBlack1->setChecked(false);
+    control().ComputerWhite1->setChecked(false);
+    EXPECT_EQ(form->BPlayerName->text(), blackName);
+    newGame(9);
+    EXPECT_EQ(form->BPlayerName->text(), "Black");
+    EXPECT_EQ(form->WPlayerName->text(), "White");
+}
+
+// A long think of GNU Go at its strongest, in the middle of a 19-line professional game,
+// is stopped: no move comes, the engine is started again and given the position, and the
+// computer's turn waits for the user.
+TEST_F(GnuGo, LongThinkStopped) {
+    const QString record = QStringLiteral("/usr/share/goban/M-68-3.sgf");
+    if (!QFileInfo::exists(record)) GTEST_SKIP() << "goban-original-games is not installed";
+    control().setCommandLine(kGnuGo + QStringLiteral(" --mode gtp --level 10"));
+    ASSERT_TRUE(form->openGameFile(record));
+    form->model().stepTo(100);
+    if (form->gameStatus != Play || !form->game.playing) form->model().continueFromHere();
+    ASSERT_EQ(form->game.step, 100);
+    ASSERT_TRUE(form->game.playing);
+    const Stone side = form->game.toMove;
+    QStringList sent;
+    const auto connection = QObject::connect(&control().engineFor(side), &GtpEngine::sent,
+                                             [&sent](const QString& s) { sent << s; });
+    (side == Black ? control().ComputerBlack1 : control().ComputerWhite1)->setChecked(true);
+    const QString genmove = QString::fromStdString("genmove " + GtpColour(side));
+    ASSERT_TRUE(waitUntil([&] { return sent.contains(genmove); }));
+    QTest::qWait(300);
+    ASSERT_TRUE(control().engineFor(side).busy()) << "GNU Go answered within 0.3 s";
+    QTest::keyClick(form->ChessBoard, Qt::Key_Escape);
+    EXPECT_EQ(lastLines(1),
+              QStringList({"Engine: thinking stopped; the engine is started again and waits"}));
+    ASSERT_TRUE(idle());
+    QTest::qWait(500);
+    QObject::disconnect(connection);
+    EXPECT_EQ(form->game.step, 100);
+    EXPECT_EQ(sent.count(genmove), 1);
+    // The fresh process got the position, ending with the 100th move.
+    const qsizetype restart = sent.lastIndexOf(QStringLiteral("boardsize 19"));
+    ASSERT_GT(restart, sent.indexOf(genmove));
+    const QStringList plays = sent.mid(restart).filter(QRegularExpression("^play "));
+    EXPECT_EQ(plays.size(), 100);
+    EXPECT_TRUE(engineLines().filter("stopped").size() == 1) << engineLines().join('\n').toStdString();
 }

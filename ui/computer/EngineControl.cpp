@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <memory>
 
 #include "BoardView.h"
 #include "EngineDialog.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const QString kCommandKey = QStringLiteral("engine/command");
 const char* const kThinking = QT_TRANSLATE_NOOP("EngineControl", "Engine thinking...");
 const char* const kNoEngine = QT_TRANSLATE_NOOP(
     "EngineControl",
@@ -46,12 +46,15 @@ EngineControl::EngineControl(GameSession& model, const Parts& parts)
     : QObject(parts.window), model_(model), parts_(parts) {
     setObjectName(QStringLiteral("EngineControl"));
     engine_ = new GtpEngine(this);
-    engine_->setCommandLine(
-        Settings().value(kCommandKey, GtpEngine::defaultCommandLine()).toString());
-    connect(engine_, &GtpEngine::failed, this, &EngineControl::engineFailed);
-    connect(engine_, &GtpEngine::busyChanged, this, &EngineControl::showBusy);
-    connect(engine_, &GtpEngine::bannerLine, this,
-            [this](const QString& line) { report(tr("the engine says: %1").arg(line)); });
+    engine_->setObjectName(QStringLiteral("AnalysisEngine"));
+    for (int i : {0, 1}) {
+        players_[i] = new GtpEngine(this);
+        players_[i]->setObjectName(i == 0 ? QStringLiteral("BlackEngine")
+                                          : QStringLiteral("WhiteEngine"));
+    }
+    for (GtpEngine* e : {engine_, players_[0], players_[1]}) connectEngine(e);
+    choice_ = EngineChoice::load();
+    applyChoice();
     modalRetry_ = new QTimer(this);
     modalRetry_->setSingleShot(true);
     modalRetry_->setInterval(200);
@@ -60,6 +63,14 @@ EngineControl::EngineControl(GameSession& model, const Parts& parts)
     parts_.window->installEventFilter(this);  // the hints follow the language
     createActions();
     refreshActions();
+}
+
+void EngineControl::connectEngine(GtpEngine* engine) {
+    connect(engine, &GtpEngine::failed, this,
+            [this, engine](const QString& message) { engineFailed(engine, message); });
+    connect(engine, &GtpEngine::busyChanged, this, [this] { showBusy(busy()); });
+    connect(engine, &GtpEngine::bannerLine, this,
+            [this](const QString& line) { report(tr("the engine says: %1").arg(line)); });
 }
 
 void EngineControl::createActions() {
@@ -87,6 +98,18 @@ void EngineControl::createActions() {
         a->setCheckable(true);
         connect(a, &QAction::toggled, this, [this, side = side](bool on) {
             model_.setComputerPlays(side, on);
+            GtpEngine& engine = engineFor(side);
+            if (!on && moveAsked_ && askedSide_ == side) {
+                // Its think is for a side it no longer plays: the user plays it now.
+                engine.stop();
+                moveAsked_ = false;
+            }
+            const int i = side == White ? 1 : 0;
+            nameBackAtNewGame_[i] = !on && playedThisGame_[i];
+            if (on)
+                nameSide(side);
+            else if (!nameBackAtNewGame_[i])
+                model_.setComputerName(side, std::string());
             waitForUser_ = false;
             refreshActions();
             maybeComputerMove();
@@ -117,9 +140,87 @@ void EngineControl::createActions() {
 }
 
 void EngineControl::setCommandLine(const QString& commandLine) {
-    Settings().setValue(kCommandKey, commandLine);
-    engine_->setCommandLine(commandLine);
+    EngineChoice choice = choice_;
+    choice.engines.first() = {EngineChoice::nameFor(commandLine), commandLine};
+    choice.black = choice.white = choice.analysis = 0;
+    setEngines(choice);
+}
+
+void EngineControl::setEngines(const EngineChoice& choice) {
+    choice_ = choice;
+    choice_.settle();
+    choice_.save();
+    applyChoice();
+    for (Stone side : {Black, White})
+        if (computerPlays(side)) nameSide(side);
     refreshActions();
+    maybeComputerMove();
+}
+
+void EngineControl::applyChoice() {
+    const std::pair<GtpEngine*, const EngineEntry*> uses[] = {
+        {engine_, &choice_.forAnalysis()},
+        {players_[0], &choice_.forSide(Black)},
+        {players_[1], &choice_.forSide(White)}};
+    for (auto [engine, entry] : uses)
+        if (engine->commandLine() != entry->commandLine || !engine->available())
+            engine->setCommandLine(entry->commandLine);
+}
+
+bool EngineControl::busy() const {
+    return engine_->busy() || players_[0]->busy() || players_[1]->busy();
+}
+
+void EngineControl::setTimeouts(int quickMs, int thinkingMs) {
+    for (GtpEngine* e : {engine_, players_[0], players_[1]}) e->setTimeouts(quickMs, thinkingMs);
+}
+
+QString EngineControl::startFailure(const GtpEngine* engine) const {
+    if (!engine->startFailure().isEmpty()) return engine->startFailure();
+    for (const GtpEngine* other : {engine_, players_[0], players_[1]})
+        if (other->commandLine() == engine->commandLine() && !other->available())
+            return other->startFailure();
+    return QString();
+}
+
+bool EngineControl::usable(const GtpEngine* engine) const {
+    if (!engine->available()) return false;
+    for (const GtpEngine* other : {engine_, players_[0], players_[1]})
+        if (other->commandLine() == engine->commandLine() && !other->available()) return false;
+    return true;
+}
+
+void EngineControl::nameSide(Stone side) {
+    const int i = side == White ? 1 : 0;
+    GtpEngine& engine = engineFor(side);
+    const QString command = engine.commandLine();
+    auto apply = [this, side, i, command] {
+        if (!computerPlays(side) || engineFor(side).commandLine() != command) return;
+        const QString name = gtpName_[i].isEmpty() ? choice_.forSide(side).name : gtpName_[i];
+        model_.setComputerName(side, name.toStdString());
+        if (logged_[i] != name) {
+            logged_[i] = name;
+            model_.addNote(tr("%1 plays %2").arg(name, side == White ? tr("White") : tr("Black"))
+                               .toStdString());
+        }
+    };
+    if (namedFor_[i] == command) {
+        apply();
+        return;
+    }
+    // Asked before the side's first move, so the name stands when the move is logged.
+    auto name = std::make_shared<QString>();
+    engine.send("name", GtpEngine::Wait::Quick,
+                [name](const GtpResult& r) { *name = r.ok() ? r.text.trimmed() : QString(); });
+    engine.send("version", GtpEngine::Wait::Quick,
+                [this, name, i, command, apply](const GtpResult& r) {
+                    if (r.status == GtpResult::Failed) return;
+                    if (!name->isEmpty() && r.ok() && !r.text.trimmed().isEmpty())
+                        *name += QLatin1Char(' ') + r.text.trimmed();
+                    gtpName_[i] = *name;
+                    namedFor_[i] = command;
+                    apply();
+                });
 }
 
 bool EngineControl::computerPlays(Stone player) const {
@@ -150,10 +251,22 @@ void EngineControl::gameChanged(GameChange what) {
             // A record opened is looked at, not played on, until the user says so.
             waitForUser_ = true;
             kept_.clear();
+            // Its names are its own.
+            for (int i : {0, 1}) playedThisGame_[i] = nameBackAtNewGame_[i] = false;
             break;
         case GameChange::Started:
             waitForUser_ = false;
             kept_.clear();
+            for (Stone side : {Black, White}) {
+                const int i = side == White ? 1 : 0;
+                logged_[i].clear();  // the next game's log says again who plays
+                playedThisGame_[i] = false;
+                if (computerPlays(side))
+                    nameSide(side);
+                else if (nameBackAtNewGame_[i])
+                    model_.setComputerName(side, std::string());
+                nameBackAtNewGame_[i] = false;
+            }
             break;
         case GameChange::InfoEdited:
             break;
@@ -161,7 +274,8 @@ void EngineControl::gameChanged(GameChange what) {
             waitForUser_ = false;
             break;
     }
-    engine_->setRules(RulesFromText(model_.info().rules));
+    for (GtpEngine* e : {engine_, players_[0], players_[1]})
+        e->setRules(RulesFromText(model_.info().rules));
     parts_.hint.clear(StatusHint::Source::Engine);
     refreshActions();
     maybeComputerMove();
@@ -178,14 +292,23 @@ bool EngineControl::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void EngineControl::engineFailed(const QString& message) {
+void EngineControl::engineFailed(GtpEngine* engine, const QString& message) {
     report(message);
-    if (ComputerBlack1->isChecked() || ComputerWhite1->isChecked()) {
-        ComputerBlack1->setChecked(false);
-        ComputerWhite1->setChecked(false);
-        report(tr("the computer stops playing; the game goes on between players"));
+    // The sides whose engine failed, or whose command cannot start (the same command line).
+    bool stopped = false;
+    for (Stone side : {Black, White}) {
+        QAction* a = side == Black ? ComputerBlack1 : ComputerWhite1;
+        GtpEngine& own = engineFor(side);
+        if (a->isChecked() && (&own == engine || !usable(&own))) {
+            a->setChecked(false);
+            stopped = true;
+        }
     }
-    moveAsked_ = false;
+    if (stopped)
+        report(computerPlays(Black) || computerPlays(White)
+                   ? tr("the computer stops playing %1").arg(
+                         computerPlays(Black) ? tr("White") : tr("Black"))
+                   : tr("the computer stops playing; the game goes on between players"));
     refreshActions();
 }
 
@@ -201,22 +324,27 @@ void EngineControl::showBusy(bool busy) {
 }
 
 void EngineControl::refreshActions() {
-    const bool ok = engine_->available();
+    const bool ok = usable(engine_);
     const bool idle = !engine_->busy();
     const GO& game = model_.record();
     const bool inPlay = model_.status() == Play && game.playing;
     Hint1->setEnabled(ok && idle && inPlay && !computerPlays(game.toMove));
     EstimateScore1->setEnabled(ok && idle);
     MarkDeadStones1->setEnabled(ok && idle && model_.status() == Kill);
-    ComputerBlack1->setEnabled(ok);
-    ComputerWhite1->setEnabled(ok);
-    StopThinking1->setEnabled(!idle);
+    StopThinking1->setEnabled(busy());
     // A program that is not there, or one that started and would not work (its options).
-    const QString why = engine_->startFailure().isEmpty()
-                            ? tr(kNoEngine)
-                            : tr(kEngineFailed).arg(engine_->startFailure());
-    for (QAction* a : {Hint1, EstimateScore1, MarkDeadStones1, ComputerBlack1, ComputerWhite1})
-        a->setToolTip(ok ? QString(a->text()).remove(QLatin1Char('&')) : why);
+    auto why = [this](const GtpEngine* engine) {
+        const QString failure = startFailure(engine);
+        return failure.isEmpty() ? tr(kNoEngine) : tr(kEngineFailed).arg(failure);
+    };
+    const std::pair<QAction*, const GtpEngine*> uses[] = {
+        {Hint1, engine_},          {EstimateScore1, engine_},        {MarkDeadStones1, engine_},
+        {ComputerBlack1, players_[0]}, {ComputerWhite1, players_[1]}};
+    for (auto [a, engine] : uses) {
+        const bool can = usable(engine);
+        if (a == ComputerBlack1 || a == ComputerWhite1) a->setEnabled(can);
+        a->setToolTip(can ? QString(a->text()).remove(QLatin1Char('&')) : why(engine));
+    }
 }
 
 // ---------------------------------------------------------------- asking the engine
@@ -314,21 +442,24 @@ void EngineControl::MarkDeadStones1Click(QObject*) {
 }
 
 void EngineControl::Engine1Click(QObject*) {
-    EngineDialog dialog(parts_.window, engine_->commandLine());
-    if (dialog.exec() == QDialog::Accepted) setCommandLine(dialog.commandLine());
+    EngineDialog dialog(parts_.window, choice_);
+    if (dialog.exec() == QDialog::Accepted) setEngines(dialog.choice());
 }
 
 void EngineControl::StopThinking1Click(QObject*) {
-    if (!engine_->busy()) return;
-    engine_->stop();  // what waits gets Failed, which every caller here passes over
+    if (!busy()) return;
+    const double komi = gameKomi(model_);
+    for (GtpEngine* engine : {engine_, players_[0], players_[1]}) {
+        if (!engine->busy()) continue;
+        engine->stop();  // what waits gets Failed, which every caller here passes over
+        // The fresh engine gets the position now, so that the next question goes quickly.
+        engine->request(GtpPositionCommands(model_.record(), model_.startStones(), komi),
+                        GtpBoardCommands(model_.record(), komi), std::string(),
+                        GtpEngine::Wait::Quick, nullptr);
+    }
     moveAsked_ = false;
     waitForUser_ = true;
     report(tr("thinking stopped; the engine is started again and waits"));
-    // The fresh engine gets the position now, so that the next question goes quickly.
-    const double komi = gameKomi(model_);
-    engine_->request(GtpPositionCommands(model_.record(), model_.startStones(), komi),
-                     GtpBoardCommands(model_.record(), komi), std::string(),
-                     GtpEngine::Wait::Quick, nullptr);
     refreshActions();
 }
 
@@ -336,7 +467,8 @@ void EngineControl::StopThinking1Click(QObject*) {
 
 bool EngineControl::computersTurn() const {
     const GO& game = model_.record();
-    return model_.status() == Play && game.playing && computerPlays(game.toMove) && !waitForUser_;
+    return model_.status() == Play && game.playing && computerPlays(game.toMove) && !waitForUser_ &&
+           !model_.editing();
 }
 
 std::string EngineControl::positionKey(Stone player) const {
@@ -348,7 +480,7 @@ std::string EngineControl::positionKey(Stone player) const {
 }
 
 void EngineControl::maybeComputerMove() {
-    if (moveAsked_ || !computersTurn() || !engine_->available()) return;
+    if (moveAsked_ || !computersTurn() || !usable(&engineFor(model_.record().toMove))) return;
     // Not behind a question on the screen: once it is answered, the game may have changed.
     if (QApplication::activeModalWidget()) {
         modalRetry_->start();
@@ -370,22 +502,24 @@ void EngineControl::askMove(int attempt) {
     const std::string key = positionKey(player);
     const int size = model_.record().size;
     moveAsked_ = true;
+    askedSide_ = player;
     const double komi = gameKomi(model_);
-    engine_->setClock(GtpTimeSettings(model_.control()), model_.limited());
+    GtpEngine* engine = &engineFor(player);
+    engine->setClock(GtpTimeSettings(model_.control()), model_.limited());
     std::vector<std::string> timing;
     if (const auto left = GtpTimeLeft(model_.control(), player, model_.timeOf(player)))
         timing.push_back(*left);
-    engine_->request(
+    engine->request(
         GtpPositionCommands(model_.record(), model_.startStones(), komi),
         GtpBoardCommands(model_.record(), komi), "genmove " + GtpColour(player),
-        GtpEngine::Wait::Thinking, [this, player, key, size, attempt](const GtpResult& r) {
+        GtpEngine::Wait::Thinking, [this, engine, player, key, size, attempt](const GtpResult& r) {
             moveAsked_ = false;
             if (r.status == GtpResult::Failed) return;
             const std::optional<GtpMove> m =
                 r.ok() ? ParseGtpMove(r.text.toStdString(), size) : std::nullopt;
             // The engine's own board has its move, whatever becomes of it here.
             if (m)
-                engine_->notePlayed("play " + GtpColour(player) + " " +
+                engine->notePlayed("play " + GtpColour(player) + " " +
                                     (m->kind == GtpMove::Point ? GtpVertex(m->x, m->y, size)
                                                                : std::string("pass")));
             const GO& game = model_.record();
@@ -417,6 +551,7 @@ void EngineControl::playComputerMove(Stone player, const QString& answer, int at
     const GO& game = model.record();
     const std::optional<GtpMove> m = ParseGtpMove(answer.toStdString(), game.size);
     const QString name = nameOf(model_, player);
+    playedThisGame_[player == White ? 1 : 0] = true;
     if (m && m->kind == GtpMove::Pass) {
         model.pass();
         return;
@@ -431,7 +566,7 @@ void EngineControl::playComputerMove(Stone player, const QString& answer, int at
     // move: the engine gets the whole position again and one more try.
     const QString what = m ? pointName(m->x, m->y) : QStringLiteral("\"%1\"").arg(answer);
     if (attempt == 1) {
-        engine_->forgetPosition();
+        engineFor(player).forgetPosition();
         askMove(2);
         return;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineList.h"
 #include "GameStatus.h"
 #include "Stone.h"
 
@@ -21,11 +22,12 @@ class RowNumbering;
 class StatusHint;
 class Translatable;
 
-// The Go engine at the board: its commands appended to the Control menu (Hint, Estimate
+// The Go engines at the board: their commands appended to the Control menu (Hint, Estimate
 // Score, Mark Dead Stones, and a Computer submenu with the computer players and the
-// engine's settings), and the computer playing either side or both. The engine
-// only proposes: every move and every stone taken off goes through the model's commands,
-// the ones a player's click gives.
+// engines' settings), and the computer playing either side or both, each side with an
+// engine process of its own (the engines of the list the user chose for it) and named
+// after it. An engine only proposes: every move and every stone taken off goes through
+// the model's commands, the ones a player's click gives.
 class EngineControl : public QObject {
     Q_OBJECT
 public:
@@ -56,9 +58,20 @@ public:
     QAction* Engine1 = nullptr;
     QAction* StopThinking1 = nullptr;
 
+    // The engine of Hint, Estimate Score and Mark Dead Stones.
     GtpEngine& engine() { return *engine_; }
-    // Uses `commandLine` from now on and keeps it in the settings.
+    // The engine that plays `side`: a process of its own, with that side's clock.
+    GtpEngine& engineFor(Stone side) { return *players_[side == White ? 1 : 0]; }
+    // True while any of the engines works on something.
+    bool busy() const;
+    // How long the engines' commands may take (GtpEngine::setTimeouts).
+    void setTimeouts(int quickMs, int thinkingMs);
+    // One engine for everything: the first of the list gets `commandLine` and plays both
+    // sides and gives the hints; kept in the settings.
     void setCommandLine(const QString& commandLine);
+    // The engines by name and the ones chosen, used from now on and kept in the settings.
+    void setEngines(const EngineChoice& choice);
+    const EngineChoice& engines() const { return choice_; }
     // True when the computer plays `player`'s stones.
     bool computerPlays(Stone player) const;
 
@@ -68,10 +81,10 @@ public:
     void EstimateScore1Click(QObject* Sender = nullptr);
     // In Kill status, takes off the stones the engine calls dead, as Kill clicks would.
     void MarkDeadStones1Click(QObject* Sender = nullptr);
-    // The engine's command line, checked before it is kept.
+    // The engines by name and the ones chosen, each checked before the list is kept.
     void Engine1Click(QObject* Sender = nullptr);
-    // Stops what the engine is working on. GTP has no cancel: the engine is started again
-    // and given the position, and the computer's turn waits until the user plays on.
+    // Stops what the engines are working on. GTP has no cancel: each busy engine is started
+    // again and given the position, and the computer's turn waits until the user plays on.
     void StopThinking1Click(QObject* Sender = nullptr);
 
 protected:
@@ -79,7 +92,17 @@ protected:
 
 private:
     void createActions();
-    void engineFailed(const QString& message);
+    void connectEngine(GtpEngine* engine);
+    void engineFailed(GtpEngine* engine, const QString& message);
+    // Gives each engine its command line from the choice; a changed one starts afresh.
+    void applyChoice();
+    // Names `side` after its engine's name and version answers (or its name in the list),
+    // in the name box, the info and once in the log.
+    void nameSide(Stone side);
+    // Why `engine`'s command cannot be used, or empty: its own failed start or that of
+    // another engine with the same command line.
+    QString startFailure(const GtpEngine* engine) const;
+    bool usable(const GtpEngine* engine) const;
     void showBusy(bool busy);
     void refreshActions();
     // Asks the engine for the computer's move when it is the computer's turn in play.
@@ -101,8 +124,17 @@ private:
     GameSession& model_;
     Parts parts_;
     GtpEngine* engine_;
+    GtpEngine* players_[2] = {nullptr, nullptr};  // Black's and White's
+    EngineChoice choice_;
+    // Each side's engine name as answered, the command line it was answered for, and the
+    // name last logged for the side in this game.
+    QString gtpName_[2], namedFor_[2], logged_[2];
+    // The side's engine played in this game; so the game keeps its name when the computer
+    // leaves the side, and the name from before comes back with the next new game.
+    bool playedThisGame_[2] = {false, false}, nameBackAtNewGame_[2] = {false, false};
     int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
     bool moveAsked_ = false;  // a genmove is out
+    Stone askedSide_ = Empty;  // for this side
     // The computer's turn waits for the user: after opening a record or stopping a think,
     // until the user plays, steps or sets the computer's side.
     bool waitForUser_ = false;

@@ -1,14 +1,20 @@
 #include "EngineDialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "GtpEngine.h"
+#include "GtpLevel.h"
 
 namespace {
 
@@ -16,50 +22,181 @@ constexpr int kCheckMs = 10000;  // a slow engine loading its weights may take a
 
 }  // namespace
 
-EngineDialog::EngineDialog(QWidget* parent, const QString& commandLine) : QDialog(parent) {
+EngineDialog::EngineDialog(QWidget* parent, const QString& commandLine)
+    : EngineDialog(parent, EngineChoice{{{EngineChoice::nameFor(commandLine), commandLine}}}) {}
+
+EngineDialog::EngineDialog(QWidget* parent, const EngineChoice& choice)
+    : QDialog(parent), choice_(choice) {
+    choice_.settle();
     setObjectName(QStringLiteral("EngineDialog"));
     setWindowTitle(tr("Engine"));
     probe_ = new GtpEngine(this);
     probe_->setTimeouts(kCheckMs, kCheckMs);
 
+    auto named = [this](auto* widget, const char* name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    };
+    EngineList = named(new QListWidget(this), "EngineList");
+    EngineList->setMaximumHeight(EngineList->fontMetrics().height() * 7);
+    AddButton = named(new QPushButton(tr("&Add"), this), "AddButton");
+    RemoveButton = named(new QPushButton(tr("Re&move"), this), "RemoveButton");
+    NameEdit = named(new QLineEdit(this), "NameEdit");
     auto* prompt = new QLabel(tr("Command that starts a GTP engine:"), this);
-    CommandEdit = new QLineEdit(commandLine, this);
-    CommandEdit->setObjectName(QStringLiteral("CommandEdit"));
+    CommandEdit = named(new QLineEdit(this), "CommandEdit");
     CommandEdit->setMinimumWidth(360);
     prompt->setBuddy(CommandEdit);
-    DefaultButton = new QPushButton(tr("&GNU Go"), this);
-    DefaultButton->setObjectName(QStringLiteral("DefaultButton"));
+    DefaultButton = named(new QPushButton(tr("&GNU Go"), this), "DefaultButton");
     DefaultButton->setToolTip(GtpEngine::defaultCommandLine());
-    CheckButton = new QPushButton(tr("&Check"), this);
-    CheckButton->setObjectName(QStringLiteral("CheckButton"));
-    CheckResult = new QLabel(this);
-    CheckResult->setObjectName(QStringLiteral("CheckResult"));
+    CheckButton = named(new QPushButton(tr("&Check"), this), "CheckButton");
+    LevelBox = named(new QSpinBox(this), "LevelBox");
+    LevelBox->setRange(kGnuGoLowestLevel, kGnuGoHighestLevel);
+    LevelBox->setToolTip(tr("GNU Go's --level: 1 plays fastest and weakest, 10 strongest"));
+    CheckResult = named(new QLabel(this), "CheckResult");
     CheckResult->setWordWrap(true);
+    BlackEngine = named(new QComboBox(this), "BlackEngine");
+    WhiteEngine = named(new QComboBox(this), "WhiteEngine");
+    AnalysisEngine = named(new QComboBox(this), "AnalysisEngine");
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
+    auto* listButtons = new QVBoxLayout;
+    listButtons->addWidget(AddButton);
+    listButtons->addWidget(RemoveButton);
+    listButtons->addStretch();
+    auto* list = new QHBoxLayout;
+    list->addWidget(EngineList, 1);
+    list->addLayout(listButtons);
+    auto* entry = new QFormLayout;
+    entry->addRow(tr("&Name:"), NameEdit);
     auto* row = new QHBoxLayout;
     row->addWidget(CommandEdit, 1);
     row->addWidget(DefaultButton);
     row->addWidget(CheckButton);
+    entry->addRow(prompt);
+    entry->addRow(row);
+    entry->addRow(tr("&Strength (GNU Go's level):"), LevelBox);
+    entry->addRow(CheckResult);
+    auto* roles = new QFormLayout;
+    roles->addRow(tr("Plays &Black:"), BlackEngine);
+    roles->addRow(tr("Plays &White:"), WhiteEngine);
+    roles->addRow(tr("&Hint, score and dead stones:"), AnalysisEngine);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(prompt);
-    column->addLayout(row);
-    column->addWidget(CheckResult);
+    column->addWidget(new QLabel(tr("Engines:"), this));
+    column->addLayout(list);
+    column->addLayout(entry);
+    column->addLayout(roles);
     column->addWidget(Buttons);
 
+    for (const EngineEntry& e : choice_.engines) EngineList->addItem(e.name);
+    fillChoosers();
+    connect(EngineList, &QListWidget::currentRowChanged, this, &EngineDialog::showEntry);
+    connect(NameEdit, &QLineEdit::textEdited, this, &EngineDialog::takeEdits);
+    connect(CommandEdit, &QLineEdit::textChanged, this, &EngineDialog::takeEdits);
+    connect(LevelBox, &QSpinBox::valueChanged, this, [this](int level) {
+        if (showing_ || !LevelBox->isEnabled()) return;
+        CommandEdit->setText(
+            QString::fromStdString(WithGnuGoLevel(CommandEdit->text().toStdString(), level)));
+    });
+    connect(AddButton, &QPushButton::clicked, this, &EngineDialog::addEngine);
+    connect(RemoveButton, &QPushButton::clicked, this, &EngineDialog::removeEngine);
     connect(DefaultButton, &QPushButton::clicked, this,
             [this] { CommandEdit->setText(GtpEngine::defaultCommandLine()); });
     connect(CheckButton, &QPushButton::clicked, this, &EngineDialog::check);
     connect(Buttons, &QDialogButtonBox::accepted, this, &EngineDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &EngineDialog::reject);
+    EngineList->setCurrentRow(0);
 }
 
 QString EngineDialog::commandLine() const { return CommandEdit->text().trimmed(); }
 
+EngineChoice EngineDialog::choice() const {
+    EngineChoice out = choice_;
+    for (EngineEntry& e : out.engines) {
+        e.commandLine = e.commandLine.trimmed();
+        if (e.name.trimmed().isEmpty()) e.name = EngineChoice::nameFor(e.commandLine);
+    }
+    out.black = BlackEngine->currentIndex();
+    out.white = WhiteEngine->currentIndex();
+    out.analysis = AnalysisEngine->currentIndex();
+    out.settle();
+    return out;
+}
+
+void EngineDialog::showEntry(int row) {
+    if (row < 0 || row >= choice_.engines.size()) return;
+    shown_ = row;
+    showing_ = true;
+    NameEdit->setText(choice_.engines[row].name);
+    CommandEdit->setText(choice_.engines[row].commandLine);
+    showing_ = false;
+    takeEdits();
+    RemoveButton->setEnabled(choice_.engines.size() > 1);
+}
+
+void EngineDialog::takeEdits() {
+    const std::string command = CommandEdit->text().toStdString();
+    const bool gnuGo = IsGnuGoCommand(command);
+    {
+        // The level follows the line; only a change of the box's own sets it on the line.
+        const bool was = showing_;
+        showing_ = true;
+        LevelBox->setEnabled(gnuGo);
+        LevelBox->setValue(GnuGoLevel(command).value_or(kGnuGoHighestLevel));
+        showing_ = was;
+    }
+    if (showing_ || shown_ < 0) return;
+    EngineEntry& e = choice_.engines[shown_];
+    e.commandLine = CommandEdit->text();
+    e.name = NameEdit->text();
+    const QString shownName = e.name.trimmed().isEmpty() ? EngineChoice::nameFor(e.commandLine)
+                                                          : e.name;
+    EngineList->item(shown_)->setText(shownName);
+    for (QComboBox* box : {BlackEngine, WhiteEngine, AnalysisEngine})
+        box->setItemText(shown_, shownName);
+}
+
+void EngineDialog::fillChoosers() {
+    const int chosen[] = {choice_.black, choice_.white, choice_.analysis};
+    QComboBox* boxes[] = {BlackEngine, WhiteEngine, AnalysisEngine};
+    for (int b = 0; b < 3; ++b) {
+        boxes[b]->clear();
+        for (const EngineEntry& e : choice_.engines) boxes[b]->addItem(e.name);
+        boxes[b]->setCurrentIndex(chosen[b]);
+    }
+}
+
+void EngineDialog::addEngine() {
+    choice_.black = BlackEngine->currentIndex();
+    choice_.white = WhiteEngine->currentIndex();
+    choice_.analysis = AnalysisEngine->currentIndex();
+    const QString command = GtpEngine::defaultCommandLine();
+    choice_.engines.append({EngineChoice::nameFor(command), command});
+    EngineList->addItem(choice_.engines.last().name);
+    fillChoosers();
+    EngineList->setCurrentRow(int(choice_.engines.size()) - 1);
+    NameEdit->setFocus();
+    NameEdit->selectAll();
+}
+
+void EngineDialog::removeEngine() {
+    if (choice_.engines.size() <= 1 || shown_ < 0) return;
+    const int gone = shown_;
+    int* chosen[] = {&choice_.black, &choice_.white, &choice_.analysis};
+    QComboBox* boxes[] = {BlackEngine, WhiteEngine, AnalysisEngine};
+    for (int b = 0; b < 3; ++b) {
+        const int i = boxes[b]->currentIndex();
+        *chosen[b] = i == gone ? 0 : i > gone ? i - 1 : i;
+    }
+    choice_.engines.removeAt(gone);
+    shown_ = -1;
+    delete EngineList->takeItem(gone);
+    fillChoosers();
+    EngineList->setCurrentRow(std::min(gone, int(choice_.engines.size()) - 1));
+}
+
 void EngineDialog::check() {
     const QString command = commandLine();
     checkedCommand_ = command;
-    checkedOk_ = false;
     probe_->setCommandLine(command);
     if (!probe_->available()) {
         checkDone(false, command.isEmpty() ? tr("No command is given.")
@@ -88,21 +225,26 @@ void EngineDialog::check() {
 }
 
 void EngineDialog::checkDone(bool ok, const QString& text) {
-    checkedOk_ = ok;
+    if (ok)
+        passed_.insert(checkedCommand_);
+    else
+        passed_.remove(checkedCommand_);
     CheckResult->setText(text);
     CheckButton->setEnabled(true);
     emit checked(ok);
     if (acceptWhenChecked_) {
         acceptWhenChecked_ = false;
-        if (ok) QDialog::accept();
+        if (ok) accept();
     }
 }
 
 void EngineDialog::accept() {
-    if (checkedOk_ && checkedCommand_ == commandLine()) {
-        QDialog::accept();
+    for (int i = 0; i < choice_.engines.size(); ++i) {
+        if (passed_.contains(choice_.engines[i].commandLine.trimmed())) continue;
+        EngineList->setCurrentRow(i);
+        acceptWhenChecked_ = true;
+        check();
         return;
     }
-    acceptWhenChecked_ = true;
-    check();
+    QDialog::accept();
 }

@@ -139,7 +139,8 @@ void GtpEngine::pump() {
         op.toSend = op.position;
     }
     op.extras.clear();
-    if (!op.command.empty()) {
+    // The clock goes with a question about a position, not with one such as its name.
+    if (!op.command.empty() && !op.position.empty()) {
         if (!clockTold_ && (clockLimited_ || processLimited_) && !clockChoices_.empty())
             op.extras.push_back(clockChoices_);
         clockTold_ = true;

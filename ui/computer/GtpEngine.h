@@ -54,9 +54,10 @@ public:
     // game's clock, and Stop Thinking, are what limit it).
     void setTimeouts(int quickMs, int thinkingMs);
     // The commands that tell the engine the game's clock (GtpTimeSettings), tried in turn
-    // until one is taken. They go out before a request's command after each start, after
-    // a whole position is sent and when they change; under no limit (`limited` false)
-    // only to an engine that was told a limit. A refusal of all of them is no error.
+    // until one is taken. They go out before the command of a request with a position
+    // (not a bare send) after each start, after a whole position is sent and when they
+    // change; under no limit (`limited` false) only to an engine that was told a limit.
+    // A refusal of all of them is no error.
     void setClock(const std::vector<std::string>& choices, bool limited);
 
     // True when the command names a program that exists and may be run, and it has not

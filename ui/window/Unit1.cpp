@@ -770,7 +770,7 @@ void TForm1::modelChanged(GameChange what) {
         countTerritory = model_->count()->owner;
     else if (gameMoved && what != C::InfoEdited)
         countTerritory.reset();
-    if (replaced || what == C::InfoEdited || what == C::LineChosen) {
+    if (replaced || what == C::InfoEdited || what == C::LineChosen || what == C::NamesEdited) {
         // Names go into one-line boxes, shown from their start.
         for (auto [box, side] : {std::pair{BPlayerName, Black}, std::pair{WPlayerName, White}}) {
             const QString text = QString::fromStdString(model_->shownName(side));
