@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "EngineBench.h"
 #include "EngineControl.h"
 #include "GameClock.h"
 #include "GameSession.h"
@@ -28,28 +29,6 @@
 #include "Unit1.h"
 
 namespace {
-
-int option(int argc, char** argv, const char* name, int fallback) {
-    const std::string prefix = std::string("--") + name + "=";
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
-            return std::atoi(argv[i] + prefix.size());
-    return fallback;
-}
-
-// Runs the event loop as the program does until `done` holds or `ms` milliseconds passed.
-bool waitUntil(const std::function<bool()>& done, qint64 ms) {
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done() || clock.elapsed() > ms) loop.quit();
-    });
-    poll.start(20);
-    loop.exec();
-    return done();
-}
 
 QString clockText(const SideTime& t) {
     const int s = t.leftTenths / 10;
@@ -66,26 +45,17 @@ QString clockText(const SideTime& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Settings of a run of its own, never the user's.
-    QTemporaryDir home;
-    const QByteArray root = home.path().toLocal8Bit();
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_STATE_HOME", root + "/state");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::OwnHome home;
     PebblerApplication app(argc, argv);
 
-    const int size = option(argc, argv, "size", 19);
-    const int level = option(argc, argv, "level", 10);
-    const int whiteLevel = option(argc, argv, "white-level", level);
-    const int mainSeconds = option(argc, argv, "main", 300);
-    const int periods = option(argc, argv, "periods", 5);
-    const int periodSeconds = option(argc, argv, "period", 30);
-    const QString gnugo = QStringLiteral("/usr/games/gnugo");
-    if (!QFileInfo(gnugo).isExecutable()) {
-        std::fprintf(stderr, "GNU Go is not installed at %s\n", qPrintable(gnugo));
-        return 1;
-    }
+    const int size = bench::option(argc, argv, "size", 19);
+    const int level = bench::option(argc, argv, "level", 10);
+    const int whiteLevel = bench::option(argc, argv, "white-level", level);
+    const int mainSeconds = bench::option(argc, argv, "main", 300);
+    const int periods = bench::option(argc, argv, "periods", 5);
+    const int periodSeconds = bench::option(argc, argv, "period", 30);
+    const QString gnugo = bench::gnuGo();
+    if (gnugo.isEmpty()) return 1;
 
     TForm1 form;
     form.show();
@@ -147,7 +117,7 @@ int main(int argc, char** argv) {
     control.ComputerBlack1->setChecked(true);
     control.ComputerWhite1->setChecked(true);
     const qint64 limitMs = 2LL * (mainSeconds + qint64(periods) * periodSeconds) * 1000 * 3;
-    const bool ended = waitUntil(
+    const bool ended = bench::waitUntil(
         [&] { return form.gameStatus != Play || !model.record().playing; }, limitMs);
     meter.stop();
     control.ComputerBlack1->setChecked(false);

@@ -19,56 +19,21 @@
 #include <vector>
 
 #include "Application.h"
+#include "EngineBench.h"
 #include "EngineControl.h"
 #include "GtpEngine.h"
 #include "GtpProtocol.h"
 #include "Unit1.h"
 
-namespace {
-
-int option(int argc, char** argv, const char* name, int fallback) {
-    const std::string prefix = std::string("--") + name + "=";
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
-            return std::atoi(argv[i] + prefix.size());
-    return fallback;
-}
-
-// Runs the event loop as the program does (QTest::qWait would sleep between its rounds and
-// so block the loop itself) until `done` holds or `ms` milliseconds have passed.
-bool waitUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done() || clock.elapsed() > ms) loop.quit();
-    });
-    poll.start(5);
-    loop.exec();
-    return done();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    // Settings of a run of its own, never the user's.
-    QTemporaryDir home;
-    const QByteArray root = home.path().toLocal8Bit();
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_STATE_HOME", root + "/state");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::OwnHome home;
     PebblerApplication app(argc, argv);
 
-    const int size = option(argc, argv, "size", 9);
-    const int level = option(argc, argv, "level", 10);
-    const int games = option(argc, argv, "games", 1);
-    const QString gnugo = QStringLiteral("/usr/games/gnugo");
-    if (!QFileInfo(gnugo).isExecutable()) {
-        std::fprintf(stderr, "GNU Go is not installed at %s\n", qPrintable(gnugo));
-        return 1;
-    }
+    const int size = bench::option(argc, argv, "size", 9);
+    const int level = bench::option(argc, argv, "level", 10);
+    const int games = bench::option(argc, argv, "games", 1);
+    const QString gnugo = bench::gnuGo();
+    if (gnugo.isEmpty()) return 1;
 
     TForm1 form;
     form.show();
@@ -98,7 +63,7 @@ int main(int argc, char** argv) {
         meter.start(1);
         control.ComputerBlack1->setChecked(true);
         control.ComputerWhite1->setChecked(true);
-        const bool ended = waitUntil([&] { return form.gameStatus != Play; }, 20 * 60 * 1000);
+        const bool ended = bench::waitUntil([&] { return form.gameStatus != Play; }, 20 * 60 * 1000);
         control.ComputerBlack1->setChecked(false);
         control.ComputerWhite1->setChecked(false);
         const int steps = form.game.step;
@@ -124,14 +89,14 @@ int main(int argc, char** argv) {
                                       }
                                       listed = colour == White;
                                   });
-        waitUntil([&] { return listed; }, 10000);
+        bench::waitUntil([&] { return listed; }, 10000);
         failures += differences != 0;
         form.End1Click();  // Kill
         control.MarkDeadStones1Click();
-        waitUntil([&] { return !control.busy(); }, 60000);
+        bench::waitUntil([&] { return !control.busy(); }, 60000);
         form.End1Click();  // Fill
         form.End1Click();  // count
-        waitUntil([] { return false; }, 20);
+        bench::waitUntil([] { return false; }, 20);
         meter.stop();
         const QStringList log = form.logLines();
         const QStringList said = log.filter(QStringLiteral("Engine:"));

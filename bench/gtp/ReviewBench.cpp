@@ -22,39 +22,20 @@
 #include <string>
 
 #include "Application.h"
+#include "EngineBench.h"
 #include "GameReview.h"
 #include "ScoreGraph.h"
 #include "Unit1.h"
 
-namespace {
-
-std::string option(int argc, char** argv, const char* name, const std::string& fallback) {
-    const std::string prefix = std::string("--") + name + "=";
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0) return argv[i] + prefix.size();
-    return fallback;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    // Settings of a run of its own, never the user's.
-    QTemporaryDir home;
-    const QByteArray root = home.path().toLocal8Bit();
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_STATE_HOME", root + "/state");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::OwnHome home;
     PebblerApplication app(argc, argv);
 
-    const int level = std::stoi(option(argc, argv, "level", "1"));
+    const int level = bench::option(argc, argv, "level", 1);
     const QString file =
-        QString::fromStdString(option(argc, argv, "file", "/usr/share/goban/M-69-3.mgt"));
-    const QString gnugo = QStringLiteral("/usr/games/gnugo");
-    if (!QFileInfo(gnugo).isExecutable()) {
-        std::fprintf(stderr, "GNU Go is not installed at %s\n", qPrintable(gnugo));
-        return 1;
-    }
+        QString::fromStdString(bench::option(argc, argv, "file", "/usr/share/goban/M-69-3.mgt"));
+    const QString gnugo = bench::gnuGo();
+    if (gnugo.isEmpty()) return 1;
     QSettings().setValue(QStringLiteral("engine/command"),
                          QStringLiteral("%1 --mode gtp --level %2").arg(gnugo).arg(level));
 

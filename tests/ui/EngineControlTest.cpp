@@ -46,6 +46,20 @@ protected:
         control().setTimeouts(5000, 400);
     }
     bool logHas(const QString& line) const { return form->logLines().contains(line); }
+    // The computer on both sides, a quick engine for Black and one for White that never
+    // answers, till White's engine is asked its move.
+    void quickBlackAgainstStuckWhite(const QString& blackLog, const QString& whiteLog) {
+        EngineChoice choice;
+        choice.engines = {{QStringLiteral("Quick"), fakeEngine(QStringLiteral("good"), blackLog)},
+                          {QStringLiteral("Stuck"), fakeEngine(QStringLiteral("hang"), whiteLog)}};
+        choice.black = 0;
+        choice.white = 1;
+        control().setEngines(choice);
+        control().setTimeouts(5000, 0);
+        control().ComputerBlack1->setChecked(true);
+        control().ComputerWhite1->setChecked(true);
+        ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).contains("genmove W"); }));
+    }
 };
 
 // The commands follow the menu's own in the Control menu; with no engine to start they are
@@ -422,16 +436,7 @@ TEST_F(EngineCommands, TwoEnginesEachWithItsSideAndAHangTurnedOff) {
     form->gameClock->setNextControl(TimeControl::byoYomi(600, 5, 300));
     newGame(9);
     form->gameClock->setNextControl(TimeControl{});
-    EngineChoice choice;
-    choice.engines = {{QStringLiteral("Quick"), fakeEngine(QStringLiteral("good"), blackLog)},
-                      {QStringLiteral("Stuck"), fakeEngine(QStringLiteral("hang"), whiteLog)}};
-    choice.black = 0;
-    choice.white = 1;
-    control().setEngines(choice);
-    control().setTimeouts(5000, 0);
-    control().ComputerBlack1->setChecked(true);
-    control().ComputerWhite1->setChecked(true);
-    ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).contains("genmove W"); }));
+    ASSERT_NO_FATAL_FAILURE(quickBlackAgainstStuckWhite(blackLog, whiteLog));
     EXPECT_EQ(form->game.step, 1);
     EXPECT_EQ(lastLines(1), QStringList({"1  Fake 1.0  E5"}));
     EXPECT_TRUE(control().engineFor(White).busy());
@@ -553,15 +558,7 @@ TEST_F(EngineCommands, StopThinkingBetweenTwoEngines) {
     const QString blackLog = dir.filePath(QStringLiteral("black"));
     const QString whiteLog = dir.filePath(QStringLiteral("white"));
     newGame(9);
-    EngineChoice choice;
-    choice.engines = {{QStringLiteral("Quick"), fakeEngine(QStringLiteral("good"), blackLog)},
-                      {QStringLiteral("Stuck"), fakeEngine(QStringLiteral("hang"), whiteLog)}};
-    choice.white = 1;
-    control().setEngines(choice);
-    control().setTimeouts(5000, 0);
-    control().ComputerBlack1->setChecked(true);
-    control().ComputerWhite1->setChecked(true);
-    ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).contains("genmove W"); }));
+    ASSERT_NO_FATAL_FAILURE(quickBlackAgainstStuckWhite(blackLog, whiteLog));
     QTest::keyClick(form->ChessBoard, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     QTest::qWait(200);
