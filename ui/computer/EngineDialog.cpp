@@ -33,7 +33,7 @@ EngineDialog::EngineDialog(QWidget* parent, const EngineChoice& choice)
     probe_ = new GtpEngine(this);
     probe_->setTimeouts(kCheckMs, kCheckMs);
 
-    auto named = [this](auto* widget, const char* name) {
+    auto named = [](auto* widget, const char* name) {
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };

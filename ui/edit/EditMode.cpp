@@ -280,8 +280,13 @@ std::optional<QPoint> EditMode::pointAt(const QPoint& p) const {
 }
 
 bool EditMode::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != parts_.board || !on()) return QObject::eventFilter(watched, event);
-    switch (event->type()) {
+    // Only the mouse is looked at: the board's other events come while the window is
+    // taken down too, after the model is gone.
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                       type == QEvent::MouseButtonRelease;
+    if (watched != parts_.board || !mouse || !on()) return QObject::eventFilter(watched, event);
+    switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
