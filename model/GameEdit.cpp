@@ -387,9 +387,13 @@ bool GameEditor::annotate(const std::string& id, const std::string& value) {
     return change(n, std::move(props), edit);
 }
 
+bool GameEditor::canSetUp() const {
+    return session_.status_ == Play || session_.status_ == Pause;
+}
+
 bool GameEditor::setUp(EditTool tool, int x, int y) {
     GameSession& s = session_;
-    if (s.status_ != Play && s.status_ != Pause) return false;
+    if (!canSetUp()) return false;
     const Node shown = s.shownNode();
     if (shown == GameTree::kNoNode) return false;
     GameTree& tree = s.tree_.tree;

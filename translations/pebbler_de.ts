@@ -198,6 +198,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Text of the label (one line, at most 8 characters):</source>
         <translation>Text der Beschriftung (eine Zeile, höchstens 8 Zeichen):</translation>
     </message>
+    <message>
+        <source>Edit mode: set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
+        <translation>Bearbeitungsmodus: Steine setzen nur in einem laufenden Spiel (Hier weiterspielen); Strg+E kehrt zum Spiel zurück</translation>
+    </message>
 </context>
 <context>
     <name>EngineControl</name>

@@ -198,6 +198,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>Text of the label (one line, at most 8 characters):</source>
         <translation>ラベルの文字 (1 行、8 文字まで):</translation>
     </message>
+    <message>
+        <source>Edit mode: set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
+        <translation>編集モード: 石の配置は対局中のみ（ここから続ける）; Ctrl+E で対局に戻ります</translation>
+    </message>
 </context>
 <context>
     <name>EngineControl</name>

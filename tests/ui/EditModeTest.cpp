@@ -17,6 +17,7 @@
 #include "GameTreePanel.h"
 #include "GameTreeView.h"
 #include "Language.h"
+#include "Navigation.h"
 #include "StatusHint.h"
 #include "TreeLayout.h"
 
@@ -125,6 +126,29 @@ TEST_F(Editing, EditModeTakesTheBoardAndGivesItBack) {
     EXPECT_EQ(form->game.step, 1);
     EXPECT_EQ(form->game.board[4][4], Black);
     EXPECT_EQ(form->game.board[2][2], Black);  // the set-up stones stay
+}
+
+// An ended game takes marks but no set-up stones: with a set-up tool the hint line says
+// what would take them, and Continue from Here does.
+TEST_F(Editing, SetUpInAnEndedGameSaysWhatTakesIt) {
+    newGame(9);
+    click("C3");
+    form->Resign1->trigger();
+    ASSERT_EQ(panel(5), "STOP");
+    edit->EditMode1->trigger();
+    use(EditTool::Black);
+    EXPECT_TRUE(panel(7).contains("Continue from Here")) << panel(7).toStdString();
+    click("E5");
+    EXPECT_EQ(form->game.board[4][4], Empty);
+    use(EditTool::Triangle);
+    EXPECT_FALSE(panel(7).contains("Continue from Here"));
+    click("E5");
+    EXPECT_TRUE(tree().has(form->model().shownNode(), "TR"));
+    use(EditTool::Black);
+    form->navigation->Continue1->trigger();
+    EXPECT_FALSE(panel(7).contains("Continue from Here"));
+    click("E5");
+    EXPECT_EQ(form->game.board[4][4], Black);
 }
 
 // Edit > Undo and Redo take the edits back and do them again, named after what they did;

@@ -42,6 +42,14 @@ const ToolInfo kTools[] = {
 };
 
 const char* const kHint = QT_TRANSLATE_NOOP("EditMode", "Edit mode: Ctrl+E goes back to play");
+const char* const kNoSetUpHint =
+    QT_TRANSLATE_NOOP("EditMode",
+                      "Edit mode: set-up needs a game in play (Continue from Here); "
+                      "Ctrl+E goes back to play");
+
+bool setsUp(EditTool tool) {
+    return tool == EditTool::Black || tool == EditTool::White || tool == EditTool::Empty;
+}
 
 // The judgements as SGF writes them, in the boxes' order after "none".
 struct Note {
@@ -172,7 +180,10 @@ EditMode::EditMode(GameSession& model, Parts parts)
     }
     group_->button(static_cast<int>(tool_))->setChecked(true);
     connect(group_, &QButtonGroup::idClicked, this,
-            [this](int id) { tool_ = static_cast<EditTool>(id); });
+            [this](int id) {
+                tool_ = static_cast<EditTool>(id);
+                showHint();
+            });
     if (auto* side = qobject_cast<QBoxLayout*>(parts_.sidePanel->layout())) {
         // Right under the log, above the comments.
         const int at = side->indexOf(parts_.commentPane);
@@ -260,16 +271,25 @@ bool EditMode::on() const { return model_.editing(); }
 void EditMode::setTool(EditTool tool) {
     tool_ = tool;
     if (auto* b = group_->button(static_cast<int>(tool))) b->setChecked(true);
+    showHint();
+}
+
+void EditMode::showHint() {
+    if (!on()) {
+        parts_.hint.clear(StatusHint::Source::EditMode);
+        return;
+    }
+    // A set-up tool in a game that takes none says why its clicks do nothing.
+    const bool refused = setsUp(tool_) && !editor_.canSetUp();
+    parts_.hint.show(StatusHint::Source::EditMode,
+                     [refused] { return tr(refused ? kNoSetUpHint : kHint); });
 }
 
 void EditMode::turn(bool on) {
     model_.setEditing(on);
     tools->setVisible(on);
     pressed_.reset();
-    if (on)
-        parts_.hint.show(StatusHint::Source::EditMode, [] { return tr(kHint); });
-    else
-        parts_.hint.clear(StatusHint::Source::EditMode);
+    showHint();
 }
 
 std::optional<QPoint> EditMode::pointAt(const QPoint& p) const {
@@ -381,4 +401,5 @@ void EditMode::gameChanged(GameChange what) {
         what == GameChange::ChoicesEdited)
         return;
     showNotes();
+    showHint();
 }

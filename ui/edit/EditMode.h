@@ -60,6 +60,8 @@ protected:
 
 private:
     void turn(bool on);
+    // Panel 7 says how to leave edit mode, and why a set-up tool does nothing where it does.
+    void showHint();
     // The point under board position `p`, if any.
     std::optional<QPoint> pointAt(const QPoint& p) const;
     // The annotation boxes show the shown node's.
