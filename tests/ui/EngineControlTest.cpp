@@ -438,7 +438,9 @@ TEST_F(EngineCommands, TwoEnginesEachWithItsSideAndAHangTurnedOff) {
     form->gameClock->setNextControl(TimeControl{});
     ASSERT_NO_FATAL_FAILURE(quickBlackAgainstStuckWhite(blackLog, whiteLog));
     EXPECT_EQ(form->game.step, 1);
-    EXPECT_EQ(lastLines(1), QStringList({"1  Fake 1.0  E5"}));
+    // White's engine says its name while Black's plays: the two lines come in either order.
+    ASSERT_TRUE(waitUntil([&] { return logHas(QStringLiteral("Fake 1.0 plays White")); }));
+    EXPECT_TRUE(logHas(QStringLiteral("1  Fake 1.0  E5")));
     EXPECT_TRUE(control().engineFor(White).busy());
     EXPECT_FALSE(control().engineFor(Black).busy());
     EXPECT_TRUE(control().engineFor(Black).running());
