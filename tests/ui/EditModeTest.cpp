@@ -3,6 +3,7 @@
 // saved, opened again and walked in the tree's picture.
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -388,4 +389,10 @@ TEST(EditingTexts, FollowTheLanguage) {
     const QPoint p = pointOf("C3");
     GameEditor(form.model()).click(EditTool::Triangle, p.x(), p.y());
     EXPECT_EQ(form.editHistory->Undo1->text(), QString::fromUtf8("元に戻す(&U): 記号"));
+    // An edit made before a language switch is named in the new language.
+    Language::apply(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();  // the switch reaches the window as an event
+    EXPECT_EQ(form.editHistory->Undo1->text(), "&Undo Mark");
+    form.editHistory->Undo1->trigger();
+    EXPECT_EQ(form.editHistory->Redo1->text(), "&Redo Mark");
 }

@@ -75,6 +75,7 @@ public:
         showEdited();
         editor_.redo(edit_);
     }
+    const Edit& edit() const { return edit_; }
     int id() const override {
         return edit_.change == GameChange::Annotated && (id_ == "C" || id_ == "N") ? 1 : -1;
     }
@@ -143,7 +144,14 @@ EditHistory::EditHistory(GameSession& model, QWidget* window, QMenuBar* bar, Tra
 EditHistory::~EditHistory() = default;
 
 void EditHistory::showTexts() {
-    const QString undo = stack_->undoText(), redo = stack_->redoText();
+    // Named anew from the edits, so that a language switch names the ones made before it.
+    auto nameAt = [this](int i) {
+        return i >= 0 && i < stack_->count()
+                   ? nameOf(static_cast<const EditCommand*>(stack_->command(i))->edit())
+                   : QString();
+    };
+    const QString undo = stack_->canUndo() ? nameAt(stack_->index() - 1) : QString();
+    const QString redo = stack_->canRedo() ? nameAt(stack_->index()) : QString();
     Undo1->setText(undo.isEmpty() ? tr(kUndoNothing) : tr(kUndo).arg(undo));
     Redo1->setText(redo.isEmpty() ? tr(kRedoNothing) : tr(kRedo).arg(redo));
     Undo1->setEnabled(stack_->canUndo());
