@@ -198,6 +198,29 @@ std::optional<std::int32_t> ChargedForTimeLeft(const TimeControl& c, std::int32_
     return static_cast<std::int32_t>(charged);
 }
 
+std::optional<std::vector<std::int32_t>> EndsForTimeLeft(const TimeControl& c, std::int32_t left,
+                                                         std::optional<std::int32_t> count) {
+    if (c.system != TimeSystem::Canadian || !count) {
+        const auto charged = ChargedForTimeLeft(c, left, count);
+        if (!charged) return std::nullopt;
+        return std::vector<std::int32_t>{*charged};
+    }
+    if (*count < 1 || *count > c.periodMoves || left < 0 || left > c.periodTenths)
+        return std::nullopt;
+    const std::int32_t made = c.periodMoves - *count;
+    if (made == 0) {
+        // Only the move that completes a block leaves all of the next one's moves due, and
+        // that block has just opened.
+        if (left != c.periodTenths) return std::nullopt;
+        return std::vector<std::int32_t>(static_cast<std::size_t>(c.periodMoves), c.mainTenths);
+    }
+    const std::int64_t charged = std::int64_t{c.mainTenths} + c.periodTenths - left;
+    if (charged > INT32_MAX) return std::nullopt;
+    std::vector<std::int32_t> ends(static_cast<std::size_t>(made - 1), c.mainTenths);
+    ends.push_back(static_cast<std::int32_t>(charged));
+    return ends;
+}
+
 void MoveTimes::record(std::int32_t step, Stone side, std::int32_t tenths) {
     while (!entries_.empty() && entries_.back().step >= step) entries_.pop_back();
     entries_.push_back({step, side, tenths});

@@ -64,9 +64,22 @@ SideTime sideTime(const TimeControl& control, std::span<const std::int32_t> move
 // `leftTenths` left, and `count` periods (byo-yomi) or moves still due (Canadian) when it
 // is in overtime (a count comes with overtime only), as a record's BL/WL and OB/OW say;
 // that count and that one move end give sideTime the state. None where the limit cannot
-// say it: no limit, Canadian overtime, a count beyond the periods.
+// say it: no limit, Canadian overtime (see EndsForTimeLeft), a count beyond the periods.
 std::optional<std::int32_t> ChargedForTimeLeft(const TimeControl& control, std::int32_t leftTenths,
                                                std::optional<std::int32_t> count);
+
+// What `side`'s clock must have charged at the end of each of its last moves, oldest
+// first, for the side to be left as ChargedForTimeLeft says: the last is what its clock
+// has charged, and the moves before it carry those ends on their own steps in MoveTimes.
+// One end does it everywhere but in Canadian overtime, where the block's moves already
+// made need ends too: they are put where main time ran out, so the block opened then
+// and holds them, and the last move ends where the block has `leftTenths` left. A count
+// of all the block's moves says the last move completed a block, which leaves a whole
+// block. None where ChargedForTimeLeft gives none, and in Canadian overtime for a count
+// beyond the block's moves or more left than a block holds.
+std::optional<std::vector<std::int32_t>> EndsForTimeLeft(const TimeControl& control,
+                                                         std::int32_t leftTenths,
+                                                         std::optional<std::int32_t> count);
 
 // When each move and pass of a game ended on its mover's clock, by step. Stepping back and
 // playing on replaces the later steps, so recording a step forgets that step and all after.

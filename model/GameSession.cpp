@@ -885,15 +885,21 @@ void GameSession::resumeTimesOfTree() {
     for (const Stone side : {Black, White}) {
         const auto left = SgfTimeLeftOnLine(tree_, side, record_.lastStep);
         if (!left) continue;
-        if (const auto charged = ChargedForTimeLeft(control_, left->leftTenths, left->count))
-            resumed.push_back({side, left->step, *charged});
+        const auto ends = EndsForTimeLeft(control_, left->leftTenths, left->count);
+        if (!ends) continue;
+        // The ends before the last go on the side's moves before that one, newest last.
+        std::vector<Resumed> own{{side, left->step, ends->back()}};
+        for (std::int32_t s = left->step; s-- > 1 && own.size() < ends->size();)
+            if (MoveOf(tree_.tree, tree_.line[static_cast<std::size_t>(s)], record_.size).colour == side)
+                own.push_back({side, s, (*ends)[ends->size() - 1 - own.size()]});
+        // A line without the moves the block holds cannot say where it stands.
+        if (own.size() < ends->size()) continue;
+        (side == Black ? record_.clock.blackTenths : record_.clock.whiteTenths) = ends->back();
+        resumed.insert(resumed.end(), own.begin(), own.end());
     }
     std::sort(resumed.begin(), resumed.end(),
               [](const Resumed& a, const Resumed& b) { return a.step < b.step; });
-    for (const Resumed& r : resumed) {
-        (r.side == Black ? record_.clock.blackTenths : record_.clock.whiteTenths) = r.charged;
-        times_.record(r.step, r.side, r.charged);
-    }
+    for (const Resumed& r : resumed) times_.record(r.step, r.side, r.charged);
 }
 
 void GameSession::restore(Restored r) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "TimeControl.h"
@@ -190,4 +193,61 @@ TEST(TimeControl, ChargedForTimeLeftShowsThatTimeAgain) {
     EXPECT_FALSE(ChargedForTimeLeft(TimeControl::canadian(600, 10, 300), 100, 4));
     EXPECT_FALSE(ChargedForTimeLeft(TimeControl::byoYomi(600, 5, 300), 300, 6));
     EXPECT_FALSE(ChargedForTimeLeft(TimeControl::absolute(3000), 4000, std::nullopt));
+}
+
+// The ends a record's time left gives put the side back in the state it says, and its
+// next move goes on from there: in a Canadian block one move fewer due and the think
+// gone from the block's time, or a whole new block once the last move due is made.
+TEST(TimeControl, EndsForTimeLeftPutTheSideBack) {
+    const struct {
+        const char* what;
+        TimeControl control;
+        std::int32_t left;
+        std::optional<std::int32_t> count;
+        SideTime state;  // at the last end
+        std::int32_t think;
+        SideTime next;  // once the next move took `think`
+    } cases[] = {
+        {"Canadian, three of ten made", TimeControl::canadian(6000, 10, 3000), 1432, 7,
+         {1432, true, 0, 7, false}, 100, {1332, true, 0, 6, false}},
+        {"Canadian, one move made", TimeControl::canadian(6000, 10, 3000), 2999, 9,
+         {2999, true, 0, 9, false}, 2998, {1, true, 0, 8, false}},
+        {"Canadian, the last move due next", TimeControl::canadian(6000, 10, 3000), 50, 1,
+         {50, true, 0, 1, false}, 40, {3000, true, 0, 10, false}},
+        {"Canadian, a block just completed", TimeControl::canadian(6000, 4, 3000), 3000, 4,
+         {3000, true, 0, 4, false}, 500, {2500, true, 0, 3, false}},
+        {"Canadian, one move a block", TimeControl::canadian(600, 1, 300), 300, 1,
+         {300, true, 0, 1, false}, 299, {300, true, 0, 1, false}},
+        {"Canadian without main time", TimeControl::canadian(0, 5, 600), 200, 2,
+         {200, true, 0, 2, false}, 250, {0, false, 0, 0, true}},
+        {"Canadian main time", TimeControl::canadian(600, 10, 300), 100, std::nullopt,
+         {100, false, 0, 10, false}, 150, {250, true, 0, 9, false}},
+        {"byo-yomi periods", TimeControl::byoYomi(600, 5, 300), 300, 3,
+         {300, true, 3, 0, false}, 350, {300, true, 2, 0, false}},
+        {"Fischer", TimeControl::fischer(600, 100, 0), 450, std::nullopt,
+         {450, false, 0, 0, false}, 200, {350, false, 0, 0, false}},  // the increment back
+    };
+    const auto expectState = [](const SideTime& got, const SideTime& want, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(got.leftTenths, want.leftTenths);
+        EXPECT_EQ(got.overtime, want.overtime);
+        EXPECT_EQ(got.periodsLeft, want.periodsLeft);
+        EXPECT_EQ(got.movesLeft, want.movesLeft);
+        EXPECT_EQ(got.outOfTime, want.outOfTime);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto ends = EndsForTimeLeft(c.control, c.left, c.count);
+        ASSERT_TRUE(ends.has_value());
+        ASSERT_FALSE(ends->empty());
+        EXPECT_TRUE(std::is_sorted(ends->begin(), ends->end()));
+        expectState(sideTime(c.control, *ends, ends->back()), c.state, "resumed");
+        std::vector<std::int32_t> more = *ends;
+        more.push_back(ends->back() + c.think);
+        expectState(sideTime(c.control, more, more.back()), c.next, "after the next move");
+    }
+    const TimeControl canadian = TimeControl::canadian(6000, 10, 3000);
+    for (const auto& [left, count] : {std::pair{1432, 11}, {1432, 0}, {3001, 7}, {2000, 10}, {-1, 3}})
+        EXPECT_FALSE(EndsForTimeLeft(canadian, left, count)) << left << " with " << count;
+    EXPECT_FALSE(EndsForTimeLeft(TimeControl{}, 100, std::nullopt));
 }

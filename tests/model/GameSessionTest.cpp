@@ -332,3 +332,48 @@ TEST_F(Session, PositionAsSgf) {
     EXPECT_EQ(game.positionSgf(GameTree::root()), "(;FF[4]GM[1]CA[UTF-8]SZ[9]PL[B])\n");
     EXPECT_EQ(game.record().step, 4);  // the shown game is left as it was
 }
+
+// A record saved in Canadian overtime goes on in the block it was in: Black has made
+// three of ten moves in its block of 300 s with 143.2 s left; White is in main time.
+// Stepping about leaves the clock as it is, and Black's next move takes one move and
+// its think off the block.
+TEST_F(Session, OpensInCanadianOvertimeAndTheBlockGoesOn) {
+    const std::string sgf =
+        "(;GM[1]FF[4]SZ[9]TM[600]OT[10/300 Canadian]"
+        ";B[ee]BL[20];W[cc]WL[560];B[dd]BL[290]OB[9];W[gc]WL[540];B[ef]BL[200]OB[8]"
+        ";W[gg]WL[520];B[fd]BL[143.2]OB[7];W[cg]WL[500])";
+    GO record(9, 0);
+    SgfReadInfo info;
+    SgfGame tree;
+    ASSERT_TRUE(ParseSgf(sgf, record, info, tree).ok);
+    game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+    ASSERT_EQ(game.status(), Play);
+    ASSERT_EQ(game.control(), TimeControl::canadian(6000, 10, 3000));
+    const auto expectBlack = [this](std::int32_t left, std::int32_t moves, const char* when) {
+        SCOPED_TRACE(when);
+        const SideTime black = game.timeOf(Black);
+        EXPECT_TRUE(black.overtime);
+        EXPECT_FALSE(black.outOfTime);
+        EXPECT_EQ(black.leftTenths, left);
+        EXPECT_EQ(black.movesLeft, moves);
+    };
+    expectBlack(1432, 7, "opened");
+    const SideTime white = game.timeOf(White);
+    EXPECT_FALSE(white.overtime);
+    EXPECT_EQ(white.leftTenths, 5000);
+    // Saved again, the move keeps what the record said.
+    ASSERT_TRUE(game.timeLeftAfter(7).has_value());
+    EXPECT_EQ(game.timeLeftAfter(7)->left, "143.2");
+    EXPECT_EQ(game.timeLeftAfter(7)->count, "7");
+
+    ASSERT_TRUE(game.stepBy(-3));
+    ASSERT_TRUE(game.stepBy(3));
+    expectBlack(1432, 7, "stepped back and forward");
+
+    nowMs += 10000;
+    ASSERT_TRUE(play("A1"));
+    expectBlack(1332, 6, "after a move of 10 s");
+    ASSERT_TRUE(game.timeLeftAfter(9).has_value());
+    EXPECT_EQ(game.timeLeftAfter(9)->left, "133.2");
+    EXPECT_EQ(game.timeLeftAfter(9)->count, "6");
+}
