@@ -199,8 +199,8 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>Text der Beschriftung (eine Zeile, höchstens 8 Zeichen):</translation>
     </message>
     <message>
-        <source>Edit mode: set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
-        <translation>Bearbeitungsmodus: Steine setzen nur in einem laufenden Spiel (Hier weiterspielen); Strg+E kehrt zum Spiel zurück</translation>
+        <source>Set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
+        <translation>Steine setzen nur in einem laufenden Spiel (Hier weiterspielen); Strg+E kehrt zum Spiel zurück</translation>
     </message>
 </context>
 <context>

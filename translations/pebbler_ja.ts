@@ -199,8 +199,8 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>ラベルの文字 (1 行、8 文字まで):</translation>
     </message>
     <message>
-        <source>Edit mode: set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
-        <translation>編集モード: 石の配置は対局中のみ（ここから続ける）; Ctrl+E で対局に戻ります</translation>
+        <source>Set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
+        <translation>石の配置は対局中のみ（ここから続ける）; Ctrl+E で対局に戻ります</translation>
     </message>
 </context>
 <context>

@@ -199,8 +199,8 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>라벨 글자 (한 줄, 8자까지):</translation>
     </message>
     <message>
-        <source>Edit mode: set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
-        <translation>편집 모드: 돌 배치는 대국 중에만 가능 (여기서 이어 두기); Ctrl+E를 누르면 대국으로 돌아갑니다</translation>
+        <source>Set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
+        <translation>돌 배치는 대국 중에만 가능 (여기서 이어 두기); Ctrl+E를 누르면 대국으로 돌아갑니다</translation>
     </message>
 </context>
 <context>

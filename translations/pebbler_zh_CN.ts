@@ -199,8 +199,8 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>标签文字（一行，最多 8 个字符）：</translation>
     </message>
     <message>
-        <source>Edit mode: set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
-        <translation>编辑模式：摆放棋子需在对局中（从此处继续）；按 Ctrl+E 返回对局</translation>
+        <source>Set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
+        <translation>摆放棋子需在对局中（从此处继续）；按 Ctrl+E 返回对局</translation>
     </message>
 </context>
 <context>

@@ -199,8 +199,8 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>標籤文字（一行，最多 8 個字元）：</translation>
     </message>
     <message>
-        <source>Edit mode: set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
-        <translation>編輯模式：擺放棋子需在對局中（從此處繼續）；按 Ctrl+E 返回對局</translation>
+        <source>Set-up needs a game in play (Continue from Here); Ctrl+E goes back to play</source>
+        <translation>擺放棋子需在對局中（從此處繼續）；按 Ctrl+E 返回對局</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,11 @@ namespace {
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-QString hint(const SessionWindow& w) { return w->statusPanels[7]->text(); }
+// The hint line whole: a text too long for the panel is cut short there, whole in its tooltip.
+QString hint(const SessionWindow& w) {
+    const QString tip = w->statusPanels[7]->toolTip();
+    return tip.isEmpty() ? w->statusPanels[7]->text() : tip;
+}
 
 // How many lines of the window's log are `line`.
 qsizetype logCount(const SessionWindow& w, const QString& line) {

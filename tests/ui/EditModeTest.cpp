@@ -138,16 +138,17 @@ TEST_F(Editing, SetUpInAnEndedGameSaysWhatTakesIt) {
     ASSERT_EQ(panel(5), "STOP");
     edit->EditMode1->trigger();
     use(EditTool::Black);
-    EXPECT_TRUE(panel(7).contains("Continue from Here")) << panel(7).toStdString();
+    EXPECT_TRUE(panel(7).startsWith("Set-up needs a game in play")) << panel(7).toStdString();
+    EXPECT_TRUE(form->statusPanels[7]->toolTip().contains("Continue from Here"));
     click("E5");
     EXPECT_EQ(form->game.board[4][4], Empty);
     use(EditTool::Triangle);
-    EXPECT_FALSE(panel(7).contains("Continue from Here"));
+    EXPECT_TRUE(panel(7).startsWith("Edit mode: Ctrl+E")) << panel(7).toStdString();
     click("E5");
     EXPECT_TRUE(tree().has(form->model().shownNode(), "TR"));
     use(EditTool::Black);
     form->navigation->Continue1->trigger();
-    EXPECT_FALSE(panel(7).contains("Continue from Here"));
+    EXPECT_TRUE(panel(7).startsWith("Edit mode: Ctrl+E")) << panel(7).toStdString();
     click("E5");
     EXPECT_EQ(form->game.board[4][4], Black);
 }

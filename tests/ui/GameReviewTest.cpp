@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "EngineTestSupport.h"
+#include "EditMode.h"
 #include "GameReview.h"
 #include "GtpEngine.h"
 #include "GtpProtocol.h"
@@ -334,6 +335,9 @@ TEST_F(Review, GameChangingUnderTheReview) {
     ASSERT_TRUE(waitUntil([this] { return review().progress->value() >= 2; }));
     form->navigation->goToStep(3);
     form->navigation->goToStep(6);
+    EXPECT_TRUE(review().running());
+    form->editMode->EditMode1->trigger();  // edit mode on and off again leaves the line
+    form->editMode->EditMode1->trigger();
     EXPECT_TRUE(review().running());
     play({"G3"});  // step 7, at the end
     EXPECT_TRUE(review().running());

@@ -76,9 +76,9 @@ TEST_F(PlayControl, TwoPassesPointToTheCountAndToPlayingOn) {
     const QString ended = QStringLiteral("Play has ended: F6 to count, or Continue from Here");
     form->Pass1Click(form->Pass1);
     form->Pass1Click(form->Pass1);
-    EXPECT_EQ(panel(7), ended);
+    EXPECT_EQ(wholeHint(), ended);
     form->Undo1Click(form->Undo1);
-    EXPECT_EQ(panel(7), ended);
+    EXPECT_EQ(wholeHint(), ended);
     form->navigation->Continue1Click();
     EXPECT_EQ(panel(7), "Press F1 to view help.");
     form->Pass1Click(form->Pass1);

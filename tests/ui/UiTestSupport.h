@@ -74,6 +74,12 @@ protected:
     }
 
     QString panel(int i) const { return form->statusPanels[i]->text(); }
+    // The hint line's text whole: a text too long for panel 7 is shown cut short, and
+    // its tooltip has it whole.
+    QString wholeHint() const {
+        const QString tip = form->statusPanels[7]->toolTip();
+        return tip.isEmpty() ? panel(7) : tip;
+    }
 
     // Starts a new game of `size` lines with `handicap` through the two lists.
     void newGame(int size, int handicap = 0) {

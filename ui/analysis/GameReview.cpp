@@ -281,6 +281,7 @@ void GameReview::gameChanged(GameChange what) {
         case C::NamesEdited:
         case C::Noted:
         case C::ChoicesEdited:
+        case C::EditingChanged:  // edit mode on or off: the line stands
             return;
         default:
             break;

@@ -44,8 +44,8 @@ const ToolInfo kTools[] = {
 const char* const kHint = QT_TRANSLATE_NOOP("EditMode", "Edit mode: Ctrl+E goes back to play");
 const char* const kNoSetUpHint =
     QT_TRANSLATE_NOOP("EditMode",
-                      "Edit mode: set-up needs a game in play (Continue from Here); "
-                      "Ctrl+E goes back to play");
+                      "Set-up needs a game in play (Continue from Here); Ctrl+E goes "
+                      "back to play");
 
 bool setsUp(EditTool tool) {
     return tool == EditTool::Black || tool == EditTool::White || tool == EditTool::Empty;

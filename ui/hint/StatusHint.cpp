@@ -27,13 +27,11 @@ QString StatusHint::shownText() const {
 
 void StatusHint::refresh() {
     const QString whole = shownText();
-    // A failure's start says what failed ("Autosave failed: ..."): its end gives way to
-    // the panel's width, and the tooltip has it whole.
+    // A text's start says what it is about ("Autosave failed: ..."): the end of one too
+    // long gives way to the panel's width, and the tooltip has it whole.
     const int room = panel_->contentsRect().width() - 2 * panel_->margin() - 4;
-    const bool failure = holds(Source::AutosaveFailure);
-    const QString shown = failure && room > 0
-                              ? QFontMetrics(panel_->font()).elidedText(whole, Qt::ElideRight, room)
-                              : whole;
+    const QString shown =
+        room > 0 ? QFontMetrics(panel_->font()).elidedText(whole, Qt::ElideRight, room) : whole;
     if (panel_->text() != shown) panel_->setText(shown);
     const QString tip = shown == whole ? QString() : whole;
     if (panel_->toolTip() != tip) panel_->setToolTip(tip);
