@@ -9,6 +9,8 @@
 #include <QScrollBar>
 
 #include "GameTreePanel.h"
+#include "GamesInFile.h"
+#include "SgfCollection.h"
 #include "Language.h"
 #include "LogView.h"
 #include "Navigation.h"
@@ -874,4 +876,38 @@ TEST_F(SessionTest, SetUpStepsAndRecordedMovesComeBackAfterACrash) {
     EXPECT_EQ(b->game.board[4][4], Black);
     b->navigation->goToStep(3);
     EXPECT_EQ(b->game.board[4][4], Empty);
+}
+
+// A game of a file of several comes back after a crash as one of them: Games in This File
+// still lists the file's games, and Save as SGF writes them all, the game taken back in its
+// place (before, only that game came back, and saving it over the file dropped the others).
+TEST_F(SessionTest, OtherGamesOfTheFileComeBackAfterACrash) {
+    writeFile(path("three.sgf"),
+              "(;GM[1]SZ[9]PB[One];B[ee];W[cc])(;GM[1]SZ[13]PB[Two];B[gg])"
+              "(;GM[1]SZ[19]PB[Three];B[pd])");
+    {
+        SessionWindow a;
+        a.session().start(root());
+        a.dialogs.games = {1};
+        ASSERT_TRUE(a->openGameFile(path("three.sgf")));
+        ASSERT_EQ(a->game.size, 13);
+        a->Pass1Click(a->Pass1);  // an edit of game 2
+        a.settle();
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.session().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    ASSERT_EQ(b->game.size, 13);
+    EXPECT_TRUE(b->gamesInFile->GamesInThisFile1->isEnabled());
+    b.dialogs.names = {path("three.sgf")};
+    b->SaveAsSGF1Click(b->SaveAsSGF1);
+    ASSERT_TRUE(b.dialogs.messages.isEmpty()) << b.dialogs.messages.join("; ").toStdString();
+    SgfCollection saved;
+    ASSERT_TRUE(ReadSgfCollection(path("three.sgf").toStdString(), saved).ok);
+    ASSERT_EQ(saved.games.size(), 3u);
+    EXPECT_EQ(saved.games[0].black, "One");
+    EXPECT_EQ(saved.games[1].black, "Two");
+    EXPECT_EQ(saved.games[1].moves, 2);  // the pass made before the crash
+    EXPECT_EQ(saved.games[2].black, "Three");
 }

@@ -32,6 +32,7 @@ namespace {
 constexpr const char* kInFileKey = "session.inFile";
 constexpr const char* kChangedKey = "session.changed";
 constexpr const char* kFileKey = "session.file";
+constexpr const char* kGameInFileKey = "session.gameInFile";
 // A running clock is written about once a second of its time, not on every tick.
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -70,6 +71,8 @@ Session::Session(GameSession& model, const Parts& parts) : model_(model), parts_
         state.set(kInFileKey, inFile_ ? "1" : "0");
         state.set(kChangedKey, changed_ ? "1" : "0");
         state.set(kFileKey, fileName_.toStdString());
+        if (const int index = parts_.gameInFile(); index >= 0)
+            state.set(kGameInFileKey, std::to_string(index));
     };
 
     parts_.gameMenu->addSeparator();
@@ -240,6 +243,10 @@ bool Session::restore(const QString& folder, const Snapshot& snapshot, bool) {
     inFile_ = snapshot.state.value(kInFileKey) == "1";
     fileName_ = QString::fromStdString(snapshot.state.value(kFileKey));
     showFileState();
+    const std::string index = snapshot.state.value(kGameInFileKey);
+    if (!fileName_.isEmpty() && !index.empty() && index.size() < 9 &&
+        std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        emit restoredGameOfFile(fileName_, std::stoi(index));
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
         StatusHint& hint;
         Translatable& texts;
         std::function<bool(const QString& path)> openFile;  // as Open does
+        // Which game of its file the game is, when the file holds several; -1 otherwise.
+        std::function<int()> gameInFile = [] { return -1; };
     };
 
     // Appends "&Recent Games" and "&Quit" (Ctrl+Q) to the Game menu; the window tells it
@@ -90,6 +92,11 @@ public:
     void gameChanged(GameChange what);
     void aboutToReplace();
     void fileUsed(const QString& path);
+
+signals:
+    // A game taken back was game `index` of the file at `path`, which held several: the
+    // window keeps the file's other games again.
+    void restoredGameOfFile(const QString& path, int index);
 
 private:
     void annotated();

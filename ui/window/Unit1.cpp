@@ -141,7 +141,11 @@ TForm1::TForm1(QWidget* parent)
                           [this](std::int32_t step) { navigation->goToStep(step); });
     session_ = std::make_unique<Session>(
         *model_, Session::Parts{this, Game1, Save1, *hint_, texts_,
-                                [this](const QString& path) { return openGameFile(path); }});
+                                [this](const QString& path) { return openGameFile(path); },
+                                [this] {
+                                    return gamesInFile->several() ? int(gamesInFile->index()) : -1;
+                                }});
+    connect(session_.get(), &Session::restoredGameOfFile, this, &TForm1::keepGamesOfFile);
     connect(this, &TForm1::gameChanged, session_.get(), &Session::gameChanged);
     connect(this, &TForm1::aboutToReplaceGame, session_.get(), &Session::aboutToReplace);
     connect(this, &TForm1::fileUsed, session_.get(), &Session::fileUsed);

@@ -266,6 +266,9 @@ public:
     FileDialogs& fileDialogs() { return *dialogs_; }
     // Game > Games in This File...: another game of the file opened last.
     void switchGameInFile();
+    // A game taken back from its autosave was game `index` of the file at `path`: the
+    // file's other games are read again, so that Save as SGF writes them all.
+    void keepGamesOfFile(const QString& path, int index);
     // Says `text` once: a line in the log and the hint line until the game changes.
     void showNote(const QString& text);
     // Opens the first of the files named on the command line (a path or a file: URL);

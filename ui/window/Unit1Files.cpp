@@ -254,6 +254,14 @@ void TForm1::switchGameInFile() {
     emit fileUsed(path);
 }
 
+void TForm1::keepGamesOfFile(const QString& path, int index) {
+    SgfCollection games;
+    if (!ReadSgfCollection(localPath(path), games).ok) return;  // gone or changed: one game
+    if (games.games.size() < 2 || index < 0 || static_cast<std::size_t>(index) >= games.games.size())
+        return;
+    gamesInFile->adopt(std::move(games), static_cast<std::size_t>(index), path);
+}
+
 bool TForm1::openGameFile(const QString& path) {
     emit aboutToReplaceGame();
     OpenedGame opened;
