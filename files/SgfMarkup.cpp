@@ -3,32 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-namespace {
-
-bool pointOf(std::string_view v, int size, int& x, int& y) {
-    if (v.size() != 2 || v[0] < 'a' || v[0] > 'z' || v[1] < 'a' || v[1] > 'z') return false;
-    x = v[0] - 'a';
-    y = v[1] - 'a';
-    return x < size && y < size;
-}
-
-// Every point a list value names: "ab", or "ab:cd" for the rectangle between two corners.
-template <typename F>
-void eachPoint(const std::string& v, int size, F&& f) {
-    const std::size_t colon = v.find(':');
-    int x0, y0, x1, y1;
-    if (!pointOf(std::string_view(v).substr(0, colon), size, x0, y0)) return;
-    if (colon == std::string::npos) {
-        x1 = x0, y1 = y0;
-    } else if (!pointOf(std::string_view(v).substr(colon + 1), size, x1, y1)) {
-        return;
-    }
-    for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
-        for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) f(x, y);
-}
-
-}  // namespace
-
 SgfMarkup MarkupOf(const GameTree& tree, GameTree::Node n, int size) {
     SgfMarkup m;
     const struct {
@@ -43,7 +17,7 @@ SgfMarkup MarkupOf(const GameTree& tree, GameTree::Node n, int size) {
         for (const auto& s : shapes) {
             if (id != s.id) continue;
             for (const std::string& v : tree.values(n, i))
-                eachPoint(v, size, [&](int x, int y) {
+                ForEachSgfPoint(v, size, [&](int x, int y) {
                     m.shape[x][y] = s.shape;
                     m.empty = false;
                 });
@@ -53,8 +27,8 @@ SgfMarkup MarkupOf(const GameTree& tree, GameTree::Node n, int size) {
                 const std::size_t colon = v.find(':');
                 int x0, y0, x1, y1;
                 if (colon == std::string::npos ||
-                    !pointOf(std::string_view(v).substr(0, colon), size, x0, y0) ||
-                    !pointOf(std::string_view(v).substr(colon + 1), size, x1, y1) ||
+                    !SgfPointOf(std::string_view(v).substr(0, colon), size, x0, y0) ||
+                    !SgfPointOf(std::string_view(v).substr(colon + 1), size, x1, y1) ||
                     (x0 == x1 && y0 == y1))
                     continue;
                 (id == "AR" ? m.arrows : m.lines).push_back({x0, y0, x1, y1});
@@ -65,7 +39,7 @@ SgfMarkup MarkupOf(const GameTree& tree, GameTree::Node n, int size) {
             for (const std::string& v : tree.values(n, i)) {
                 const std::size_t colon = v.find(':');
                 int x, y;
-                if (colon == std::string::npos || !pointOf(std::string_view(v).substr(0, colon), size, x, y))
+                if (colon == std::string::npos || !SgfPointOf(std::string_view(v).substr(0, colon), size, x, y))
                     continue;
                 m.labels.push_back({x, y, v.substr(colon + 1)});
                 m.empty = false;
@@ -78,7 +52,7 @@ SgfMarkup MarkupOf(const GameTree& tree, GameTree::Node n, int size) {
         const int at = tree.find(k, "DD");
         if (at < 0) continue;
         for (const std::string& v : tree.values(k, static_cast<std::size_t>(at)))
-            eachPoint(v, size, [&](int x, int y) {
+            ForEachSgfPoint(v, size, [&](int x, int y) {
                 m.dimmed[x][y] = true;
                 m.empty = false;
             });

@@ -5,6 +5,7 @@
 
 #include "GameSession.h"
 #include "Sgf.h"
+#include "SgfMarkup.h"
 
 namespace {
 
@@ -41,13 +42,6 @@ const std::vector<std::string>* valuesOf(const Properties& props, const std::str
 
 std::string pointText(int x, int y) { return {char('a' + x), char('a' + y)}; }
 
-bool pointOf(std::string_view v, int size, int& x, int& y) {
-    if (v.size() != 2 || v[0] < 'a' || v[0] > 'z' || v[1] < 'a' || v[1] > 'z') return false;
-    x = v[0] - 'a';
-    y = v[1] - 'a';
-    return x < size && y < size;
-}
-
 // The points of a list of points ("ab", or "ab:cd" for a rectangle), in order; values
 // that name no point are kept aside in `odd`, so that an edit drops nothing.
 std::vector<Spot> pointsOf(const std::vector<std::string>* values, int size,
@@ -56,17 +50,9 @@ std::vector<Spot> pointsOf(const std::vector<std::string>* values, int size,
     if (!values) return out;
     for (const std::string& written : *values) {
         const std::string v = SgfPointValue(written);
-        const std::size_t colon = v.find(':');
-        int x0, y0, x1, y1;
-        if (!pointOf(std::string_view(v).substr(0, colon), size, x0, y0) ||
-            (colon != std::string::npos &&
-             !pointOf(std::string_view(v).substr(colon + 1), size, x1, y1))) {
-            if (odd && !v.empty()) odd->push_back(written);
-            continue;
-        }
-        if (colon == std::string::npos) x1 = x0, y1 = y0;
-        for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
-            for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) out.emplace_back(x, y);
+        if (!ForEachSgfPoint(v, size, [&](int x, int y) { out.emplace_back(x, y); }) && odd &&
+            !v.empty())
+            odd->push_back(written);
     }
     return out;
 }
