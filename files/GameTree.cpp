@@ -113,16 +113,20 @@ bool GameTree::mentions(std::string_view wanted) const {
     return std::find(shortIds_.begin(), shortIds_.end(), wanted) != shortIds_.end();
 }
 
+std::string GameTree::shortId(std::string_view spelt) {
+    std::string capitals;
+    for (char c : spelt)
+        if (isUpper(c)) capitals += c;
+    return capitals;
+}
+
 std::uint32_t GameTree::idIndex(std::string_view wanted) {
     // Looked up, not searched: a file may spell hundreds of thousands of identifiers.
     const auto [it, added] =
         idLookup_.try_emplace(std::string(wanted), static_cast<std::uint32_t>(ids_.size()));
     if (!added) return it->second;
     ids_.emplace_back(wanted);
-    std::string capitals;
-    for (char c : wanted)
-        if (isUpper(c)) capitals += c;
-    shortIds_.push_back(std::move(capitals));
+    shortIds_.push_back(shortId(wanted));
     return static_cast<std::uint32_t>(ids_.size() - 1);
 }
 

@@ -34,6 +34,9 @@ public:
     Node nextSibling(Node n) const { return nodes_[n].nextSibling; }
     std::vector<Node> children(Node n) const;
 
+    // The short form of an identifier as spelt: its capitals ("AddBlack" is AB).
+    static std::string shortId(std::string_view spelt);
+
     // Properties of a node by position.
     std::size_t propertyCount(Node n) const;
     std::string_view id(Node n, std::size_t i) const;

@@ -21,22 +21,14 @@ GameTree::Properties spelt(const GameTree& tree, Node n) {
     return out;
 }
 
-// The identifier's capitals: "AddBlack" is AB, as the tree reads it.
-std::string shortId(const std::string& spelt) {
-    std::string out;
-    for (char c : spelt)
-        if (c >= 'A' && c <= 'Z') out += c;
-    return out;
-}
-
 Properties::iterator findId(Properties& props, const std::string& id) {
     return std::find_if(props.begin(), props.end(),
-                        [&](const auto& p) { return shortId(p.first) == id; });
+                        [&](const auto& p) { return GameTree::shortId(p.first) == id; });
 }
 
 const std::vector<std::string>* valuesOf(const Properties& props, const std::string& id) {
     for (const auto& p : props)
-        if (shortId(p.first) == id) return &p.second;
+        if (GameTree::shortId(p.first) == id) return &p.second;
     return nullptr;
 }
 
@@ -146,7 +138,7 @@ void putProperties(GameTree& tree, Node n, const Properties& props) {
     std::set<std::string> ids;
     const std::size_t count = tree.propertyCount(n);
     for (std::size_t i = 0; i < count; ++i) ids.insert(std::string(tree.rawId(n, i)));
-    for (const std::string& id : ids) tree.remove(n, shortId(id));
+    for (const std::string& id : ids) tree.remove(n, GameTree::shortId(id));
     for (const auto& [id, values] : props) tree.add(n, id, values);
 }
 

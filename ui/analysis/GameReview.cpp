@@ -309,7 +309,8 @@ void GameReview::gameChanged(GameChange what) {
             finish(false, false, tr("Review Game stopped: the game changed under it."));
         }
     }
-    if (what != C::Stepped || !running_) showEstimates();
+    // A step moves only the shown step, which the graph marks below.
+    if (what != C::Stepped) showEstimates();
     graph->setShownStep(game.step);
     if (EstimatedTerritory1->isChecked() && what != C::Annotated && what != C::InfoEdited) {
         ++territoryAsked_;

@@ -324,7 +324,13 @@ void EngineControl::showBusy(bool busy) {
 }
 
 void EngineControl::refreshActions() {
-    const bool ok = usable(engine_);
+    // Each engine's program is looked up once here: a look on the disk per item and move
+    // adds up.
+    const bool usableEngine[] = {usable(engine_), usable(players_[0]), usable(players_[1])};
+    const auto canUse = [&](const GtpEngine* engine) {
+        return usableEngine[engine == engine_ ? 0 : engine == players_[0] ? 1 : 2];
+    };
+    const bool ok = canUse(engine_);
     const bool idle = !engine_->busy();
     const GO& game = model_.record();
     const bool inPlay = model_.status() == Play && game.playing;
@@ -341,7 +347,7 @@ void EngineControl::refreshActions() {
         {Hint1, engine_},          {EstimateScore1, engine_},        {MarkDeadStones1, engine_},
         {ComputerBlack1, players_[0]}, {ComputerWhite1, players_[1]}};
     for (auto [a, engine] : uses) {
-        const bool can = usable(engine);
+        const bool can = canUse(engine);
         if (a == ComputerBlack1 || a == ComputerWhite1) a->setEnabled(can);
         a->setToolTip(can ? QString(a->text()).remove(QLatin1Char('&')) : why(engine));
     }

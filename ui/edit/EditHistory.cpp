@@ -23,13 +23,6 @@ const char* const kRedo = QT_TRANSLATE_NOOP("EditHistory", "&Redo %1");
 const char* const kUndoNothing = QT_TRANSLATE_NOOP("EditHistory", "&Undo Edit");
 const char* const kRedoNothing = QT_TRANSLATE_NOOP("EditHistory", "&Redo Edit");
 
-std::string capitalsOf(const std::string& spelt) {
-    std::string id;
-    for (char c : spelt)
-        if (c >= 'A' && c <= 'Z') id += c;
-    return id;
-}
-
 // The properties an edit of one node changed, each once.
 std::vector<std::string> changedIds(const Edit& edit) {
     std::vector<std::string> out;
@@ -37,12 +30,12 @@ std::vector<std::string> changedIds(const Edit& edit) {
         if (p.kind != EditPart::Kind::Properties) continue;
         const auto valuesOf = [](const GameTree::Properties& props, const std::string& id) {
             for (const auto& [spelt, values] : props)
-                if (capitalsOf(spelt) == id) return values;
+                if (GameTree::shortId(spelt) == id) return values;
             return std::vector<std::string>{};
         };
         for (const auto* props : {&p.before, &p.after})
             for (const auto& property : *props) {
-                const std::string id = capitalsOf(property.first);
+                const std::string id = GameTree::shortId(property.first);
                 if (valuesOf(p.before, id) != valuesOf(p.after, id) &&
                     std::find(out.begin(), out.end(), id) == out.end())
                     out.push_back(id);
