@@ -19,18 +19,18 @@
 #include <map>
 #include <random>
 
-#include "Application.h"
-#include "Autosave.h"
-#include "BoardView.h"
-#include "PaintBox.h"
-#include "RecentGames.h"
-#include "Session.h"
-#include "TestHome.h"
-#include "SessionQuestions.h"
-#include "GameSession.h"
-#include "Unit1.h"
-#include "WindowSnapshot.h"
-#include "WindowState.h"
+#include "ui/window/Application.h"
+#include "ui/session/AutosaveScheduler.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/PaintBox.h"
+#include "ui/session/RecentGames.h"
+#include "ui/session/Autosave.h"
+#include "tests/ui/TestHome.h"
+#include "ui/session/SessionQuestions.h"
+#include "model/GameModel.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/WindowSnapshot.h"
+#include "ui/session/WindowState.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr const char* kChildFlag = "--play-child";
 // restore gives it back (a live part over a snapshot makes the same game as a snapshot
 // of it would).
 QByteArray digest(Snapshot s) {
-    GameSession back;
+    GameModel back;
     if (RestoreSession(back, s).ok) {
         Snapshot again = CaptureSession(back);
         for (const auto& [key, value] : s.state.entries())
@@ -77,54 +77,54 @@ public:
 // standard output of each snapshot before it goes to the writer ("submit <digest>") and
 // of each write the disk confirmed ("done <serial>").
 int playChild(unsigned seed) {
-    TForm1 form;
+    MainWindow form;
     form.show();
     form.resize(800, 700);
     Answers answers;
-    form.session().setQuestions(&answers);
-    form.session().autosave().setIntervals(3, 20);
-    form.session().autosave().beforeSubmit = [](const Snapshot& s) {
+    form.autosave().setQuestions(&answers);
+    form.autosave().autosave().setIntervals(3, 20);
+    form.autosave().autosave().beforeSubmit = [](const Snapshot& s) {
         std::printf("submit %s %s\n", digest(s).constData(),
                     s.state.value("session.changed").c_str());
         std::fflush(stdout);
     };
-    QObject::connect(&form.session().autosave(), &Autosave::written,
+    QObject::connect(&form.autosave().autosave(), &AutosaveScheduler::written,
                      [](quint64 serial, bool ok, const QString&) {
                          if (!ok) return;
                          std::printf("done %llu\n", static_cast<unsigned long long>(serial));
                          std::fflush(stdout);
                      });
-    form.session().start();
+    form.autosave().start();
     std::mt19937 random(seed);
     QTimer script;
     QObject::connect(&script, &QTimer::timeout, [&] {
         const int roll = int(random() % 100);
         const int lines = form.game.size;
         const int x = int(random() % unsigned(lines)), y = int(random() % unsigned(lines));
-        const BoardGeometry g = BoardGeometryFor(form.Panel1->width(), lines);
+        const BoardGeometry g = BoardGeometryFor(form.boardPanel->width(), lines);
         if (roll < 70) {
             const Qt::MouseButton button = random() % 2 ? Qt::LeftButton : Qt::RightButton;
-            form.ChessBoardMouseDown(form.ChessBoard, button, {}, g.at(x), g.at(y));
+            form.onBoardMouseDown(button, {}, g.at(x), g.at(y));
         } else if (roll < 77) {
-            if (form.game.playing) form.Pass1Click(form.Pass1);
+            if (form.game.playing) form.onPass();
         } else if (roll < 85) {
-            form.Undo1Click(form.Undo1);
+            form.onStepBack();
         } else if (roll < 90) {
-            form.Reset1Click(form.Reset1);
+            form.onStepForward();
         } else if (roll < 93) {
             // What Game Info does: names and komi edited.
-            form.BPlayerName->setText(QStringLiteral("Black %1").arg(random() % 100));
+            form.blackNameEdit->setText(QStringLiteral("Black %1").arg(random() % 100));
             GameInfo info = form.gameInfo;
             info.komi = Komi{int(random() % 20) - 5};
             form.model().editInfo(info);
         } else if (roll < 95) {
-            form.Numbers1->trigger();
+            form.actionNumbers->trigger();
         } else if (roll < 98) {
-            if (form.game.step > 20) form.End1Click(form.End1);
-            if (random() % 20 == 0) form.Resign1Click(form.Resign1);
+            if (form.game.step > 20) form.onEnd();
+            if (random() % 20 == 0) form.onResign();
         } else if (random() % 4 == 0) {  // a new game about every 200 commands
-            form.ComboBox1->setCurrentIndex(int(random() % 4));
-            form.New1Click(form.New1);
+            form.sizeCombo->setCurrentIndex(int(random() % 4));
+            form.onNew();
         }
     });
     script.start(2);
@@ -190,12 +190,12 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         }
         {
             // A second Pebbler started meanwhile leaves the running one's game alone.
-            TForm1 other;
+            MainWindow other;
             Answers answers;
-            other.session().setQuestions(&answers);
-            other.session().start(env.value("XDG_STATE_HOME") + "/pebbler");
+            other.autosave().setQuestions(&answers);
+            other.autosave().start(env.value("XDG_STATE_HOME") + "/pebbler");
             EXPECT_EQ(answers.restoreAsked, 0);
-            other.session().finish();
+            other.autosave().finish();
         }
         child.kill();  // SIGKILL
         ASSERT_TRUE(child.waitForFinished(5000));
@@ -203,10 +203,10 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         const ChildLog log = parse(out);
         ASSERT_LE(log.lastDone, log.submitted.size()) << child.readAllStandardError().toStdString();
 
-        TForm1 form;
+        MainWindow form;
         Answers answers;
-        form.session().setQuestions(&answers);
-        form.session().start(env.value("XDG_STATE_HOME") + "/pebbler");
+        form.autosave().setQuestions(&answers);
+        form.autosave().start(env.value("XDG_STATE_HOME") + "/pebbler");
         // The newest snapshot on disk is the last confirmed one or one written after it,
         // whose confirmation the kill cut off.
         const std::size_t from = log.lastDone == 0 ? 0 : log.lastDone - 1;
@@ -225,7 +225,7 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
             }
             // Else the kill came between New and the new game's first write: the game
             // New replaced, as last written, is the newest of Recent Games.
-            const auto games = form.session().recent().games();
+            const auto games = form.autosave().recent().games();
             ASSERT_FALSE(games.isEmpty()) << "nothing offered, last confirmed " << log.lastDone;
             Snapshot kept;
             ASSERT_TRUE(ReadSnapshot(QFile::encodeName(games[0].folder).toStdString(), kept).ok);
@@ -238,7 +238,7 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         EXPECT_TRUE(among(back)) << "restored " << back.toStdString() << ", last confirmed "
                                  << log.lastDone << " of " << log.submitted.size();
         ++restored;
-        form.session().finish();
+        form.autosave().finish();
     }
     EXPECT_GT(restored, 0);
     std::printf("restored %d, in Recent Games %d, a fresh game %d\n", restored, keptInRecent,
