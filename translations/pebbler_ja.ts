@@ -1292,7 +1292,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>対局</translation>
+        <translation>対局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1300,7 +1300,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>終局</translation>
+        <translation>停止中</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -1312,7 +1312,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>終了</translation>
+        <translation>計算済</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1787,7 +1787,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>急所: 勝負を決める一手</translation>
+        <translation>勝負所: 勝負を決める一手</translation>
     </message>
 </context>
 <context>

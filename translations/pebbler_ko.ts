@@ -404,7 +404,7 @@ Try &apos;pebbler --help&apos;.</source>
     <name>Files</name>
     <message>
         <source>Jigo</source>
-        <translation>빅</translation>
+        <translation>무승부</translation>
     </message>
     <message>
         <source>Black wins by %1</source>
@@ -929,7 +929,7 @@ SGF로 읽으면: %3</translation>
     </message>
     <message>
         <source>B+3.5, W+R, 0 (jigo)</source>
-        <translation>B+3.5, W+R, 0 (빅)</translation>
+        <translation>B+3.5, W+R, 0 (무승부)</translation>
     </message>
     <message>
         <source>&amp;Result:</source>
@@ -1300,7 +1300,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>종국</translation>
+        <translation>정지</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -1787,7 +1787,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>급소: 승부를 가르는 수</translation>
+        <translation>승부처: 승부를 가르는 수</translation>
     </message>
 </context>
 <context>

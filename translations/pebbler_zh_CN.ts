@@ -1292,7 +1292,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>对局</translation>
+        <translation>对局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1312,7 +1312,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>终局</translation>
+        <translation>已计算</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1787,7 +1787,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>要点：决定胜负的一步</translation>
+        <translation>胜负处：决定胜负的一步</translation>
     </message>
 </context>
 <context>

@@ -1292,7 +1292,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>對局</translation>
+        <translation>對局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1312,7 +1312,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>終局</translation>
+        <translation>已計算</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1787,7 +1787,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>要點：決定勝負的一步</translation>
+        <translation>勝負處：決定勝負的一步</translation>
     </message>
 </context>
 <context>

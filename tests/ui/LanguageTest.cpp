@@ -405,3 +405,31 @@ TEST(Language, EveryMenuItemIsTranslated) {
         }
     }
 }
+
+// A status word names a state of the game, never a command: the help says "press End and
+// the status becomes ...", which went round in a circle where Japanese and Korean called
+// PAUSE by the End command's word (終局, 종국) and Chinese STOP too (终局), and Japanese
+// STOP by Quit's (終了). Every menu item and button is held against every status word.
+TEST(Language, StatusWordsDifferFromEveryCommand) {
+    LanguageGuard guard;
+    // A command's word: its text without the mnemonic, "(&E)" or "&", and the dots.
+    auto word = [](QString text) {
+        static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&|\\.\\.\\.$|…$"));
+        return text.remove(mnemonic).trimmed();
+    };
+    for (const QString& code : QStringList{QStringLiteral("en")} + kTranslations) {
+        Language::apply(code);
+        MainWindow form;
+        QStringList commands;
+        for (const QString& item : menuBarTexts(form)) commands << word(item);
+        for (QToolButton* b : form.controlPanel->findChildren<QToolButton*>()) commands << word(b->text());
+        ASSERT_GT(commands.size(), 30);
+        for (GameStatus status : {Play, Pause, Kill, Fill, Stop}) {
+            const QString shown = statusWord(status);
+            for (const QString& command : commands)
+                EXPECT_NE(shown.toCaseFolded(), command.toCaseFolded())
+                    << code.toStdString() << ": the status " << shown.toStdString()
+                    << " is also a command's word";
+        }
+    }
+}
