@@ -128,7 +128,7 @@ TEST(Language, SwitchingWhileRunningRetranslatesTheWindow) {
     Language::apply(QStringLiteral("ja"));
     QCoreApplication::processEvents();
     EXPECT_EQ(form.gameMenu->title(), QString::fromUtf8("ゲーム(&G)"));
-    EXPECT_EQ(form.statusPanels[5]->text(), QString::fromUtf8("対局"));
+    EXPECT_EQ(form.statusPanels[5]->text(), QString::fromUtf8("対局中"));
     EXPECT_EQ(form.statusPanels[7]->text(), QString::fromUtf8("F1 キーでヘルプを表示します。"));
     Language::apply(QStringLiteral("en"));
     QCoreApplication::processEvents();
