@@ -878,7 +878,7 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>move %1: no step left to number it</source>
-        <translation>Zug %1: Es ist kein Schritt mehr übrig, um ihn zu zählen</translation>
+        <translation>Zug %1: keine Zugnummer mehr frei, um ihn zu zählen</translation>
     </message>
     <message>
         <source>move %1 is on a taken point; kept as recorded</source>
@@ -1647,7 +1647,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>Die Partiedatei behält die Hauptlinie, Kommentare und Schrittnamen, aber keine Varianten, Markierungen oder Bewertungen. Trotzdem speichern?</translation>
+        <translation>Die Partiedatei behält die Hauptvariante, Kommentare und Zugnamen, aber keine Varianten, Markierungen oder Bewertungen. Trotzdem sichern?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -1779,7 +1779,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>How good the move of this step is</source>
-        <translation>Wie gut der Zug dieses Schritts ist</translation>
+        <translation>Wie gut dieser Zug ist</translation>
     </message>
     <message>
         <source>Whom the position favours</source>
@@ -1787,7 +1787,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>Ein Brennpunkt: ein Schritt, der die Partie entscheidet</translation>
+        <translation>Ein Brennpunkt: ein Zug, der die Partie entscheidet</translation>
     </message>
 </context>
 <context>

@@ -1352,7 +1352,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Save &amp;As Text</source>
-        <translation>テキスト(&amp;A)</translation>
+        <translation>テキストで保存(&amp;A)</translation>
     </message>
     <message>
         <source>Save the game as text file</source>
@@ -1647,7 +1647,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>対局ファイルには本譜、コメント、手の名前が残りますが、変化図、印、注記は残りません。それでも保存しますか?</translation>
+        <translation>対局ファイルには本譜、コメント、手の名前が残りますが、変化図、記号、評価は残りません。それでも保存しますか?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>

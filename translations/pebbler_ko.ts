@@ -370,7 +370,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>&amp;Hint, score and dead stones:</source>
-        <translation>힌트, 점수, 죽은 돌(&amp;H):</translation>
+        <translation>힌트, 점수, 사석(&amp;H):</translation>
     </message>
     <message>
         <source>Engines:</source>
@@ -1647,7 +1647,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>대국 파일에는 본보, 주석, 수의 이름이 남지만 변화도, 표시, 평가는 남지 않습니다. 그래도 저장할까요?</translation>
+        <translation>대국 파일에는 주 수순, 설명, 수의 이름이 남지만 변화도, 표시, 평가는 남지 않습니다. 그래도 저장할까요?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>

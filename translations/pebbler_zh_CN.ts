@@ -181,7 +181,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>Annotation</source>
-        <translation>评注</translation>
+        <translation>评价</translation>
     </message>
 </context>
 <context>
@@ -1647,7 +1647,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>对局文件保留主线、注释和步名，但不保留变化、标记或评注。仍要保存吗？</translation>
+        <translation>对局文件保留主线、评论和步名，但不保留变化、标记或评价。仍要保存吗？</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>

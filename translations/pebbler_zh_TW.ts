@@ -181,7 +181,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>Annotation</source>
-        <translation>評註</translation>
+        <translation>評價</translation>
     </message>
 </context>
 <context>
@@ -1647,7 +1647,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>對局檔保留主線、註解和步名，但不保留變化、標記或評註。仍要儲存嗎？</translation>
+        <translation>對局檔保留主線、評論和步名，但不保留變化、標記或評價。仍要儲存嗎？</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>

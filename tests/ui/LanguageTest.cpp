@@ -190,6 +190,9 @@ TEST(Language, GameInfoSpeaksEachLanguage) {
         // The presets write their numbers as the komi field does: German showed "0,0"
         // beside "5.5".
         const QChar point = dialog.komi->locale().decimalPoint().front();
+        // ... and as the result line and the estimates do: German showed "6,5" here but
+        // "Weiß gewinnt mit 1.5" in the result.
+        EXPECT_EQ(point, QLatin1Char('.')) << code.toStdString();
         EXPECT_TRUE(dialog.komi->text().contains(point)) << code.toStdString();
         EXPECT_EQ(dialog.commonKomi[2]->text(), QStringLiteral("5") + point + QStringLiteral("5"))
             << code.toStdString();

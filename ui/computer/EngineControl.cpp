@@ -327,7 +327,7 @@ void EngineControl::engineFailed(GtpEngine* engine, const QString& message) {
         report(computerPlays(Black) || computerPlays(White)
                    ? tr("the computer stops playing %1").arg(
                          computerPlays(Black) ? tr("White") : tr("Black"))
-                   : tr("the computer stops playing; the game goes on between players"));
+                   : tr("the computer stops playing; the game goes on between the players"));
     refreshActions();
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +68,9 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
 
     komi = new QDoubleSpinBox(this);
     komi->setObjectName(QStringLiteral("komi"));
+    // A point as every other text of the program writes the komi and the scores (the
+    // result, the estimates, the log), whatever the language.
+    komi->setLocale(QLocale::c());
     komi->setDecimals(1);
     komi->setSingleStep(0.5);
     komi->setRange(-Komi::kMaxPoints, Komi::kMaxPoints);
@@ -76,7 +80,7 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
     komiLayout->setContentsMargins(0, 0, 0, 0);
     komiLayout->addWidget(komi, 1);
     for (double value : kCommonKomi) {
-        // Written as the field beside them writes numbers ("6,5" in German).
+        // Written as the field beside them writes numbers.
         const QString shown = komi->locale().toString(value, 'g', 3);
         auto* b = new QPushButton(shown, komiRow);
         b->setObjectName(QStringLiteral("commonKomi") + QString::number(value));
