@@ -22,10 +22,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <memory>
 
 #include "tests/ui/FileTestSupport.h"
+#include "files/SgfCollection.h"
+#include "ui/analysis/ScoreGraph.h"
 #include "ui/dialogs/GameInfoDialog.h"
+#include "ui/dialogs/GamesInFile.h"
+#include "ui/language/Translatable.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/language/Language.h"
 #include "ui/window/MainWindow.h"
@@ -433,6 +438,43 @@ TEST(Language, StatusWordsDifferFromEveryCommand) {
                 EXPECT_NE(shown.toCaseFolded(), command.toCaseFolded())
                     << code.toStdString() << ": the status " << shown.toStdString()
                     << " is also a command's word";
+        }
+    }
+}
+
+// The score's short forms and the results of Games in This File are the language's: the
+// graph's scale read "B +70" and its turning points "(W+20.5)", the list "B+R" and "W+5",
+// in every language. A result no language says stays as the file wrote it.
+TEST(Language, ScoresAndResultsOfAListAreSaidInTheLanguage) {
+    LanguageGuard guard;
+    SgfCollection games;
+    ASSERT_TRUE(ParseSgfCollection("(;GM[1]SZ[9]RE[B+R];B[ee])(;GM[1]SZ[9]RE[W+5];B[ee])"
+                                   "(;GM[1]SZ[9]RE[odd];B[ee])",
+                                   games)
+                    .ok);
+    for (const QString& code : QStringList{QStringLiteral("en")} + kTranslations) {
+        Language::apply(code);
+        const std::string at = code.toStdString();
+        GameListDialog dialog(nullptr, games, 0);
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("Games"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 3);
+        EXPECT_EQ(list->topLevelItem(0)->text(4), translated(GameResult::fromSgf("B+R").winnerText())) << at;
+        EXPECT_EQ(list->topLevelItem(1)->text(4), translated(GameResult::fromSgf("W+5").winnerText())) << at;
+        EXPECT_EQ(list->topLevelItem(2)->text(4), QStringLiteral("odd")) << at;
+        EXPECT_EQ(list->topLevelItem(1)->toolTip(4), QStringLiteral("W+5")) << at;
+
+        QString black = ScoreLeadText(70), white = ScoreLeadText(-20.5);
+        EXPECT_TRUE(black.contains(QStringLiteral("70")) && white.contains(QStringLiteral("20.5"))) << at;
+        EXPECT_NE(black.remove(QStringLiteral("70")), white.remove(QStringLiteral("20.5"))) << at;
+        EXPECT_EQ(ScoreLeadText(0), QStringLiteral("0")) << at;
+        if (code == "en") {
+            EXPECT_EQ(ScoreLeadText(70), QStringLiteral("B+70"));
+            EXPECT_EQ(list->topLevelItem(0)->text(4), QStringLiteral("Black wins by resignation"));
+        } else {
+            EXPECT_NE(ScoreLeadText(70), QStringLiteral("B+70")) << at;
+            if (code != "de")  // Weiß is W in German too
+                EXPECT_NE(ScoreLeadText(-20.5), QStringLiteral("W+20.5")) << at;
         }
     }
 }
