@@ -186,7 +186,7 @@ TEST_F(EngineCommands, EngineFailingMidGameLeavesATwoPlayerGame) {
         ASSERT_TRUE(waitUntil([&] { return !control().actionComputerWhite->isChecked(); }));
         EXPECT_EQ(lastLines(2), QStringList({c.message,
                                              "Engine: the computer stops playing; the game goes "
-                                             "on between players"}));
+                                             "on between the players"}));
         EXPECT_NE(panel(7), "Engine thinking...");
         EXPECT_EQ(form->boardBox->cursor().shape(), Qt::ArrowCursor);
         click("D4");

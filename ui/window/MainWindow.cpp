@@ -94,7 +94,7 @@ const StatusPanel kStatusPanels[8] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Black"), 45, Qt::AlignLeft},
     {QT_TRANSLATE_NOOP("MainWindow", "Game Status:"), 80, Qt::AlignRight},
     {QT_TRANSLATE_NOOP("MainWindow", "PLAY"), 40, Qt::AlignLeft},
-    {"A1", 25, Qt::AlignHCenter},
+    {"", 25, Qt::AlignHCenter},  // the point under the mouse, while it is over the board
     {QT_TRANSLATE_NOOP("MainWindow", "Press F1 to view help."), 257, Qt::AlignHCenter},
 };
 
@@ -224,6 +224,7 @@ void MainWindow::createControls() {
     boardBox->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         onBoardMouseMove(s, x, y);
     };
+    boardBox->onMouseLeave = [this] { statusPanels[6]->clear(); };
     // The review keys want the focus on the board, not in a name box; a click on the
     // board takes it back, Tab still reaches the boxes.
     boardBox->setFocusPolicy(Qt::StrongFocus);
