@@ -1288,16 +1288,8 @@ Als SGF: %3</translation>
         <translation>Laden</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>Partie aus  *.go  -Datei laden</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Sichern</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>Partie als  *.go -Datei sichern</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1418,14 +1410,6 @@ Als SGF: %3</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>Tote Steine anklicken, um sie zu entfernen</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>Links/rechts klicken füllt Schwarz/Weiß.</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1746,6 +1730,22 @@ Als SGF: %3</translation>
     <message>
         <source>White</source>
         <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>Tote Steine anklicken, um sie zu entfernen</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>Links/rechts klicken setzt schwarze/weiße Steine.</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>Partie aus *.go-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>Partie als *.go-Datei sichern</translation>
     </message>
 </context>
 <context>

@@ -1288,16 +1288,8 @@ SGF として: %3</translation>
         <translation>開く</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>対局を  *.go  ファイルから読み込む</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>対局を  *.go ファイルに保存する</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1418,14 +1410,6 @@ SGF として: %3</translation>
     <message>
         <source>None</source>
         <translation>なし</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>死に石をクリックして取り除いてください</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左/右クリックで黒/白の石を置きます。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1746,6 +1730,22 @@ SGF として: %3</translation>
     <message>
         <source>White</source>
         <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>死に石をクリックして取り除いてください</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左/右クリックで黒/白の石を置きます。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>対局を *.go ファイルから読み込む</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>対局を *.go ファイルに保存する</translation>
     </message>
 </context>
 <context>

@@ -1288,16 +1288,8 @@ SGF로 읽으면: %3</translation>
         <translation>열기</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>*.go  파일에서 대국 불러오기</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>저장</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>대국을  *.go 파일로 저장</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1418,14 +1410,6 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>None</source>
         <translation>없음</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>사석을 클릭해 들어내세요</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>왼쪽/오른쪽 클릭으로 흑/백 돌을 채웁니다.</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1746,6 +1730,22 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>White</source>
         <translation>백</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>사석을 클릭해 들어내세요</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>왼쪽/오른쪽 클릭으로 흑/백 돌을 채웁니다.</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>*.go 파일에서 대국 불러오기</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>대국을 *.go 파일로 저장</translation>
     </message>
 </context>
 <context>

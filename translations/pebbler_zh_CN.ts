@@ -1288,16 +1288,8 @@ As SGF: %3</source>
         <translation>载入</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>从  *.go  文件载入对局</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>将对局保存为  *.go 文件</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1418,14 +1410,6 @@ As SGF: %3</source>
     <message>
         <source>None</source>
         <translation>无</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>点击棋盘提掉死子</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左键/右键填黑子/白子。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1746,6 +1730,22 @@ As SGF: %3</source>
     <message>
         <source>White</source>
         <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>点击棋盘提掉死子</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左键/右键填黑子/白子。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>从 *.go 文件载入对局</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>将对局保存为 *.go 文件</translation>
     </message>
 </context>
 <context>

@@ -1288,16 +1288,8 @@ As SGF: %3</source>
         <translation>載入</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>從  *.go  檔案載入對局</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>將對局儲存為  *.go 檔案</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1418,14 +1410,6 @@ As SGF: %3</source>
     <message>
         <source>None</source>
         <translation>無</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>點擊棋盤提掉死子</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左鍵/右鍵填黑子/白子。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1746,6 +1730,22 @@ As SGF: %3</source>
     <message>
         <source>White</source>
         <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>點擊棋盤提掉死子</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左鍵/右鍵填黑子/白子。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>從 *.go 檔案載入對局</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>將對局儲存為 *.go 檔案</translation>
     </message>
 </context>
 <context>

@@ -113,8 +113,8 @@ TEST(Language, TranslatedTextsFitTheirFixedBoxes) {
             fits(form.statusPanels[5], statusWord(status), form.statusPanels[5]->contentsRect().width());
         // What else panel 7 shows: the steps of ending a game, the engine at work.
         QLabel* hint = form.statusPanels[7];
-        for (const char* source : {"Click on the board to kill dead pieces",
-                                   "Left/right Click to fill black/white pieces.",
+        for (const char* source : {"Click on the board to take dead stones off",
+                                   "Left/right click to fill in black/white stones.",
                                    "Play has ended: F6 to count, or Continue from Here"})
             fits(hint, QCoreApplication::translate("MainWindow", source), hint->contentsRect().width());
         fits(hint, QCoreApplication::translate("EngineControl", "Engine thinking..."),
