@@ -21,7 +21,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <memory>
 
@@ -476,5 +482,66 @@ TEST(Language, ScoresAndResultsOfAListAreSaidInTheLanguage) {
             if (code != "de")  // Weiß is W in German too
                 EXPECT_NE(ScoreLeadText(-20.5), QStringLiteral("W+20.5")) << at;
         }
+    }
+}
+
+// The hint line takes the width the other panels leave, so the long texts of every
+// language are read whole in a wide window (they were cut at about 255 px with 670 px of
+// the status bar empty); a text longer still is cut there and whole in a tooltip that
+// wraps within the screen instead of running off it.
+TEST(Language, TheHintLineTakesTheStatusBarsFreeWidth) {
+    LanguageGuard guard;
+    for (const QString& code : QStringList{QStringLiteral("en")} + kTranslations) {
+        Language::apply(code);
+        const std::string at = code.toStdString();
+        MainWindow form;
+        form.clockTimer->stop();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.resize(1380, form.height());
+        QCoreApplication::processEvents();
+        QLabel* hint = form.statusPanels[7];
+        int others = 0;
+        for (int i = 0; i < 7; ++i) others += form.statusPanels[i]->width();
+        // What Qt keeps between the panels and for the size grip.
+        EXPECT_GE(hint->width(), form.statusLine->width() - others - 80) << at;
+        EXPECT_LE(hint->geometry().right(), form.statusLine->width()) << at;
+
+        const int room = hint->contentsRect().width() - 4;
+        const QString longTexts[] = {
+            QCoreApplication::translate("MainWindow", "Play has ended: F6 to count, or Continue from Here"),
+            QCoreApplication::translate("EditMode", "Set-up needs a game in play (Continue from Here); "
+                                                    "Ctrl+E goes back to play"),
+            QCoreApplication::translate("Files", "move %1 is on a taken point; kept as recorded").arg(123),
+            QCoreApplication::translate("AutosaveScheduler", "Autosave failed: %1")
+                .arg(QStringLiteral("could not save /home/someone/.local/state/pebbler/sessions/1234/"
+                                    "state.pbst")),
+        };
+        for (const QString& text : longTexts) {
+            EXPECT_LE(hint->fontMetrics().horizontalAdvance(text), room) << at << ": " << text.toStdString();
+            form.hint().show(StatusHint::Source::AutosaveFailure, [text] { return text; });
+            EXPECT_EQ(hint->text(), text) << at;
+            EXPECT_EQ(hint->toolTip(), QString()) << at;
+        }
+
+        // Longer than any status bar, a path with no space to wrap at: cut, and whole in a
+        // tooltip no wider than the screen.
+        const QString huge = QCoreApplication::translate("AutosaveScheduler", "Autosave failed: %1")
+                                 .arg(QStringLiteral("could not save /home/someone") +
+                                      QStringLiteral("/a-folder-deep-down").repeated(40) +
+                                      QStringLiteral("/state.pbst"));
+        form.hint().show(StatusHint::Source::AutosaveFailure, [huge] { return huge; });
+        EXPECT_NE(hint->text(), huge) << at;
+        EXPECT_EQ(hint->toolTip(), huge) << at;
+        QHelpEvent ask(QEvent::ToolTip, QPoint(5, 5), hint->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(hint, &ask);
+        QWidget* tip = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+        ASSERT_NE(tip, nullptr) << at;
+        EXPECT_LE(tip->width(), hint->screen()->availableGeometry().width()) << at;
+        EXPECT_GT(tip->height(), 2 * hint->fontMetrics().height()) << at;  // wrapped
+        QToolTip::hideText();
+        form.hint().clear(StatusHint::Source::AutosaveFailure);
     }
 }

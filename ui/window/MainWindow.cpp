@@ -393,10 +393,15 @@ void MainWindow::createStatusBar() {
         else
             panel->setText(tr(kStatusPanels[i].text));
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        panel->setFixedWidth(kStatusPanels[i].width);
+        // The hint line takes what room the others leave: its texts run long.
+        const bool hintLine = i == 7;
+        if (hintLine)
+            panel->setMinimumWidth(kStatusPanels[i].width);
+        else
+            panel->setFixedWidth(kStatusPanels[i].width);
         panel->setAlignment(kStatusPanels[i].alignment | Qt::AlignVCenter);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusLine->addWidget(panel);
+        statusLine->addWidget(panel, hintLine ? 1 : 0);
         statusPanels[i] = panel;
     }
     hint_ = new StatusHint(statusPanels[7]);
