@@ -1747,6 +1747,10 @@ Als SGF: %3</translation>
         <source>Save process as *.go file</source>
         <translation>Partie als *.go-Datei sichern</translation>
     </message>
+    <message>
+        <source>Step name</source>
+        <translation>Zugname</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

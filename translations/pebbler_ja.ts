@@ -1747,6 +1747,10 @@ SGF として: %3</translation>
         <source>Save process as *.go file</source>
         <translation>対局を *.go ファイルに保存する</translation>
     </message>
+    <message>
+        <source>Step name</source>
+        <translation>手の名前</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

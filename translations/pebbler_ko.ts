@@ -1747,6 +1747,10 @@ SGF로 읽으면: %3</translation>
         <source>Save process as *.go file</source>
         <translation>대국을 *.go 파일로 저장</translation>
     </message>
+    <message>
+        <source>Step name</source>
+        <translation>수 이름</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

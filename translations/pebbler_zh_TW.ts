@@ -1747,6 +1747,10 @@ As SGF: %3</source>
         <source>Save process as *.go file</source>
         <translation>將對局儲存為 *.go 檔案</translation>
     </message>
+    <message>
+        <source>Step name</source>
+        <translation>步名</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -545,3 +545,27 @@ TEST(Language, TheHintLineTakesTheStatusBarsFreeWidth) {
         form.hint().clear(StatusHint::Source::AutosaveFailure);
     }
 }
+
+// The step name box's placeholder is read whole in every language ("Name of this…",
+// "Name diese…" were cut), and its tooltip says it in full.
+TEST(Language, TheStepNamesPlaceholderFitsItsBox) {
+    LanguageGuard guard;
+    for (const QString& code : QStringList{QStringLiteral("en")} + kTranslations) {
+        Language::apply(code);
+        MainWindow form;
+        form.clockTimer->stop();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        auto* name = form.findChild<QLineEdit*>(QStringLiteral("NodeName"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(name->isVisible()) << code.toStdString();
+        ASSERT_FALSE(name->placeholderText().isEmpty());
+        // What a line edit keeps beside its text: its frame and margins.
+        const int room = name->contentsRect().width() - 2 * 2 - name->textMargins().left() -
+                         name->textMargins().right() - 4;
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(name->placeholderText()), room)
+            << code.toStdString() << ": " << name->placeholderText().toStdString();
+        EXPECT_EQ(name->toolTip(), QCoreApplication::translate("MainWindow", "Name of this step"));
+    }
+}
