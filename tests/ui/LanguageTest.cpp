@@ -204,6 +204,10 @@ TEST(Language, GameInfoSpeaksEachLanguage) {
         // ... and as the result line and the estimates do: German showed "6,5" here but
         // "Weiß gewinnt mit 1.5" in the result.
         EXPECT_EQ(point, QLatin1Char('.')) << code.toStdString();
+        // A comma typed, as German writes the komi, is the point.
+        dialog.komi->clear();
+        QTest::keyClicks(dialog.komi, QStringLiteral("7,5"));
+        EXPECT_EQ(dialog.komi->value(), 7.5) << code.toStdString();
         EXPECT_TRUE(dialog.komi->text().contains(point)) << code.toStdString();
         EXPECT_EQ(dialog.commonKomi[2]->text(), QStringLiteral("5") + point + QStringLiteral("5"))
             << code.toStdString();

@@ -19,6 +19,17 @@ namespace {
 
 constexpr double kCommonKomi[] = {0, 0.5, 5.5, 6.5, 7.5};
 
+// The komi written with a point, as the result and the log write it; a comma typed (as
+// German writes 6,5) is taken for the point.
+class KomiBox : public QDoubleSpinBox {
+public:
+    explicit KomiBox(QWidget* parent) : QDoubleSpinBox(parent) { setLocale(QLocale::c()); }
+    QValidator::State validate(QString& text, int& pos) const override {
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleSpinBox::validate(text, pos);
+    }
+};
+
 QString qt(const std::string& s) { return QString::fromStdString(s); }
 std::string utf8(const QString& s) { return s.toStdString(); }
 
@@ -66,11 +77,8 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
     form->addRow(tr("&Black:"), playerRow(this, blackName, blackRank));
     form->addRow(tr("&White:"), playerRow(this, whiteName, whiteRank));
 
-    komi = new QDoubleSpinBox(this);
+    komi = new KomiBox(this);
     komi->setObjectName(QStringLiteral("komi"));
-    // A point as every other text of the program writes the komi and the scores (the
-    // result, the estimates, the log), whatever the language.
-    komi->setLocale(QLocale::c());
     komi->setDecimals(1);
     komi->setSingleStep(0.5);
     komi->setRange(-Komi::kMaxPoints, Komi::kMaxPoints);
