@@ -894,7 +894,7 @@ void GameModel::startClock() {
 
 void GameModel::listGame(std::int32_t from) {
     const GO& game = record_;
-    const std::int32_t last = std::min<std::int64_t>(game.lastStep, kMostListedSteps);
+    const std::int32_t last = game.lastStep;
     if (last < from) return;
     struct Placement {
         std::int32_t step;
@@ -931,12 +931,6 @@ void GameModel::listGame(std::int32_t from) {
             e.x = next->x;
             e.y = next->y;
         }
-        log_.append(std::move(e));
-    }
-    if (game.lastStep > last) {
-        LogEntry e = entry(LogEntry::Kind::NotListed);
-        e.step = last + 1;
-        e.value = game.lastStep;
         log_.append(std::move(e));
     }
 }

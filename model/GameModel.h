@@ -75,7 +75,6 @@ public:
     using Listener = std::function<void(const ModelChange&)>;
 
     static constexpr std::int64_t kTenthMs = 100;
-    static constexpr std::size_t kMostListedSteps = 100000;
 
     GameModel();
 

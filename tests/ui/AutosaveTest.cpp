@@ -1,4 +1,5 @@
 // AutosaveScheduler, recovery at start, Recent Games, the question before closing, two windows.
+#include <QListView>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,7 +64,7 @@ TEST_F(AutosaveTest, RestoreGivesBackTheWholeWindow) {
     b.play({"A1", "B1", "C1", "D1", "E1"});
     b.newGame(9);
     b->rowNumbering->actionRowsFromBottom->trigger();
-    b->logView->stepOfBlock(b->logEdit->document()->blockCount() - 1);
+    b->logView->stepOfBlock(int(b->logLines().size()) - 1);
     const FileResult r = RestoreWindow(*b.form, saved);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(CaptureWindow(*b.form), saved);

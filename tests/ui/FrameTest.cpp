@@ -1,5 +1,6 @@
 // The window's frame: controls and their names, menu, speed buttons, status bar, the clock
 // display, the view options, help, About and the exception guard.
+#include <QListView>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -77,7 +78,7 @@ TEST(Frame, WindowSettingsAndStartingState) {
     EXPECT_EQ(form.sidePanel->minimumWidth(), 727 / 4);
     EXPECT_EQ(form.boardArea->minimumWidth(), 727 / 4);
     EXPECT_EQ(form.logLines(), QStringList({"Message", QString(26, '-'), QString(23, '-')}));
-    EXPECT_TRUE(form.logEdit->isReadOnly());
+    EXPECT_EQ(form.logEdit->editTriggers(), QAbstractItemView::NoEditTriggers);  // read only
     EXPECT_EQ(form.blackNameEdit->text(), "Black");
     EXPECT_EQ(form.whiteNameEdit->text(), "White");
     EXPECT_EQ(form.blackClockLabel->text(), "00:00:00");

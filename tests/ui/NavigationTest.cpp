@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -80,11 +81,10 @@ protected:
 
     // The viewport position of the log's line number `block`, scrolled into view.
     QPoint logLine(int block) {
-        QPlainTextEdit* memo = form->logEdit;
-        QTextCursor c(memo->document()->findBlockByNumber(block));
-        memo->setTextCursor(c);
-        memo->ensureCursorVisible();
-        return QPoint(memo->viewport()->width() / 2, memo->cursorRect(c).center().y());
+        QListView* log = form->logEdit;
+        const QModelIndex at = log->model()->index(block, 0);
+        log->scrollTo(at);
+        return log->visualRect(at).center();
     }
     int blockOf(const QString& line) const {
         const QStringList lines = form->logLines();
@@ -225,11 +225,13 @@ TEST_F(Navigate, LogLineClickGoesToItsStep) {
     const QStringList before = form->logLines();
     QWidget* viewport = form->logEdit->viewport();
 
-    // The lines lit under the mouse: every extra selection but the shown step's mark.
+    // The lines lit under the mouse: every line with a mark but the shown step's.
     const auto hovered = [this] {
         QStringList lines;
-        for (const QTextEdit::ExtraSelection& s : form->logEdit->extraSelections())
-            if (s.cursor.blockNumber() != form->logView->shownBlock()) lines << s.cursor.block().text();
+        const QAbstractItemModel* rows = form->logEdit->model();
+        for (int i = 0; i < rows->rowCount(); ++i)
+            if (i != form->logView->shownBlock() && rows->index(i, 0).data(Qt::BackgroundRole).isValid())
+                lines << rows->index(i, 0).data().toString();
         return lines;
     };
     EXPECT_EQ(form->logView->shownBlock(), blockOf("5  Black  C3"));
@@ -576,12 +578,10 @@ TEST_F(NavigateFiles, OpenedFinishedGameIsListedAndContinues) {
     EXPECT_EQ(lastLines(6), QStringList({QString(23, '-'), "1  Black  D4", "2  White  Q16",
                                          "3  Black  K10", "4  White  Pass", "5  Black  Pass"}));
     const QStringList lines = form->logLines();
-    QPlainTextEdit* memo = form->logEdit;
-    QTextCursor c(memo->document()->findBlockByNumber(int(lines.size()) - 4));
-    memo->setTextCursor(c);
-    memo->ensureCursorVisible();
-    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {},
-                      QPoint(memo->viewport()->width() / 2, memo->cursorRect(c).center().y()));
+    QListView* log = form->logEdit;
+    const QModelIndex line = log->model()->index(int(lines.size()) - 4, 0);
+    log->scrollTo(line);
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualRect(line).center());
     EXPECT_EQ(form->game.step, 2);
     EXPECT_EQ(panel(5), "PAUSE");  // the game opened ended
     ASSERT_EQ(form->game.playing, 0);

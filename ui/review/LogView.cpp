@@ -1,13 +1,16 @@
 #include "ui/review/LogView.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListView>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
+#include <QStringList>
 #include <algorithm>
 
 #include "model/GameModel.h"
 #include "ui/review/LogFormat.h"
+#include "ui/review/LogLines.h"
 #include "ui/board/RowNumbering.h"
 
 namespace {
@@ -18,7 +21,7 @@ const QColor kMarkedColour(0xFF, 0xDD, 0xCC);
 
 }  // namespace
 
-LogView::LogView(const GameModel& model, QPlainTextEdit* log, QWidget* board,
+LogView::LogView(const GameModel& model, QListView* log, QWidget* board,
                  const RowNumbering& rows, std::function<void(std::int32_t)> goToStep)
     : QObject(board->window()),
       model_(model),
@@ -27,6 +30,14 @@ LogView::LogView(const GameModel& model, QPlainTextEdit* log, QWidget* board,
       board_(board),
       rows_(rows),
       goToStep_(std::move(goToStep)) {
+    lines_ = new LogLines(model_, rows_, [this](int block) { return markOf(block); }, this);
+    log_->setModel(lines_);
+    // One height for every row: the view lays out a million rows without measuring them.
+    log_->setUniformItemSizes(true);
+    log_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    log_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    log_->setTextElideMode(Qt::ElideRight);
+    log_->installEventFilter(this);
     viewport_->setMouseTracking(true);
     viewport_->installEventFilter(this);
     rewrite();
@@ -38,9 +49,11 @@ LogView::LogView(const GameModel& model, QPlainTextEdit* log, QWidget* board,
     });
 }
 
+LogView::~LogView() = default;
+
 std::optional<std::int32_t> LogView::stepOfBlock(int block) const {
     const GameLog& log = model_.log();
-    if (block < 0 || static_cast<std::size_t>(block) >= std::min(log.size(), shownEntries_))
+    if (block < 0 || static_cast<std::size_t>(block) >= std::min(log.size(), lines_->shown()))
         return std::nullopt;
     if (static_cast<std::size_t>(block) <= log.sectionStart()) return std::nullopt;
     const LogEntry& e = log[static_cast<std::size_t>(block)];
@@ -69,70 +82,32 @@ void LogView::indexStepLines(std::size_t from) {
 }
 
 void LogView::rewrite() {
-    shownEntries_ = 0;
     rewrites_ = model_.log().rewrites();
-    log_->clear();
     highlighted_ = shown_ = pressed_ = -1;
+    lines_->follow(0);
     follow({GameChange::Restored, PartsOf(GameChange::Restored)});
 }
 
 void LogView::follow(const ModelChange& change) {
     const GameLog& log = model_.log();
-    std::size_t from = shownEntries_;
+    const std::size_t before = lines_->shown();
+    std::size_t from = before;
     if (log.rewrites() != rewrites_) {
         rewrites_ = log.rewrites();
         from = std::min(from, log.rewrittenFrom());
-        // The lines from there on go: the blocks after block `from` - 1, with its line end.
-        QTextCursor c(log_->document());
-        if (from == 0) {
-            log_->clear();
-        } else {
-            c.movePosition(QTextCursor::End);
-            const QTextBlock keep = log_->document()->findBlockByNumber(int(from) - 1);
-            if (keep.isValid()) {
-                c.setPosition(keep.position() + keep.length() - 1, QTextCursor::KeepAnchor);
-                c.removeSelectedText();
-            }
-        }
         highlighted_ = shown_ = -1;
     }
-    if (from < log.size()) {
-        const int size = model_.record().size;
-        QStringList lines;
-        lines.reserve(static_cast<qsizetype>(log.size() - from));
-        for (std::size_t i = from; i < log.size(); ++i)
-            lines << logLineText(log[i], rows_, size) + logNoteText(model_, i);
-        // One append for the lines of a whole game: a long game opens in one go.
-        if (from == 0)
-            log_->setPlainText(lines.join(QLatin1Char('\n')));
-        else
-            log_->appendPlainText(lines.join(QLatin1Char('\n')));
-        if (from == 0 || change.has(GamePart::Restored)) {
-            // Shown from its newest line, as play leaves it. The cursor's line in view can
-            // leave the last line cut at the bottom edge, by how the font's height divides
-            // the view's: the bar goes to its very end.
-            log_->moveCursor(QTextCursor::End);
-            log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
-        }
+    if (from < before || before < log.size()) lines_->follow(from);
+    if (from < log.size() && (from == 0 || change.has(GamePart::Restored))) {
+        // Shown from its newest line, as play leaves it.
+        log_->scrollToBottom();
     }
-    const bool reindexed = from < log.size() || from < shownEntries_;
+    const bool reindexed = from < log.size() || from < before;
     if (reindexed) indexStepLines(from);
-    shownEntries_ = log.size();
-    if (reindexed && !marked_.empty()) showSelections();
     // An annotation edited: the shown step's line says it.
     if (change.has(GamePart::Markup) && model_.record().step >= 1 &&
-        static_cast<std::size_t>(model_.record().step) < blockOfStep_.size()) {
-        const int block = blockOfStep_[static_cast<std::size_t>(model_.record().step)];
-        const QTextBlock b = log_->document()->findBlockByNumber(block);
-        const QString text = block >= 0 ? logLineText(log[std::size_t(block)], rows_, model_.record().size) +
-                                              logNoteText(model_, std::size_t(block))
-                                        : QString();
-        if (b.isValid() && b.text() != text) {
-            QTextCursor c(b);
-            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            c.insertText(text);
-        }
-    }
+        static_cast<std::size_t>(model_.record().step) < blockOfStep_.size())
+        lines_->changed(blockOfStep_[static_cast<std::size_t>(model_.record().step)]);
     markShownStep(change.walked() || change.lineChosen());
 }
 
@@ -141,35 +116,63 @@ void LogView::markShownStep(bool scrollTo) {
     int block = -1;
     if (step >= 1 && static_cast<std::size_t>(step) < blockOfStep_.size()) block = blockOfStep_[step];
     if (block != shown_) {
+        const int old = shown_;
         shown_ = block;
-        showSelections();
+        lines_->changed(old);
+        lines_->changed(block);
     }
     if (scrollTo && block >= 0) {
-        // The marked line comes into view, the text cursor with it.
-        QTextCursor c(log_->document()->findBlockByNumber(block));
-        log_->setTextCursor(c);
-        log_->ensureCursorVisible();
+        // The marked line comes into view, the list's current row with it.
+        const QModelIndex at = lines_->index(block);
+        log_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+        log_->scrollTo(at);
     }
 }
 
+QString LogView::lineText(int block) const { return lines_->text(block); }
+
+QStringList LogView::lines() const {
+    QStringList out;
+    const int n = lines_->rowCount();
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) out << lines_->text(i);
+    return out;
+}
+
+QString LogView::selectedText() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& r : log_->selectionModel()->selection())
+        for (int i = r.top(); i <= r.bottom(); ++i) rows.push_back(i);
+    std::sort(rows.begin(), rows.end());
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(rows.size()));
+    for (const int i : rows) out << lines_->text(i);
+    return out.join(QLatin1Char('\n'));
+}
+
+void LogView::copySelection() const {
+    const QString text = selectedText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
 int LogView::blockAt(const QPoint& pos) const {
-    const QTextCursor c = log_->cursorForPosition(pos);
-    // Below the last line the nearest line is found too: only a line's own height counts.
-    if (!log_->cursorRect(c).adjusted(-10000, 0, 10000, 0).contains(pos)) return -1;
-    return c.blockNumber();
+    const QModelIndex at = log_->indexAt(pos);
+    return at.isValid() ? at.row() : -1;
 }
 
 void LogView::highlight(int block) {
     if (block == highlighted_) return;
+    const int old = highlighted_;
     highlighted_ = block;
-    showSelections();
-    log_->viewport()->setCursor(block >= 0 ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    lines_->changed(old);
+    lines_->changed(block);
+    viewport_->setCursor(block >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void LogView::setMarkedSteps(std::vector<std::int32_t> steps) {
     if (steps == marked_) return;
     marked_ = std::move(steps);
-    showSelections();
+    lines_->refresh();
 }
 
 std::vector<int> LogView::markedBlocks() const {
@@ -181,30 +184,31 @@ std::vector<int> LogView::markedBlocks() const {
     return out;
 }
 
-void LogView::showSelections() {
-    QList<QTextEdit::ExtraSelection> selections;
-    for (const std::int32_t step : marked_) {
-        if (step < 1 || static_cast<std::size_t>(step) >= blockOfStep_.size()) continue;
-        const int block = blockOfStep_[static_cast<std::size_t>(step)];
-        if (block < 0 || block == shown_ || block == highlighted_) continue;
-        QTextEdit::ExtraSelection s;
-        s.cursor = QTextCursor(log_->document()->findBlockByNumber(block));
-        s.format.setBackground(kMarkedColour);
-        s.format.setProperty(QTextFormat::FullWidthSelection, true);
-        selections << s;
-    }
-    for (auto [block, colour] : {std::pair{shown_, kShownColour}, std::pair{highlighted_, kHoverColour}}) {
-        if (block < 0) continue;
-        QTextEdit::ExtraSelection s;
-        s.cursor = QTextCursor(log_->document()->findBlockByNumber(block));
-        s.format.setBackground(colour);
-        s.format.setProperty(QTextFormat::FullWidthSelection, true);
-        selections << s;
-    }
-    log_->setExtraSelections(selections);
+QColor LogView::markOf(int block) const {
+    if (block < 0) return {};
+    if (block == highlighted_) return kHoverColour;
+    if (block == shown_) return kShownColour;
+    if (marked_.empty()) return {};
+    const std::optional<std::int32_t> step = stepOfBlock(block);
+    if (!step || static_cast<std::size_t>(*step) >= blockOfStep_.size() ||
+        blockOfStep_[static_cast<std::size_t>(*step)] != block)
+        return {};
+    return std::find(marked_.begin(), marked_.end(), *step) != marked_.end() ? kMarkedColour : QColor();
 }
 
 bool LogView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == log_) {
+        // Every selected line, not the list's current one alone as a list copies.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            copySelection();
+            return true;
+        }
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            event->accept();
+        return QObject::eventFilter(watched, event);
+    }
     if (watched != viewport_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseMove: {
@@ -224,11 +228,15 @@ bool LogView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const int block = blockAt(mouse->position().toPoint());
+            // A plain click on one line; Shift and Ctrl choose lines to copy.
             const bool click = mouse->button() == Qt::LeftButton && block >= 0 &&
-                               block == pressed_ && !log_->textCursor().hasSelection();
+                               block == pressed_ &&
+                               !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
             pressed_ = -1;
             if (!click) break;
             if (const std::optional<std::int32_t> step = stepOfBlock(block)) {
+                // The shown step's mark, not the selection's, says where the game is.
+                log_->clearSelection();
                 goToStep_(*step);
                 // The review keys go on working after a jump from the log.
                 board_->setFocus(Qt::MouseFocusReason);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,27 +12,40 @@
 #include "model/GameStatus.h"
 #include "model/GameModel.h"
 
-class QPlainTextEdit;
+class LogLines;
+class QListView;
+
 class QWidget;
 class RowNumbering;
 
-// The message log as the game's model keeps it, shown in the window's logEdit and used as a
-// way through the game: a click on a move or pass line of the current game goes to that
-// line's step, the line under the mouse is highlighted, and the line of the step shown is
-// marked. Each line's entry says its step, so nothing is read back from the text.
+// The message log as the game's model keeps it, shown in the window's logEdit (a list of
+// one row per entry, all of one height, so that a long log costs what is on screen) and
+// used as a way through the game: a click on a move or pass line of the current game goes
+// to that line's step, the line under the mouse is highlighted, and the line of the step
+// shown is marked. Ctrl+C copies the selected lines. Each line's entry says its step, so
+// nothing is read back from the text.
 class LogView : public QObject {
     Q_OBJECT
 public:
     // Shows the log of `model` in `log`, its points named as `rows` numbers them;
     // `goToStep` shows a step, and `board` has the keys after a jump.
-    LogView(const GameModel& model, QPlainTextEdit* log, QWidget* board, const RowNumbering& rows,
+    LogView(const GameModel& model, QListView* log, QWidget* board, const RowNumbering& rows,
             std::function<void(std::int32_t)> goToStep);
+    ~LogView() override;
 
     // The step the log line with block number `block` goes to: a move or pass line of the
     // current game whose step is recorded; nothing for any other line.
     std::optional<std::int32_t> stepOfBlock(int block) const;
     // The block of the line marked as the shown step's, or -1.
     int shownBlock() const { return shown_; }
+    // The block of the line lit under the mouse, or -1.
+    int highlightedBlock() const { return highlighted_; }
+    // Every line's text as shown, oldest first.
+    QStringList lines() const;
+    // The text of the line with block number `block`, as shown.
+    QString lineText(int block) const;
+    // The selected lines, oldest first, one a line: what Ctrl+C copies.
+    QString selectedText() const;
     // Writes every line again (the language or the rows' numbering changed).
     void rewrite();
     // Marks the lines of `steps` (a review's turning points) in a colour of their own,
@@ -46,7 +61,9 @@ private:
     // The block under viewport position `pos`, or -1.
     int blockAt(const QPoint& pos) const;
     void highlight(int block);
-    void showSelections();
+    // The mark colour of line `block`: hovered, shown, a review's, or none.
+    QColor markOf(int block) const;
+    void copySelection() const;
     void markShownStep(bool scrollTo);
     void indexStepLines(std::size_t from);
     // Brings the text up to the model's log and marks the shown step's line.
@@ -54,13 +71,13 @@ private:
 
     const GameModel& model_;
     GameModel::Subscription subscription_;
-    QPlainTextEdit* log_;
+    QListView* log_;
+    LogLines* lines_;
     QWidget* viewport_;  // whose events are looked at, also while the log goes
     QWidget* board_;
     const RowNumbering& rows_;
     std::function<void(std::int32_t)> goToStep_;
-    std::size_t shownEntries_ = 0;  // entries of the model's log in the text
-    std::uint64_t rewrites_ = 0;    // the model log's rewrites the text has seen
+    std::uint64_t rewrites_ = 0;    // the model log's rewrites the list has seen
     std::vector<int> blockOfStep_;  // the current game's line of each step, or -1
     std::size_t indexedSection_ = 0;
     int highlighted_ = -1;

@@ -5,10 +5,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 
@@ -20,7 +16,6 @@ QString defaultName(const char* source) {
     return QCoreApplication::translate("MainWindow", source, "default name");
 }
 
-QString heading() { return QCoreApplication::translate("MainWindow", "Message"); }
 
 // The widths the boxes were laid out with, and how far each may grow: panels 3 and 5 into
 // the hint line's room, a name into its green box, the Save button up to its neighbour.
@@ -52,8 +47,7 @@ LanguageDefaults::LanguageDefaults(MainWindow& form)
     : QObject(&form),
       form_(form),
       blackShown_(form.blackNameEdit->text()),
-      whiteShown_(form.whiteNameEdit->text()),
-      headingShown_(heading()) {
+      whiteShown_(form.whiteNameEdit->text()) {
     form.installEventFilter(this);
     fitBoxes();
 }
@@ -73,13 +67,6 @@ void LanguageDefaults::follow() {
         *shown = defaultName(source);
         box->setText(*shown);
         box->setCursorPosition(0);
-    }
-    QTextBlock first = form_.logEdit->document()->firstBlock();
-    if (first.text() == headingShown_) {
-        headingShown_ = heading();
-        QTextCursor cursor(first);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cursor.insertText(headingShown_);
     }
     fitBoxes();
 }

@@ -6,7 +6,7 @@
 class MainWindow;
 
 // What a change of language changes in the window beyond its captions: the players'
-// default names and the log's heading while nobody has put other text there, and the
+// default names while nobody has put other text there, and the
 // fixed boxes that must hold the language's own words (the status words, the default
 // names in their boxes and in the status bar, the Save button's caption), which grow into the room beside them when a word
 // is wider than the box was laid out for; in English every box keeps its size.
@@ -24,5 +24,5 @@ private:
     void fitBoxes();
 
     MainWindow& form_;
-    QString blackShown_, whiteShown_, headingShown_;  // the defaults as last put in
+    QString blackShown_, whiteShown_;  // the defaults as last put in
 };

@@ -18,7 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusBar>
@@ -351,9 +351,8 @@ void MainWindow::createSidePanel() {
                                    QT_TR_NOOP("Change game status "), 141, 141, 78, 22,
                                    &MainWindow::onEnd);
 
-    logEdit = new QPlainTextEdit(sidePanel);
+    logEdit = new QListView(sidePanel);
     logEdit->setObjectName(QStringLiteral("logEdit"));
-    logEdit->setReadOnly(true);
     logEdit->setFont(courierFont(13));
 }
 
@@ -599,7 +598,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     onWindowResize();
 }
 
-QStringList MainWindow::logLines() const { return logEdit->toPlainText().split(QLatin1Char('\n')); }
+QStringList MainWindow::logLines() const { return logView->lines(); }
 
 // ---------------------------------------------------------------- board view
 

@@ -48,7 +48,7 @@ class QMenu;
 class QMenuBar;
 class QMimeData;
 class QPainter;
-class QPlainTextEdit;
+class QListView;
 class QSplitter;
 class QStatusBar;
 class QTimer;
@@ -113,7 +113,7 @@ public:
     QToolButton* stepForwardButton = nullptr;
     QToolButton* endButton = nullptr;
     QToolButton* saveTextButton = nullptr;
-    QPlainTextEdit* logEdit = nullptr;
+    QListView* logEdit = nullptr;
     QStatusBar* statusLine = nullptr;
     QLabel* statusPanels[8] = {};
     QMenuBar* mainMenu = nullptr;
