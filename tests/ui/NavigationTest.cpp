@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QStatusBar>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -592,4 +593,57 @@ TEST_F(NavigateFiles, OpenedFinishedGameIsListedAndContinues) {
     EXPECT_EQ(form->game.lastStep, 3);
     EXPECT_EQ(form->game.board[9][9], Empty);
     EXPECT_EQ(lastLines(1), QStringList({"3  Black  C3"}));
+}
+
+// A game longer than any cut the log once had is listed to its last step, shown from its
+// newest line; a click there still goes to that step. The log once stopped at step 100,000
+// with a line saying the rest was not listed.
+TEST_F(Navigate, EveryStepOfALongGameIsListed) {
+    constexpr std::int32_t kSteps = 100003;
+    OpenedGame opened;
+    opened.record.PlayAt(3, 3);
+    while (opened.record.step < kSteps) opened.record.Pass();
+    form->model().openGame(std::move(opened));
+    QCoreApplication::processEvents();
+    const QStringList lines = form->logLines();
+    EXPECT_EQ(lines.last(), "100003  Black  Pass");
+    EXPECT_EQ(lines.count("1  Black  D4"), 1);
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                             [](const QString& l) { return l.contains("not listed"); }));
+    QListView* log = form->logEdit;
+    const QModelIndex last = log->model()->index(log->model()->rowCount() - 1, 0);
+    EXPECT_TRUE(log->viewport()->rect().contains(log->visualRect(last).center()));
+    const int line = blockOf("100001  Black  Pass");
+    form->navigation->goToStep(2);
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, logLine(line));
+    EXPECT_EQ(form->game.step, 100001);
+    EXPECT_EQ(form->logView->shownBlock(), line);
+    // The status bar's step is read whole: its panel widens to the number.
+    QLabel* step = form->statusPanels[1];
+    EXPECT_EQ(step->text(), "100001");
+    EXPECT_GE(step->contentsRect().width(), step->fontMetrics().horizontalAdvance("100001"));
+    form->navigation->goToStep(7);
+    EXPECT_EQ(step->width(), 30);  // a short number keeps the panel as it was
+}
+
+// Ctrl+C copies the selected lines, oldest first, one a line, however they were chosen;
+// Ctrl+A then Ctrl+C copies the whole log. A plain click goes to a step and selects nothing.
+TEST_F(Navigate, CopyingLogLines) {
+    for (const char* p : {"D4", "Q16", "K10"}) click(p);
+    form->onPass();
+    QListView* log = form->logEdit;
+    log->setFocus();
+    const int first = blockOf("1  Black  D4");
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, logLine(first + 2));
+    EXPECT_EQ(form->game.step, 3);
+    EXPECT_TRUE(log->selectionModel()->selectedIndexes().isEmpty());
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, Qt::ControlModifier, logLine(first + 3));
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, Qt::ControlModifier, logLine(first));
+    EXPECT_EQ(form->game.step, 3);  // choosing lines to copy walks nowhere
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(log, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1  Black  D4\n4  White  Pass");
+    QTest::keyClick(log, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(log, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), form->logLines().join('\n'));
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStringList>
 #include <algorithm>
 
@@ -97,11 +98,12 @@ void LogView::follow(const ModelChange& change) {
         from = std::min(from, log.rewrittenFrom());
         highlighted_ = shown_ = -1;
     }
+    // A log read at its newest line stays there as lines come, as a text log does.
+    const QScrollBar* bar = log_->verticalScrollBar();
+    const bool atEnd = bar->value() >= bar->maximum();
     if (from < before || before < log.size()) lines_->follow(from);
-    if (from < log.size() && (from == 0 || change.has(GamePart::Restored))) {
-        // Shown from its newest line, as play leaves it.
+    if (from < log.size() && (atEnd || from == 0 || change.has(GamePart::Restored)))
         log_->scrollToBottom();
-    }
     const bool reindexed = from < log.size() || from < before;
     if (reindexed) indexStepLines(from);
     // An annotation edited: the shown step's line says it.

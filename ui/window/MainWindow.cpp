@@ -722,7 +722,14 @@ void MainWindow::ResetView() {
 }
 
 void MainWindow::UpdateStatusBar() {
-    statusPanels[1]->setText(QString::number(game.step));
+    // The step's panel widens to its whole number; below five digits it keeps its width.
+    QLabel* stepPanel = statusPanels[1];
+    const QString step = QString::number(game.step);
+    stepPanel->setText(step);
+    const int padding = stepPanel->frameWidth() * 2 + stepPanel->margin() * 2 + 4;
+    const int wanted =
+        std::max(kStatusPanels[1].width, stepPanel->fontMetrics().horizontalAdvance(step) + padding);
+    if (stepPanel->width() != wanted) stepPanel->setFixedWidth(wanted);
     QString mover = tr("None");
     if (game.toMove == White)
         mover = whiteNameEdit->text();
