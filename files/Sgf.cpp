@@ -745,20 +745,52 @@ std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone pl
     return std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view kMarkIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN", "SL", "DD", "VW"};
+constexpr std::string_view kAnnotationIds[] = {"GB", "GW", "DM", "UC", "HO",
+                                               "V",  "BM", "DO", "IT", "TE"};
+
+bool oneOf(std::string_view id, const std::string_view (&ids)[10]) {
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+}  // namespace
+
 bool SgfHoldsMoreThanALine(const SgfGame& game) {
-    static constexpr std::string_view kIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN",
-                                                "SL", "DD", "VW", "GB", "GW", "DM", "UC",
-                                                "HO", "V",  "BM", "DO", "IT", "TE"};
     const GameTree& t = game.tree;
     for (Node n = 0; n < t.nodeCount(); ++n) {
         if (t.firstChild(n) != GameTree::kNoNode &&
             t.nextSibling(t.firstChild(n)) != GameTree::kNoNode)
             return true;
         for (std::size_t i = 0; i < t.propertyCount(n); ++i)
-            if (std::find(std::begin(kIds), std::end(kIds), t.id(n, i)) != std::end(kIds))
-                return true;
+            if (oneOf(t.id(n, i), kMarkIds) || oneOf(t.id(n, i), kAnnotationIds)) return true;
     }
     return false;
+}
+
+SgfBeyondLine SgfBeyondTheLine(const SgfGame& game) {
+    const GameTree& t = game.tree;
+    SgfBeyondLine beyond;
+    std::vector<bool> onLine(t.nodeCount(), false);
+    for (Node n : game.line)
+        if (n < t.nodeCount()) onLine[n] = true;
+    for (Node n = 0; n < t.nodeCount(); ++n) {
+        if (!onLine[n]) {
+            ++beyond.variationNodes;
+            continue;
+        }
+        // A variation starts at each child beside the one the line goes on with.
+        for (Node c = t.firstChild(n); c != GameTree::kNoNode; c = t.nextSibling(c))
+            if (!onLine[c]) ++beyond.variations;
+        for (std::size_t i = 0; i < t.propertyCount(n); ++i) {
+            if (oneOf(t.id(n, i), kMarkIds))
+                beyond.marks += std::max<std::size_t>(1, t.values(n, i).size());
+            else if (oneOf(t.id(n, i), kAnnotationIds))
+                ++beyond.annotations;
+        }
+    }
+    return beyond;
 }
 
 RecordEnd EndOfRecord(const GO& record, const GameResult& result) {

@@ -161,6 +161,15 @@ std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone pl
 // GW, DM, UC, HO, V, BM, DO, IT, TE).
 bool SgfHoldsMoreThanALine(const SgfGame& game);
 
+// What of the tree a process file of `game`'s line leaves out: the variations beside the
+// line and their nodes, and on the line the marks (one a point or label) and the
+// annotations (one a property). Nothing when all are 0.
+struct SgfBeyondLine {
+    std::size_t variations = 0, variationNodes = 0, marks = 0, annotations = 0;
+    bool nothing() const { return variations == 0 && marks == 0 && annotations == 0; }
+};
+SgfBeyondLine SgfBeyondTheLine(const SgfGame& game);
+
 // How a record read from a file ends: still open to play, ended by two passes, or
 // decided by a result (a resignation, a time-out, a count) that its file gives.
 enum class RecordEnd { Open, Passed, Decided };
