@@ -29,9 +29,8 @@ const char* const kQtValueOptions[] = {
     "foreground", "btn", "button", "visual"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-// The help in Qt's layout, counted in display columns, and with our own words for the
-// help and version options (Qt's translations lack them in some languages and word them
-// otherwise in others).
+// The help in Qt's layout, counted in display columns, in our own words throughout (Qt's
+// translations lack some of its lines in some languages and word them otherwise in others).
 QString helpText(const QList<QCommandLineOption>& options, const HelpRow& argument,
                  const QString& syntax) {
     std::vector<HelpRow> rows;
@@ -45,16 +44,14 @@ QString helpText(const QList<QCommandLineOption>& options, const HelpRow& argume
         rows.push_back({shown, o.description()});
     }
     const int widest = std::max(WidestNames(rows), WidestNames({argument}));
-    QString text = QCoreApplication::translate("QCommandLineParser", "Usage: %1")
-                       .arg(QStringLiteral("pebbler ") +
-                            QCoreApplication::translate("QCommandLineParser", "[options]") +
+    QString text = CommandLine::tr("Usage: %1")
+                       .arg(QStringLiteral("pebbler ") + CommandLine::tr("[options]") +
                             QLatin1Char(' ') + syntax) +
                    QLatin1Char('\n');
     text += CommandLine::tr("A board for the game of Go.") + QStringLiteral("\n\n");
-    text += QCoreApplication::translate("QCommandLineParser", "Options:") + QLatin1Char('\n');
+    text += CommandLine::tr("Options:") + QLatin1Char('\n');
     text += HelpRows(rows, widest);
-    text += QLatin1Char('\n') + QCoreApplication::translate("QCommandLineParser", "Arguments:") +
-            QLatin1Char('\n');
+    text += QLatin1Char('\n') + CommandLine::tr("Arguments:") + QLatin1Char('\n');
     text += HelpRows({argument}, widest);
     return text;
 }
