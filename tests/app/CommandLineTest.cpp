@@ -113,6 +113,12 @@ std::string treeDifference(const GameTree& a, const GameTree& b) {
 class Convert : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
+    // A file of the folder holding `bytes`.
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
     QTemporaryDir dir;
 };
 
@@ -427,11 +433,8 @@ TEST_F(Convert, PictureDrawsTheMarks) {
 // stderr what it leaves out, as the window asks before saving one; --quiet says nothing.
 // Either way the conversion is done.
 TEST_F(Convert, ProcessFileSaysWhatItLeavesOut) {
-    QFile sgf(path("lines.sgf"));
-    ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
-    sgf.write("(;GM[1]FF[4]SZ[9]PB[Ann];B[cc]C[first]TR[cc][dd]GB[1]"
-              "(;W[gg]LB[ee:A];B[cg]BM[1](;W[aa])(;W[bb]))(;W[gc];B[hh]))");
-    sgf.close();
+    write("lines.sgf", "(;GM[1]FF[4]SZ[9]PB[Ann];B[cc]C[first]TR[cc][dd]GB[1]"
+                       "(;W[gg]LB[ee:A];B[cg]BM[1](;W[aa])(;W[bb]))(;W[gc];B[hh]))");
     const struct {
         QStringList arguments;
         QString said;  // empty: nothing
@@ -458,10 +461,7 @@ TEST_F(Convert, ProcessFileSaysWhatItLeavesOut) {
 // A file labelled UTF-8 that holds a Latin-1 byte converts, saying once which property
 // held it, into a copy of valid UTF-8 with the character in its place.
 TEST_F(Convert, BadByteCostsOneCharacter) {
-    QFile sgf(path("latin.sgf"));
-    ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
-    sgf.write("(;FF[4]GM[1]CA[UTF-8]SZ[19];B[pd]C[\xE9ice move];W[dd])");
-    sgf.close();
+    write("latin.sgf", "(;FF[4]GM[1]CA[UTF-8]SZ[19];B[pd]C[\xE9ice move];W[dd])");
     const Outcome run = pebbler({"--convert", path("latin.sgf"), path("copy.sgf")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(saidByPebbler(run.err), "pebbler: latin.sgf: C at line 1 held bytes not valid UTF-8 (the charset "
