@@ -180,6 +180,21 @@ Decoded throughIconv(std::string_view bytes, const std::string& charset, const s
         d.text.resize(static_cast<std::size_t>(out - d.text.data()));
         // UTF-16 and UTF-32 decoders pass a byte order mark through.
         if (d.text.rfind("\xEF\xBB\xBF", 0) == 0) d.text.erase(0, 3);
+        // The system's UTF-8 writes what it reads as UTF-8 beyond Unicode (code points
+        // above U+10FFFF, surrogates) as it came, which no reader of the text we write
+        // takes for UTF-8. Where such bytes stand in the input is not known here.
+        if (!IsValidUtf8(d.text)) {
+            if (!mend) {
+                d.ok = false;
+                d.badAt = 0;
+                d.problem = "not valid " + charset;
+                d.text.clear();
+                return d;
+            }
+            Decoded checked = mendUtf8(d.text, MendedAs::Replacement);
+            d.text = std::move(checked.text);
+            d.mended += checked.mended;
+        }
     } else {
         d.badAt = bytes.size() - inLeft;
         d.problem = "not valid " + charset;

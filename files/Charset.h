@@ -13,7 +13,8 @@ struct Decoded {
     std::size_t badAt = 0;   // when not ok: offset in the input of the first byte not decoded
     std::string problem;     // when not ok: why, e.g. "not valid Shift_JIS"
     // When mended: how many bytes were not text of the charset, and the offsets in the
-    // input of the first kMendedOffsetsKept of them.
+    // input of the first kMendedOffsetsKept of them (of fewer when the system's converter
+    // gave out bytes that are not UTF-8, whose places in the input are not known).
     std::size_t mended = 0;
     std::vector<std::size_t> mendedAt;
 };

@@ -653,7 +653,8 @@ FileResult decode(std::string_view bytes, std::string& storage, std::string_view
         // Name the property in the raw bytes; UTF-16 offsets are not ASCII positions.
         const bool ascii = upperAscii(charset).rfind("UTF-16", 0) != 0 &&
                            upperAscii(charset).rfind("UTF-32", 0) != 0;
-        Text where = ascii ? mendedPlaces(body, d.mendedAt) : Text(QT_TRANSLATE_NOOP("Files", "the text"));
+        Text where = ascii && !d.mendedAt.empty() ? mendedPlaces(body, d.mendedAt)
+                                                  : Text(QT_TRANSLATE_NOOP("Files", "the text"));
         Text named = Text::literal(shown(charset, 40));
         if (fromCa)
             named = Text(QT_TRANSLATE_NOOP("Files", "%1 (the charset CA names)"), {std::move(named)});

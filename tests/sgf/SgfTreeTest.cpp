@@ -205,6 +205,11 @@ TEST(SgfTree, BadBytesCostOneCharacterAndAreNotedOnce) {
         {"(;CA[Shift_JIS]SZ[9]PB[\x82\xa0]GN[a][\x85\x40];B[aa])", "PB", "\u3042",
          "GN at line 1 held bytes not valid Shift_JIS (the charset CA names); each was read as "
          "the replacement character U+FFFD"},
+        // The system's converter of a name for UTF-8 that is not read here passes on
+        // bytes beyond Unicode, which are no UTF-8 to anyone reading the text written.
+        {"(;CA[ISO-10646/UTF8/]SZ[9]PB[A\xF6\xBD\x90\xA5];B[aa])", "PB", "A\uFFFD\uFFFD\uFFFD\uFFFD",
+         "the text held bytes not valid ISO-10646/UTF8/ (the charset CA names); each was read "
+         "as the replacement character U+FFFD"},
         // Marked UTF-8 by a byte order mark rather than CA.
         {"\xEF\xBB\xBF(;SZ[9]PB[Jos\xE9];B[aa])", "PB", "Jos\u00E9",
          "PB at line 1 held bytes not valid UTF-8; each was read as the Latin-1 character of "
