@@ -30,8 +30,10 @@ struct SgfCollection {
     Text note;
 };
 
-// Every game of `bytes` (decoded as DecodeSgf does). A file without any game tree, or
-// whose text cannot be decoded, is refused; a single broken game is not.
+// Every game of `bytes` (decoded as DecodeSgf does, its note kept as the collection's). A
+// file without any game tree, or whose charset cannot be converted, is refused; so is one
+// in which no game tree can be read, of several or of binary data, with one message ("not
+// an SGF file: ..."). A broken game among others, or the one game of a text, is not.
 FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out);
 // The same on the file at `path`, with the file named in a refusal, reading no more than
 // the size it had when opened. `progress` sees the reading and parsing; `cancelled` tells
