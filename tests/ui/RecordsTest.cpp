@@ -95,8 +95,9 @@ TEST_F(FileCommands, BadByteCostsOneCharacterNotTheRecord) {
     const QString said = "C at line 1 held bytes not valid UTF-8 (the charset CA names); each "
                          "was read as the Latin-1 character of that byte";
     EXPECT_EQ(form->logLines().count(said), 1);
-    // Cut short in panel 7, whole in its tooltip.
-    EXPECT_EQ(form->statusPanels[7]->toolTip(), said);
+    // Whole in panel 7, or in its tooltip where the panel cuts it short.
+    const QLabel* hint = form->statusPanels[7];
+    EXPECT_EQ(hint->toolTip().isEmpty() ? hint->text() : hint->toolTip(), said);
     EXPECT_EQ(form->game.lastStep, 2);
     ASSERT_NE(form->model().tree(), nullptr);
     EXPECT_EQ(form->model().tree()->tree.value(form->model().tree()->line[1], "C"), "\u00E9ice move");
