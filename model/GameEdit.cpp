@@ -581,6 +581,8 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
             }
         }
     }
+    // The count follows the rules and komi put back, as it followed them when edited.
+    if (s.countStale()) s.recount();
     ++s.treeRevision_;
     const Edit::Shown& shown = forward ? edit.after : edit.before;
     if (shown.end != GameTree::kNoNode) return replay(shown, edit.change);

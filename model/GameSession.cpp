@@ -469,6 +469,9 @@ bool GameSession::end() {
 
 void GameSession::countByRules() {
     GameCount c{info_.blackName, info_.whiteName};
+    for (int x = 0; x < record_.size; ++x)
+        for (int y = 0; y < record_.size; ++y) c.counted[x][y] = record_.board[x][y];
+    c.komi = info_.komi;
     if (!CountsTerritory(RulesFromText(info_.rules))) {
         bool wasEmpty[kBoardLines][kBoardLines] = {};
         for (int x = 0; x < record_.size; ++x)
@@ -510,6 +513,42 @@ void GameSession::countByRules() {
     }
     log_.append(entry(LogEntry::Kind::ResultFooter));
     count_ = std::move(c);
+}
+
+bool GameSession::checkCount(const StoneBoard& engine) {
+    if (status_ != Stop || !count_) return false;
+    std::vector<Point> doubtful;
+    std::string names;
+    for (int y = 0; y < record_.size; ++y)
+        for (int x = 0; x < record_.size; ++x) {
+            const Stone ours = count_->owner[x][y];
+            if (ours == Empty || engine[x][y] == ours) continue;
+            doubtful.push_back({x, y});
+            if (!names.empty()) names += ' ';
+            names += {char('a' + x), char('a' + y)};
+        }
+    count_->doubtful = doubtful;
+    if (!doubtful.empty()) {
+        LogEntry e = entry(LogEntry::Kind::Doubtful);
+        e.value = std::int32_t(doubtful.size());
+        e.text = std::move(names);
+        log_.append(std::move(e));
+    }
+    announce(GameChange::CountChecked);
+    return true;
+}
+
+bool GameSession::countStale() const {
+    return status_ == Stop && count_ &&
+           (count_->byTerritory != CountsTerritory(RulesFromText(info_.rules)) ||
+            count_->komi != info_.komi);
+}
+
+void GameSession::recount() {
+    for (int x = 0; x < record_.size; ++x)
+        for (int y = 0; y < record_.size; ++y) record_.board[x][y] = count_->counted[x][y];
+    countByRules();
+    stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
 }
 
 void GameSession::stateResult(const GameResult& result) {
@@ -912,6 +951,7 @@ void GameSession::restore(Restored r) {
     status_ = r.status;
     start_ = r.start;
     count_ = std::move(r.count);
+    if (count_) count_->komi = info_.komi;  // a count is kept made again at every change of komi
     log_.replace(std::move(r.log));
     if (r.listLog) listGame();
     if (r.tree) {
@@ -947,8 +987,8 @@ void GameSession::restore(Restored r) {
 
 void GameSession::editInfo(GameInfo edited) {
     const bool komiChanged = edited.komi != info_.komi;
-    // A count made under the old komi is scored again, unless the result was edited too.
-    const bool rescore = komiChanged && status_ == Stop && count_ && edited.result == info_.result;
+    // A result edited by hand stands; otherwise RE follows RU and KM.
+    const bool resultKept = edited.result == info_.result;
     if (komiChanged) edited.komiGiven = true;
     for (auto [name, side] : {std::pair{&GameInfo::blackName, Black},
                               std::pair{&GameInfo::whiteName, White}}) {
@@ -959,7 +999,7 @@ void GameSession::editInfo(GameInfo edited) {
     part.kind = EditPart::Kind::Info;
     part.infoBefore = info_;
     info_ = std::move(edited);
-    if (rescore) stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
+    if (resultKept && countStale()) recount();
     part.infoAfter = info_;
     journal({{std::move(part)}, GameChange::InfoEdited, {}, {}});
     announce(GameChange::InfoEdited);

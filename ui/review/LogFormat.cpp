@@ -33,6 +33,15 @@ QString areaLine(const std::string& name, std::int32_t points, std::int32_t terr
 
 }  // namespace
 
+QString doubtfulText(const LogEntry& e, const RowNumbering& rows, int boardSize) {
+    QStringList names;
+    for (std::size_t i = 0; i + 1 < e.text.size(); i += 3)
+        names << rows.pointName(e.text[i] - 'a', e.text[i + 1] - 'a', boardSize);
+    return QCoreApplication::translate("TForm1", "%n point(s) may need a defensive move: %1", nullptr,
+                                       e.value)
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) {
     using Kind = LogEntry::Kind;
     switch (e.kind) {
@@ -66,6 +75,8 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
         case Kind::SetUp:
             return IntToStr(e.step) + QStringLiteral("  ") +
                    QCoreApplication::translate("TForm1", "Stones set up");
+        case Kind::Doubtful:
+            return doubtfulText(e, rows, boardSize);
     }
     return QString();
 }
