@@ -1,11 +1,11 @@
-#include "Game.h"
+#include "game/Game.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
 
-#include "Regions.h"
+#include "game/Regions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Regions.h"
+#include "game/Regions.h"
 
 Regions::Regions(const Stone (&board)[kBoardLines][kBoardLines], std::int32_t size) {
     find(board, size);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Stone.h"
+#include "game/Stone.h"
 
 // Stones of a board, indexed [x][y] like GO::board.
 using StoneBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;

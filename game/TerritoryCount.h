@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Game.h"
-#include "Regions.h"
+#include "game/Game.h"
+#include "game/Regions.h"
 
 // Counting as Japanese and Korean players count: territory and prisoners. The area
 // count (GO::CountArea) stays the count of Chinese rules; both give a side the same

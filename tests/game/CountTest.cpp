@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "Game.h"
-#include "GameTestSupport.h"
-#include "Regions.h"
+#include "game/Game.h"
+#include "tests/game/support/GameTestSupport.h"
+#include "game/Regions.h"
 
 namespace {
 

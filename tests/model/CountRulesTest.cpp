@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "GameEdit.h"
-#include "GameSession.h"
-#include "GameTestSupport.h"
-#include "SessionSnapshot.h"
+#include "model/GameEdit.h"
+#include "model/GameModel.h"
+#include "tests/game/support/GameTestSupport.h"
+#include "model/SessionSnapshot.h"
 
 // Positions no sequence of moves needs to reach: the stones as the game's start.
 struct GameSessionTestAccess {
-    static void setStones(GameSession& s, Rows rows) {
+    static void setStones(GameModel& s, Rows rows) {
         setPosition(s.record_, rows);
         for (int x = 0; x < kBoardLines; ++x)
             for (int y = 0; y < kBoardLines; ++y) s.start_[x][y] = s.record_.board[x][y];
@@ -53,7 +53,7 @@ const Rows kCornerPair = {
 // clang-format on
 
 struct Counting : ::testing::Test {
-    GameSession game;
+    GameModel game;
     std::vector<GameChange> told;
     std::vector<Edit> edits;
 
@@ -239,7 +239,7 @@ TEST_F(Counting, UndoingTheChangeCountsUnderTheRulesPutBack) {
 // and counts again from that board.
 TEST_F(Counting, CountComesBackFromTheAutosaveAndCountsAgain) {
     count(kSeki, "Chinese", kKomi65);
-    GameSession back;
+    GameModel back;
     ASSERT_TRUE(RestoreSession(back, CaptureSession(game)).ok);
     ASSERT_TRUE(back.count());
     EXPECT_EQ(back.count()->counted, game.count()->counted);
