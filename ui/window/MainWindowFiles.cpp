@@ -93,9 +93,9 @@ void MainWindow::connectFileCommands() {
     connect(actionSaveSgf, &QAction::triggered, this, [this] { onSaveSgf(); });
     connect(actionOpenSgf, &QAction::triggered, this, [this] { onOpenSgf(); });
     connect(actionSavePicture, &QAction::triggered, this, [this] { onSavePicture(); });
-    connect(loadButton, &QToolButton::clicked, this, [this] { onLoadButton(); });
-    connect(saveButton, &QToolButton::clicked, this, [this] { onSaveButton(); });
-    connect(saveTextButton, &QToolButton::clicked, this, [this] { onSaveTextButton(); });
+    connect(loadButton, &QToolButton::clicked, this, &MainWindow::onLoad);
+    connect(saveButton, &QToolButton::clicked, this, &MainWindow::onSave);
+    connect(saveTextButton, &QToolButton::clicked, this, &MainWindow::onSaveText);
 }
 
 void MainWindow::setFileDialogs(FileDialogs* dialogs) {
