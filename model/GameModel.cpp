@@ -513,16 +513,19 @@ void GameModel::countByRules() {
     }
     log_.append(entry(LogEntry::Kind::ResultFooter));
     count_ = std::move(c);
+    ++countRevision_;
 }
 
 bool GameModel::checkCount(const StoneBoard& engine) {
     if (status_ != Stop || !count_) return false;
+    // Where a dead stone stood the engine names the stone, not the point's owner.
+    const StoneBoard played = PlayedBoard(record_, start_);
     std::vector<Point> doubtful;
     std::string names;
     for (int y = 0; y < record_.size; ++y)
         for (int x = 0; x < record_.size; ++x) {
             const Stone ours = count_->owner[x][y];
-            if (ours == Empty || engine[x][y] == ours) continue;
+            if (ours == Empty || played[x][y] != Empty || engine[x][y] == ours) continue;
             doubtful.push_back({x, y});
             if (!names.empty()) names += ' ';
             names += {char('a' + x), char('a' + y)};

@@ -106,6 +106,8 @@ public:
     // Counts the changes of the tree's shape (nodes added, taken out or reordered, a tree
     // replaced): equal counts, the same nodes in the same places; a property may differ.
     std::uint64_t treeShapeRevision() const { return shapeRevision_; }
+    // Counts the counts made (End's, and each made again): equal numbers, the same count.
+    std::uint64_t countRevision() const { return countRevision_; }
     // The player to move's side is played by the computer.
     bool computerPlays(Stone side) const;
     // Edit mode: the board is being edited by hand, and play (a move, a pass, End, a
@@ -189,10 +191,11 @@ public:
     // Game Info's answer. A count whose rules (area or territory) or komi changed is made
     // again from the same board and logged as a new result, unless the result was edited.
     void editInfo(GameInfo edited);
-    // An engine's territory of the counted board (`engine`: each point's owner by the
-    // engine, Empty for none). The points the count gives a side that the engine does not
-    // become the count's doubtful points, and the log says how many and which: they may
-    // need a defensive move. False, changing nothing, without a count in STOP.
+    // An engine's territory of the position play left (`engine`: each point's owner by
+    // the engine, Empty for none). The points play left empty that the count gives a side
+    // and the engine does not become the count's doubtful points, and the log says how
+    // many and which: they may need a defensive move. False, changing nothing, without a
+    // count in STOP.
     bool checkCount(const StoneBoard& engine);
     // A name typed into a name box.
     void setName(Stone side, const std::string& name);
@@ -299,6 +302,7 @@ private:
     bool treeValid_ = false;
     std::uint64_t treeRevision_ = 0;
     std::uint64_t shapeRevision_ = 0;
+    std::uint64_t countRevision_ = 0;
 
     TimeControl next_;
     TimeControl control_;

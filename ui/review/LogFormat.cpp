@@ -37,8 +37,11 @@ QString doubtfulText(const LogEntry& e, const RowNumbering& rows, int boardSize)
     QStringList names;
     for (std::size_t i = 0; i + 1 < e.text.size(); i += 3)
         names << rows.pointName(e.text[i] - 'a', e.text[i + 1] - 'a', boardSize);
-    return QCoreApplication::translate("MainWindow", "%n point(s) may need a defensive move: %1", nullptr,
-                                       e.value)
+    if (names.size() == 1)
+        return QCoreApplication::translate("MainWindow", "1 point may need a defensive move: %1")
+            .arg(names[0]);
+    return QCoreApplication::translate("MainWindow", "%1 points may need a defensive move: %2")
+        .arg(names.size())
         .arg(names.join(QStringLiteral(", ")));
 }
 
