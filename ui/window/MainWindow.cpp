@@ -630,6 +630,7 @@ void MainWindow::renderBoard(QImage& target) {
                                  ? SgfMarkup{}
                                  : MarkupOf(model_->tree()->tree, shown, game.size);
     boardLook->apply(painter, countTerritory);
+    if (countTerritory && model_->count()) painter.setDoubtful(&model_->count()->doubtful);
     if (!countTerritory && gameReview && gameReview->shownTerritory())
         painter.setTerritory(gameReview->shownTerritory());
     painter.drawBoard(actionNumbers->isChecked(), markup.empty ? nullptr : &markup);
@@ -769,11 +770,15 @@ void MainWindow::modelChanged(GameChange what) {
         redraw = true;
     }
     if (what == C::Passed) pictureStale_ = true;
-    // A count's territory belongs to the position it was made on.
-    if (what == C::Counted && model_->count())
+    // A count's territory belongs to the position it was made on; a change of rules or
+    // komi may count again, and an engine's check marks points of it.
+    const bool counted = model_->status() == Stop && model_->count();
+    if (counted && (what == C::Counted || what == C::InfoEdited || what == C::CountChecked)) {
+        if (countTerritory != model_->count()->owner || what == C::CountChecked) redraw = true;
         countTerritory = model_->count()->owner;
-    else if (gameMoved && what != C::InfoEdited)
+    } else if (gameMoved && what != C::InfoEdited && what != C::CountChecked) {
         countTerritory.reset();
+    }
     if (replaced || what == C::InfoEdited || what == C::LineChosen || what == C::NamesEdited) {
         // Names go into one-line boxes, shown from their start.
         for (auto [box, side] : {std::pair{blackNameEdit, Black}, std::pair{whiteNameEdit, White}}) {
