@@ -152,14 +152,18 @@ TEST(BoardNumbers, SizedFromTheCellWithAFloor) {
             EXPECT_GE(c.fontHeight, 8) << width << " " << c.call;
             EXPECT_LE(c.fontHeight, std::max(8, g.cell / 2)) << width << " " << c.call;
             // Above the floor a number fits its stone.
-            if (c.fontHeight > 8) EXPECT_LE(m.horizontalAdvance(text), g.cell - 4) << width << " " << c.call;
+            if (c.fontHeight > 8) {
+                EXPECT_LE(m.horizontalAdvance(text), g.cell - 4) << width << " " << c.call;
+            }
             EXPECT_NEAR(v[0] + m.horizontalAdvance(text) / 2.0, g.at(i), 1) << c.call;
         }
         EXPECT_EQ(heightOf[0], heightOf[1]) << width;
         EXPECT_LE(heightOf[2], heightOf[1]) << width;
         EXPECT_EQ(heightOf[2], heightOf[3]) << width;
         // On a large board three digits grow with the cell: a third of it or more.
-        if (g.cell >= 35) EXPECT_GE(heightOf[2], g.cell / 3) << width;
+        if (g.cell >= 35) {
+            EXPECT_GE(heightOf[2], g.cell / 3) << width;
+        }
     }
 }
 
