@@ -164,6 +164,8 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::gameChanged, editHistory, &EditHistory::gameChanged);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
+    playerSide->applyTheme(boardLook->theme());
+    connect(boardLook, &BoardLook::themeChanged, playerSide, &PlayerSide::applyTheme);
     // The new-game lists and the view options are kept with the game.
     connect(sizeCombo, &QComboBox::currentIndexChanged, this,
             [this](int index) { model_->setSizeChoice(index); });
