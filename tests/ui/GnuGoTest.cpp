@@ -96,7 +96,7 @@ TEST_F(GnuGo, StartedWithTheGamesRules) {
     const QStringList chinese = control().engine().startCommand();
     EXPECT_TRUE(chinese.contains("--chinese-rules")) << chinese.join(' ').toStdString();
     struct Japanese : GameInfoEditor {
-        bool edit(QWidget*, GameInfo& info) override {
+        bool edit(QWidget*, GameInfo& info, bool) override {
             info.rules = "Japanese";
             return true;
         }
