@@ -10,15 +10,7 @@
 #include "model/GameModel.h"
 #include "tests/game/support/GameTestSupport.h"
 #include "model/SessionSnapshot.h"
-
-// Positions no sequence of moves needs to reach: the stones as the game's start.
-struct GameSessionTestAccess {
-    static void setStones(GameModel& s, Rows rows) {
-        setPosition(s.record_, rows);
-        for (int x = 0; x < kBoardLines; ++x)
-            for (int y = 0; y < kBoardLines; ++y) s.start_[x][y] = s.record_.board[x][y];
-    }
-};
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
