@@ -47,12 +47,14 @@ const Rows kCornerPair = {
 struct Counting : ::testing::Test {
     GameModel game;
     std::vector<GameChange> told;
+    std::vector<GameParts> parts;
     std::vector<Edit> edits;
 
     void SetUp() override {
         game.setTimeSource([] { return 0; });
-        game.subscribe([this](GameChange what) {
-            if (what != GameChange::ClockCharged) told.push_back(what);
+        game.subscribe([this](const ModelChange& change) {
+            if (change.what != GameChange::ClockCharged) told.push_back(change.what);
+            parts.push_back(change.parts);
         });
         game.subscribeEdits([this](const Edit& e) { edits.push_back(e); });
     }
@@ -177,8 +179,13 @@ TEST_F(Counting, ChangingRulesOrKomiCountsAgain) {
     ASSERT_EQ(game.result().text, "B+19.5");
     const StoneBoard counted = game.count()->counted;
     told.clear();
+    parts.clear();
     choose("Japanese", kKomi65);
     EXPECT_EQ(told, std::vector<GameChange>{GameChange::InfoEdited});
+    // Told as a count made: the board's fill, the count and the log changed with the info.
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_TRUE(parts[0].has(GamePart::Count) && parts[0].has(GamePart::Board) &&
+                parts[0].has(GamePart::Log) && parts[0].has(GamePart::Info));
     EXPECT_TRUE(game.count()->byTerritory);
     EXPECT_EQ(game.result().text, "B+17.5");
     EXPECT_EQ(resultBlocks(), 2);  // logged as a new result
@@ -252,6 +259,7 @@ TEST_F(Counting, EngineTerritoryChecksTheCount) {
     told.clear();
     ASSERT_TRUE(game.checkCount(engine));
     EXPECT_EQ(told, std::vector<GameChange>{GameChange::CountChecked});
+    EXPECT_TRUE(parts.back().has(GamePart::Count));
     EXPECT_TRUE(game.count()->doubtful.empty());
     EXPECT_EQ(game.log().size(), lines);
 

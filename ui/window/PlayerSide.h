@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "model/GameModel.h"
+
 struct BoardTheme;
 class QLabel;
 class QLineEdit;
@@ -46,4 +48,5 @@ private:
     void fit(QLineEdit* box, QLabel* view);
 
     MainWindow& form_;
+    GameModel::Subscription subscription_;
 };
