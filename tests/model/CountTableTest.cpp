@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,8 +106,12 @@ struct Row {
     bool agree = false, explained = false;
 };
 
-// The moves of a game GNU Go plays against itself on `size` lines, up to two passes.
+// The moves of a game GNU Go plays against itself on `size` lines, up to two passes;
+// played once for every rule set it is counted under.
 std::vector<std::string> selfPlay(std::uint32_t seed, int size, double komi) {
+    static std::map<std::pair<std::uint32_t, int>, std::vector<std::string>> played;
+    const auto key = std::make_pair(seed, size);
+    if (auto it = played.find(key); it != played.end()) return it->second;
     std::vector<std::string> commands = {"boardsize " + std::to_string(size), "clear_board",
                                          "komi " + std::to_string(komi)};
     for (int i = 0; i < size * size * 2; ++i) commands.push_back(i % 2 ? "genmove w" : "genmove b");
@@ -118,6 +123,7 @@ std::vector<std::string> selfPlay(std::uint32_t seed, int size, double komi) {
         passes = a == "PASS" ? passes + 1 : 0;
         moves.push_back(std::string((i - 3) % 2 ? "w " : "b ") + a);
     }
+    played[key] = moves;
     return moves;
 }
 
@@ -127,6 +133,7 @@ Row count(const Case& c) {
     game.setTimeSource([] { return 0; });
     std::vector<std::string> position;  // what GNU Go is given
     const Komi komi{int(std::lround(c.komi * 2))};
+    double recordKomi = c.komi;  // a record's own KM
     if (!c.rows.empty()) {
         row.lines = int(c.rows.size());
         game.newGame(row.lines, 0, komi, "2027-01-03", c.rules);
@@ -151,7 +158,7 @@ Row count(const Case& c) {
         row.lines = opened.record.size;
         opened.info = info;
         opened.info.rules = c.rules;
-        opened.info.komi = komi;
+        recordKomi = info.komi.points();
         opened.tree = std::move(tree);
         game.openGame(std::move(opened));
         position.push_back("loadsgf " + path);
@@ -170,7 +177,7 @@ Row count(const Case& c) {
     }
     if (!c.rows.empty())
         position.insert(position.begin(), {"boardsize " + std::to_string(row.lines), "clear_board"});
-    position.push_back("komi " + std::to_string(c.komi));
+    position.push_back("komi " + std::to_string(recordKomi));
     const std::size_t asked = position.size();
     for (const char* q : {"final_score", "final_status_list dead", "final_status_list black_territory",
                           "final_status_list white_territory"})
@@ -319,13 +326,14 @@ TEST(CountAgainstGnuGo, TableOfCounts) {
         c.selfPlaySeed = 11;
         cases.push_back(c);
     }
-    for (const char* record : {"Hon-75-2.sgf", "Hon-70-1.sgf", "Hon-62-4.sgf"}) {
-        Case c{record, "Japanese", 5.5, 19};
+    // Records with their own komi; GNU Go takes seconds over some others (Hon-62-4: 11 s).
+    for (const char* record : {"Hon-75-2.sgf", "Hon-70-1.sgf", "Hon-70-3.sgf", "Hon-60-4.sgf"}) {
+        Case c{record, "Japanese", 0, 19};
         c.record = record;
         cases.push_back(c);
     }
     {
-        Case c{"Hon-75-2.sgf", "Chinese", 5.5, 19};
+        Case c{"Hon-75-2.sgf", "Chinese", 0, 19};
         c.record = "Hon-75-2.sgf";
         cases.push_back(c);
     }
@@ -353,7 +361,7 @@ TEST(CountAgainstGnuGo, TableOfCounts) {
     std::cout << agree << " of " << rows.size() << " counts agree with GNU Go\n";
     // The fault this pins: Hon-75-2 by regions is B+5.5, the official B+3.5; the four points
     // that need a defensive move are the difference.
-    const Row& hon = rows[rows.size() - 4];
+    const Row& hon = rows[rows.size() - 5];
     EXPECT_EQ(hon.pebbler, "B+5.5");
     EXPECT_EQ(hon.points, "T3 B/- A6 W/- B9 B/- H16 B/-");
     EXPECT_GE(rows.size(), 16u);
