@@ -119,6 +119,10 @@ TEST(BoardMarkup, ReadsInEveryTheme) {
         EXPECT_EQ(d.image.pixelColor((g.at(3) + g.at(4)) / 2, g.at(8)), t.mark) << t.key;
         EXPECT_GE(contrast(t.mark, t.board), 4.5) << t.key;
         EXPECT_GE(contrast(t.labelText, t.board), 4.5) << t.key;
+        // The coordinates, and the figures and the last move's dot on each stone.
+        EXPECT_GE(contrast(t.label, t.board), 4.5) << t.key;
+        EXPECT_GE(contrast(t.numberOnBlack, t.blackStone), 4.5) << t.key;
+        EXPECT_GE(contrast(t.numberOnWhite, t.whiteStone), 4.5) << t.key;
     }
 }
 
@@ -245,4 +249,16 @@ TEST(BoardTerritory, DoubtfulPointsRinged) {
             << t.key;
         EXPECT_EQ(d.image.pixelColor(g.at(0), g.at(2)), t.whiteStone) << t.key;  // the mark inside
     }
+}
+
+// The coordinates follow the cell: 10 points on 19 lines in the window's first 700-pixel
+// board as always, larger on a larger board (they stayed at 10 points on 1,600 pixels),
+// never below 8 pixels on a small one.
+TEST(BoardLabels, SizedFromTheCellWithAFloor) {
+    EXPECT_EQ(BoardGeometryFor(700, 19).labelPoints, 10);
+    const BoardGeometry large = BoardGeometryFor(1600, 19);
+    EXPECT_GE(large.labelPixels, large.cell / 3);
+    EXPECT_GT(large.labelPixels, 2 * Canvas::pointsToPixels(10) - 4);
+    for (int width : {120, 200, 300})
+        for (int lines : {9, 13, 19}) EXPECT_GE(BoardGeometryFor(width, lines).labelPixels, 8) << width;
 }
