@@ -409,7 +409,6 @@ void MainWindow::createStatusBar() {
         statusPanels[i] = panel;
     }
     hint_ = new StatusHint(statusPanels[7]);
-    statusPanels[7]->installEventFilter(this);
     gameHints_ = std::make_unique<GameHints>(*model_, *hint_);
     setStatusBar(statusLine);
 }
@@ -601,8 +600,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             fillBoardRoom();
         else if (watched == boardPanel)
             onBoardPanelResize();
-        else if (watched == statusPanels[7])
-            hint_->refresh();
     }
     // A click on a pane that is no text box gives the review keys back to the board.
     if (event->type() == QEvent::MouseButtonPress && watched != boardBox &&
@@ -752,13 +749,13 @@ void MainWindow::onWindowResize() {
 }
 
 void MainWindow::fitHintPanel() {
-    // The hint line gives way in a narrow window, down to a few words, and elides; the
-    // other panels keep their widths.
+    // The hint line takes the room the other panels leave; in a narrow window it gives
+    // way, down to a few words, and elides, so that the others keep their widths.
     const int gap = std::max(0, statusLine->layout()->spacing());
     int room = width() - 2 - kStatusEdges;
     for (int i = 0; i < 7; ++i) room -= statusPanels[i]->width() + gap;
-    const int hint = std::clamp(room, kSmallestHint, kStatusPanels[7].width);
-    if (statusPanels[7]->width() != hint) statusPanels[7]->setFixedWidth(hint);
+    const int least = std::clamp(room, kSmallestHint, kStatusPanels[7].width);
+    if (statusPanels[7]->minimumWidth() != least) statusPanels[7]->setMinimumWidth(least);
 }
 
 void MainWindow::onBoardMouseMove(Qt::KeyboardModifiers, int X, int Y) {
