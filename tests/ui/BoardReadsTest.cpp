@@ -12,16 +12,6 @@
 
 namespace {
 
-// The contrast of two colours as the web's accessibility guidelines define it, 1 to 21.
-double contrast(const QColor& a, const QColor& b) {
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 struct Drawing {
     QImage image;
     std::vector<CanvasCall> log;
@@ -93,18 +83,18 @@ TEST(BoardMarkup, ReadsInEveryTheme) {
             if (boxOf(c.call, "LineTo", v)) {
                 // The square's sides and the line: pen against what lies under the end.
                 const QColor ground = under(v[0], v[1]);
-                EXPECT_GE(contrast(c.pen, ground), 4.5) << what;
-                EXPECT_GE(contrast(c.pen, t.board), c.pen == t.mark ? 4.5 : 0) << what;
+                EXPECT_GE(contrastOf(c.pen, ground), 4.5) << what;
+                EXPECT_GE(contrastOf(c.pen, t.board), c.pen == t.mark ? 4.5 : 0) << what;
                 ++(v[1] == BoardGeometryFor(500, 9).at(8) ? lines : marks);
             } else if (boxOf(c.call, "TextOut", v) && c.fontName == "Courier New" &&
                        c.call.find("\"A\"") != std::string::npos && c.brush != t.board) {
-                EXPECT_GE(contrast(c.fontColor, c.brush), 4.5) << what;  // A on Black's stone
+                EXPECT_GE(contrastOf(c.fontColor, c.brush), 4.5) << what;  // A on Black's stone
                 ++labels;
             } else if (boxOf(c.call, "TextOut", v) &&
                        (c.call.find("\"B\"") != std::string::npos ||
                         c.call.find("\"C\"") != std::string::npos) &&
                        c.fontHeight > 0) {
-                EXPECT_GE(contrast(c.fontColor, c.brush), 4.5) << what;
+                EXPECT_GE(contrastOf(c.fontColor, c.brush), 4.5) << what;
                 if (c.call.find("\"C\"") != std::string::npos) {
                     EXPECT_EQ(c.brush, t.board) << what;
                 }
@@ -117,12 +107,12 @@ TEST(BoardMarkup, ReadsInEveryTheme) {
         // A pixel of the line on the empty board between two points is the mark colour.
         const BoardGeometry g = BoardGeometryFor(500, 9);
         EXPECT_EQ(d.image.pixelColor((g.at(3) + g.at(4)) / 2, g.at(8)), t.mark) << t.key;
-        EXPECT_GE(contrast(t.mark, t.board), 4.5) << t.key;
-        EXPECT_GE(contrast(t.labelText, t.board), 4.5) << t.key;
+        EXPECT_GE(contrastOf(t.mark, t.board), 4.5) << t.key;
+        EXPECT_GE(contrastOf(t.labelText, t.board), 4.5) << t.key;
         // The coordinates, and the figures and the last move's dot on each stone.
-        EXPECT_GE(contrast(t.label, t.board), 4.5) << t.key;
-        EXPECT_GE(contrast(t.numberOnBlack, t.blackStone), 4.5) << t.key;
-        EXPECT_GE(contrast(t.numberOnWhite, t.whiteStone), 4.5) << t.key;
+        EXPECT_GE(contrastOf(t.label, t.board), 4.5) << t.key;
+        EXPECT_GE(contrastOf(t.numberOnBlack, t.blackStone), 4.5) << t.key;
+        EXPECT_GE(contrastOf(t.numberOnWhite, t.whiteStone), 4.5) << t.key;
     }
 }
 

@@ -103,20 +103,6 @@ TEST_F(PlayerSideForm, StatusPanelsShowTextWhole) {
     EXPECT_LE(form->statusPanels[3]->width(), 160);
 }
 
-namespace {
-
-// The contrast of two colours as the web's accessibility guidelines define it, 1 to 21.
-double contrastOf(const QColor& a, const QColor& b) {
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-}  // namespace
-
 // Classic keeps the form's colours (White's name and clock white on green); Wood and Dark
 // give both boxes colours that read at 4.5:1, where White's were white on lime (1.37:1).
 TEST_F(PlayerSideForm, BoxesReadInWoodAndDark) {
