@@ -305,15 +305,15 @@ const std::vector<std::string> kDeadStones = {
 TEST(CountAgainstGnuGo, TableOfCounts) {
     if (!haveGnuGo()) GTEST_FAIL() << kGnuGo << " is missing: run scripts/setup.sh test";
     std::vector<Case> cases = {
-        {"seki, eyes A9 and E9", "Chinese", 6.5, 9, kSeki},
-        {"seki, eyes A9 and E9", "Japanese", 6.5, 9, kSeki},
-        {"seki, eyes A9 and E9", "Korean", 6.5, 9, kSeki},
+        {"seki, eyes A1 and E1", "Chinese", 6.5, 9, kSeki},
+        {"seki, eyes A1 and E1", "Japanese", 6.5, 9, kSeki},
+        {"seki, eyes A1 and E1", "Korean", 6.5, 9, kSeki},
         {"seki without eyes", "Chinese", 0.5, 9, kSekiWithoutEyes},
         {"seki without eyes", "Japanese", 0.5, 9, kSekiWithoutEyes},
         {"dame column E", "Chinese", 0.5, 9, kDame},
         {"dame column E", "Japanese", 0.5, 9, kDame},
-        {"corner pair A9-B9", "Chinese", 0.5, 9, kCornerPair},
-        {"corner pair A9-B9", "Japanese", 0.5, 9, kCornerPair},
+        {"corner pair A1-B1", "Chinese", 0.5, 9, kCornerPair},
+        {"corner pair A1-B1", "Japanese", 0.5, 9, kCornerPair},
         {"dead stones", "Chinese", 6.5, 9, kDeadStones},
         {"dead stones", "Japanese", 6.5, 9, kDeadStones},
     };
