@@ -414,6 +414,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>the computer stops playing; the game goes on between the players</source>
         <translation>der Computer spielt nicht mehr; die Spieler spielen allein weiter</translation>
     </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>kein Gebiet zur Prüfung der Zählung: </translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1839,6 +1843,14 @@ Als SGF: %3</translation>
     <message>
         <source>Step name</source>
         <translation>Zugname</translation>
+    </message>
+    <message>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>1 Punkt braucht vielleicht einen Verteidigungszug: %1</translation>
+    </message>
+    <message>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>%1 Punkte brauchen vielleicht einen Verteidigungszug: %2</translation>
     </message>
 </context>
 <context>

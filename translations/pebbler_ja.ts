@@ -414,6 +414,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>the computer stops playing; the game goes on between the players</source>
         <translation>コンピューターは打つのをやめます。対局は対局者同士で続きます</translation>
     </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>地の判定なし: </translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1839,6 +1843,14 @@ SGF として: %3</translation>
     <message>
         <source>Step name</source>
         <translation>手の名前</translation>
+    </message>
+    <message>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>手入れが必要かもしれない点 1 か所: %1</translation>
+    </message>
+    <message>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>手入れが必要かもしれない点 %1 か所: %2</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>the computer stops playing; the game goes on between the players</source>
         <translation>컴퓨터가 그만 둡니다. 대국은 사람끼리 이어 갑니다</translation>
     </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>집 판정 없음: </translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1839,6 +1843,14 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>Step name</source>
         <translation>수 이름</translation>
+    </message>
+    <message>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>손질이 필요할 수 있는 곳 1곳: %1</translation>
+    </message>
+    <message>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>손질이 필요할 수 있는 곳 %1곳: %2</translation>
     </message>
 </context>
 <context>

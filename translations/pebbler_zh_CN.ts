@@ -414,6 +414,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>the computer stops playing; the game goes on between the players</source>
         <translation>电脑停止下棋；对局在对局者之间继续</translation>
     </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>没有地域判断：</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1839,6 +1843,14 @@ As SGF: %3</source>
     <message>
         <source>Step name</source>
         <translation>步名</translation>
+    </message>
+    <message>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>可能需要补一手的点 1 处：%1</translation>
+    </message>
+    <message>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>可能需要补一手的点 %1 处：%2</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>the computer stops playing; the game goes on between the players</source>
         <translation>電腦停止下棋；對局在對局者之間繼續</translation>
     </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>沒有地域判斷：</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -1839,6 +1843,14 @@ As SGF: %3</source>
     <message>
         <source>Step name</source>
         <translation>步名</translation>
+    </message>
+    <message>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>可能需要補一手的點 1 處：%1</translation>
+    </message>
+    <message>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>可能需要補一手的點 %1 處：%2</translation>
     </message>
 </context>
 <context>
