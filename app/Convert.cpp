@@ -20,7 +20,7 @@ constexpr int kPicturePanelWidth = 480;
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-enum class Format { Process, Sgf, Text, Picture, Unknown };
+enum class Format { Process, Sgf, Text, Picture, Svg, Pdf, Unknown };
 
 Format formatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -29,6 +29,8 @@ Format formatOf(const QString& path) {
     if (suffix == QLatin1String("sgf") || suffix == QLatin1String("mgt")) return Format::Sgf;
     if (suffix == QLatin1String("txt")) return Format::Text;
     if (suffix == QLatin1String("png")) return Format::Picture;
+    if (suffix == QLatin1String("svg")) return Format::Svg;
+    if (suffix == QLatin1String("pdf")) return Format::Pdf;
     return Format::Unknown;
 }
 
@@ -46,8 +48,13 @@ ConvertResult convertGame(const ConvertRequest& request) {
         return badUsage(QCoreApplication::translate("Convert", "%1: a game to convert is a .go or an .sgf file")
                             .arg(request.in));
     if (out == Format::Unknown)
-        return badUsage(QCoreApplication::translate("Convert", "%1: the converted game is written as .go, .sgf, .txt "
-                                                               "or .png")
+        return badUsage(QCoreApplication::translate("Convert", "%1: the converted game is written as .go, .sgf, .txt, "
+                                                               ".png, .svg or .pdf")
+                            .arg(request.out));
+    const bool diagram = out == Format::Svg || out == Format::Pdf ||
+                         (request.diagram && (out == Format::Text || out == Format::Picture));
+    if (request.diagram && !diagram)
+        return badUsage(QCoreApplication::translate("Convert", "%1: a diagram is written as .svg, .pdf, .txt or .png")
                             .arg(request.out));
 
     GO game(19, 0);
@@ -72,7 +79,7 @@ ConvertResult convertGame(const ConvertRequest& request) {
                     .arg(QFileInfo(request.in).fileName())
                     .arg(games)
                     .arg(chosen + 1));
-        if (games > 1 && out == Format::Sgf) {
+        if (games > 1 && out == Format::Sgf && !diagram) {
             // Every game goes along, each as it was read.
             const FileResult written =
                 WriteFileSafely(localPath(request.out), FormatSgfCollection(collection));
@@ -98,6 +105,23 @@ ConvertResult convertGame(const ConvertRequest& request) {
         }
     }
     if (!read.ok) return failed(read);
+
+    if (diagram) {
+        const DiagramFormat format = out == Format::Svg   ? DiagramFormat::Svg
+                                     : out == Format::Pdf ? DiagramFormat::Pdf
+                                     : out == Format::Text ? DiagramFormat::Text
+                                                           : DiagramFormat::Picture;
+        QString message;
+        bool usage = false;
+        if (!writeDiagram(game, in == Format::Sgf ? &tree : nullptr, info,
+                          request.diagram.value_or(DiagramChoices{}), format,
+                          localPath(request.out), message, usage))
+            return usage ? badUsage(QFileInfo(request.in).fileName() + QStringLiteral(": ") + message)
+                         : failedWith(message);
+        ConvertResult done;
+        done.note = note;
+        return done;
+    }
 
     if (request.step) {
         const int step = *request.step;
@@ -140,6 +164,8 @@ ConvertResult convertGame(const ConvertRequest& request) {
                 boardPictureOf(game, kPicturePanelWidth, request.numbers, &markup), path);
             break;
         }
+        case Format::Svg:
+        case Format::Pdf:
         case Format::Unknown:
             break;
     }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "ConvertDiagram.h"
 #include "FileResult.h"
 #include "Game.h"
 
@@ -15,6 +16,8 @@ struct ConvertRequest {
     std::optional<int> step;   // the step shown; none: the last for a picture, as read otherwise
     bool numbers = false;      // step numbers in a picture
     std::optional<int> game;   // of a file of several games, the one (from 1) to convert
+    // A diagram of moves: always for .svg and .pdf, for .txt and .png when asked for.
+    std::optional<DiagramChoices> diagram;
 };
 
 enum class ConvertOutcome { Done, Failed, BadUsage };
@@ -25,7 +28,8 @@ struct ConvertResult {
     QString note;     // said on the side when done: a file of several games, an odd record
 };
 
-// Reads `request.in`, shows the asked step and writes `request.out`. Of an SGF file of
+// Reads `request.in`, shows the asked step and writes `request.out`, or the diagram of a
+// range of its moves (.svg, .pdf; .txt and .png when `request.diagram` is set). Of an SGF file of
 // several games, all are written to an .sgf; the others take `request.game` (the first
 // by default), and the note says the file holds several. A name whose extension is none
 // of the formats, or a step the game does not have, is bad usage; a file that cannot be read or written

@@ -37,10 +37,10 @@ bool pointOfName(std::string_view name, int size, int& x, int& y) {
 Text regionProblem(const DiagramRegion& r, int size) {
     if (r.left < 0 || r.top < 0 || r.right >= size || r.bottom >= size || r.left > r.right ||
         r.top > r.bottom)
-        return Text(QT_TRANSLATE_NOOP("Diagram", "the region lies off the board of %1 lines"),
+        return Text(QT_TRANSLATE_NOOP("Files", "the region lies off the board of %1 lines"),
                     {number(size)});
     if (r.columns() < kSmallestRegion || r.rows() < kSmallestRegion)
-        return Text(QT_TRANSLATE_NOOP("Diagram",
+        return Text(QT_TRANSLATE_NOOP("Files",
                                       "the region is %1 by %2 lines: a diagram shows at least %3 "
                                       "either way"),
                     {number(r.columns()), number(r.rows()), number(kSmallestRegion)});
@@ -90,7 +90,7 @@ bool ParseRegion(std::string_view text, int size, DiagramRegion& region, Text& p
     int x0, y0, x1, y1;
     if (colon == std::string_view::npos || !pointOfName(text.substr(0, colon), size, x0, y0) ||
         !pointOfName(text.substr(colon + 1), size, x1, y1)) {
-        problem = Text(QT_TRANSLATE_NOOP("Diagram",
+        problem = Text(QT_TRANSLATE_NOOP("Files",
                                          "%1 is no region: whole, top-left, top-right, "
                                          "bottom-left, bottom-right, top, bottom, left, right, "
                                          "or two corners on the board of %2 lines as C3:H8"),
@@ -128,11 +128,11 @@ FileResult MakeDiagram(const GO& record, const SgfGame* game, const GameInfo& in
     const int size = record.size;
     if (request.from > request.to)
         return FileResult::failure(Text(
-            QT_TRANSLATE_NOOP("Diagram", "moves %1 to %2: there are no moves in that range"),
+            QT_TRANSLATE_NOOP("Files", "moves %1 to %2: there are no moves in that range"),
             {number(request.from), number(request.to)}));
     if (request.from < 1 || request.to > record.lastStep)
         return FileResult::failure(
-            Text(QT_TRANSLATE_NOOP("Diagram", "moves %1 to %2: the game has moves 1 to %3"),
+            Text(QT_TRANSLATE_NOOP("Files", "moves %1 to %2: the game has moves 1 to %3"),
                  {number(request.from), number(request.to), number(record.lastStep)}));
     const DiagramRegion region = request.region.value_or(RegionOf(RegionShape::Whole, size));
     if (const Text problem = regionProblem(region, size); !problem.empty())
@@ -224,21 +224,21 @@ std::vector<std::pair<std::int32_t, std::int32_t>> DiagramRanges(std::int32_t fi
 Text DiagramCaption(const Diagram& d) {
     const bool renumbered = d.firstNumber != d.from;
     if (d.from == d.to)
-        return renumbered ? Text(QT_TRANSLATE_NOOP("Diagram", "Move %1 (%2)"),
+        return renumbered ? Text(QT_TRANSLATE_NOOP("Files", "Move %1 (%2)"),
                                  {number(d.from), number(d.firstNumber)})
-                          : Text(QT_TRANSLATE_NOOP("Diagram", "Move %1"), {number(d.from)});
+                          : Text(QT_TRANSLATE_NOOP("Files", "Move %1"), {number(d.from)});
     if (renumbered)
-        return Text(QT_TRANSLATE_NOOP("Diagram", "Moves %1-%2 (%3-%4)"),
+        return Text(QT_TRANSLATE_NOOP("Files", "Moves %1-%2 (%3-%4)"),
                     {number(d.from), number(d.to), number(d.firstNumber), number(d.lastNumber())});
-    return Text(QT_TRANSLATE_NOOP("Diagram", "Moves %1-%2"), {number(d.from), number(d.to)});
+    return Text(QT_TRANSLATE_NOOP("Files", "Moves %1-%2"), {number(d.from), number(d.to)});
 }
 
 Text DiagramPlayers(const Diagram& d) {
     if (d.black.empty() && d.white.empty()) return {};
     const auto or_unknown = [](const std::string& name) {
-        return name.empty() ? Text(QT_TRANSLATE_NOOP("Diagram", "unknown")) : Text::literal(name);
+        return name.empty() ? Text(QT_TRANSLATE_NOOP("Files", "unknown")) : Text::literal(name);
     };
-    return Text(QT_TRANSLATE_NOOP("Diagram", "Black: %1, White: %2"),
+    return Text(QT_TRANSLATE_NOOP("Files", "Black: %1, White: %2"),
                 {or_unknown(d.black), or_unknown(d.white)});
 }
 
@@ -246,23 +246,69 @@ Text DiagramNoteText(const Diagram& d, const DiagramNote& note) {
     const Text n = number(note.number);
     switch (note.kind) {
         case DiagramNote::Kind::OnNumber:
-            return Text(QT_TRANSLATE_NOOP("Diagram", "%1 at %2"), {n, number(note.under)});
+            return Text(QT_TRANSLATE_NOOP("Files", "%1 at %2"), {n, number(note.under)});
         case DiagramNote::Kind::OnStone:
-            return Text(QT_TRANSLATE_NOOP("Diagram", "%1 at %2"),
+            return Text(QT_TRANSLATE_NOOP("Files", "%1 at %2"),
                         {n, Text::literal(DiagramPointName(note.x, note.y, d.size))});
         case DiagramNote::Kind::Pass:
-            return Text(QT_TRANSLATE_NOOP("Diagram", "%1: pass"), {n});
+            return Text(QT_TRANSLATE_NOOP("Files", "%1: pass"), {n});
         case DiagramNote::Kind::Elsewhere:
-            return Text(QT_TRANSLATE_NOOP("Diagram", "%1 elsewhere, at %2"),
+            return Text(QT_TRANSLATE_NOOP("Files", "%1 elsewhere, at %2"),
                         {n, Text::literal(DiagramPointName(note.x, note.y, d.size))});
         case DiagramNote::Kind::SetUp:
-            return Text(QT_TRANSLATE_NOOP("Diagram", "%1: stones set up"), {n});
+            return Text(QT_TRANSLATE_NOOP("Files", "%1: stones set up"), {n});
     }
     return {};
 }
 
+std::vector<Text> DiagramNotesText(const Diagram& d) {
+    std::vector<Text> texts;
+    std::string elsewhere;
+    std::int32_t runFirst = 0, runLast = -1;
+    const auto endRun = [&] {
+        if (runLast < runFirst) return;
+        if (!elsewhere.empty()) elsewhere += ", ";
+        elsewhere += std::to_string(runFirst);
+        if (runLast > runFirst) elsewhere += "-" + std::to_string(runLast);
+    };
+    for (const DiagramNote& note : d.notes) {
+        if (note.kind != DiagramNote::Kind::Elsewhere) {
+            texts.push_back(DiagramNoteText(d, note));
+            continue;
+        }
+        if (note.number != runLast + 1) {
+            endRun();
+            runFirst = note.number;
+        }
+        runLast = note.number;
+    }
+    endRun();
+    if (!elsewhere.empty())
+        texts.push_back(Text(QT_TRANSLATE_NOOP("Files", "elsewhere: %1"), {Text::literal(elsewhere)}));
+    return texts;
+}
+
 Text DiagramTaken(const Diagram& d) {
     if (d.takenByBlack == 0 && d.takenByWhite == 0) return {};
-    return Text(QT_TRANSLATE_NOOP("Diagram", "Taken: Black %1, White %2"),
+    return Text(QT_TRANSLATE_NOOP("Files", "Taken: Black %1, White %2"),
                 {number(d.takenByBlack), number(d.takenByWhite)});
+}
+
+std::vector<Text> GameInfoLines(const GameInfo& info) {
+    std::vector<Text> lines;
+    Diagram names;
+    names.black = withRank(info.blackName, info.blackRank);
+    names.white = withRank(info.whiteName, info.whiteRank);
+    if (Text players = DiagramPlayers(names); !players.empty()) lines.push_back(std::move(players));
+    std::string where;
+    for (const std::string* part : {&info.event, &info.round, &info.place, &info.date}) {
+        if (part->empty()) continue;
+        if (!where.empty()) where += ", ";
+        where += *part;
+    }
+    if (!where.empty()) lines.push_back(Text::literal(where));
+    if (info.komiGiven || info.komi.halves != 0)
+        lines.push_back(Text(QT_TRANSLATE_NOOP("Files", "Komi %1"), {Text::literal(info.komi.text())}));
+    if (info.result.decided()) lines.push_back(info.result.winnerText());
+    return lines;
 }

@@ -58,9 +58,9 @@ std::string WikiDiagram(const Diagram& d, bool coordinates, const Translate& tra
     for (const std::string& row : rows) out += "$$ " + row + "\n";
     if (r.bottom == d.size - 1) out += "$$ " + edge + "\n";
     std::string notes;
-    for (const DiagramNote& note : d.notes) {
+    for (const Text& note : DiagramNotesText(d)) {
         if (!notes.empty()) notes += ", ";
-        notes += DiagramNoteText(d, note).render(translate);
+        notes += note.render(translate);
     }
     if (!notes.empty()) out += notes + "\n";
     return out;

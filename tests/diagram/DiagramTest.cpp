@@ -128,8 +128,8 @@ TEST(Diagram, RangeFromTheMiddleNumberedByMove) {
     EXPECT_NE(text.find("$$ | X 1 X O . . . |\n"), std::string::npos) << text;
 }
 
-// A corner: moves outside it are listed with their points, the rows end where the
-// board goes on, the edges show where it ends.
+// A corner: moves outside it are listed together, the rows end where the board goes on,
+// the edges show where it ends.
 TEST(Diagram, CornerListsTheMovesOutsideIt) {
     const Played p = read(kKoGame);
     DiagramRegion corner;
@@ -138,6 +138,11 @@ TEST(Diagram, CornerListsTheMovesOutsideIt) {
     EXPECT_EQ(corner, (DiagramRegion{0, 0, 2, 2}));
     DiagramRequest request = range(1, 8);
     request.region = corner;
+    Diagram d;
+    ASSERT_TRUE(MakeDiagram(p.record, &p.game, p.info, request, d).ok);
+    ASSERT_EQ(d.notes.size(), 7u);
+    EXPECT_EQ(d.notes[0].kind, DiagramNote::Kind::Elsewhere);
+    EXPECT_EQ(DiagramNoteText(d, d.notes[0]).english(), "2 elsewhere, at F2");
     EXPECT_EQ(wiki(p, request),
               "Black: Kuwahara 6d, White: Shusaku\n"
               "\n"
@@ -146,8 +151,7 @@ TEST(Diagram, CornerListsTheMovesOutsideIt) {
               "$$ | . X O\n"
               "$$ | X O 1\n"
               "$$ | . X O\n"
-              "2 elsewhere, at F2, 3 elsewhere, at E3, 4 at B6, 5 elsewhere, at F3, "
-              "6 elsewhere, at E2, 7 at 1, 8: pass\n");
+              "4 at B6, 7 at 1, 8: pass, elsewhere: 2-3, 5-6\n");
 }
 
 // More than ten moves come out as several wiki diagrams, each numbered from 1 and
