@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <tuple>
 
-#include "Language.h"
+#include "ui/language/Language.h"
 
 namespace {
 

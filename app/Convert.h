@@ -3,9 +3,9 @@
 #include <QString>
 #include <optional>
 
-#include "ConvertDiagram.h"
-#include "FileResult.h"
-#include "Game.h"
+#include "app/ConvertDiagram.h"
+#include "files/FileResult.h"
+#include "game/Game.h"
 
 // Converting a game file into another format without the window: the readers and writers
 // of the file commands and the board's drawing, chosen by the names' extensions.

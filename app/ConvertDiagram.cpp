@@ -1,8 +1,8 @@
-#include "ConvertDiagram.h"
+#include "app/ConvertDiagram.h"
 
 #include <QCoreApplication>
 
-#include "WikiDiagram.h"
+#include "diagram/WikiDiagram.h"
 
 namespace {
 

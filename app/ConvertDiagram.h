@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "DiagramRender.h"
-#include "Sgf.h"
+#include "diagram/render/DiagramRender.h"
+#include "files/Sgf.h"
 
 // What --convert makes of a range of moves: the diagram's choices on the command line.
 struct DiagramChoices {

@@ -1,10 +1,10 @@
-#include "Diagram.h"
+#include "diagram/Diagram.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-#include "StepIndex.h"
+#include "game/StepIndex.h"
 
 namespace {
 

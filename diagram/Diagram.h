@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "FileResult.h"
-#include "Game.h"
-#include "GameInfo.h"
-#include "Sgf.h"
-#include "SgfMarkup.h"
-#include "Text.h"
+#include "files/FileResult.h"
+#include "game/Game.h"
+#include "files/GameInfo.h"
+#include "files/Sgf.h"
+#include "files/SgfMarkup.h"
+#include "files/Text.h"
 
 // A move diagram as books and wikis print them: the stones that stood before a range of
 // moves drawn plain, the range's moves numbered on their points, and under the board the

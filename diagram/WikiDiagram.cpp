@@ -1,4 +1,4 @@
-#include "WikiDiagram.h"
+#include "diagram/WikiDiagram.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Diagram.h"
+#include "diagram/Diagram.h"
 
 // The diagram text of the Go wikis, which other programs read too: a title line
 // ("$$B Moves 1-10"; W when White plays first, c with the board's size for coordinates,

@@ -1,4 +1,4 @@
-#include "DiagramRender.h"
+#include "diagram/render/DiagramRender.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "SafeWrite.h"
+#include "files/SafeWrite.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Diagram.h"
-#include "FileResult.h"
+#include "diagram/Diagram.h"
+#include "files/FileResult.h"
 
 class QPagedPaintDevice;
 class QPainter;

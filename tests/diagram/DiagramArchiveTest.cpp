@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Diagram.h"
-#include "SgfCollection.h"
-#include "SgfMarkup.h"
+#include "diagram/Diagram.h"
+#include "files/SgfCollection.h"
+#include "files/SgfMarkup.h"
 
 namespace {
 

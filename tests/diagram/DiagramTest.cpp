@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Diagram.h"
-#include "WikiDiagram.h"
+#include "diagram/Diagram.h"
+#include "diagram/WikiDiagram.h"
 
 namespace {
 
