@@ -93,12 +93,13 @@ double textHeight(const std::vector<TextLine>& lines) {
     return h;
 }
 
-// The number's font: as large as fits the stone, smaller for more digits.
+// The number's font: as large as fits the stone, smaller for more digits, the widest
+// clear of a white stone's outline.
 QFont numberFont(std::int32_t number) {
     const QString text = QString::number(number);
     int pixels = text.size() <= 1 ? 60 : text.size() == 2 ? 52 : 40;
     QFont f = fontOf(pixels);
-    while (pixels > 20 && QFontMetricsF(f).horizontalAdvance(text) > 0.82 * kUnit)
+    while (pixels > 20 && QFontMetricsF(f).horizontalAdvance(text) > 0.74 * kUnit)
         f.setPixelSize(--pixels);
     return f;
 }
@@ -268,6 +269,7 @@ QByteArray DiagramSvg(const Diagram& d, const DiagramLook& look) {
     svg.setViewBox(QRectF(QPointF(0, 0), extent));
     svg.setTitle(DiagramText(DiagramCaption(d)));
     svg.setDescription(QStringLiteral("Pebbler"));
+    svg.setResolution(96);
     QPainter p(&svg);
     p.fillRect(QRectF(QPointF(0, 0), extent), Qt::white);
     PaintDiagram(p, d, look, QPointF(0, 0), kSvgCell);
@@ -351,16 +353,31 @@ void PaintDiagramPages(QPagedPaintDevice& device, const std::vector<Diagram>& di
     }
 }
 
+namespace {
+
+void setUpPdf(QPdfWriter& pdf, Paper paper) {
+    pdf.setPageSize(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                       QPageLayout::Millimeter);
+    pdf.setResolution(kPdfDpi);
+}
+
+}  // namespace
+
+QSizeF PdfPageArea(Paper paper) {
+    QBuffer nowhere;
+    QPdfWriter pdf(&nowhere);
+    setUpPdf(pdf, paper);
+    return QSizeF(pdf.width(), pdf.height());
+}
+
 QByteArray DiagramsPdf(const std::vector<Diagram>& diagrams, const DiagramLook& look,
                        const PageLayout& layout, const QStringList& heading) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(layout.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
-                           QPageLayout::Millimeter);
-        pdf.setResolution(kPdfDpi);
+        setUpPdf(pdf, layout.paper);
         pdf.setCreator(QStringLiteral("Pebbler"));
         if (!diagrams.empty()) pdf.setTitle(DiagramText(DiagramCaption(diagrams.front())));
         PaintDiagramPages(pdf, diagrams, look, layout.perPage, heading);

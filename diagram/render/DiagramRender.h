@@ -69,6 +69,8 @@ std::vector<PlacedDiagram> PlaceDiagrams(QSizeF pageSize, double dpi,
 // device's page size is set from the layout only by DiagramsPdf; a printer keeps its own.
 void PaintDiagramPages(QPagedPaintDevice& device, const std::vector<Diagram>& diagrams,
                        const DiagramLook& look, int perPage, const QStringList& heading);
+// The part of a PDF page that is drawn on, in pixels of kPdfDpi.
+QSizeF PdfPageArea(Paper paper);
 // The pages as a PDF document.
 QByteArray DiagramsPdf(const std::vector<Diagram>& diagrams, const DiagramLook& look,
                        const PageLayout& layout, const QStringList& heading);
