@@ -276,11 +276,6 @@ TEST(DiagramRender, ProfessionalGamesAsSvgPdfAndText) {
             const QImage page(dir.filePath(QStringLiteral("page-%1.png").arg(placed[i].page + 1)));
             ASSERT_FALSE(page.isNull()) << "page " << placed[i].page + 1;
             const Diagram& d = diagrams[i];
-            if (qEnvironmentVariableIsSet("DEBUG_PDF")) {
-                QFile::copy(pdf, QStringLiteral("/tmp/dg/test.pdf"));
-                const QPointF c0 = (QPointF(margin, margin) + placed[i].at + DiagramPointCentre(d, look, placed[i].cell, 0, 0)) * scale;
-                std::printf("diagram %zu: A19 at %f,%f cell %f\n", i, c0.x(), c0.y(), placed[i].cell * scale);
-            }
             const Checked c = lookAt(page, d, placed[i].cell * scale, [&](int x, int y) {
                 return (QPointF(margin, margin) + placed[i].at +
                         DiagramPointCentre(d, look, placed[i].cell, x, y)) * scale;
