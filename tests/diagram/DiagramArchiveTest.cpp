@@ -7,9 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 #include "diagram/Diagram.h"
 #include "files/SgfCollection.h"
@@ -155,15 +162,21 @@ void checkRange(const GO& record, const SgfGame& game, const std::vector<Move>& 
     EXPECT_EQ(numbered + static_cast<int>(d.notes.size()), to - from + 1);
 }
 
-TEST(DiagramArchive, EveryFiftyMovesOfTheProfessionalGames) {
+// The records of Debian's goban-original-games, in order; none when it is not installed.
+std::vector<std::filesystem::path> archiveFiles() {
     const std::filesystem::path archive = "/usr/share/goban";
     std::vector<std::filesystem::path> files;
     if (std::filesystem::is_directory(archive))
         for (const auto& entry : std::filesystem::directory_iterator(archive))
             if (entry.path().extension() == ".sgf" || entry.path().extension() == ".mgt")
                 files.push_back(entry.path());
-    if (files.empty()) GTEST_SKIP() << "goban-original-games is not installed";
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(DiagramArchive, EveryFiftyMovesOfTheProfessionalGames) {
+    const std::vector<std::filesystem::path> files = archiveFiles();
+    if (files.empty()) GTEST_SKIP() << "goban-original-games is not installed";
     std::size_t games = 0, ranges = 0, notes = 0;
     for (const auto& file : files) {
         SgfCollection collection;
@@ -219,6 +232,113 @@ TEST(DiagramArchive, EveryFiftyMovesOfTheProfessionalGames) {
     EXPECT_GT(ranges, games * 3);
     // Professional games have kos and stones played where others were taken.
     EXPECT_GT(notes, games);
+}
+
+// The professional records as sgf2dg (Debian's) draws them, 50 moves a diagram numbered
+// by move, its notes ("182, 188 at 170", "185 at #" for a marked stone) set against ours
+// for the same ranges. sgf2dg lists no passes (nor does it number them), and where a file
+// has one side play twice it numbers on, while the record has the other side pass between:
+// the moves are matched by their place in the file.
+// sgf2dg was run as: sgf2dg -converter ASCII -ic -il -im -iv -o OUT FILE (its 50 moves a
+// diagram, breaking a diagram early where its marks would clash).
+TEST(DiagramArchive, AgreesWithSgf2dgOnWhichMovesGoUnderTheBoard) {
+    const std::vector<std::filesystem::path> files = archiveFiles();
+    if (files.empty()) GTEST_SKIP() << "goban-original-games is not installed";
+    ASSERT_EQ(std::system("command -v sgf2dg >/dev/null"), 0) << "sgf2dg is needed (scripts/setup.sh test)";
+    std::string folder = (std::filesystem::temp_directory_path() / "pebbler-sgf2dg-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string out = folder + "/out";
+    std::size_t diagrams = 0, notes = 0, passes = 0, ontoStones = 0;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string command = "sgf2dg -converter ASCII -ic -il -im -iv -o '" + out + "' '" +
+                                    file.string() + "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream drawn(out + ".ascii");
+        ASSERT_TRUE(drawn.good());
+
+        SgfCollection collection;
+        ASSERT_TRUE(ReadSgfCollection(file.string(), collection).ok);
+        GO record(19, 0);
+        SgfReadInfo info;
+        SgfGame game;
+        ASSERT_TRUE(PlayCollectionGame(collection, 0, record, info, game).ok);
+        // The step of each of the file's moves, from 1.
+        std::vector<std::int32_t> stepOf{0};
+        Stone last = Empty;
+        std::int32_t step = 0;
+        for (GameTree::Node n = GameTree::root(); n != GameTree::kNoNode;
+             n = game.tree.firstChild(n)) {
+            const SgfMove m = MoveOf(game.tree, n, record.size);
+            if (m.colour == Empty) continue;
+            step += m.colour == last ? 2 : 1;
+            last = m.colour;
+            if (m.x >= 0) stepOf.push_back(step);
+            else stepOf.push_back(-step);  // a pass: sgf2dg gives it no number of its own
+        }
+
+        // sgf2dg's diagrams and the moves it lists under each.
+        struct Drawn {
+            int from, to;
+            std::set<int> listed;
+        };
+        std::vector<Drawn> drawnDiagrams;
+        const std::regex heading(R"(^Diagram \d+: (\d+)-(\d+))"), note(R"(^(\d+(?:, \d+)*) at )");
+        for (std::string line; std::getline(drawn, line);) {
+            std::smatch m;
+            if (std::regex_search(line, m, heading)) {
+                drawnDiagrams.push_back({std::stoi(m[1]), std::stoi(m[2]), {}});
+            } else if (!drawnDiagrams.empty() && std::regex_search(line, m, note)) {
+                std::istringstream numbers(m[1].str());
+                for (std::string n; std::getline(numbers, n, ',');) drawnDiagrams.back().listed.insert(std::stoi(n));
+            }
+        }
+        ASSERT_FALSE(drawnDiagrams.empty());
+        for (const Drawn& theirs : drawnDiagrams) {
+            SCOPED_TRACE("moves " + std::to_string(theirs.from) + "-" + std::to_string(theirs.to));
+            ASSERT_LT(std::size_t(theirs.to), stepOf.size());
+            DiagramRequest request = rangeOf(std::abs(stepOf[std::size_t(theirs.from)]),
+                                             std::abs(stepOf[std::size_t(theirs.to)]));
+            request.numbering = Numbering::ByMove;
+            Diagram d;
+            ASSERT_TRUE(MakeDiagram(record, &game, info, request, d).ok);
+            std::set<int> ours;
+            for (const DiagramNote& n : d.notes) {
+                if (n.kind == DiagramNote::Kind::Pass) {
+                    ++passes;
+                    continue;
+                }
+                const auto at = std::find(stepOf.begin(), stepOf.end(), n.step);
+                ASSERT_NE(at, stepOf.end()) << "step " << n.step;
+                ours.insert(int(at - stepOf.begin()));
+            }
+            // A move a record plays onto a stone (M-77-1 has White play three times, the
+            // third onto Black's stone) is listed by us and left out by sgf2dg, which
+            // cannot put a stone on a stone; the two agree on every other move.
+            for (auto it = ours.begin(); it != ours.end();) {
+                const std::int32_t s = stepOf[std::size_t(*it)];
+                GO before = record;
+                while (before.step > s - 1) before.StepBack();
+                while (before.step < s - 1) before.StepForward();
+                const auto note = std::find_if(d.notes.begin(), d.notes.end(),
+                                               [&](const DiagramNote& n) { return n.step == s; });
+                if (!theirs.listed.count(*it) && before.board[note->x][note->y] != Empty) {
+                    ++ontoStones;
+                    it = ours.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            EXPECT_EQ(ours, theirs.listed);
+            ++diagrams;
+            notes += ours.size();
+        }
+    }
+    std::filesystem::remove_all(folder);
+    std::printf("%zu diagrams of sgf2dg, %zu moves listed under them by both; by Pebbler only "
+                "%zu passes and %zu moves onto a stone\n",
+                diagrams, notes, passes, ontoStones);
+    EXPECT_GT(notes, files.size());
 }
 
 }  // namespace
