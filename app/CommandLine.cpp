@@ -180,7 +180,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         line.convert.game = n;
     }
     bool diagram = false;
-    DiagramChoices choices;
+    DiagramOptions options;
+    DiagramChoices& choices = options.choices;
     // A whole number of at least `least` for a diagram's option, or a complaint.
     const auto numberOf = [&](const QCommandLineOption& o, int least, std::optional<int>& into) {
         if (!parser.isSet(o)) return true;
@@ -191,9 +192,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
         into = n;
         return true;
     };
-    std::optional<int> pages, dots;
+    std::optional<int> pages, dots, perDiagram;
     for (const auto& [option, least, into] :
-         {std::tuple{&from, 1, &choices.from}, {&to, 1, &choices.to}, {&moves, 1, &choices.moves},
+         {std::tuple{&from, 1, &choices.from}, {&to, 1, &choices.to}, {&moves, 1, &perDiagram},
           {&perPage, 1, &pages}, {&dpi, 30, &dots}})
         if (!numberOf(*option, least, *into))
             return bad(CommandLine::tr("--%1 wants a number from %2, not '%3'")
@@ -206,9 +207,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
         choices.perPage = *pages;
     }
     if (dots) choices.dpi = std::min(*dots, 2400);
+    if (perDiagram) choices.moves = *perDiagram;
     if (parser.isSet(region)) {
         diagram = true;
-        choices.region = parser.value(region);
+        options.region = parser.value(region);
     }
     if (parser.isSet(paper)) {
         diagram = true;
@@ -222,7 +224,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     choices.byMove = parser.isSet(byMove);
     choices.coordinates = parser.isSet(coordinates);
     choices.marks = !parser.isSet(noMarks);
-    if (diagram) line.convert.diagram = choices;
+    if (diagram) line.convert.diagram = options;
     return line;
 }
 

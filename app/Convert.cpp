@@ -113,7 +113,7 @@ ConvertResult convertGame(const ConvertRequest& request) {
         QString message;
         bool usage = false;
         if (!writeDiagram(game, in == Format::Sgf ? &tree : nullptr, info,
-                          request.diagram.value_or(DiagramChoices{}), format,
+                          request.diagram.value_or(DiagramOptions{}), format,
                           localPath(request.out), message, usage))
             return usage ? badUsage(QFileInfo(request.in).fileName() + QStringLiteral(": ") + message)
                          : failedWith(message);

@@ -17,7 +17,7 @@ struct ConvertRequest {
     bool numbers = false;      // step numbers in a picture
     std::optional<int> game;   // of a file of several games, the one (from 1) to convert
     // A diagram of moves: always for .svg and .pdf, for .txt and .png when asked for.
-    std::optional<DiagramChoices> diagram;
+    std::optional<DiagramOptions> diagram;
 };
 
 enum class ConvertOutcome { Done, Failed, BadUsage };

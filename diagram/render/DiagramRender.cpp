@@ -331,6 +331,26 @@ std::vector<PlacedDiagram> PlaceDiagrams(QSizeF page, double dpi,
     return placed;
 }
 
+void PaintDiagramPage(QPainter& p, QSizeF page, const std::vector<Diagram>& diagrams,
+                      const std::vector<PlacedDiagram>& placed, const DiagramLook& look,
+                      const QStringList& heading, int pageIndex) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (pageIndex == 0) {
+        double y = 0;
+        for (int h = 0; h < heading.size(); ++h) {
+            const QFont font = headingFont(page.height(), h == 0);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(0, y + QFontMetricsF(font).ascent()), heading[h]);
+            y += QFontMetricsF(font).lineSpacing();
+        }
+    }
+    for (std::size_t i = 0; i < diagrams.size() && i < placed.size(); ++i)
+        if (placed[i].page == pageIndex) PaintDiagram(p, diagrams[i], look, placed[i].at, placed[i].cell);
+    p.restore();
+}
+
 void PaintDiagramPages(QPagedPaintDevice& device, const std::vector<Diagram>& diagrams,
                        const DiagramLook& look, int perPage, const QStringList& heading) {
     if (diagrams.empty()) return;
@@ -338,19 +358,28 @@ void PaintDiagramPages(QPagedPaintDevice& device, const std::vector<Diagram>& di
     const std::vector<PlacedDiagram> placed =
         PlaceDiagrams(page, device.logicalDpiX(), diagrams, look, perPage, heading);
     QPainter p(&device);
-    p.setRenderHint(QPainter::Antialiasing);
-    double y = 0;
-    for (int h = 0; h < heading.size(); ++h) {
-        const QFont font = headingFont(page.height(), h == 0);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.drawText(QPointF(0, y + QFontMetricsF(font).ascent()), heading[h]);
-        y += QFontMetricsF(font).lineSpacing();
+    for (int i = 0; i <= placed.back().page; ++i) {
+        if (i > 0) device.newPage();
+        PaintDiagramPage(p, page, diagrams, placed, look, heading, i);
     }
-    for (std::size_t i = 0; i < diagrams.size(); ++i) {
-        if (i > 0 && placed[i].page != placed[i - 1].page) device.newPage();
-        PaintDiagram(p, diagrams[i], look, placed[i].at, placed[i].cell);
-    }
+}
+
+QImage DiagramPageImage(const std::vector<Diagram>& diagrams, const DiagramLook& look,
+                        const PageLayout& layout, const QStringList& heading, int pageIndex,
+                        int dpi) {
+    const QSizeF area = PdfPageArea(layout.paper);
+    const double scale = double(dpi) / kPdfDpi;
+    const double margin = kPdfMarginMm / 25.4 * kPdfDpi;
+    QImage image(int(std::ceil((area.width() + 2 * margin) * scale)),
+                 int(std::ceil((area.height() + 2 * margin) * scale)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const std::vector<PlacedDiagram> placed =
+        PlaceDiagrams(area, kPdfDpi, diagrams, look, layout.perPage, heading);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    p.translate(margin, margin);
+    PaintDiagramPage(p, area, diagrams, placed, look, heading, pageIndex);
+    return image;
 }
 
 namespace {

@@ -71,6 +71,16 @@ void PaintDiagramPages(QPagedPaintDevice& device, const std::vector<Diagram>& di
                        const DiagramLook& look, int perPage, const QStringList& heading);
 // The part of a PDF page that is drawn on, in pixels of kPdfDpi.
 QSizeF PdfPageArea(Paper paper);
+// Page `pageIndex` (from 0) of those DiagramsPdf writes, as a picture of the whole sheet
+// at `dpi`: what the PDF shows there.
+QImage DiagramPageImage(const std::vector<Diagram>& diagrams, const DiagramLook& look,
+                        const PageLayout& layout, const QStringList& heading, int pageIndex,
+                        int dpi);
+// Page `pageIndex` of pages `page` large (the drawn part, at the diagrams' places
+// `placed`) on `painter`.
+void PaintDiagramPage(QPainter& painter, QSizeF page, const std::vector<Diagram>& diagrams,
+                      const std::vector<PlacedDiagram>& placed, const DiagramLook& look,
+                      const QStringList& heading, int pageIndex);
 // The pages as a PDF document.
 QByteArray DiagramsPdf(const std::vector<Diagram>& diagrams, const DiagramLook& look,
                        const PageLayout& layout, const QStringList& heading);

@@ -316,13 +316,17 @@ TEST(DiagramArchive, AgreesWithSgf2dgOnWhichMovesGoUnderTheBoard) {
             // third onto Black's stone) is listed by us and left out by sgf2dg, which
             // cannot put a stone on a stone; the two agree on every other move.
             for (auto it = ours.begin(); it != ours.end();) {
+                if (theirs.listed.count(*it)) {
+                    ++it;
+                    continue;
+                }
                 const std::int32_t s = stepOf[std::size_t(*it)];
                 GO before = record;
                 while (before.step > s - 1) before.StepBack();
                 while (before.step < s - 1) before.StepForward();
                 const auto note = std::find_if(d.notes.begin(), d.notes.end(),
                                                [&](const DiagramNote& n) { return n.step == s; });
-                if (!theirs.listed.count(*it) && before.board[note->x][note->y] != Empty) {
+                if (before.board[note->x][note->y] != Empty) {
                     ++ontoStones;
                     it = ours.erase(it);
                 } else {
