@@ -31,6 +31,7 @@
 #include "ui/board/BoardLook.h"
 #include "ui/board/BoardView.h"
 #include "ui/computer/EngineControl.h"
+#include "ui/diagram/DiagramExport.h"
 #include "ui/window/FrameFit.h"
 #include "ui/window/Fonts.h"
 #include "ui/clock/GameClock.h"
@@ -134,6 +135,8 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::gameChanged, gamesInFile, [this](GameChange what) {
         if (what == GameChange::Opened || what == GameChange::Started) gamesInFile->gameBegun();
     });
+    diagramExport = new DiagramExport({this, gameMenu, *model_, [this]() -> FileDialogs& { return *dialogs_; }, texts_});
+    connect(this, &MainWindow::gameChanged, diagramExport, &DiagramExport::gameChanged);
     rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { RedrawBoard(); });
     boardLook = new BoardLook(this, viewMenu, texts_, [this] { RedrawBoard(); });
     navigation = new Navigation(*model_, this, controlMenu, boardBox, texts_);
