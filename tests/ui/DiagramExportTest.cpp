@@ -125,7 +125,7 @@ TEST_F(DiagramExportWindow, WholeGameAsPagesAndPrinted) {
         d.movesBox->setValue(5);
         d.perPageCombo->setCurrentIndex(1);
         EXPECT_EQ(d.previewPages(), 2);
-        EXPECT_TRUE(d.previewNote->text().contains("4 diagram")) << d.previewNote->text().toStdString();
+        EXPECT_TRUE(d.previewNote->text().contains("diagrams: 4")) << d.previewNote->text().toStdString();
         return true;
     };
     dialogs.names = {path("game.pdf")};

@@ -29,9 +29,9 @@ DiagramExport::DiagramExport(Parts parts) : QObject(parts.window), parts_(parts)
     };
     parts_.gameMenu->addSeparator();
     // Ctrl+P is Pause Clock's.
-    actionExportDiagram = item("actionExportDiagram", QT_TRANSLATE_NOOP("DiagramExport", "&Export Diagram..."),
+    actionExportDiagram = item("actionExportDiagram", QT_TRANSLATE_NOOP("MainWindow", "&Export Diagram..."),
                                QKeySequence(Qt::CTRL | Qt::Key_D));
-    actionPrintDiagrams = item("actionPrintDiagrams", QT_TRANSLATE_NOOP("DiagramExport", "Print &Diagrams..."),
+    actionPrintDiagrams = item("actionPrintDiagrams", QT_TRANSLATE_NOOP("MainWindow", "Print &Diagrams..."),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(actionExportDiagram, &QAction::triggered, this, &DiagramExport::exportDiagram);
     connect(actionPrintDiagrams, &QAction::triggered, this, &DiagramExport::print);

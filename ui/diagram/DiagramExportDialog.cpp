@@ -255,7 +255,7 @@ void DiagramExportDialog::refresh() {
             previews_->setCurrentIndex(1);
             previewText->setPlainText(QString::fromUtf8(bytes));
             pages_ = int(bytes.count("$$B") + bytes.count("$$W"));
-            previewNote->setText(tr("%n diagram(s) of ten moves or fewer, as the wikis number them", "", pages_));
+            previewNote->setText(tr("Diagrams: %1 (the wikis number ten moves at most)").arg(pages_));
             return;
         case DiagramFormat::Svg: {
             // The file itself drawn, so that the preview is what was written.
@@ -286,7 +286,7 @@ void DiagramExportDialog::refresh() {
                 PlaceDiagrams(PdfPageArea(layout.paper), kPdfDpi, diagrams, look, layout.perPage, heading);
             pages_ = placed.empty() ? 0 : placed.back().page + 1;
             picture = DiagramPageImage(diagrams, look, layout, heading, 0, 50);
-            previewNote->setText(tr("Page 1 of %1: %n diagram(s)", "", int(diagrams.size())).arg(pages_));
+            previewNote->setText(tr("Page 1 of %1, diagrams: %2").arg(pages_).arg(diagrams.size()));
             break;
         }
     }
