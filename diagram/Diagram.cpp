@@ -262,7 +262,14 @@ Text DiagramNoteText(const Diagram& d, const DiagramNote& note) {
 }
 
 std::vector<Text> DiagramNotesText(const Diagram& d) {
-    std::vector<Text> texts;
+    // Moves played on the same place go together, as books print a ko fought out
+    // ("169, 175, 181 at T16"), in the order of the first of them.
+    struct Together {
+        DiagramNote first;
+        std::string numbers;
+    };
+    std::vector<Together> onPlaces;
+    std::vector<std::pair<std::size_t, Text>> texts;  // (position among the notes, text)
     std::string elsewhere;
     std::int32_t runFirst = 0, runLast = -1;
     const auto endRun = [&] {
@@ -272,20 +279,44 @@ std::vector<Text> DiagramNotesText(const Diagram& d) {
         if (runLast > runFirst) elsewhere += "-" + std::to_string(runLast);
     };
     for (const DiagramNote& note : d.notes) {
-        if (note.kind != DiagramNote::Kind::Elsewhere) {
-            texts.push_back(DiagramNoteText(d, note));
+        if (note.kind == DiagramNote::Kind::Elsewhere) {
+            if (note.number != runLast + 1) {
+                endRun();
+                runFirst = note.number;
+            }
+            runLast = note.number;
             continue;
         }
-        if (note.number != runLast + 1) {
-            endRun();
-            runFirst = note.number;
+        if (note.kind == DiagramNote::Kind::OnNumber || note.kind == DiagramNote::Kind::OnStone) {
+            const auto same = std::find_if(onPlaces.begin(), onPlaces.end(), [&](const Together& t) {
+                return t.first.kind == note.kind && t.first.x == note.x && t.first.y == note.y;
+            });
+            if (same != onPlaces.end()) {
+                same->numbers += ", " + std::to_string(note.number);
+                continue;
+            }
+            onPlaces.push_back({note, std::to_string(note.number)});
+            texts.emplace_back(onPlaces.size() - 1, Text());
+            continue;
         }
-        runLast = note.number;
+        texts.emplace_back(std::size_t(-1), DiagramNoteText(d, note));
     }
     endRun();
+    std::vector<Text> out;
+    for (auto& [place, text] : texts) {
+        if (place == std::size_t(-1)) {
+            out.push_back(std::move(text));
+            continue;
+        }
+        const Together& t = onPlaces[place];
+        const Text where = t.first.kind == DiagramNote::Kind::OnNumber
+                               ? number(t.first.under)
+                               : Text::literal(DiagramPointName(t.first.x, t.first.y, d.size));
+        out.push_back(Text(QT_TRANSLATE_NOOP("Files", "%1 at %2"), {Text::literal(t.numbers), where}));
+    }
     if (!elsewhere.empty())
-        texts.push_back(Text(QT_TRANSLATE_NOOP("Files", "elsewhere: %1"), {Text::literal(elsewhere)}));
-    return texts;
+        out.push_back(Text(QT_TRANSLATE_NOOP("Files", "elsewhere: %1"), {Text::literal(elsewhere)}));
+    return out;
 }
 
 Text DiagramTaken(const Diagram& d) {

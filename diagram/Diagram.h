@@ -118,8 +118,9 @@ std::vector<std::pair<std::int32_t, std::int32_t>> DiagramRanges(std::int32_t fi
 Text DiagramCaption(const Diagram& diagram);  // "Moves 51-100", "Moves 51-100 (1-50)"
 Text DiagramPlayers(const Diagram& diagram);  // "Black: Honinbo Shusaku, White: ..."; empty
 Text DiagramNoteText(const Diagram& diagram, const DiagramNote& note);
-// The notes as printed under the board, in order: those of the moves outside the region
-// gathered last into one ("elsewhere: 2-4, 7, 9-30").
+// The notes as printed under the board, in order: the moves played on one place together
+// ("169, 175, 181 at T16", "12, 18 at 6"), those of the moves outside the region gathered
+// last into one ("elsewhere: 2-4, 7, 9-30").
 std::vector<Text> DiagramNotesText(const Diagram& diagram);
 Text DiagramTaken(const Diagram& diagram);    // "Taken: Black 3, White 1"; empty for none
 // What a page of diagrams says of the game first: the players, where and when it was

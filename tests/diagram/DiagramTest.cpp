@@ -154,6 +154,21 @@ TEST(Diagram, CornerListsTheMovesOutsideIt) {
               "4 at B6, 7 at 1, 8: pass, elsewhere: 2-3, 5-6\n");
 }
 
+// Moves played again and again on one place (a ko fought out) are listed together, in
+// the order of the first of them; passes and the moves elsewhere stay apart.
+TEST(Diagram, NotesOfOnePlaceGoTogether) {
+    Diagram d;
+    d.size = 19;
+    using K = DiagramNote::Kind;
+    d.notes = {{K::OnStone, 4, 4, White, 0, 15, 3},  {K::OnNumber, 7, 7, Black, 1, 2, 1},
+               {K::Pass, 8, 8, White, 0, -1, -1},    {K::OnStone, 10, 10, White, 0, 15, 3},
+               {K::Elsewhere, 11, 11, Black, 0, 0, 0}, {K::OnNumber, 13, 13, Black, 1, 2, 1},
+               {K::OnStone, 16, 16, White, 0, 15, 4}};
+    std::string text;
+    for (const Text& t : DiagramNotesText(d)) text += t.english() + "; ";
+    EXPECT_EQ(text, "4, 10 at Q16; 7, 13 at 1; 8: pass; 16 at Q15; elsewhere: 11; ");
+}
+
 // More than ten moves come out as several wiki diagrams, each numbered from 1 and
 // starting from the position the one before left.
 TEST(Diagram, WikiTextSplitsIntoTenMoveDiagrams) {
