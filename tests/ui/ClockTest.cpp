@@ -41,8 +41,8 @@ protected:
         FileCommands::SetUp();
         form->sound->setOutput([this](SoundEvent e) { heard.push_back(e); });
         // The clock's seconds are no command's change.
-        QObject::connect(form.get(), &MainWindow::gameChanged, [this](GameChange what) {
-            if (what != GameChange::ClockCharged) changes.push_back(what);
+        form->model().subscribe([this](const ModelChange& change) {
+            if (change.what != GameChange::ClockCharged) changes.push_back(change.what);
         });
     }
     void TearDown() override {
@@ -274,9 +274,9 @@ TEST_F(ClockWindow, PauseClockStopsAndStartsTheRunningSide) {
     form->actionPauseClock->trigger();
     form->onEnd();
     form->onEnd();
-    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
+    EXPECT_EQ(panel(7), "Click on the board to take dead stones off");
     form->actionPauseClock->trigger();
-    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
+    EXPECT_EQ(panel(7), "Click on the board to take dead stones off");
     newGame(19);
     // With the clock stopped by two passes there is nothing to pause.
     form->onPass();

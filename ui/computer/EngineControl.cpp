@@ -12,6 +12,7 @@
 #include "ui/board/BoardView.h"
 #include "ui/computer/EngineDialog.h"
 #include "ui/computer/GtpEngine.h"
+#include "gtp/GtpLevel.h"
 #include "gtp/GtpProtocol.h"
 #include "ui/board/PaintBox.h"
 #include "model/GameModel.h"
@@ -36,8 +37,13 @@ constexpr std::size_t kMostKept = 16;
 // The komi the engine counts with: the game's own.
 double gameKomi(const GameModel& model) { return model.info().komi.points(); }
 
+// The name the side is shown with, or its colour where it has none: a sentence never
+// names nobody.
 QString nameOf(const GameModel& model, Stone side) {
-    return QString::fromStdString(side == White ? model.info().whiteName : model.info().blackName);
+    const QString name = QString::fromStdString(model.shownName(side)).trimmed();
+    if (!name.isEmpty()) return name;
+    return side == White ? QCoreApplication::translate("EngineControl", "White")
+                         : QCoreApplication::translate("EngineControl", "Black");
 }
 
 }  // namespace
@@ -63,6 +69,7 @@ EngineControl::EngineControl(GameModel& model, const Parts& parts)
     parts_.window->installEventFilter(this);  // the hints follow the language
     createActions();
     refreshActions();
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 
 void EngineControl::connectEngine(GtpEngine* engine) {
@@ -196,7 +203,7 @@ void EngineControl::nameSide(Stone side) {
     const QString command = engine.commandLine();
     auto apply = [this, side, i, command] {
         if (!computerPlays(side) || engineFor(side).commandLine() != command) return;
-        const QString name = gtpName_[i].isEmpty() ? choice_.forSide(side).name : gtpName_[i];
+        const QString name = sideName(choice_.forSide(side), gtpName_[i]);
         model_.setComputerName(side, name.toStdString());
         if (logged_[i] != name) {
             logged_[i] = name;
@@ -223,6 +230,19 @@ void EngineControl::nameSide(Stone side) {
                 });
 }
 
+QString EngineControl::sideName(const EngineEntry& entry, const QString& program) {
+    if (program.isEmpty()) return entry.name;
+    if (entry.name != EngineChoice::nameFor(entry.commandLine))
+        return tr("%1 (%2)", "a computer side: the engine's own name, the user's name for it")
+            .arg(program, entry.name);
+    const std::optional<int> level = GnuGoLevel(entry.commandLine.toStdString());
+    if (IsGnuGoCommand(entry.commandLine.toStdString()) && level)
+        return tr("%1, level %2", "a computer side: GNU Go's name and version, its level")
+            .arg(program)
+            .arg(*level);
+    return program;
+}
+
 bool EngineControl::computerPlays(Stone player) const {
     return (player == Black && actionComputerBlack->isChecked()) ||
            (player == White && actionComputerWhite->isChecked());
@@ -230,49 +250,38 @@ bool EngineControl::computerPlays(Stone player) const {
 
 // ---------------------------------------------------------------- following the game
 
-void EngineControl::gameChanged(GameChange what) {
-    // What leaves the game as it stands keeps an answer being waited for.
-    switch (what) {
-        case GameChange::ClockCharged:
-        case GameChange::ClockPaused:
-        case GameChange::NamesEdited:
-        case GameChange::Noted:
-        case GameChange::ChoicesEdited:
-        case GameChange::Annotated:
-        case GameChange::Marked:  // edits by hand: the computer plays no move for them
-            return;
-        default:
-            break;
-    }
+void EngineControl::follow(const ModelChange& change) {
+    using P = GamePart;
+    // The position, the line, the status and the rules are what an answer is asked for;
+    // what leaves them as they stand keeps an answer being waited for. Edits by hand are
+    // no play: the computer plays no move for them.
+    const GameParts position = P::Board | P::Step | P::Played | P::Status | P::Line | P::TreeShape;
+    const bool byHand = change.has(P::Markup) && !change.replaced();
+    if (byHand || !change.any(position | P::Info | P::Editing | kGameReplaced)) return;
     ++changes_;
-    switch (what) {
-        case GameChange::Opened:
-        case GameChange::Restored:
-            // A record opened is looked at, not played on, until the user says so.
-            waitForUser_ = true;
-            kept_.clear();
-            // Its names are its own.
-            for (int i : {0, 1}) playedThisGame_[i] = nameBackAtNewGame_[i] = false;
-            break;
-        case GameChange::Started:
-            waitForUser_ = false;
-            kept_.clear();
-            for (Stone side : {Black, White}) {
-                const int i = side == White ? 1 : 0;
-                logged_[i].clear();  // the next game's log says again who plays
-                playedThisGame_[i] = false;
-                if (computerPlays(side))
-                    nameSide(side);
-                else if (nameBackAtNewGame_[i])
-                    model_.setComputerName(side, std::string());
-                nameBackAtNewGame_[i] = false;
-            }
-            break;
-        case GameChange::InfoEdited:
-            break;
-        default:
-            waitForUser_ = false;
-            break;
+    if (change.any(P::Opened | P::Restored)) {
+        // A record opened is looked at, not played on, until the user says so.
+        waitForUser_ = true;
+        kept_.clear();
+        // Its names are its own.
+        for (int i : {0, 1}) playedThisGame_[i] = nameBackAtNewGame_[i] = false;
+    } else if (change.has(P::Begun)) {
+        waitForUser_ = false;
+        kept_.clear();
+        for (Stone side : {Black, White}) {
+            const int i = side == White ? 1 : 0;
+            logged_[i].clear();  // the next game's log says again who plays
+            playedThisGame_[i] = false;
+            if (computerPlays(side))
+                nameSide(side);
+            else if (nameBackAtNewGame_[i])
+                model_.setComputerName(side, std::string());
+            nameBackAtNewGame_[i] = false;
+        }
+    } else if (change.any(position)) {
+        // The user moved the game on: a move, a step, another line. Edit mode turned on
+        // or off is none, nor is the game info.
+        waitForUser_ = false;
     }
     for (GtpEngine* e : {engine_, players_[0], players_[1]})
         e->setRules(RulesFromText(model_.info().rules));
@@ -308,7 +317,7 @@ void EngineControl::engineFailed(GtpEngine* engine, const QString& message) {
         report(computerPlays(Black) || computerPlays(White)
                    ? tr("the computer stops playing %1").arg(
                          computerPlays(Black) ? tr("White") : tr("Black"))
-                   : tr("the computer stops playing; the game goes on between players"));
+                   : tr("the computer stops playing; the game goes on between the players"));
     refreshActions();
 }
 
@@ -382,8 +391,7 @@ void EngineControl::onHint() {
                         : m->kind == GtpMove::Resign ? tr("resign")
                                                      : pointName(m->x, m->y);
         if (m->kind == GtpMove::Point) parts_.showHint(QPoint(m->x, m->y));
-        const QString name =
-            nameOf(model_, player);
+        const QString name = nameOf(model_, player);
         const QString line = tr("Hint for %1: %2").arg(name, where);
         parts_.hint.show(StatusHint::Source::Engine, [line] { return line; });
     });

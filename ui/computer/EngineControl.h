@@ -10,10 +10,10 @@
 #include "ui/computer/EngineList.h"
 #include "model/GameStatus.h"
 #include "game/Stone.h"
+#include "model/GameModel.h"
 
 class GtpEngine;
 class QAction;
-class GameModel;
 class QMenu;
 class QPoint;
 class QTimer;
@@ -45,9 +45,6 @@ public:
 
     // Adds the commands to the window's menus; the window tells it the game's changes.
     EngineControl(GameModel& model, const Parts& parts);
-    // Follows every change of the game: an answer for an older position is stale, and the
-    // computer moves when it is its turn.
-    void gameChanged(GameChange what);
 
     QAction* actionHint = nullptr;
     QAction* actionEstimateScore = nullptr;
@@ -74,6 +71,10 @@ public:
     const EngineChoice& engines() const { return choice_; }
     // True when the computer plays `player`'s stones.
     bool computerPlays(Stone player) const;
+    // The name a side the computer plays carries: the engine's own (`program`, its name and
+    // version) with what tells two of the same program apart, the user's name for it in
+    // the list or GNU Go's level; the list's name when the engine gave none.
+    static QString sideName(const EngineEntry& entry, const QString& program);
 
     // The engine's move for the player to move, shown on the board until the next change.
     void onHint();
@@ -122,6 +123,8 @@ private:
     std::string positionKey(Stone player) const;
 
     GameModel& model_;
+    void follow(const ModelChange& change);
+    GameModel::Subscription subscription_;
     Parts parts_;
     GtpEngine* engine_;
     GtpEngine* players_[2] = {nullptr, nullptr};  // Black's and White's
