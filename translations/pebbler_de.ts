@@ -2038,6 +2038,14 @@ Als SGF: %3</translation>
         <source>Step name</source>
         <translation>Zugname</translation>
     </message>
+    <message>
+        <source>&amp;Export Diagram...</source>
+        <translation>Diagramm e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Diagrams...</source>
+        <translation>Diagramme d&amp;rucken...</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -2100,75 +2108,6 @@ Soll die Datei ersetzt werden?</translation>
         <source>W+%1</source>
         <comment>White leads by %1 points</comment>
         <translation>W+%1</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>Gehe zu Zug</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>Zug (0 bis %1):</translation>
-    </message>
-    <message>
-        <source>&amp;Export Diagram...</source>
-        <translation>Diagramm e&amp;xportieren...</translation>
-    </message>
-    <message>
-        <source>Print &amp;Diagrams...</source>
-        <translation>Diagramme d&amp;rucken...</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existiert bereits.
-Soll die Datei ersetzt werden?</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Sichern</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>&amp;Nicht sichern</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>&amp;Fehlende Dateien entfernen</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(keine)</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3, %4 Zug</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3, %4 Züge</translation>
     </message>
 </context>
 <context>

@@ -2038,6 +2038,14 @@ SGF として: %3</translation>
         <source>Step name</source>
         <translation>手の名前</translation>
     </message>
+    <message>
+        <source>&amp;Export Diagram...</source>
+        <translation>図を書き出す(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Diagrams...</source>
+        <translation>図を印刷(&amp;D)...</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -2100,75 +2108,6 @@ Do you want to replace it?</source>
         <source>W+%1</source>
         <comment>White leads by %1 points</comment>
         <translation>白+%1</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>指定の手へ移動</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>手数 (0〜%1):</translation>
-    </message>
-    <message>
-        <source>&amp;Export Diagram...</source>
-        <translation>図を書き出す(&amp;E)...</translation>
-    </message>
-    <message>
-        <source>Print &amp;Diagrams...</source>
-        <translation>図を印刷(&amp;D)...</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>コマンドラインオプションのヘルプを表示する。</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 は既に存在します。
-置き換えますか?</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>保存しない(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(なし)</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3、%4 手</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3、%4 手</translation>
     </message>
 </context>
 <context>

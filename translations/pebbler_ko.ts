@@ -2038,6 +2038,14 @@ SGF로 읽으면: %3</translation>
         <source>Step name</source>
         <translation>수 이름</translation>
     </message>
+    <message>
+        <source>&amp;Export Diagram...</source>
+        <translation>기보도 내보내기(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Diagrams...</source>
+        <translation>기보도 인쇄(&amp;D)...</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -2100,75 +2108,6 @@ Do you want to replace it?</source>
         <source>W+%1</source>
         <comment>White leads by %1 points</comment>
         <translation>백+%1</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>수 이동</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>수 (0~%1):</translation>
-    </message>
-    <message>
-        <source>&amp;Export Diagram...</source>
-        <translation>기보도 내보내기(&amp;E)...</translation>
-    </message>
-    <message>
-        <source>Print &amp;Diagrams...</source>
-        <translation>기보도 인쇄(&amp;D)...</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>명령행 옵션 도움말을 표시합니다.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 파일이 이미 있습니다.
-바꾸시겠습니까?</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>저장(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>저장 안 함(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>없어진 파일 목록에서 지우기(&amp;M)</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(없음)</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3, %4수</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3, %4수</translation>
     </message>
 </context>
 <context>

@@ -2038,6 +2038,14 @@ As SGF: %3</source>
         <source>Step name</source>
         <translation>步名</translation>
     </message>
+    <message>
+        <source>&amp;Export Diagram...</source>
+        <translation>导出棋谱图(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Diagrams...</source>
+        <translation>打印棋谱图(&amp;D)...</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -2100,75 +2108,6 @@ Do you want to replace it?</source>
         <source>W+%1</source>
         <comment>White leads by %1 points</comment>
         <translation>白+%1</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>跳到第几手</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>手数（0 到 %1）：</translation>
-    </message>
-    <message>
-        <source>&amp;Export Diagram...</source>
-        <translation>导出棋谱图(&amp;E)...</translation>
-    </message>
-    <message>
-        <source>Print &amp;Diagrams...</source>
-        <translation>打印棋谱图(&amp;D)...</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>显示命令行选项的帮助。</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>显示包括 Qt 特有选项的帮助。</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 已存在。
-要替换它吗？</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>不保存(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>移除不存在的文件(&amp;M)</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>（无）</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3，%4 手</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3，%4 手</translation>
     </message>
 </context>
 <context>

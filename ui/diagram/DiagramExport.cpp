@@ -44,13 +44,13 @@ DiagramExport::DiagramExport(Parts parts) : QObject(parts.window), parts_(parts)
                 [this](QPrinter* p) { printOn(*p); });
         preview.exec();
     };
-    gameChanged(GameChange::Started);
+    follow(ModelChange{GameChange::Started, GamePart::Begun});
+    subscription_ = parts_.model.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 
-void DiagramExport::gameChanged(GameChange what) {
+void DiagramExport::follow(const ModelChange& change) {
     // Another game, or another line of it, starts the diagrams from its first move again.
-    if (what == GameChange::Started || what == GameChange::Opened || what == GameChange::Restored ||
-        what == GameChange::LineChosen || lastEnd_ > parts_.model.record().lastStep)
+    if (change.replaced() || change.has(GamePart::Line) || lastEnd_ > parts_.model.record().lastStep)
         lastEnd_ = 0;
     const bool moves = parts_.model.record().lastStep >= 1;
     actionExportDiagram->setEnabled(moves);

@@ -3,11 +3,10 @@
 #include <QObject>
 #include <functional>
 
-#include "model/GameStatus.h"
+#include "model/GameModel.h"
 #include "ui/diagram/DiagramExportDialog.h"
 
 class FileDialogs;
-class GameModel;
 class QAction;
 class QMenu;
 class QPagedPaintDevice;
@@ -16,7 +15,7 @@ class Translatable;
 
 // Game > Export Diagram... and Game > Print...: the game's moves as numbered diagrams in a
 // file (SVG, PDF, PNG, the wikis' text) or on paper. It reads the model and changes
-// nothing in it; the window creates it and tells it the model's changes.
+// nothing in it, following its changes itself; the window only creates it.
 class DiagramExport : public QObject {
     Q_OBJECT
 public:
@@ -47,11 +46,13 @@ public:
     void printOn(QPagedPaintDevice& device) const;
 
 public slots:
-    void gameChanged(GameChange what);
     void exportDiagram();
     void print();
 
 private:
+    void follow(const ModelChange& change);
+
     Parts parts_;
     std::int32_t lastEnd_ = 0;  // the last diagram written ended here, in this game
+    GameModel::Subscription subscription_;
 };

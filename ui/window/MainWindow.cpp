@@ -138,7 +138,6 @@ MainWindow::MainWindow(QWidget* parent)
         if (change.any(GamePart::Begun | GamePart::Opened)) gamesInFile->gameBegun();
     });
     diagramExport = new DiagramExport({this, gameMenu, *model_, [this]() -> FileDialogs& { return *dialogs_; }, texts_});
-    connect(this, &MainWindow::gameChanged, diagramExport, &DiagramExport::gameChanged);
     rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { RedrawBoard(); });
     boardLook = new BoardLook(this, viewMenu, texts_, [this] { RedrawBoard(); });
     navigation = new Navigation(*model_, this, controlMenu, boardBox, texts_);
