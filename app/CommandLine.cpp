@@ -206,7 +206,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
             return bad(CommandLine::tr("--per-page wants 1, 2, 4 or 6, not '%1'").arg(*pages));
         choices.perPage = *pages;
     }
-    if (dots) choices.dpi = std::min(*dots, 2400);
+    if (dots) {
+        if (*dots > kMostDiagramDpi)
+            return bad(CommandLine::tr("--dpi wants at most %1, not '%2'").arg(kMostDiagramDpi).arg(*dots));
+        choices.dpi = *dots;
+    }
     if (perDiagram) choices.moves = *perDiagram;
     if (parser.isSet(region)) {
         diagram = true;

@@ -203,6 +203,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper には a4 か letter が必要です（&apos;%1&apos; ではなく）</translation>
     </message>
+    <message>
+        <source>--dpi wants at most %1, not &apos;%2&apos;</source>
+        <translation>--dpi は %1 までです（&apos;%2&apos; ではなく）</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

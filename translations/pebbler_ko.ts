@@ -203,6 +203,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper에는 a4 또는 letter가 필요합니다(&apos;%1&apos;이 아니라)</translation>
     </message>
+    <message>
+        <source>--dpi wants at most %1, not &apos;%2&apos;</source>
+        <translation>--dpi는 %1까지입니다(&apos;%2&apos;가 아니라)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

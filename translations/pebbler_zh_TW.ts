@@ -203,6 +203,10 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper 需要 a4 或 letter，而不是 &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>--dpi wants at most %1, not &apos;%2&apos;</source>
+        <translation>--dpi 最大為 %1，而不是 &apos;%2&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

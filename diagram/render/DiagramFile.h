@@ -24,6 +24,10 @@ struct DiagramChoices {
 
 enum class DiagramFormat { Svg, Pdf, Text, Picture };
 
+// The finest PNG made: a whole board of 19 lines at 1200 dots per inch is some 4,700
+// pixels square, 90 MB while it is drawn.
+inline constexpr int kMostDiagramDpi = 1200;
+
 // The format a file name's extension names (.svg, .pdf, .txt, .png), or none.
 std::optional<DiagramFormat> DiagramFormatOf(const QString& path);
 

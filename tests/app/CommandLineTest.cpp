@@ -402,6 +402,7 @@ TEST_F(Convert, BadDiagramRequestsWriteNothing) {
         {{"--from", "1"}, "a.go", 2, "a diagram is written as .svg, .pdf, .txt or .png"},
         {{"--per-page", "3"}, "a.pdf", 2, "--per-page wants 1, 2, 4 or 6, not '3'"},
         {{"--from", "x"}, "a.svg", 2, "--from wants a number from 1, not 'x'"},
+        {{"--dpi", "5000"}, "a.png", 2, "--dpi wants at most 1200, not '5000'"},
         {{}, "missing/a.svg", 1, "missing/a.svg"},
     };
     for (const Case& c : cases) {

@@ -40,7 +40,7 @@ DiagramExportChoices savedDiagramChoices() {
     c.choices.byMove = s.value(QStringLiteral("byMove"), false).toBool();
     c.choices.coordinates = s.value(QStringLiteral("coordinates"), false).toBool();
     c.choices.marks = s.value(QStringLiteral("marks"), true).toBool();
-    c.choices.dpi = std::clamp(s.value(QStringLiteral("dpi"), 300).toInt(), 30, 2400);
+    c.choices.dpi = std::clamp(s.value(QStringLiteral("dpi"), 300).toInt(), 30, kMostDiagramDpi);
     c.choices.paper = s.value(QStringLiteral("paper")).toString() == QLatin1String("letter") ? Paper::Letter : Paper::A4;
     c.choices.perPage = s.value(QStringLiteral("perPage"), 2).toInt();
     if (std::find(std::begin(kPerPage), std::end(kPerPage), c.choices.perPage) == std::end(kPerPage))
@@ -121,7 +121,7 @@ void DiagramExportDialog::build(const DiagramExportChoices& initial) {
     // In the order of DiagramFormat.
     formatCombo = combo("formatCombo", {tr("SVG"), tr("PDF"), tr("Text of the Go wikis"), tr("PNG")},
                         int(initial.format));
-    dpiBox = spin("dpiBox", 30, 2400, initial.choices.dpi);
+    dpiBox = spin("dpiBox", 30, kMostDiagramDpi, initial.choices.dpi);
     paperCombo = combo("paperCombo", {tr("A4"), tr("Letter")}, initial.choices.paper == Paper::Letter ? 1 : 0);
     const int perPageIndex = int(std::find(std::begin(kPerPage), std::end(kPerPage), initial.choices.perPage) -
                                  std::begin(kPerPage));
