@@ -131,6 +131,18 @@ TEST_F(DiagramExportWindow, WholeGameAsPagesAndPrinted) {
     dialogs.names = {path("game.pdf")};
     exporter().actionExportDiagram->trigger();
     const QByteArray pdf = contents(path("game.pdf"));
+    // The whole game stays a PDF's: kept, it gives the other formats the range again.
+    exporter().runDialog = [&](DiagramExportDialog& d) {
+        EXPECT_TRUE(d.wholeGameBox->isChecked());
+        d.formatCombo->setCurrentIndex(int(DiagramFormat::Svg));
+        d.fromBox->setValue(3);
+        d.toBox->setValue(9);
+        EXPECT_TRUE(d.fromBox->isEnabled());
+        EXPECT_FALSE(d.choices().wholeGame);
+        EXPECT_EQ(d.choices().choices.from, 3);
+        return false;
+    };
+    exporter().actionExportDiagram->trigger();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_EQ(pdf.count("/Type /Page\n"), 2);
 

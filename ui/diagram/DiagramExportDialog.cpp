@@ -190,7 +190,8 @@ void DiagramExportDialog::build(const DiagramExportChoices& initial) {
 DiagramExportChoices DiagramExportDialog::choices() const {
     DiagramExportChoices c;
     c.format = DiagramFormat(formatCombo->currentIndex());
-    c.wholeGame = wholeGameBox->isChecked();
+    // The whole game in diagrams of N moves is a PDF's; the other formats hold one diagram.
+    c.wholeGame = c.format == DiagramFormat::Pdf && wholeGameBox->isChecked();
     c.choices.from = c.wholeGame ? 1 : fromBox->value();
     c.choices.to = c.wholeGame ? record_.lastStep : toBox->value();
     c.choices.moves = movesBox->value();
@@ -261,7 +262,7 @@ void DiagramExportDialog::refresh() {
             // The file itself drawn, so that the preview is what was written.
             QSvgRenderer svg(bytes);
             const QSizeF size = svg.defaultSize();
-            const double scale = kPreviewWidth / std::max(1.0, size.width());
+            const double scale = kPreviewWidth / std::max({1.0, size.width(), size.height()});
             picture = QImage((size * scale).toSize(), QImage::Format_RGB32);
             picture.fill(Qt::white);
             QPainter p(&picture);
@@ -273,7 +274,7 @@ void DiagramExportDialog::refresh() {
         case DiagramFormat::Picture: {
             picture.loadFromData(bytes, "PNG");
             previewNote->setText(tr("%1 by %2 pixels").arg(picture.width()).arg(picture.height()));
-            picture = picture.scaledToWidth(kPreviewWidth, Qt::SmoothTransformation);
+            picture = picture.scaled(kPreviewWidth, kPreviewWidth, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             pages_ = 1;
             break;
         }
