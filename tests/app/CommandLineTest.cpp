@@ -218,7 +218,7 @@ TEST(CommandLine, EachCaseExitsWithItsStatusAndSaysWhy) {
         {{"--convert", kNineLines, "game.bmp"}, 2, ".png"},
         {{"--convert", kNineLines, "z.png", "--step", "9999"}, 2, "there is no step 9999"},
         {{"--convert", kNineLines, "z.go", "--game", "2"}, 2, "holds one game: there is no game 2"},
-        {{"--convert", kNineLines, "z.mgt"}, 2, ".go, .sgf, .txt or .png"},
+        {{"--convert", kNineLines, "z.mgt"}, 2, ".go, .sgf, .txt, .png, .svg or .pdf"},
         {{"--quiet", kNineLines}, 2, "--convert"},
         {{kNineLines}, 1, window},
         {{}, 1, window},
@@ -510,6 +510,7 @@ TEST_F(Convert, BadDiagramRequestsWriteNothing) {
     EXPECT_EQ(kept.readAll(), QByteArray("old"));
     // The diagram's options go with --convert only.
     EXPECT_EQ(pebbler({"--region", "top"}).status, 2);
+}
 
 // A process file keeps the main line, comments and step names: converting to one says on
 // stderr what it leaves out, as the window asks before saving one; --quiet says nothing.
