@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <string_view>
 
 #include "ui/settings/LocalPath.h"
@@ -19,15 +20,19 @@ namespace {
 // The board panel of the window as it first opens.
 constexpr int kPicturePanelWidth = 480;
 
-enum class Format { Process, Sgf, Text, Picture, Unknown };
+enum class Format { Process, Sgf, Text, Picture, Svg, Pdf, Unknown };
 
-Format formatOf(const QString& path) {
+// `read`: a game to read, where .mgt, the name SGF archives of old games go by, is SGF
+// too; a converted game is written only under the names the help lists.
+Format formatOf(const QString& path, bool read) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("go")) return Format::Process;
-    // .mgt is the name SGF archives of old games go by.
-    if (suffix == QLatin1String("sgf") || suffix == QLatin1String("mgt")) return Format::Sgf;
+    if (suffix == QLatin1String("sgf") || (read && suffix == QLatin1String("mgt")))
+        return Format::Sgf;
     if (suffix == QLatin1String("txt")) return Format::Text;
     if (suffix == QLatin1String("png")) return Format::Picture;
+    if (suffix == QLatin1String("svg")) return Format::Svg;
+    if (suffix == QLatin1String("pdf")) return Format::Pdf;
     return Format::Unknown;
 }
 
@@ -37,16 +42,48 @@ ConvertResult failed(const FileResult& result) { return failedWith(translated(re
 
 ConvertResult badUsage(const QString& message) { return {ConvertOutcome::BadUsage, message, {}}; }
 
+// What a process file of the tree's line leaves out, as the window asks before saving one;
+// empty when it leaves out nothing.
+QString leftOutOfProcessFile(const SgfGame& tree, const QString& out) {
+    const SgfBeyondLine beyond = SgfBeyondTheLine(tree);
+    if (beyond.nothing()) return {};
+    QStringList parts;
+    if (beyond.variations > 0)
+        parts << QCoreApplication::translate("Convert", "variations: %1 (%2 nodes)")
+                     .arg(beyond.variations)
+                     .arg(beyond.variationNodes);
+    if (beyond.marks > 0)
+        parts << QCoreApplication::translate("Convert", "marks: %1").arg(beyond.marks);
+    if (beyond.annotations > 0)
+        parts << QCoreApplication::translate("Convert", "annotations: %1").arg(beyond.annotations);
+    return QCoreApplication::translate("Convert",
+                                       "%1 keeps the main line, comments and step names; left "
+                                       "out: %2")
+        .arg(QFileInfo(out).fileName(),
+             parts.join(QCoreApplication::translate("Convert", ", ", "between the things left out")));
+}
+
+QString joinedNotes(const QString& first, const QString& second) {
+    if (first.isEmpty()) return second;
+    if (second.isEmpty()) return first;
+    return first + QLatin1Char('\n') + second;
+}
+
 }  // namespace
 
 ConvertResult convertGame(const ConvertRequest& request) {
-    const Format in = formatOf(request.in), out = formatOf(request.out);
+    const Format in = formatOf(request.in, true), out = formatOf(request.out, false);
     if (in != Format::Process && in != Format::Sgf)
         return badUsage(QCoreApplication::translate("Convert", "%1: a game to convert is a .go or an .sgf file")
                             .arg(request.in));
     if (out == Format::Unknown)
-        return badUsage(QCoreApplication::translate("Convert", "%1: the converted game is written as .go, .sgf, .txt "
-                                                               "or .png")
+        return badUsage(QCoreApplication::translate("Convert", "%1: the converted game is written as .go, .sgf, .txt, "
+                                                               ".png, .svg or .pdf")
+                            .arg(request.out));
+    const bool diagram = out == Format::Svg || out == Format::Pdf ||
+                         (request.diagram && (out == Format::Text || out == Format::Picture));
+    if (request.diagram && !diagram)
+        return badUsage(QCoreApplication::translate("Convert", "%1: a diagram is written as .svg, .pdf, .txt or .png")
                             .arg(request.out));
 
     GO game(19, 0);
@@ -65,13 +102,17 @@ ConvertResult convertGame(const ConvertRequest& request) {
         if (!read.ok) return failed(read);
         const std::size_t games = collection.games.size();
         const std::size_t chosen = request.game ? static_cast<std::size_t>(*request.game) - 1 : 0;
+        // The file is fine; what was asked of it is not, as with a step it does not have.
         if (chosen >= games)
-            return failedWith(
-                QCoreApplication::translate("Convert", "%1 holds %2 games: there is no game %3")
-                    .arg(QFileInfo(request.in).fileName())
-                    .arg(games)
-                    .arg(chosen + 1));
-        if (games > 1 && out == Format::Sgf) {
+            return badUsage(
+                games == 1 ? QCoreApplication::translate("Convert", "%1 holds one game: there is no game %2")
+                                 .arg(QFileInfo(request.in).fileName())
+                                 .arg(chosen + 1)
+                           : QCoreApplication::translate("Convert", "%1 holds %2 games: there is no game %3")
+                                 .arg(QFileInfo(request.in).fileName())
+                                 .arg(games)
+                                 .arg(chosen + 1));
+        if (games > 1 && out == Format::Sgf && !diagram) {
             // Every game goes along, each as it was read.
             const FileResult written =
                 WriteFileSafely(localPath(request.out), FormatSgfCollection(collection));
@@ -83,7 +124,8 @@ ConvertResult convertGame(const ConvertRequest& request) {
         if (!read.ok)
             return failed(FileResult::failure(AboutFile(localPath(request.in), read.text)));
         info = fromSgf;
-        if (games > 1)
+        // Said when the first was taken by default; a game asked for by number was chosen.
+        if (games > 1 && !request.game)
             note = QCoreApplication::translate("Convert",
                                                "%1 holds %2 games; game %3 is converted "
                                                "(--game N chooses another)")
@@ -93,10 +135,27 @@ ConvertResult convertGame(const ConvertRequest& request) {
         if (!fromSgf.note.empty()) {
             const QString odd =
                 QFileInfo(request.in).fileName() + QStringLiteral(": ") + translated(fromSgf.note);
-            note = note.isEmpty() ? odd : note + QLatin1Char('\n') + odd;
+            note = joinedNotes(note, odd);
         }
     }
     if (!read.ok) return failed(read);
+
+    if (diagram) {
+        const DiagramFormat format = out == Format::Svg   ? DiagramFormat::Svg
+                                     : out == Format::Pdf ? DiagramFormat::Pdf
+                                     : out == Format::Text ? DiagramFormat::Text
+                                                           : DiagramFormat::Picture;
+        QString message;
+        bool usage = false;
+        if (!writeDiagram(game, in == Format::Sgf ? &tree : nullptr, info,
+                          request.diagram.value_or(DiagramOptions{}), format,
+                          localPath(request.out), message, usage))
+            return usage ? badUsage(QFileInfo(request.in).fileName() + QStringLiteral(": ") + message)
+                         : failedWith(message);
+        ConvertResult done;
+        if (!request.quiet) done.note = note;
+        return done;
+    }
 
     if (request.step) {
         const int step = *request.step;
@@ -116,7 +175,10 @@ ConvertResult convertGame(const ConvertRequest& request) {
     FileResult written;
     switch (out) {
         case Format::Process:
-            if (in == Format::Sgf) info.stepComments = CommentsOfLine(tree);
+            if (in == Format::Sgf) {
+                info.stepComments = CommentsOfLine(tree);
+                note = joinedNotes(note, leftOutOfProcessFile(tree, request.out));
+            }
             written = SaveProcess(game, info, path);
             break;
         case Format::Sgf: {
@@ -139,11 +201,13 @@ ConvertResult convertGame(const ConvertRequest& request) {
                 boardPictureOf(game, kPicturePanelWidth, request.numbers, &markup), path);
             break;
         }
+        case Format::Svg:
+        case Format::Pdf:
         case Format::Unknown:
             break;
     }
     if (!written.ok) return failed(written);
     ConvertResult done;
-    done.note = note;
+    if (!request.quiet) done.note = note;
     return done;
 }

@@ -29,6 +29,7 @@ class GameTreePanel;
 class EditHistory;
 class EditMode;
 class GamesInFile;
+class DiagramExport;
 class LogView;
 class FrameFit;
 class Navigation;
@@ -167,6 +168,7 @@ public:
     EditMode* editMode = nullptr;        // Control > Edit Mode, its tools, the annotations
     // The other games of a file of several, and switching between them.
     GamesInFile* gamesInFile = nullptr;
+    DiagramExport* diagramExport = nullptr;  // Game > Export Diagram... and Print...
     // A point the board marks until the next change of the game (an engine's hint); -1, -1
     // for none.
     QPoint boardHint{-1, -1};
@@ -228,6 +230,12 @@ public:
 
     // --- frame
     void layOutWindow();
+    // The window's smallest size in the language shown: the side panel's controls whole,
+    // the status bar's captions and values whole (the hint line may be elided), and a
+    // 19-line board of readable cells.
+    void holdMinimumSize();
+    // The hint line no wider at the least than the status bar leaves it, down to a few words.
+    void fitHintPanel();
     void onClockTick();
     // The label of the player to move shows that player's clock as h:mm:ss with two digits
     // at least for hours (the clock's own).
