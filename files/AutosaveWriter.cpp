@@ -5,6 +5,7 @@
 
 #include "files/HistoryBlock.h"
 #include "files/InputFile.h"
+#include "files/Journal.h"
 #include "files/SafeWrite.h"
 
 using namespace snapshot_files;
@@ -95,6 +96,7 @@ FileResult ReadSnapshot(const std::string& folder, Snapshot& out) {
         live.remove(kGenerationKey);
         for (const auto& [key, value] : live.entries()) read.state.set(key, value);
     }
+    read.journal = ReadJournal(folder, slot.generation).records;
     out = std::move(read);
     return FileResult::success();
 }
@@ -127,8 +129,9 @@ std::uint64_t AutosaveWriter::submit(Snapshot snapshot) {
         serial = ++lastSerial_;
         pending_ = std::move(snapshot);
         pendingSerial_ = serial;
-        // Live entries taken before this snapshot are older than it.
+        // Live entries and records taken before this snapshot are older than it.
         pendingLive_.reset();
+        pendingJournal_.clear();
     }
     wake_.notify_all();
     return serial;
@@ -146,16 +149,28 @@ std::uint64_t AutosaveWriter::submitLive(StateEntries live) {
     return serial;
 }
 
+std::uint64_t AutosaveWriter::submitJournal(std::string record) {
+    std::uint64_t serial = 0;
+    {
+        std::lock_guard lock(mutex_);
+        serial = ++lastSerial_;
+        pendingJournal_.emplace_back(serial, std::move(record));
+    }
+    wake_.notify_all();
+    return serial;
+}
+
 void AutosaveWriter::wait() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !pending_ && !pendingLive_ && !busy_; });
+    idle_.wait(lock, [this] { return !pending_ && !pendingLive_ && pendingJournal_.empty() && !busy_; });
 }
 
 void AutosaveWriter::setFolder(std::string folder) {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !pending_ && !pendingLive_ && !busy_; });
+    idle_.wait(lock, [this] { return !pending_ && !pendingLive_ && pendingJournal_.empty() && !busy_; });
     folder_ = std::move(folder);
     newest_ = NewestSlot(folder_);
+    journalStarted_ = false;
 }
 
 std::string AutosaveWriter::folder() const {
@@ -166,8 +181,11 @@ std::string AutosaveWriter::folder() const {
 void AutosaveWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return pending_ || pendingLive_ || stopping_; });
-        if (!pending_ && !pendingLive_) return;  // stopping with nothing left to write
+        wake_.wait(lock, [this] {
+            return pending_ || pendingLive_ || !pendingJournal_.empty() || stopping_;
+        });
+        // Stopping with nothing left to write.
+        if (!pending_ && !pendingLive_ && pendingJournal_.empty()) return;
         const std::string folder = folder_;
         SnapshotSlot newest = newest_;
         busy_ = true;
@@ -176,9 +194,19 @@ void AutosaveWriter::run() {
             pending_.reset();
             const std::uint64_t serial = pendingSerial_;
             lock.unlock();
-            const FileResult result = WriteSnapshot(folder, snapshot, newest);
+            FileResult result = WriteSnapshot(folder, snapshot, newest);
+            // The journal begins again for the new snapshot; until it has, records would go
+            // to one that names an older snapshot, and be read for none.
+            bool started = false;
+            if (result.ok) {
+                result = StartJournal(folder, newest.generation);
+                started = result.ok;
+            }
             if (done_) done_(serial, result);
-        } else {
+            lock.lock();
+            journalStarted_ = started;
+            lock.unlock();
+        } else if (pendingLive_) {
             StateEntries live = std::move(*pendingLive_);
             pendingLive_.reset();
             const std::uint64_t serial = pendingLiveSerial_;
@@ -188,10 +216,24 @@ void AutosaveWriter::run() {
                     ? FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "no snapshot to go with")))
                     : WriteLive(folder, live, newest);
             if (done_) done_(serial, result);
+        } else {
+            std::vector<std::pair<std::uint64_t, std::string>> records = std::move(pendingJournal_);
+            pendingJournal_.clear();
+            const bool started = journalStarted_;
+            lock.unlock();
+            // After a record that failed, the next would not follow the game: none goes.
+            bool failed = !started;
+            for (const auto& [serial, record] : records) {
+                const FileResult result =
+                    failed ? FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "no snapshot to go with")))
+                           : AppendJournal(folder, record);
+                failed = !result.ok;
+                if (done_) done_(serial, result);
+            }
         }
         lock.lock();
         newest_ = newest;
         busy_ = false;
-        if (!pending_ && !pendingLive_) idle_.notify_all();
+        if (!pending_ && !pendingLive_ && pendingJournal_.empty()) idle_.notify_all();
     }
 }

@@ -17,6 +17,8 @@
 struct Snapshot {
     std::vector<unsigned char> process;
     StateEntries state;
+    // The records of the journal written after it, as read back; none in a capture.
+    std::vector<std::string> journal;
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -51,7 +53,7 @@ FileResult WriteLive(const std::string& folder, const StateEntries& live, const 
 
 // Reads the newest whole snapshot held in `folder`: of the two slots, the one with the
 // higher generation whose state file is sound and whose process file is the one that
-// state was written with, with the live entries written for it. When neither slot is
+// state was written with, with the live entries and the journal written for it. When neither slot is
 // sound, the result says why and `out` is untouched.
 FileResult ReadSnapshot(const std::string& folder, Snapshot& out);
 
@@ -77,6 +79,9 @@ public:
     // Queues the live entries of the newest snapshot, written after any snapshot queued
     // before them. Its write fails when the folder holds no snapshot for it to go with.
     std::uint64_t submitLive(StateEntries live);
+    // Queues a record for the journal of the newest snapshot, appended after every
+    // snapshot and record queued before it. A snapshot queued later holds what it says.
+    std::uint64_t submitJournal(std::string record);
     // Returns once every queued snapshot is written or has failed.
     void wait();
     // Points the writer at another folder; waits for the queue first.
@@ -95,6 +100,8 @@ private:
     std::uint64_t pendingSerial_ = 0;
     std::optional<StateEntries> pendingLive_;
     std::uint64_t pendingLiveSerial_ = 0;
+    std::vector<std::pair<std::uint64_t, std::string>> pendingJournal_;  // serial, record
+    bool journalStarted_ = false;  // for the newest snapshot, by this writer
     std::uint64_t lastSerial_ = 0;
     bool busy_ = false;
     bool stopping_ = false;

@@ -36,10 +36,9 @@ std::uint32_t checksum(const std::string& bytes) {
         reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
 }
 
+// `what` (a text with the reason as %1) about the file at `path`.
 FileResult failed(const char* what, const std::string& path) {
-    return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "cannot %1 %2: %3"),
-                                    {Text::literal(what), Text::literal(path),
-                                     Text::literal(std::strerror(errno))}));
+    return FileResult::failure(AboutFile(path, Text(what, {Text::literal(std::strerror(errno))})));
 }
 
 // Where the whole records of `bytes` end, past the header; `records` gets them.
@@ -78,14 +77,14 @@ FileResult AppendJournal(const std::string& folder, const std::string& record) {
         return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "a journal record of %1 bytes is too large"),
                                         {Text::literal(std::to_string(record.size()))}));
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return failed("open", path);
+    if (fd < 0) return failed(QT_TRANSLATE_NOOP("Files", "cannot open: %1"), path);
     // A journal is only ever appended to by the one writer that started it, so a torn tail
     // (a kill during a write) belongs to a run that is over; its header must be there.
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(kHeaderBytes)) {
         ::close(fd);
-        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "the journal %1 is damaged"),
-                                        {Text::literal(path)}));
+        return FileResult::failure(
+            AboutFile(path, Text(QT_TRANSLATE_NOOP("Files", "not a journal file"))));
     }
     std::string out;
     out.reserve(record.size() + 8);
@@ -97,14 +96,14 @@ FileResult AppendJournal(const std::string& folder, const std::string& record) {
         const ssize_t n = ::write(fd, out.data() + done, out.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            const FileResult r = failed("write", path);
+            const FileResult r = failed(QT_TRANSLATE_NOOP("Files", "cannot write: %1"), path);
             ::close(fd);
             return r;
         }
         done += static_cast<std::size_t>(n);
     }
     if (::fdatasync(fd) != 0) {
-        const FileResult r = failed("flush", path);
+        const FileResult r = failed(QT_TRANSLATE_NOOP("Files", "cannot write: %1"), path);
         ::close(fd);
         return r;
     }

@@ -1,5 +1,6 @@
 #include "model/SessionSnapshot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -133,7 +134,110 @@ std::optional<GameCount> countOfBlock(const std::vector<std::string>& block) {
     return count;
 }
 
+constexpr const char* kJournalKind = "journal.kind";  // "move", "pass" or "live"
+constexpr const char* kJournalStep = "journal.step";
+constexpr const char* kJournalPoint = "journal.point";  // "x y"
+
+// What a capture holds that a move may change, but for the record, the log, the tree and
+// the times of earlier steps.
+void addSmallEntries(const GameModel& session, StateEntries& st) {
+    const GO& game = session.record();
+    st.add(kStatus, std::to_string(int(session.status())));
+    st.add("length", std::to_string(game.lastStep));
+    st.add(kBlackName, session.shownName(Black));
+    st.add(kWhiteName, session.shownName(White));
+    st.add(kNamesGiven, std::string(session.info().blackName.empty() ? "0" : "1") +
+                            (session.info().whiteName.empty() ? "0" : "1"));
+    st.add(kSizeList, std::to_string(session.sizeChoice()));
+    st.add(kHandicapList, std::to_string(session.handicapChoice()));
+    for (const auto& [name, on] : session.viewOptions()) st.add(kViewPrefix + name, on ? "1" : "0");
+    const SgfTimeProperties p = SgfTimeOf(session.control());
+    st.add(kControlTm, p.tm);
+    st.add(kControlOt, p.ot);
+    if (const MoveTimes::Entry* e = session.moveTimes().at(game.lastStep))
+        st.add(kMoveTime, std::to_string(e->step) + ' ' + std::to_string(int(e->side)) + ' ' +
+                              std::to_string(e->tenths));
+    st.add(kTimedOut, session.timedOut() ? "1" : "0");
+}
+
+std::string recordBytes(const StateEntries& record) {
+    const std::vector<unsigned char> bytes = StateBytes(record);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+long long stepOfTime(const std::string& line) { return std::atoll(line.c_str()); }
+
+// Plays the journal's moves and passes again on `session`, just restored from the snapshot
+// they follow, and then takes the state the last records give: the clock, the names, the
+// options and the times of the steps replayed, as they stood when written.
+void replayJournal(GameModel& session, const std::vector<std::string>& journal) {
+    StateEntries overlay;
+    std::vector<std::string> times;
+    std::vector<long long> replayed;
+    bool any = false;
+    for (const std::string& bytes : journal) {
+        StateEntries record;
+        if (!ReadStateBytes(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()),
+                            record)
+                 .ok)
+            break;
+        const std::string kind = record.value(kJournalKind);
+        if (kind != "live") {
+            const long long step = std::atoll(record.value(kJournalStep, "-1").c_str());
+            // A record that does not follow the game as replayed so far ends the replay.
+            if (step < 1 || session.record().lastStep != step - 1) break;
+            session.stepTo(step - 1);
+            int x = -1, y = -1;
+            bool made = false;
+            if (kind == "move" &&
+                std::sscanf(record.value(kJournalPoint).c_str(), "%d %d", &x, &y) == 2)
+                made = session.clickPoint(x, y);
+            else if (kind == "pass")
+                made = session.pass();
+            if (!made || session.record().step != step || session.record().lastStep != step) break;
+            replayed.push_back(step);
+            for (const std::string& t : record.values(kMoveTime)) times.push_back(t);
+            any = true;
+        }
+        for (const auto& [key, value] : record.entries())
+            if (key.rfind("journal.", 0) != 0 && key != kMoveTime) overlay.set(key, value);
+    }
+    if (!any && overlay.entries().empty()) return;
+    Snapshot again = CaptureSession(session);
+    std::vector<std::string> kept;
+    for (const std::string& t : again.state.values(kMoveTime))
+        if (std::find(replayed.begin(), replayed.end(), stepOfTime(t)) == replayed.end())
+            kept.push_back(t);
+    again.state.remove(kMoveTime);
+    for (const std::vector<std::string>* list : {&kept, &times})
+        for (const std::string& t : *list) again.state.add(kMoveTime, t);
+    for (const auto& [key, value] : overlay.entries()) again.state.set(key, value);
+    RestoreSession(session, again);
+}
+
 }  // namespace
+
+std::string JournalMoveRecord(const GameModel& session, bool passed, const StateEntries& extra) {
+    const GO& game = session.record();
+    StateEntries record;
+    record.add(kJournalKind, passed ? "pass" : "move");
+    record.add(kJournalStep, std::to_string(game.lastStep));
+    if (!passed) record.add(kJournalPoint, std::to_string(game.lastX) + ' ' + std::to_string(game.lastY));
+    addSmallEntries(session, record);
+    const StateEntries live = CaptureLive(session);
+    for (const auto& [key, value] : live.entries()) record.add(key, value);
+    for (const auto& [key, value] : extra.entries()) record.set(key, value);
+    return recordBytes(record);
+}
+
+std::string JournalLiveRecord(const GameModel& session, const StateEntries& extra) {
+    StateEntries record;
+    record.add(kJournalKind, "live");
+    const StateEntries live = CaptureLive(session);
+    for (const auto& [key, value] : live.entries()) record.add(key, value);
+    for (const auto& [key, value] : extra.entries()) record.set(key, value);
+    return recordBytes(record);
+}
 
 StateEntries StateOfRecord(const GO& record) {
     StateEntries st;
@@ -336,5 +440,6 @@ FileResult RestoreSession(GameModel& session, const Snapshot& snapshot) {
         }
     }
     session.restore(std::move(r));
+    if (!snapshot.journal.empty()) replayJournal(session, snapshot.journal);
     return FileResult::success();
 }

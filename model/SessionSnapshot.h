@@ -34,11 +34,21 @@ Snapshot CaptureSession(const GameModel& session);
 // shown and the clock's counts. Its bytes do not grow with the game.
 StateEntries CaptureLive(const GameModel& session);
 
+// A move (`passed` false: the one at game.lastX, lastY) or a pass just played at the end of
+// the game, as the autosave's journal keeps it: its step and point, and what a capture holds beside the record, the log and the tree as
+// it stands after it (names, status, options, the clock, the step's time). Small whatever
+// the game's length.
+std::string JournalMoveRecord(const GameModel& session, bool passed, const StateEntries& extra);
+// The live part (the step shown and the clock) as a journal record, once moves follow the
+// snapshot in its journal.
+std::string JournalLiveRecord(const GameModel& session, const StateEntries& extra);
+
 // The state a session holds for `record` just opened from a file, without a log, names or
 // options: for a game whose own state was lost.
 StateEntries StateOfRecord(const GO& record);
 
 // Puts a captured game back into `session` exactly as it was captured (a live part read
-// with it already applied). A snapshot that cannot be read leaves the session as it was;
-// the result says why.
+// with it already applied), then plays the moves and passes of its journal again and takes
+// the state their records give, up to the first record that does not follow. A snapshot
+// that cannot be read leaves the session as it was; the result says why.
 FileResult RestoreSession(GameModel& session, const Snapshot& snapshot);

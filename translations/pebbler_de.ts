@@ -1340,6 +1340,18 @@ Als SGF: %3</translation>
         <source>Komi %1</source>
         <translation>Komi %1</translation>
     </message>
+    <message>
+        <source>a journal record of %1 bytes is too large</source>
+        <translation>ein Journaleintrag von %1 Bytes ist zu groß</translation>
+    </message>
+    <message>
+        <source>not a journal file</source>
+        <translation>keine Journaldatei</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

@@ -1340,6 +1340,18 @@ SGF として: %3</translation>
         <source>Komi %1</source>
         <translation>コミ %1</translation>
     </message>
+    <message>
+        <source>a journal record of %1 bytes is too large</source>
+        <translation>%1 バイトのジャーナル記録は大きすぎます</translation>
+    </message>
+    <message>
+        <source>not a journal file</source>
+        <translation>ジャーナルファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

@@ -1340,6 +1340,18 @@ SGF로 읽으면: %3</translation>
         <source>Komi %1</source>
         <translation>덤 %1</translation>
     </message>
+    <message>
+        <source>a journal record of %1 bytes is too large</source>
+        <translation>%1바이트의 저널 기록은 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>not a journal file</source>
+        <translation>저널 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>쓸 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

@@ -1340,6 +1340,18 @@ As SGF: %3</source>
         <source>Komi %1</source>
         <translation>贴目 %1</translation>
     </message>
+    <message>
+        <source>a journal record of %1 bytes is too large</source>
+        <translation>%1 字节的日志记录太大</translation>
+    </message>
+    <message>
+        <source>not a journal file</source>
+        <translation>不是日志文件</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>无法写入：%1</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

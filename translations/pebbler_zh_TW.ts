@@ -1340,6 +1340,18 @@ As SGF: %3</source>
         <source>Komi %1</source>
         <translation>貼目 %1</translation>
     </message>
+    <message>
+        <source>a journal record of %1 bytes is too large</source>
+        <translation>%1 位元組的日誌記錄太大</translation>
+    </message>
+    <message>
+        <source>not a journal file</source>
+        <translation>不是日誌檔案</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>無法寫入：%1</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>

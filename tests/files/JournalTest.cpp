@@ -87,6 +87,6 @@ TEST(Journal, MissingOrHeaderlessJournalIsRefused) {
     put(dir / journal_files::kJournalName, "PBJ");
     const FileResult cut = AppendJournal(dir.path(), "pass 1");
     EXPECT_FALSE(cut.ok);
-    EXPECT_NE(cut.message.find("damaged"), std::string::npos) << cut.message;
+    EXPECT_NE(cut.message.find("not a journal file"), std::string::npos) << cut.message;
     EXPECT_FALSE(AppendJournal(dir.path(), std::string(journal_files::kMostRecordBytes + 1, 'x')).ok);
 }

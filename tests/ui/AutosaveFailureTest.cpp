@@ -164,17 +164,22 @@ TEST_F(AutosaveTest, FullDiskKeepsTheLastSnapshotAndRetries) {
         const std::string block(4096, 'x');
         while (out.write(block.data(), block.size())) out.flush();
     }
-    w.play({"E5"});
+    // A move's journal record may still fit where a block has room; a new game info needs
+    // the whole snapshot, which does not.
+    GameInfo info = w->gameInfo;
+    info.event = std::string(2000, 'e');
+    w->model().editInfo(info);
     EXPECT_FALSE(nextWrite(spy));
     EXPECT_TRUE(hint(w).contains("No space left on device")) << hint(w).toStdString();
     EXPECT_EQ(onDisk(w), before);
     // No temporary file is left to fill the disk further.
     EXPECT_EQ(QDir(w.autosave().folder()).entryList(QDir::Files),
-              QStringList({"game-a.go", "state-a.pbst"}));
+              QStringList({"game-a.go", "journal.pbj", "state-a.pbst"}));
 
     std::remove(filler.c_str());
     EXPECT_TRUE(nextWrite(spy));
-    EXPECT_EQ(onDisk(w).state.value("step"), "3");
+    EXPECT_EQ(onDisk(w).state.value("step"), "2");
+    EXPECT_EQ(gameOf(onDisk(w)), gameOf(CaptureWindow(*w.form)));
 }
 
 // A state folder removed while Pebbler runs is made again at the next write; one that

@@ -88,8 +88,17 @@ struct SessionWindow {
     }
 };
 
-// What a snapshot holds apart from when it was taken and the session's own notes.
+// What a snapshot holds apart from when it was taken and the session's own notes, as a
+// restore gives it back: a snapshot read with the journal after it makes the same game as a
+// capture of the game those records reached.
 inline Snapshot gameOf(Snapshot s) {
+    GameModel back;
+    if (RestoreSession(back, s).ok) {
+        Snapshot again = CaptureSession(back);
+        for (const auto& [key, value] : s.state.entries())
+            if (key.rfind("session.", 0) == 0) again.state.set(key, value);
+        s = std::move(again);
+    }
     for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed", "session.file"})
         s.state.remove(key);
     return s;

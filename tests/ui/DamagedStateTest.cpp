@@ -68,6 +68,8 @@ protected:
         a.play({"E5", "F6"});
         a->onStepBack();
         a.settle();
+        // The moves and the step went to the journal: a whole snapshot fills the second slot.
+        EXPECT_TRUE(a.autosave().autosave().saveNow().ok);
         g.folder = a.autosave().folder();
         g.record = a->game;
         g.log = a->logLines();

@@ -349,6 +349,8 @@ void Autosave::follow(const ModelChange& change) {
     if (!started_) return;
     if (change.walked())
         autosave_->scheduleLive();
+    else if (change.what == GameChange::Moved || change.what == GameChange::Passed)
+        autosave_->scheduleStep(change.what == GameChange::Passed);
     else
         autosave_->schedule();
 }

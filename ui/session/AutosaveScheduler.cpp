@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/GameModel.h"
 #include "ui/settings/LocalPath.h"
 #include "ui/language/Translatable.h"
 #include "ui/hint/StatusHint.h"
@@ -39,6 +40,7 @@ void AutosaveScheduler::setFolder(const QString& folder) {
     writer_->setFolder(localPath(folder));
     folder_ = folder;
     fullDue_ = true;
+    journaledLast_ = -1;
 }
 
 void AutosaveScheduler::setIntervals(int coalesceMs, int retryMs) {
@@ -49,6 +51,36 @@ void AutosaveScheduler::setIntervals(int coalesceMs, int retryMs) {
 void AutosaveScheduler::schedule() {
     fullDue_ = true;
     if (!coalesce_.isActive()) coalesce_.start();
+}
+
+void AutosaveScheduler::scheduleStep(bool passed) {
+    if (folder_.isEmpty()) return;
+    if (beforeWrite) beforeWrite();  // may move the game to another folder
+    // A state folder removed while Pebbler runs is made again, with the whole game.
+    std::error_code error;
+    if (!std::filesystem::exists(localPath(folder_), error)) fullDue_ = true;
+    const GO& game = model_.record();
+    const bool follows = !fullDue_ && journaledLast_ >= 0 && !folder_.isEmpty() &&
+                         game.step == game.lastStep && game.lastStep == journaledLast_ + 1 &&
+                         journalRecords_ < kJournalBound;
+    if (!follows) {
+        schedule();
+        return;
+    }
+    // Told to the writer at once: the record is small and the writer's thread waits for the
+    // disk, so the move is on disk within the time its flush takes.
+    StateEntries extra;
+    stamp(extra);
+    journaledLast_ = game.lastStep;
+    ++journalRecords_;
+    if (beforeSubmit) before(CaptureSession(model_, treeText_), extra);
+    writer_->submitJournal(JournalMoveRecord(model_, passed, extra));
+}
+
+void AutosaveScheduler::before(Snapshot snapshot, const StateEntries& extra) {
+    for (const auto& [key, value] : extra.entries()) snapshot.state.set(key, value);
+    beforeSubmit(snapshot);
+    lastFull_ = std::move(snapshot);
 }
 
 void AutosaveScheduler::scheduleLive() {
@@ -94,6 +126,20 @@ void AutosaveScheduler::capture() {
     if (!fullDue_) {
         if (!liveDue_) return;
         liveDue_ = false;
+        if (journalRecords_ > 0) {
+            // Moves follow the snapshot in its journal: the live part goes after them there.
+            if (journalRecords_ >= kJournalBound) {
+                fullDue_ = true;
+                capture();
+                return;
+            }
+            StateEntries extra;
+            stamp(extra);
+            ++journalRecords_;
+            if (beforeSubmit) before(CaptureSession(model_, treeText_), extra);
+            writer_->submitJournal(JournalLiveRecord(model_, extra));
+            return;
+        }
         StateEntries live = CaptureLive(model_);
         stamp(live);
         if (beforeSubmit) {
@@ -107,6 +153,8 @@ void AutosaveScheduler::capture() {
     }
     fullDue_ = liveDue_ = false;
     Snapshot snapshot = CaptureSession(model_, treeText_);
+    journaledLast_ = model_.record().lastStep;
+    journalRecords_ = 0;
     stamp(snapshot.state);
     if (beforeSubmit) {
         beforeSubmit(snapshot);
@@ -131,6 +179,7 @@ void AutosaveScheduler::finished(std::uint64_t serial, const FileResult& result)
     } else {
         // What failed is written whole again, the live part with it.
         fullDue_ = true;
+        journaledLast_ = -1;
         showFailure(translated(result.text));
     }
     emit written(serial, result.ok, QString::fromStdString(result.message));

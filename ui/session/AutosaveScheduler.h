@@ -38,6 +38,12 @@ public:
     void schedule();
     // After the clock ran or the shown step changed: the live part is written before long.
     void scheduleLive();
+    // After a move (or, `passed`, a pass) was played: played at the end of the game the
+    // snapshot written last holds, it goes to that snapshot's journal now, as a record of
+    // its own; else, or once the journal holds kJournalBound records, a snapshot is written
+    // before long.
+    void scheduleStep(bool passed);
+    static constexpr int kJournalBound = 500;
     // Captures and writes the game now and waits for the disk; the write's result.
     FileResult saveNow();
     // Drops a snapshot not yet captured (the game is being left).
@@ -68,6 +74,8 @@ private:
     void showFailure(const QString& message);
     void clearFailure();
     void stamp(StateEntries& state) const;
+    // Tells beforeSubmit of `snapshot` with `extra`'s entries over it.
+    void before(Snapshot snapshot, const StateEntries& extra);
 
     const GameModel& model_;
     StatusHint& hint_;
@@ -75,6 +83,10 @@ private:
     Snapshot lastFull_;       // the last snapshot told to beforeSubmit
     bool fullDue_ = true;     // the next write must be a whole snapshot
     bool liveDue_ = false;
+    // The game's last step in the snapshot written last and the records after it; -1 when
+    // no snapshot was handed to the writer yet, or a write failed since.
+    std::int32_t journaledLast_ = -1;
+    int journalRecords_ = 0;
     QString folder_;
     QTimer coalesce_;
     QTimer retry_;
