@@ -15,6 +15,7 @@
 #include "ui/language/Language.h"
 #include "ui/review/LogView.h"
 #include "ui/review/Navigation.h"
+#include "files/Journal.h"
 #include "files/ProcessFile.h"
 #include "ui/board/RowNumbering.h"
 #include "tests/ui/AutosaveTestSupport.h"
@@ -910,4 +911,79 @@ TEST_F(AutosaveTest, OtherGamesOfTheFileComeBackAfterACrash) {
     EXPECT_EQ(saved.games[1].black, "Two");
     EXPECT_EQ(saved.games[1].moves, 2);  // the pass made before the crash
     EXPECT_EQ(saved.games[2].black, "Three");
+}
+
+namespace {
+
+QString journalOf(const SessionWindow& w) {
+    return w.autosave().folder() + "/" + journal_files::kJournalName;
+}
+
+}  // namespace
+
+// Moves and passes played on after a snapshot go to its journal and leave the snapshot's
+// files as they were; killed then, the game comes back with every one of them, its log,
+// its step and its clock as they were.
+TEST_F(AutosaveTest, MovesAfterASnapshotGoToItsJournal) {
+    Snapshot left;
+    {
+        SessionWindow a;
+        a.autosave().start(root());
+        a.newGame(9);
+        a.play({"C3", "D4"});
+        a.settle();
+        const QString folder = a.autosave().folder();
+        const QByteArray slot = contents(folder + "/state-a.pbst");
+        ASSERT_FALSE(slot.isEmpty());
+        a.play({"E5", "F6"});
+        a->onPass();
+        a.click("G7");
+        a.settle();
+        EXPECT_EQ(contents(folder + "/state-a.pbst"), slot);  // no snapshot written again
+        EXPECT_FALSE(QFileInfo::exists(folder + "/state-b.pbst"));
+        Snapshot read;
+        ASSERT_TRUE(ReadSnapshot(QFile::encodeName(folder).toStdString(), read).ok);
+        EXPECT_EQ(read.journal.size(), 4u);
+        EXPECT_LT(QFileInfo(journalOf(a)).size(), 4 * 1024);  // small records, not the game
+        left = CaptureWindow(*a.form);
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.autosave().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(gameOf(CaptureWindow(*b.form)), gameOf(left));
+    EXPECT_EQ(b->game.lastStep, 6);
+    EXPECT_EQ(b->game.board[6][6], White);
+    EXPECT_EQ(b->logLines().last(), "6  White  G7");
+}
+
+// A kill during the last record's write leaves it torn: the game comes back with every
+// move before it, and play goes on from there. (Every byte a tear may come at is the
+// journal's own test.)
+TEST_F(AutosaveTest, TornLastJournalRecordRestoresTheRest) {
+    {
+        SessionWindow a;
+        a.autosave().start(root());
+        a.newGame(9);
+        a.play({"C3"});
+        a.settle();
+        a.play({"D4", "E5"});
+        a.settle();
+        const QString path = journalOf(a);
+        const QByteArray journal = contents(path);
+        ASSERT_GT(journal.size(), 100);
+        writeFile(path, journal.left(journal.size() - 5));  // the last record, cut short
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.autosave().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(b->game.lastStep, 2);
+    EXPECT_EQ(b->game.step, 2);
+    EXPECT_EQ(b->game.board[3][3], White);  // D4
+    EXPECT_EQ(b->game.board[4][4], Empty);  // E5 was torn away
+    EXPECT_EQ(b->logLines().last(), "2  White  D4");
+    b.click("E5");
+    EXPECT_EQ(b->game.lastStep, 3);
+    EXPECT_EQ(b->logLines().last(), "3  Black  E5");
 }
