@@ -22,6 +22,7 @@
 #include "files/Sgf.h"
 #include "game/Game.h"
 #include "model/GameModel.h"
+#include "model/SessionSnapshot.h"
 #include "ui/board/PaintBox.h"
 #include "ui/review/Navigation.h"
 #include "ui/session/Autosave.h"
@@ -105,15 +106,17 @@ struct ShownWindow {
         settle();
         return true;
     }
-    // An empty point where the player to move may play.
+    // An empty point beside an empty point, where the player to move may always play
+    // (found without copying the record, which a long game makes slow).
     bool legalPoint(int& x, int& y) const {
+        const auto empty = [this](int px, int py) {
+            return px >= 0 && py >= 0 && px < 19 && py < 19 && form.game.board[px][py] == Empty;
+        };
         for (int p = 0; p < 361; ++p) {
             x = p / 19;
             y = p % 19;
-            if (form.game.board[x][y] != Empty) continue;
-            GO probe = form.game;
-            probe.PlayAt(x, y);
-            if (probe.board[x][y] != Empty) return true;
+            if (empty(x, y) && (empty(x - 1, y) || empty(x + 1, y) || empty(x, y - 1) || empty(x, y + 1)))
+                return true;
         }
         return false;
     }
@@ -161,20 +164,18 @@ BENCHMARK(BM_OpenToLastMove)->Arg(300)->Arg(100000)->Arg(1000000)->ArgName("move
     ->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A window with the record open at its last move and autosave keeping it.
+// Each move is played at the end of the game, as play goes, not taken back.
 struct AutosavedGame : ShownWindow {
     int x = 0, y = 0;
     explicit AutosavedGame(int moves) {
-        if (!open(recordOf(moves)) || !legalPoint(x, y)) std::abort();
+        if (!open(recordOf(moves)) || !nextPoint()) std::abort();
         // A folder of its own: a state folder another fixture left would be offered back.
         static int fixtures = 0;
         form.autosave().start(benchHome() + QStringLiteral("/state%1-%2").arg(moves).arg(++fixtures));
         letAutosaveFinish();
     }
-    // Takes the moves played back, not timed: the record as it was opened, on disk too.
-    void takeBack(int moves) {
-        form.model().stepBy(-moves);
-        letAutosaveFinish();
-    }
+    // The point of the next move, in x and y.
+    bool nextPoint() { return legalPoint(x, y); }
 };
 
 // A click to its stone on screen, with autosave on; cpu_ms adds the autosave that follows
@@ -188,7 +189,10 @@ void BM_ClickToStone(benchmark::State& state) {
         state.PauseTiming();
         g.letAutosaveFinish();
         cpu += cpuSeconds() - cpu0;
-        g.takeBack(1);
+        if (!g.nextPoint()) {
+            state.SkipWithError("no next move");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["cpu_ms"] = cpu / double(state.iterations()) * 1e3;
@@ -202,16 +206,21 @@ void BM_SecondClick(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         g.click(g.x, g.y);
+        if (!g.nextPoint()) {
+            state.SkipWithError("no second move");
+            break;
+        }
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 350) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        int x = 0, y = 0;
-        if (!g.legalPoint(x, y)) state.SkipWithError("no second move");
         state.ResumeTiming();
-        g.click(x, y);
+        g.click(g.x, g.y);
         state.PauseTiming();
         g.letAutosaveFinish();
-        g.takeBack(2);
+        if (!g.nextPoint()) {
+            state.SkipWithError("no next move");
+            break;
+        }
         state.ResumeTiming();
     }
 }
@@ -228,13 +237,55 @@ void BM_BytesPerMove(benchmark::State& state) {
         g.letAutosaveFinish();
         bytes += bytesWritten() - before;
         state.PauseTiming();
-        g.takeBack(1);
+        if (!g.nextPoint()) {
+            state.SkipWithError("no next move");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["bytes_per_move"] = double(bytes) / double(state.iterations());
 }
 BENCHMARK(BM_BytesPerMove)->Arg(300)->Arg(100000)->Arg(1000000)->ArgName("moves")
     ->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A game killed right after a move: the move's record on disk (the writer's wait, no
+// timer), then the folder read and restored into a model of its own as the next start
+// would. Fails unless the game comes back with that move; restore_ms is the read and the
+// restore.
+void BM_KilledAfterMove(benchmark::State& state) {
+    AutosavedGame g(movesOf(state));
+    const std::string folder = QFile::encodeName(g.form.autosave().folder()).toStdString();
+    double restore = 0;
+    for (auto _ : state) {
+        g.click(g.x, g.y);
+        g.form.autosave().autosave().wait();  // the record is on disk: the kill may come
+        state.PauseTiming();
+        const auto t0 = Clock::now();
+        const char* error = nullptr;
+        {
+            Snapshot read;
+            GameModel back;
+            if (!ReadSnapshot(folder, read).ok || !RestoreSession(back, read).ok)
+                error = "the folder cannot be read back";
+            else if (back.record().lastStep != g.form.game.lastStep ||
+                     back.record().board[g.x][g.y] != g.form.game.board[g.x][g.y])
+                error = "the game came back without its last move";
+        }
+        restore += msSince(t0);
+        if (error) {
+            state.SkipWithError(error);
+            break;
+        }
+        if (!g.nextPoint()) {
+            state.SkipWithError("no next move");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["restore_ms"] = restore / double(state.iterations());
+}
+BENCHMARK(BM_KilledAfterMove)->Arg(300)->Arg(1000000)->ArgName("moves")
+    ->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // Home then End at the window: the model walked, the log's line followed, the board
 // painted; home_ms and end_ms each.
@@ -266,9 +317,13 @@ BENCHMARK(BM_WindowHomeEnd)->Arg(300)->Arg(100000)->Arg(1000000)->ArgName("moves
 int openPeak(const QString& path) {
     ShownWindow w;
     if (!w.open(path)) return 1;
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    std::printf("%.1f\n", double(u.ru_maxrss) / 1024.0);
+    // VmHWM, not getrusage's maxrss, which keeps the peak of the process that started this
+    // one before its exec.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            std::printf("%.1f\n", line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0);
     return 0;
 }
 
