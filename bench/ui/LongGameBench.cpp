@@ -254,12 +254,17 @@ BENCHMARK(BM_BytesPerMove)->Arg(300)->Arg(100000)->Arg(1000000)->ArgName("moves"
 // restore.
 void BM_KilledAfterMove(benchmark::State& state) {
     AutosavedGame g(movesOf(state));
-    const std::string folder = QFile::encodeName(g.form.autosave().folder()).toStdString();
+    // The window's folder is made, and its first snapshot written, at the first change
+    // after the start.
+    g.click(g.x, g.y);
+    g.letAutosaveFinish();
+    if (!g.nextPoint()) std::abort();
     double restore = 0;
     for (auto _ : state) {
         g.click(g.x, g.y);
         g.form.autosave().autosave().wait();  // the record is on disk: the kill may come
         state.PauseTiming();
+        const std::string folder = QFile::encodeName(g.form.autosave().folder()).toStdString();
         const auto t0 = Clock::now();
         const char* error = nullptr;
         {
