@@ -41,6 +41,8 @@ struct Edit {
         std::int32_t step = 0;
     };
     Shown before, after;
+    // The model's content revisions before and after the edit.
+    std::uint64_t revisionBefore = 0, revisionAfter = 0;
     bool empty() const { return parts.empty(); }
 };
 

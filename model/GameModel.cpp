@@ -96,6 +96,11 @@ void GameModel::subscribeEdits(EditListener listener) {
 
 void GameModel::journal(Edit edit) {
     if (unjournalled_ > 0 || edit.empty()) return;
+    if (edit.revisionAfter == 0) {
+        edit.revisionBefore = contentRevision_;
+        contentChanged();
+        edit.revisionAfter = contentRevision_;
+    }
     for (const EditListener& listener : editListeners_) listener(edit);
 }
 
@@ -154,6 +159,20 @@ const std::string& GameModel::nameOf(Stone side) const { return shownName(side);
 const std::string& GameModel::shownName(Stone side) const {
     const std::string& given = side == White ? info_.whiteName : info_.blackName;
     return given.empty() ? typed_[side == White ? 1 : 0] : given;
+}
+
+bool GameModel::onMainLine() const {
+    if (!treeValid_ || tree_.line.empty()) return true;
+    const GameTree& tree = tree_.tree;
+    for (GameTree::Node n = tree_.line.back(); tree.parent(n) != GameTree::kNoNode; n = tree.parent(n))
+        if (tree.firstChild(tree.parent(n)) != n) return false;
+    return true;
+}
+
+const GameResult& GameModel::result() const {
+    static const GameResult none;
+    if (onMainLine()) return info_.result;
+    return !tree_.line.empty() && tree_.line.back() == lineResultEnd_ ? lineResult_ : none;
 }
 
 GameTree::Node GameModel::shownNode() const {
@@ -309,6 +328,7 @@ void GameModel::setStepProperty(std::int32_t step, const std::string& id,
         tree_.tree.remove(n, id);
     else
         tree_.tree.set(n, id, {value});
+    contentChanged();
     announce(GameChange::Annotated);
 }
 
@@ -323,15 +343,20 @@ void GameModel::setLineProperty(const std::string& id,
         else
             tree_.tree.set(tree_.line[step], id, {valuesByStep[step]});
     }
+    contentChanged();
     announce(GameChange::Annotated);
 }
 
 void GameModel::followPlay(Stone mover) {
+    bool grew = !treeValid_;
     if (treeValid_) {
         ++treeRevision_;
         ++shapeRevision_;
-        FollowSgfMove(tree_, record_);
+        // The game at the board takes a move after stepping back as its main line; a record
+        // explored keeps its main line first and gets a variation.
+        grew = FollowSgfMove(tree_, record_, !finished_);
     }
+    if (grew || limited()) contentChanged();
     times_.record(record_.step, mover, mover == Black ? record_.clock.blackTenths : record_.clock.whiteTenths);
     // The move's node keeps the time its player had left.
     if (const auto left = timeLeftAfter(record_.step);
@@ -346,8 +371,10 @@ void GameModel::followPlay(Stone mover) {
                 tree_.tree.set(n, id, {*value});
         }
     }
-    // A move or pass makes another game than the one a result was read for.
-    info_.result = {};
+    // A move or pass that makes the main line another game than the one a result was read
+    // for takes the result off; on a variation explored, the game's result stays.
+    if (grew && onMainLine()) info_.result = {};
+    lineResultEnd_ = GameTree::kNoNode;
 }
 
 // ---------------------------------------------------------------- play
@@ -389,6 +416,7 @@ bool GameModel::clickPoint(int x, int y, bool rightButton) {
             break;
     }
     if (cell == before) return false;
+    if (status_ != Play) contentChanged();  // the process file keeps the board as it stands
     follow();
     announce(status_ == Play ? GameChange::Moved : GameChange::Edited);
     return true;
@@ -410,7 +438,10 @@ bool GameModel::pass() {
     e.side = passer;
     e.name = nameOf(passer);
     log_.append(std::move(e));
-    if (record_.playing == 0) status_ = Pause;
+    if (record_.playing == 0) {
+        status_ = Pause;
+        finished_ = true;
+    }
     followPlay(passer);
     follow();
     announce(GameChange::Passed);
@@ -447,6 +478,7 @@ bool GameModel::end() {
         case Play:
             record_.playing = 0;  // the clock goes on counting for the player to move
             status_ = Pause;
+            finished_ = true;
             break;
         case Pause:
             status_ = Kill;
@@ -462,6 +494,7 @@ bool GameModel::end() {
         case Stop:
             return false;
     }
+    contentChanged();  // the record's status, as the process file keeps it
     follow();
     announce(status_ == Stop ? GameChange::Counted : GameChange::StatusChanged);
     return true;
@@ -513,13 +546,22 @@ void GameModel::countByRules() {
 }
 
 void GameModel::stateResult(const GameResult& result) {
-    info_.result = result;
+    // The root's result is the main line's: a variation explored keeps its own aside.
+    if (onMainLine()) {
+        info_.result = result;
+        lineResultEnd_ = GameTree::kNoNode;
+    } else {
+        lineResult_ = result;
+        lineResultEnd_ = tree_.line.back();
+    }
+    contentChanged();
     LogEntry e = entry(LogEntry::Kind::Winner);
     e.result = result;
     log_.append(std::move(e));
 }
 
 void GameModel::endPlay() {
+    finished_ = true;
     record_.playing = 0;
     record_.clock.Stop();
     status_ = Stop;
@@ -559,8 +601,8 @@ bool GameModel::continueFromHere() {
     record_.playing = 1;
     // The passes that ended the game are behind the players now: two more end it again.
     record_.passes = 0;
-    // Whatever ended the game, a resignation or a count, no longer decides it.
-    info_.result = {};
+    // The game's result stays with its main line: a move that changes that line takes it off.
+    lineResultEnd_ = GameTree::kNoNode;
     status_ = Play;
     if ((record_.clock.side == Black) != (record_.toMove == Black)) record_.clock.Switch();
     record_.clock.Start();
@@ -746,6 +788,9 @@ void GameModel::listLineFrom(std::int32_t first) {
 void GameModel::newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date,
                           std::string rules) {
     record_.NewGame(size, handicap);
+    finished_ = false;
+    lineResultEnd_ = GameTree::kNoNode;
+    contentChanged();
     GameInfo info;
     info.blackName = shownName(Black);
     info.whiteName = shownName(White);
@@ -857,6 +902,9 @@ void GameModel::openGame(OpenedGame game) {
         record_.playing = 0;
         record_.clock.Stop();
     }
+    finished_ = end != RecordEnd::Open;
+    lineResultEnd_ = GameTree::kNoNode;
+    contentChanged();
     status_ = end == RecordEnd::Decided ? Stop : record_.playing == 0 ? Pause : Play;
     log_.append(entry(LogEntry::Kind::Separator));
     listGame();
@@ -936,6 +984,10 @@ void GameModel::restore(Restored r) {
         timedOut_ = false;
         paused_ = false;
     }
+    // A game in play goes on at the board; any other is a record explored.
+    finished_ = status_ != Play || EndOfRecord(record_, info_.result) != RecordEnd::Open;
+    lineResultEnd_ = GameTree::kNoNode;
+    contentChanged();
     sizeChoice_ = r.sizeChoice;
     handicapChoice_ = r.handicapChoice;
     viewOptions_ = std::move(r.viewOptions);
@@ -955,13 +1007,18 @@ void GameModel::editInfo(GameInfo edited) {
         edited.*name = simplifiedName(edited.*name);
         if (!(edited.*name).empty()) typed_[side == White ? 1 : 0] = edited.*name;
     }
+    const std::uint64_t before = contentRevision_;  // a count scored again moves it on
     EditPart part;
     part.kind = EditPart::Kind::Info;
     part.infoBefore = info_;
     info_ = std::move(edited);
     if (rescore) stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
     part.infoAfter = info_;
-    journal({{std::move(part)}, GameChange::InfoEdited, {}, {}});
+    Edit edit{{std::move(part)}, GameChange::InfoEdited, {}, {}};
+    edit.revisionBefore = before;
+    contentChanged();
+    edit.revisionAfter = contentRevision_;
+    journal(std::move(edit));
     announce(GameChange::InfoEdited);
 }
 
@@ -971,6 +1028,7 @@ void GameModel::setName(Stone side, const std::string& name) {
     if (kept == name || (kept.empty() && name == shownName(side))) return;
     kept = name;
     typed_[side == White ? 1 : 0] = name;
+    contentChanged();
     announce(GameChange::NamesEdited);
 }
 
@@ -1006,6 +1064,7 @@ void GameModel::setComputerName(Stone side, const std::string& name) {
         if (!stillShown) return;  // a name typed or opened since stays
         kept = beforeComputer_[i];
     }
+    contentChanged();
     announce(GameChange::NamesEdited);
 }
 

@@ -84,7 +84,9 @@ public:
     // The name a side is shown and logged with: the game info's, or where the info has
     // none, the one typed into its box.
     const std::string& shownName(Stone side) const;
-    const GameResult& result() const { return info_.result; }
+    // The result of the line shown: the game's (the root's RE) on the main line, the one a
+    // count or resignation gave a variation explored, else none.
+    const GameResult& result() const;
     const SgfBoard& startStones() const { return start_; }
     // The count of a game ended by End; none after a resignation or a time-out.
     const std::optional<GameCount>& count() const { return count_; }
@@ -98,6 +100,17 @@ public:
     // Counts the changes of the tree's shape (nodes added, taken out or reordered, a tree
     // replaced): equal counts, the same nodes in the same places; a property may differ.
     std::uint64_t treeShapeRevision() const { return shapeRevision_; }
+    // Changes exactly when what a save writes changes (moves, results, the tree's content and
+    // shape, the info, the names); showing, stepping, choosing a line, edit mode and the
+    // window's choices leave it. An edit undone or done again gives back the revision it was
+    // made from or at, so an edit undone back to a saved state is that state again.
+    std::uint64_t contentRevision() const { return contentRevision_; }
+    // The record is explored rather than played: it was opened finished, or its play ended.
+    // A move where the shown node has a continuation then goes into a new variation after
+    // the others, and the main line (with its result) stays as it is.
+    bool exploring() const { return finished_; }
+    // The shown line is the tree's main line: each of its nodes a first child.
+    bool onMainLine() const;
     // The player to move's side is played by the computer.
     bool computerPlays(Stone side) const;
     // Edit mode: the board is being edited by hand, and play (a move, a pass, End, a
@@ -239,6 +252,8 @@ public:
 
 private:
     void announce(GameChange what);
+    // What a save writes changed: a revision never given before.
+    void contentChanged() { contentRevision_ = ++revisions_; }
     // Hands `edit` to the edit listeners, unless an edit is being undone or redone.
     void journal(Edit edit);
     // The running side's clock charged up to now; true when play ended on time.
@@ -279,6 +294,12 @@ private:
     bool treeValid_ = false;
     std::uint64_t treeRevision_ = 0;
     std::uint64_t shapeRevision_ = 0;
+    std::uint64_t contentRevision_ = 0;
+    std::uint64_t revisions_ = 0;
+    bool finished_ = false;
+    // A result stated on a line that is not the main line, for the line ending at that node.
+    GameResult lineResult_;
+    GameTree::Node lineResultEnd_ = GameTree::kNoNode;
 
     TimeControl next_;
     TimeControl control_;

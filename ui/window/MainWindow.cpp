@@ -117,6 +117,7 @@ QString statusWord(GameStatus status) {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       model_(std::make_unique<GameModel>()),
+      document_(std::make_unique<GameDocument>(*model_)),
       game(model_->record()),
       gameStatus(model_->status()),
       gameInfo(model_->info()) {
@@ -140,7 +141,7 @@ MainWindow::MainWindow(QWidget* parent)
     logView = new LogView(*model_, logEdit, boardBox, *rowNumbering,
                           [this](std::int32_t step) { navigation->goToStep(step); });
     autosave_ = std::make_unique<Autosave>(
-        *model_, Autosave::Parts{this, gameMenu, actionSave, *hint_, texts_,
+        *model_, Autosave::Parts{this, *document_, gameMenu, actionSave, *hint_, texts_,
                                 [this](const QString& path) { return openGameFile(path); },
                                 [this] {
                                     return gamesInFile->several() ? int(gamesInFile->index()) : -1;
@@ -188,6 +189,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::gameChanged, editMode, &EditMode::gameChanged);
     new LanguageDefaults(*this);
     model_->subscribe([this](GameChange what) { modelChanged(what); });
+    document_->subscribe([this] { showDocumentTitle(); });
     // The game the window opens with, as New makes it.
     model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
                     newGameRules());
@@ -588,6 +590,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Asked once the activation is over, so that the question does not hold it up.
+        QTimer::singleShot(0, this, [this] { settleFileChangedOnDisk(false); });
+        return;
+    }
     if (event->type() != QEvent::LanguageChange) return;
     texts_.retranslate();
     hint_->refresh();

@@ -12,6 +12,7 @@
 #include "ui/dialogs/FileDialogs.h"
 #include "game/Game.h"
 #include "files/GameInfo.h"
+#include "model/GameDocument.h"
 #include "model/GameModel.h"
 #include "model/GameStatus.h"
 #include "files/Sgf.h"
@@ -68,6 +69,7 @@ QString statusWord(GameStatus status);
 class MainWindow : public QMainWindow {
     Q_OBJECT
     std::unique_ptr<GameModel> model_;  // first: the views below read it
+    std::unique_ptr<GameDocument> document_;  // the game's file, following the model
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -76,6 +78,8 @@ public:
     // --- the game, as the model has it
     GameModel& model() { return *model_; }
     const GameModel& model() const { return *model_; }
+    // The game as a document: its file, which game of it, changed or not. The title follows it.
+    GameDocument& document() { return *document_; }
     const GO& game;
     const GameStatus& gameStatus;
     // The game's info: names, komi, result and the rest. The name boxes are where names
@@ -240,7 +244,10 @@ public:
     static QString helpFilePath();
 
     // --- files
+    // Save: an SGF document written back in place, any other game as a process file.
     void onSave();
+    // Save as a process file, through its dialog.
+    void onSaveAsProcess();
     void onLoad();
     void onSaveText();
     void onSaveSgf();
@@ -257,6 +264,10 @@ public:
     FileDialogs& fileDialogs() { return *dialogs_; }
     // Game > Games in This File...: another game of the file opened last.
     void switchGameInFile();
+    // The document's file changed on disk since it was opened or saved: the user says what
+    // to do (read it again, save elsewhere, or write over it). True when a save over the
+    // file may go ahead. `saving` is true before a save over it, false on activation.
+    bool settleFileChangedOnDisk(bool saving);
     // A game taken back from its autosave was game `index` of the file at `path`: the
     // file's other games are read again, so that Save as SGF writes them all.
     void keepGamesOfFile(const QString& path, int index);
@@ -323,6 +334,11 @@ private:
     // a file, then `write` to that path; a failure is shown with its reason.
     void saveThrough(const FileDialogSetting& dialog, const char* extension,
                      const std::function<FileResult(const std::string& path)>& write);
+    // Save on an SGF document: its file written again in place, every game of it.
+    void saveSgfInPlace();
+    // Says where a save went in the hint line, until the game changes.
+    void tellSaved(const QString& path);
+    void showDocumentTitle();
     // Accepts the drag or drop as a copy when it carries a game file, and names that file;
     // ignores it and answers an empty name otherwise.
     QString acceptGameFileDrop(QDropEvent* event);
@@ -347,6 +363,8 @@ private:
     // The games of a file of several being opened, until the one chosen is shown.
     std::unique_ptr<SgfCollection> pendingGames_;
     std::size_t pendingIndex_ = 0;
+    DocumentFormat readFormat_ = DocumentFormat::None;  // what the last read turned out to be
+    DiskStamp askedStamp_;  // the file as it was when its change on disk was last asked about
     bool ownGame_ = true;  // begun here by New or at start, not opened from a file
     Canvas canvas_;
     bool pictureStale_ = true;  // the record changed without a redraw (a pass)

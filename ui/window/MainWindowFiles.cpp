@@ -104,20 +104,40 @@ void MainWindow::setFileDialogs(FileDialogs* dialogs) {
 
 void MainWindow::saveThrough(const FileDialogSetting& dialog, const char* extension,
                          const std::function<FileResult(const std::string& path)>& write) {
-    const QString suggestion = suggestedFileName(blackNameEdit->text(), whiteNameEdit->text(),
-                                                 QDate::currentDate(), QString::fromLatin1(extension));
-    const QString chosen = dialogs_->getSaveFileName(this, startingPoint(dialog, suggestion));
+    FileDialogSetting setting;
+    if (const std::string& own = document_->path(); !own.empty()) {
+        // The document's own name and folder, in the command's format.
+        const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(own)));
+        setting = startingPoint(dialog, file.completeBaseName() + QString::fromLatin1(extension));
+        setting.folder = file.absolutePath();
+    } else {
+        setting = startingPoint(dialog, suggestedFileName(blackNameEdit->text(), whiteNameEdit->text(),
+                                                          QDate::currentDate(),
+                                                          QString::fromLatin1(extension)));
+    }
+    const QString chosen = dialogs_->getSaveFileName(this, setting);
     if (chosen.isEmpty()) return;
     rememberFolderOf(chosen);
     const QString path = derivedName(chosen, extension);
     // The derived name may differ from the one the dialog showed, so the question is ours.
     if (QFileInfo::exists(path) && !dialogs_->confirmOverwrite(this, path)) return;
+    // Over the document's own file, changed elsewhere since: the user says first.
+    if (localPath(path) == document_->path() && !settleFileChangedOnDisk(true)) return;
     const FileResult result =
         withinMemory(path, savingWhat(extension), [&] { return write(localPath(path)); });
     if (!result.ok) {
         dialogs_->showMessage(this, messageOf(result));
         return;
     }
+    // A game's file becomes the document's; a text or a picture is no game's file.
+    if (const DocumentFormat format = GameDocument::formatOfName(extension);
+        format != DocumentFormat::None)
+        document_->saved(localPath(path), format);
+    tellSaved(path);
+    emit fileUsed(path);
+}
+
+void MainWindow::tellSaved(const QString& path) {
     // Said until the game changes, the name shortened in its middle to the panel's width.
     const QString name = QFileInfo(path).fileName();
     hint_->show(StatusHint::Source::Saved, [this, name] {
@@ -125,10 +145,69 @@ void MainWindow::saveThrough(const FileDialogSetting& dialog, const char* extens
         return panel->fontMetrics().elidedText(tr("Saved as %1").arg(name), Qt::ElideMiddle,
                                                panel->contentsRect().width());
     });
+}
+
+void MainWindow::showDocumentTitle() {
+    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(document_->title())));
+    setWindowModified(document_->changed());
+}
+
+void MainWindow::saveSgfInPlace() {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(document_->path()));
+    if (!settleFileChangedOnDisk(true)) return;
+    const SgfWriteInfo info = sgfWriteInfo();
+    const FileResult result = withinMemory(path, savingWhat(".sgf"), [&] {
+        // A file of several games is written whole, this game in its place.
+        if (gamesInFile->several())
+            return WriteFileSafely(localPath(path), gamesInFile->text(SessionSgfText(*model_, info)));
+        return WriteSessionSgf(*model_, info, localPath(path));
+    });
+    if (!result.ok) {
+        dialogs_->showMessage(this, messageOf(result));
+        return;
+    }
+    document_->saved(localPath(path), DocumentFormat::Sgf);
+    tellSaved(path);
     emit fileUsed(path);
 }
 
+bool MainWindow::settleFileChangedOnDisk(bool saving) {
+    if (!document_->changedOnDisk()) return true;
+    const std::string own = document_->path();
+    const DiskStamp now = DiskStamp::of(own);
+    // On activation the same change is asked about once; a save always asks.
+    if (!saving && now == askedStamp_) return true;
+    askedStamp_ = now;
+    const QString path = QFile::decodeName(QByteArray::fromStdString(own));
+    switch (dialogs_->askChangedOnDisk(this, path)) {
+        case FileDialogs::ChangedOnDisk::Reload:
+            openGameFile(path);
+            return false;
+        case FileDialogs::ChangedOnDisk::SaveAs:
+            if (document_->format() == DocumentFormat::Process)
+                onSaveAsProcess();
+            else
+                onSaveSgf();
+            return false;
+        case FileDialogs::ChangedOnDisk::Overwrite:
+            document_->acceptDisk();
+            return true;
+        case FileDialogs::ChangedOnDisk::Cancel:
+            return false;
+    }
+    return false;
+}
+
 void MainWindow::onSave() {
+    // A game from an SGF file (or saved as one) goes back into it.
+    if (document_->format() == DocumentFormat::Sgf && !document_->path().empty()) {
+        saveSgfInPlace();
+        return;
+    }
+    onSaveAsProcess();
+}
+
+void MainWindow::onSaveAsProcess() {
     // The process file holds one line of play: say what it leaves out before it does.
     const SgfGame* tree = gameTree->game();
     if (tree && SgfHoldsMoreThanALine(*tree) &&
@@ -159,6 +238,7 @@ FileResult MainWindow::loadProcessFile(const QString& path, OpenedGame& opened) 
     opened.tree.reset();
     // A file without game info keeps the names the players typed, and has no komi.
     opened.emptyNamesKeepCurrent = !info;
+    readFormat_ = DocumentFormat::Process;
     return result;
 }
 
@@ -193,6 +273,7 @@ FileResult MainWindow::openSgfFile(const QString& path, OpenedGame& opened) {
     if (cancelled) return FileResult::failure(std::string());
     if (!result.ok) return result;
     adoptSgf(opened, std::move(tree), info);
+    readFormat_ = DocumentFormat::Sgf;
     pendingGames_.reset();
     if (games.games.size() > 1) {
         pendingGames_ = std::make_unique<SgfCollection>(std::move(games));
@@ -242,6 +323,7 @@ void MainWindow::switchGameInFile() {
     gamesInFile->setSwitching(true);
     emit aboutToReplaceGame();
     gamesInFile->setSwitching(false);
+    document_->leaveGame();
     // The game shown goes back into its place as it now stands, edits and all.
     gamesInFile->switched(static_cast<std::size_t>(chosen), shown);
     OpenedGame opened;
@@ -250,6 +332,7 @@ void MainWindow::switchGameInFile() {
     const QString path = gamesInFile->path();
     const Text note = opened.note;
     model_->openGame(std::move(opened));
+    document_->showGame(static_cast<std::size_t>(chosen));
     if (!note.empty()) showNote(translated(note));
     emit fileUsed(path);
 }
@@ -259,7 +342,9 @@ void MainWindow::keepGamesOfFile(const QString& path, int index) {
     if (!ReadSgfCollection(localPath(path), games).ok) return;  // gone or changed: one game
     if (games.games.size() < 2 || index < 0 || static_cast<std::size_t>(index) >= games.games.size())
         return;
+    const std::size_t count = games.games.size();
     gamesInFile->adopt(std::move(games), static_cast<std::size_t>(index), path);
+    document_->setGameCount(count);
 }
 
 bool MainWindow::openGameFile(const QString& path) {
@@ -277,7 +362,9 @@ bool MainWindow::openGameFile(const QString& path) {
     const Text note = opened.note;
     std::unique_ptr<SgfCollection> games = std::move(pendingGames_);
     model_->openGame(std::move(opened));
+    const std::size_t count = games ? games->games.size() : 1;
     if (games) gamesInFile->adopt(std::move(*games), pendingIndex_, path);
+    document_->opened(localPath(path), readFormat_, games ? pendingIndex_ : 0, count);
     // What was odd in the file, said once the game is shown.
     if (!note.empty()) showNote(translated(note));
     emit fileUsed(path);
