@@ -171,6 +171,8 @@ bool GameModel::onMainLine() const {
 
 const GameResult& GameModel::result() const {
     static const GameResult none;
+    // A game being played (continued from a step of a finished one) has no result yet.
+    if (status_ == Play && record_.playing == 1) return none;
     if (onMainLine()) return info_.result;
     return !tree_.line.empty() && tree_.line.back() == lineResultEnd_ ? lineResult_ : none;
 }
@@ -601,7 +603,15 @@ bool GameModel::continueFromHere() {
     record_.playing = 1;
     // The passes that ended the game are behind the players now: two more end it again.
     record_.passes = 0;
-    // The game's result stays with its main line: a move that changes that line takes it off.
+    // Play going on past the end of the main line makes another game than the one the
+    // result was for; from an earlier step the moves go into a variation, and the result
+    // stays with the main line.
+    const GameTree::Node shown = shownNode();
+    if ((shown == GameTree::kNoNode || tree_.tree.firstChild(shown) == GameTree::kNoNode) &&
+        onMainLine() && info_.result.decided()) {
+        info_.result = {};
+        contentChanged();
+    }
     lineResultEnd_ = GameTree::kNoNode;
     status_ = Play;
     if ((record_.clock.side == Black) != (record_.toMove == Black)) record_.clock.Switch();

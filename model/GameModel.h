@@ -84,8 +84,8 @@ public:
     // The name a side is shown and logged with: the game info's, or where the info has
     // none, the one typed into its box.
     const std::string& shownName(Stone side) const;
-    // The result of the line shown: the game's (the root's RE) on the main line, the one a
-    // count or resignation gave a variation explored, else none.
+    // The result of the line shown: none while it is being played; the game's (the root's
+    // RE) on the main line; the one a count or resignation gave a variation explored.
     const GameResult& result() const;
     const SgfBoard& startStones() const { return start_; }
     // The count of a game ended by End; none after a resignation or a time-out.

@@ -236,7 +236,7 @@ TEST_F(AutosaveTest, RecentFilesListedGreyedAndRemoved) {
     w->onSaveSgf();
     w->onSaveText();  // not a game file: not listed
     w.dialogs.replace = true;
-    w->onSave();
+    w->onSaveAsProcess();  // Save would write b.sgf again
     RecentGames& recent = w.autosave().recent();
     EXPECT_EQ(recent.files(), QStringList({path("a.go"), path("b.sgf")}));
 
@@ -708,8 +708,9 @@ TEST_F(AutosaveTest, GameTreeComesBackAfterACrash) {
     EXPECT_EQ(shownTree(b), QStringList({"current 0", "B C3  Opening", "B E5", "", "a note ] with a bracket"}));
 }
 
-// After Continue from Here and a move, the line the game had ended with lives on only as
-// a variation; a crash, or taking the game back from Recent Games, keeps it.
+// After Continue from Here and a move, the line the game had ended with stays the main line
+// and the move begins a variation after it; a crash, or taking the game back from Recent
+// Games, keeps both.
 TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
     QByteArray before;
     {
@@ -724,7 +725,7 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
         a.play({"G7"});
         ASSERT_EQ(a->game.lastStep, 2);
         a->navigation->goToStep(1);
-        ASSERT_EQ(shownTree(a), QStringList({"current 0", "W G7", "W D4", "", ""}));
+        ASSERT_EQ(shownTree(a), QStringList({"current 1", "W D4", "W G7", "", ""}));
         a.settle();
         before = savedSgf(a, path("before.sgf"));
         ASSERT_TRUE(before.contains(";W[dd]")) << before.toStdString();
@@ -733,7 +734,7 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
     b.questions.restore = {true};
     b.autosave().start(root());
     ASSERT_EQ(b.questions.asked.size(), 1);
-    EXPECT_EQ(shownTree(b), QStringList({"current 0", "W G7", "W D4", "", ""}));
+    EXPECT_EQ(shownTree(b), QStringList({"current 1", "W D4", "W G7", "", ""}));
     EXPECT_EQ(savedSgf(b, path("after.sgf")), before);
 
     // Replaced by New, and taken back from Recent Games: the variation is there still.
@@ -743,9 +744,9 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
     ASSERT_EQ(games.size(), 1);
     ASSERT_TRUE(b.autosave().restoreKept(games[0].folder));
     EXPECT_EQ(b->game.step, 1);
-    EXPECT_EQ(shownTree(b), QStringList({"current 0", "W G7", "W D4", "", ""}));
+    EXPECT_EQ(shownTree(b), QStringList({"current 1", "W D4", "W G7", "", ""}));
     EXPECT_EQ(savedSgf(b, path("kept.sgf")), before);
-    ASSERT_TRUE(b->gameTree->chooseVariation(1));  // the old line plays to its two passes
+    ASSERT_TRUE(b->gameTree->chooseVariation(0));  // the old line plays to its two passes
     EXPECT_EQ(b->game.lastStep, 5);
     EXPECT_EQ(b->gameStatus, Pause);
 }
@@ -764,7 +765,7 @@ TEST_F(AutosaveTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
 
     // What the record alone gives: a window that loads the game as a process file.
     a.dialogs.names = {path("record.go"), path("record.go")};
-    a->onSave();
+    a->onSaveAsProcess();
     SessionWindow plain;
     plain.dialogs.names = {path("record.go")};
     plain->onLoad();

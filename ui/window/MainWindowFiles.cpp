@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -105,11 +106,11 @@ void MainWindow::setFileDialogs(FileDialogs* dialogs) {
 void MainWindow::saveThrough(const FileDialogSetting& dialog, const char* extension,
                          const std::function<FileResult(const std::string& path)>& write) {
     FileDialogSetting setting;
-    if (const std::string& own = document_->path(); !own.empty()) {
-        // The document's own name and folder, in the command's format.
-        const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(own)));
-        setting = startingPoint(dialog, file.completeBaseName() + QString::fromLatin1(extension));
-        setting.folder = file.absolutePath();
+    const QFileInfo own(QFile::decodeName(QByteArray::fromStdString(document_->path())));
+    if (!document_->path().empty()) {
+        // The document's own name, in its own folder while there is one, in the command's format.
+        setting = startingPoint(dialog, own.completeBaseName() + QString::fromLatin1(extension));
+        if (own.absoluteDir().exists()) setting.folder = own.absolutePath();
     } else {
         setting = startingPoint(dialog, suggestedFileName(blackNameEdit->text(), whiteNameEdit->text(),
                                                           QDate::currentDate(),
@@ -149,7 +150,7 @@ void MainWindow::tellSaved(const QString& path) {
 
 void MainWindow::showDocumentTitle() {
     setWindowTitle(QFile::decodeName(QByteArray::fromStdString(document_->title())));
-    setWindowModified(document_->changed());
+    setWindowModified(!document_->path().empty() && document_->changed());
 }
 
 void MainWindow::saveSgfInPlace() {
