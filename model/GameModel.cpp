@@ -885,8 +885,13 @@ void GameModel::openGame(OpenedGame game) {
     GameInfo info = given;
     for (auto [name, side] : {std::pair{&GameInfo::blackName, Black},
                               std::pair{&GameInfo::whiteName, White}}) {
-        if (game.emptyNamesKeepCurrent && (given.*name).empty())
-            info.*name = game.emptyNamesStayEmpty ? std::string() : shownName(side);
+        if (game.emptyNamesKeepCurrent && (given.*name).empty() && game.emptyNamesStayEmpty) {
+            // An SGF record that names nobody: the boxes show the default names, not those
+            // of the game before it.
+            info.*name = std::string();
+            typed_[side == White ? 1 : 0] = defaultNames_[side == White ? 1 : 0];
+        } else if (game.emptyNamesKeepCurrent && (given.*name).empty())
+            info.*name = shownName(side);
         else
             info.*name = simplifiedName(given.*name);
         if (!(info.*name).empty()) typed_[side == White ? 1 : 0] = info.*name;
@@ -1040,6 +1045,11 @@ void GameModel::setName(Stone side, const std::string& name) {
     typed_[side == White ? 1 : 0] = name;
     contentChanged();
     announce(GameChange::NamesEdited);
+}
+
+void GameModel::setDefaultNames(std::string black, std::string white) {
+    defaultNames_[0] = std::move(black);
+    defaultNames_[1] = std::move(white);
 }
 
 void GameModel::addNote(std::string text) {

@@ -42,9 +42,9 @@ struct GameCount {
 struct OpenedGame {
     GO record{19, 0};
     GameInfo info;
-    // Names the file leaves empty keep the ones the players typed: in the game info (a
-    // process file without info), or only in the boxes, the info left without them (SGF:
-    // nothing is written that the file lacked).
+    // Names the file leaves empty keep the ones the players typed, in the game info (a
+    // process file without info); or (`emptyNamesStayEmpty`, SGF) the info is left without
+    // them, so nothing is written that the file lacked, and the boxes show the default names.
     bool emptyNamesKeepCurrent = true;
     bool emptyNamesStayEmpty = false;
     // What was odd in the file, said once the game is shown.
@@ -195,6 +195,9 @@ public:
     void editInfo(GameInfo edited);
     // A name typed into a name box.
     void setName(Stone side, const std::string& name);
+    // The names the boxes show for a record that names nobody: the language's own for
+    // "Black" and "White". Names typed carry over only to a new game.
+    void setDefaultNames(std::string black, std::string white);
     // The shown step's comment (C) or name (N) as typed; empty takes it off.
     void editShownProperty(const char* id, const std::string& text);
     // Property `id` of the node of step `step` on the line set to `value`, or taken off
@@ -290,6 +293,7 @@ private:
     std::optional<GameCount> count_;
     GameLog log_;
     std::string typed_[2];  // the names in the boxes, Black's and White's
+    std::string defaultNames_[2] = {"Black", "White"};
     SgfGame tree_;
     bool treeValid_ = false;
     std::uint64_t treeRevision_ = 0;

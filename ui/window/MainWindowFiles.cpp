@@ -287,8 +287,8 @@ void MainWindow::adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo&
     opened.info = info;
     opened.tree = std::move(tree);
     opened.comments.clear();
-    // A file that names nobody leaves the names the players typed in their boxes, but not
-    // in the game info: a name the file lacks is not written into it.
+    // A file that names nobody shows the default names in the boxes, and none in the game
+    // info: a name the file lacks is not written into it.
     opened.emptyNamesKeepCurrent = true;
     opened.emptyNamesStayEmpty = true;
     opened.note = info.note;
