@@ -365,9 +365,7 @@ bool GameEditor::annotate(const std::string& id, const std::string& value) {
     return change(n, std::move(props), edit);
 }
 
-bool GameEditor::canSetUp() const {
-    return session_.status_ == Play || session_.status_ == Pause;
-}
+bool GameEditor::canSetUp() const { return session_.status_ == Play; }
 
 bool GameEditor::setUp(EditTool tool, int x, int y) {
     GameModel& s = session_;

@@ -450,13 +450,6 @@ bool GameModel::pass() {
     return true;
 }
 
-void GameModel::stepOnce(bool forward) {
-    if (forward)
-        record_.StepForward();
-    else
-        record_.StepBack();
-}
-
 bool GameModel::stepTo(std::int64_t target) {
     charge();
     const std::int32_t before = record_.step;
@@ -464,10 +457,21 @@ bool GameModel::stepTo(std::int64_t target) {
     while (record_.step > target) record_.StepBack();
     while (record_.step < target) record_.StepForward();
     if (record_.step == before) return false;
-    // Against the computer, stepping goes on to the human's turn: Undo takes back the
-    // computer's answer together with the move it answered.
+    follow();
+    announce(GameChange::Stepped);
+    return true;
+}
+
+bool GameModel::takeBack() {
+    charge();
+    const std::int32_t before = record_.step;
+    if (before <= 0) return false;
+    record_.StepBack();
+    // Against the computer in a game in play, its answer goes back with the move it answered.
     const Stone mover = record_.toMove;
-    if (computerPlays(mover) && !computerPlays(other(mover))) stepOnce(record_.step > before);
+    const bool inPlay = status_ == Play && record_.playing == 1;
+    if (inPlay && record_.step > 0 && computerPlays(mover) && !computerPlays(other(mover)))
+        record_.StepBack();
     follow();
     announce(GameChange::Stepped);
     return true;
@@ -1065,6 +1069,8 @@ void GameModel::setComputerPlays(Stone side, bool plays) {
 
 void GameModel::setEditing(bool on) {
     if (on == editing_) return;
+    // Edit mode holds the game: neither clock counts while it is on.
+    holdClock(on);
     editing_ = on;
     announce(GameChange::EditingChanged);
 }

@@ -114,7 +114,7 @@ public:
     // The player to move's side is played by the computer.
     bool computerPlays(Stone side) const;
     // Edit mode: the board is being edited by hand, and play (a move, a pass, End, a
-    // resignation, the computer's turn) waits until it is left.
+    // resignation, the computer's turn) waits until it is left; both clocks stand still.
     bool editing() const { return editing_; }
 
     // The clock: the limit of the game on the board, of the next one, Pause Clock, a time-out.
@@ -150,9 +150,11 @@ public:
     // in FILL (Black for the left button, White for the right). False when nothing changed.
     bool clickPoint(int x, int y, bool rightButton = false);
     bool pass();
-    // Shows step `target`, held to 0 .. lastStep. Against the computer a walk ends on a
-    // human's turn: one more step the same way when the computer is to move.
+    // Shows step `target`, held to 0 .. lastStep, whoever plays it.
     bool stepTo(std::int64_t target);
+    // Undo: one step back; in a game in play against the computer, one more when the
+    // computer is then to move, so that the human's turn is shown. False at step 0.
+    bool takeBack();
     bool stepBy(std::int64_t delta) { return stepTo(std::int64_t{record_.step} + delta); }
     // End: PLAY to PAUSE to KILL to FILL, then the count by the game's rules and STOP.
     bool end();
@@ -278,7 +280,6 @@ private:
     // An unfinished SGF game goes on with the times its BL/WL and OB/OW left.
     void resumeTimesOfTree();
     const std::string& nameOf(Stone side) const;
-    void stepOnce(bool forward);
     // The log's step lines from step `first` on made again from the line.
     void listLineFrom(std::int32_t first);
     // The record holds another line than `before`: the status, the log and the clock

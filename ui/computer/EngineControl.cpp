@@ -270,6 +270,14 @@ void EngineControl::gameChanged(GameChange what) {
             break;
         case GameChange::InfoEdited:
             break;
+        case GameChange::Stepped:
+        case GameChange::LineChosen: {
+            // Walking the game never makes the computer play: it plays its own turn only at
+            // the end of a game in play.
+            const GO& game = model_.record();
+            waitForUser_ = game.step != game.lastStep || model_.exploring();
+            break;
+        }
         default:
             waitForUser_ = false;
             break;

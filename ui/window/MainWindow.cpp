@@ -841,7 +841,7 @@ void MainWindow::onPass() { model_->pass(); }
 
 void MainWindow::onEnd() { model_->end(); }
 
-void MainWindow::onStepBack() { model_->stepBy(-1); }
+void MainWindow::onStepBack() { model_->takeBack(); }
 
 void MainWindow::onStepForward() { model_->stepBy(1); }
 
