@@ -27,28 +27,22 @@ std::string fileNameOf(const std::string& path) {
 
 GameDocument::GameDocument(GameModel& model) : model_(model) {
     clean_ = model_.contentRevision();
-    model_.subscribe([this](GameChange what) {
-        switch (what) {
-            case GameChange::Started:
-                path_.clear();
-                format_ = DocumentFormat::None;
-                index_ = 0;
-                changed_.assign(1, false);
-                stamp_ = {};
-                clean_ = model_.contentRevision();
-                cleanKnown_ = true;
-                break;
-            case GameChange::Opened:
-                // The file is named by opened() or showGame(), which come next.
-                clean_ = model_.contentRevision();
-                cleanKnown_ = true;
-                break;
-            case GameChange::Restored:
-                // Changed until restored() says the file has it.
-                cleanKnown_ = false;
-                break;
-            default:
-                break;
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) {
+        if (change.has(GamePart::Begun)) {
+            path_.clear();
+            format_ = DocumentFormat::None;
+            index_ = 0;
+            changed_.assign(1, false);
+            stamp_ = {};
+            clean_ = model_.contentRevision();
+            cleanKnown_ = true;
+        } else if (change.has(GamePart::Opened)) {
+            // The file is named by opened() or showGame(), which come next.
+            clean_ = model_.contentRevision();
+            cleanKnown_ = true;
+        } else if (change.has(GamePart::Restored)) {
+            // Changed until restored() says the file has it.
+            cleanKnown_ = false;
         }
         tell();
     });

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "files/DiskStamp.h"
-
-class GameModel;
+#include "model/GameModel.h"
 
 // The file formats a game is kept in as a document.
 enum class DocumentFormat : std::uint8_t { None, Process, Sgf };
@@ -97,4 +96,5 @@ private:
     bool cleanKnown_ = true;   // false: no revision of the shown game is in the file
     DiskStamp stamp_;
     std::vector<Listener> listeners_;
+    GameModel::Subscription subscription_;
 };

@@ -427,7 +427,6 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
         // On a move with a continuation of a record explored, they go after the others, a
         // variation of their own; the game at the board goes on through them.
         n = tree.addChild(shown, !s.exploring());
-        ++s.shapeRevision_;
         EditPart added;
         added.kind = EditPart::Kind::Added;
         added.node = n;
@@ -441,7 +440,6 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
     if (!change(n, std::move(after), edit)) {
         if (moveNode) {
             tree.detach(n);
-            ++s.shapeRevision_;
         }
         return false;
     }
@@ -470,7 +468,7 @@ bool GameEditor::change(Node n, Properties after, Edit& edit) {
         edit.revisionBefore = s.contentRevision_;
         s.contentChanged();
         edit.revisionAfter = s.contentRevision_;
-        if (!replay(n, GameChange::Marked)) {
+        if (!replay(n, GameChange::Marked, added ? GameParts(GamePart::TreeShape) : GameParts{})) {
             putProperties(tree, n, before);
             s.contentRevision_ = edit.revisionBefore;
             return false;
@@ -479,13 +477,12 @@ bool GameEditor::change(Node n, Properties after, Edit& edit) {
         s.journal(std::move(edit));
         return true;
     }
-    ++s.treeRevision_;
     s.journal(std::move(edit));
     s.announce(GameChange::Marked);
     return true;
 }
 
-bool GameEditor::replay(Node show, GameChange what) {
+bool GameEditor::replay(Node show, GameChange what, GameParts extra) {
     GameModel& s = session_;
     SgfGame& game = s.tree_;
     if (!s.treeValid_ || game.line.empty()) return false;
@@ -521,7 +518,7 @@ bool GameEditor::replay(Node show, GameChange what) {
     }
     s.record_ = std::move(played);
     s.start_ = StonesAtStart(s.record_);
-    s.showOtherLine(before, what);
+    s.showOtherLine(before, what, extra);
     return true;
 }
 
@@ -531,7 +528,7 @@ bool GameEditor::undo(const Edit& edit) { return apply(edit, false); }
 
 bool GameEditor::redo(const Edit& edit) { return apply(edit, true); }
 
-bool GameEditor::replay(const Edit::Shown& shown, GameChange what) {
+bool GameEditor::replay(const Edit::Shown& shown, GameChange what, GameParts extra) {
     GameModel& s = session_;
     SgfGame& game = s.tree_;
     if (!attached(game.tree, shown.end)) return false;
@@ -542,7 +539,7 @@ bool GameEditor::replay(const Edit::Shown& shown, GameChange what) {
     while (played.step > shown.step) played.StepBack();
     s.record_ = std::move(played);
     s.start_ = StonesAtStart(s.record_);
-    s.showOtherLine(before, what);
+    s.showOtherLine(before, what, extra);
     return true;
 }
 
@@ -558,6 +555,7 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
         ~Quiet() { --n; }
     } quiet(s.unjournalled_);
     const std::size_t count = edit.parts.size();
+    GameParts shaped;
     for (std::size_t i = 0; i < count; ++i) {
         const EditPart& part = edit.parts[forward ? i : count - 1 - i];
         switch (part.kind) {
@@ -570,11 +568,11 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
                     tree.attach(part.node, part.from);
                 else
                     tree.detach(part.node);
-                ++s.shapeRevision_;
+                shaped = GamePart::TreeShape;
                 break;
             case EditPart::Kind::Order:
                 tree.attach(part.node, forward ? part.to : part.from);
-                ++s.shapeRevision_;
+                shaped = GamePart::TreeShape;
                 break;
             case EditPart::Kind::Info: {
                 const GameInfo& info = forward ? part.infoAfter : part.infoBefore;
@@ -586,7 +584,6 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
             }
         }
     }
-    ++s.treeRevision_;
     // Back at the revision the edit was made from (undone) or at (done again); anything
     // else is a state never saved.
     const std::uint64_t from = forward ? edit.revisionBefore : edit.revisionAfter;
@@ -596,7 +593,7 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
     else
         s.contentChanged();
     const Edit::Shown& shown = forward ? edit.after : edit.before;
-    if (shown.end != GameTree::kNoNode) return replay(shown, edit.change);
-    s.announce(edit.change);
+    if (shown.end != GameTree::kNoNode) return replay(shown, edit.change, shaped);
+    s.announce(edit.change, shaped);
     return true;
 }
