@@ -8,10 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
+#include <memory>
 
 #include "files/GameTree.h"
 #include "files/Sgf.h"
 #include "tests/ui/AutosaveTestSupport.h"
+#include "ui/dialogs/GamesInFile.h"
 #include "ui/edit/EditMode.h"
 #include "ui/review/GameTreePanel.h"
 #include "ui/review/Navigation.h"
@@ -226,4 +229,40 @@ TEST_F(DocumentWindow, AFileChangedElsewhereIsNotWrittenOverUnseen) {
     EXPECT_TRUE(buttons.contains("&Overwrite")) << buttons.join(", ").toStdString();
     EXPECT_TRUE(buttons.contains("&Reload"));
     EXPECT_EQ(defaultButton, "&Save as another file");
+}
+
+// Games in This File... lists each game's name and board size, a game that cannot be
+// opened greyed with its reason, and moves that follow the changes not yet saved.
+TEST_F(DocumentWindow, GamesInThisFileShowNamesSizesAndUnsavedMoves) {
+    const QString file = path("three.sgf");
+    writeFile(file, "(;GM[1]FF[4]SZ[9]GN[First];B[cc];W[gg])\n"
+                    "(;GM[3]FF[4]GN[Chess])\n"
+                    "(;GM[1]FF[4]SZ[13]GN[Third];B[dd])\n");
+    SessionWindow w;
+    w.dialogs.games = {0};
+    ASSERT_TRUE(w->openGameFile(file));
+    w.click("E5");
+    std::vector<std::int64_t> moves;
+    std::unique_ptr<GameListDialog> list;
+    w.dialogs.games = {2};
+    w.dialogs.whileChoosingGame = [&] {
+        for (const SgfCollectionGame& g : w->gamesInFile->games().games) moves.push_back(g.moves);
+        list = std::make_unique<GameListDialog>(w.form.get(), w->gamesInFile->games(), 0);
+    };
+    w->switchGameInFile();
+    EXPECT_EQ(moves, (std::vector<std::int64_t>{3, 0, 1})) << "game 1's move not yet saved counts";
+    ASSERT_TRUE(list);
+    auto* rows = list->findChild<QTreeWidget*>("Games");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->topLevelItemCount(), 3);
+    const auto row = [&](int i) {
+        QStringList texts;
+        for (int c = 0; c < rows->columnCount(); ++c) texts << rows->topLevelItem(i)->text(c);
+        return texts;
+    };
+    EXPECT_EQ(row(0), QStringList({"1", "First", "", "", "", "", "9", "3"}));
+    EXPECT_EQ(row(2), QStringList({"3", "Third", "", "", "", "", "13", "1"}));
+    EXPECT_TRUE(row(1)[1].contains("GM[3]")) << row(1).join("|").toStdString();
+    EXPECT_FALSE(rows->topLevelItem(1)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(w->game.size, 13);
 }

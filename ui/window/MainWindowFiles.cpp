@@ -309,6 +309,7 @@ std::string MainWindow::sgfTextOfGame() const { return SessionSgfText(*model_, s
 void MainWindow::switchGameInFile() {
     if (!gamesInFile->several()) return;
     SgfCollection& games = gamesInFile->games();
+    if (const SgfGame* shown = model_->tree()) gamesInFile->noteShown(shown->tree);
     const int chosen = dialogs_->chooseGame(this, games, gamesInFile->index());
     if (chosen < 0 || static_cast<std::size_t>(chosen) == gamesInFile->index()) return;
     const std::string shown = sgfTextOfGame();
