@@ -10,7 +10,7 @@
 
 #include "tests/ui/FileTestSupport.h"
 #include "ui/review/GameTreePanel.h"
-#include "ui/window/LoadProgress.h"
+#include "ui/files/LoadProgress.h"
 
 namespace {
 

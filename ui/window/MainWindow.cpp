@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -121,22 +119,14 @@ MainWindow::MainWindow(QWidget* parent)
       game(model_->record()),
       gameStatus(model_->status()),
       gameInfo(model_->info()) {
-    ownDialogs_ = std::make_unique<QtFileDialogs>();
-    dialogs_ = ownDialogs_.get();
     createControls();
     createActions();
     createMenus();
     new MenuMnemonics(mainMenu, this);  // follows the menus the helpers below add
-    connectFileCommands();
     connectInfoCommands();
+    connectFileCommands();
     // The window shows each change before the parts made below hear of it.
     model_->subscribe([this](const ModelChange& change) { modelChanged(change); });
-    gamesInFile = new GamesInFile(this, gameMenu, texts_);
-    connect(gamesInFile, &GamesInFile::switchWanted, this, &MainWindow::switchGameInFile);
-    connect(this, &MainWindow::aboutToReplaceGame, gamesInFile, &GamesInFile::aboutToReplace);
-    model_->subscribe([this](const ModelChange& change) {
-        if (change.any(GamePart::Begun | GamePart::Opened)) gamesInFile->gameBegun();
-    });
     rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { RedrawBoard(); });
     boardLook = new BoardLook(this, viewMenu, texts_, [this] { RedrawBoard(); });
     navigation = new Navigation(*model_, this, controlMenu, boardBox, texts_);
@@ -183,7 +173,6 @@ MainWindow::MainWindow(QWidget* parent)
     editMode = new EditMode(*model_, {this, controlMenu, boardBox, sidePanel, gameTree->pane,
                                       gameTree->NodeName, gameTree->actionComments, *hint_, texts_});
     new LanguageDefaults(*this);
-    document_->subscribe([this] { showDocumentTitle(); });
     // The game the window opens with, as New makes it.
     model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
                     newGameRules());
@@ -225,7 +214,6 @@ void MainWindow::createControls() {
     boardBox->setFocusPolicy(Qt::StrongFocus);
     boardArea->installEventFilter(this);
     boardPanel->installEventFilter(this);
-    setAcceptDrops(true);  // a game file dropped anywhere on the window opens
 
     sideSplitter = new QSplitter(Qt::Horizontal, this);
     sideSplitter->setObjectName(QStringLiteral("sideSplitter"));
@@ -280,7 +268,7 @@ void MainWindow::createSidePanel() {
         edit->setText(text);
         setBackground(edit, Qt::green);
         setTextColour(edit, colour);
-        edit->installEventFilter(this);  // a game file dropped on a name opens, see below
+        edit->installEventFilter(this);  // Escape leaves it for the board
         // Enter ends the name: the review keys go back to the board without a click on
         // it, which would play.
         connect(edit, &QLineEdit::returnPressed, this,
@@ -563,20 +551,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         boardBox->setFocus(Qt::ShortcutFocusReason);
         return true;
-    }
-    // The name boxes take dropped text, and file managers offer a file's path as text as
-    // well: a game file dropped on them is the window's.
-    if ((watched == blackNameEdit || watched == whiteNameEdit) &&
-        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
-         event->type() == QEvent::Drop)) {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (!gameFileIn(drag->mimeData()).isEmpty()) {
-            if (event->type() == QEvent::Drop)
-                dropEvent(drag);
-            else
-                dragMoveEvent(static_cast<QDragMoveEvent*>(event));
-            return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
