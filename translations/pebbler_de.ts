@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>Über Pebbler</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler Version 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Vom Pebbler-Team</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>SUPER!</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>Die Partie von %1 (Zug %2) wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>Die Partie in %1 lässt sich nicht zurückholen: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>Partie vor dem Schließen sichern?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>Die Partie lässt sich nicht zurückholen: %1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>Eine automatisch gesicherte Partie ließ sich nicht lesen und wurde in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>Eine Partie ließ sich nicht unter „Zuletzt verwendet“ ablegen und bleibt in %1</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since the game was autosaved: the game taken back is kept apart from it</source>
+        <translation>%1 wurde seit dem automatischen Speichern auf der Festplatte geändert: Die zurückgeholte Partie bleibt davon getrennt</translation>
+    </message>
+</context>
+<context>
     <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
@@ -1010,6 +1060,14 @@ Als SGF: %3</translation>
         <source>Moves</source>
         <translation>Züge</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
 </context>
 <context>
     <name>GameReview</name>
@@ -1103,6 +1161,10 @@ Als SGF: %3</translation>
         <source>&amp;Copy Position as SGF</source>
         <translation>Stellung als SGF &amp;kopieren</translation>
     </message>
+    <message>
+        <source>Delete from &amp;Here</source>
+        <translation>Ab &amp;hier löschen</translation>
+    </message>
 </context>
 <context>
     <name>GtpEngine</name>
@@ -1159,113 +1221,6 @@ Als SGF: %3</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existiert bereits.
-Soll die Datei ersetzt werden?</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Sichern</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>&amp;Nicht sichern</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>&amp;Fehlende Dateien entfernen</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(keine)</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3, %4 Zug</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3, %4 Züge</translation>
-    </message>
-</context>
-<context>
-    <name>Autosave</name>
-    <message>
-        <source>Restore the game from %1, step %2?</source>
-        <translation>Die Partie von %1 (Zug %2) wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>The game in %1 cannot be taken back: %2</source>
-        <translation>Die Partie in %1 lässt sich nicht zurückholen: %2</translation>
-    </message>
-    <message>
-        <source>Save the game before closing?</source>
-        <translation>Partie vor dem Schließen sichern?</translation>
-    </message>
-    <message>
-        <source>The game cannot be taken back: %1</source>
-        <translation>Die Partie lässt sich nicht zurückholen: %1</translation>
-    </message>
-    <message>
-        <source>An autosaved game could not be read and was kept in %1</source>
-        <translation>Eine automatisch gesicherte Partie ließ sich nicht lesen und wurde in %1 aufbewahrt</translation>
-    </message>
-    <message>
-        <source>A game could not be put in Recent Games and stays in %1</source>
-        <translation>Eine Partie ließ sich nicht unter „Zuletzt verwendet“ ablegen und bleibt in %1</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>Gehe zu Zug</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>Zug (0 bis %1):</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About Pebbler</source>
-        <translation>Über Pebbler</translation>
-    </message>
-    <message>
-        <source>Pebbler Version 1.0 </source>
-        <translation>Pebbler Version 1.0 </translation>
-    </message>
-    <message>
-        <source>By the Pebbler team</source>
-        <translation>Vom Pebbler-Team</translation>
-    </message>
-    <message>
-        <source>COOL!</source>
-        <translation>SUPER!</translation>
     </message>
 </context>
 <context>
@@ -1788,6 +1743,83 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>A hotspot: a step that decides the game</source>
         <translation>Ein Brennpunkt: ein Schritt, der die Partie entscheidet</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 wurde seit dem Öffnen auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save as another file</source>
+        <translation>Als andere Datei &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Sichern</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>&amp;Nicht sichern</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>&amp;Fehlende Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3, %4 Zug</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3, %4 Züge</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>Gehe zu Zug</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>Zug (0 bis %1):</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>关于 Pebbler</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler 版本 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler 团队出品</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>好！</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>要恢复 %1 的对局（第 %2 手）吗？</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>无法恢复 %1 中的对局：%2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>关闭前要保存对局吗？</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>无法恢复对局：%1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>无法读取一局自动保存的对局，已将其保留在 %1</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>无法将对局放入“最近的对局”，它仍留在 %1</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since the game was autosaved: the game taken back is kept apart from it</source>
+        <translation>%1 在自动保存之后已在磁盘上被更改：恢复的对局与它分开保存</translation>
+    </message>
+</context>
+<context>
     <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
@@ -1010,6 +1060,14 @@ As SGF: %3</source>
         <source>Moves</source>
         <translation>手数</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>路数</translation>
+    </message>
 </context>
 <context>
     <name>GameReview</name>
@@ -1103,6 +1161,10 @@ As SGF: %3</source>
         <source>&amp;Copy Position as SGF</source>
         <translation>将局面复制为 SGF(&amp;C)</translation>
     </message>
+    <message>
+        <source>Delete from &amp;Here</source>
+        <translation>从此处删除(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>GtpEngine</name>
@@ -1159,113 +1221,6 @@ As SGF: %3</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>显示命令行选项的帮助。</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>显示包括 Qt 特有选项的帮助。</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 已存在。
-要替换它吗？</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>不保存(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>移除不存在的文件(&amp;M)</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>（无）</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3，%4 手</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3，%4 手</translation>
-    </message>
-</context>
-<context>
-    <name>Autosave</name>
-    <message>
-        <source>Restore the game from %1, step %2?</source>
-        <translation>要恢复 %1 的对局（第 %2 手）吗？</translation>
-    </message>
-    <message>
-        <source>The game in %1 cannot be taken back: %2</source>
-        <translation>无法恢复 %1 中的对局：%2</translation>
-    </message>
-    <message>
-        <source>Save the game before closing?</source>
-        <translation>关闭前要保存对局吗？</translation>
-    </message>
-    <message>
-        <source>The game cannot be taken back: %1</source>
-        <translation>无法恢复对局：%1</translation>
-    </message>
-    <message>
-        <source>An autosaved game could not be read and was kept in %1</source>
-        <translation>无法读取一局自动保存的对局，已将其保留在 %1</translation>
-    </message>
-    <message>
-        <source>A game could not be put in Recent Games and stays in %1</source>
-        <translation>无法将对局放入“最近的对局”，它仍留在 %1</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>跳到第几手</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>手数（0 到 %1）：</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About Pebbler</source>
-        <translation>关于 Pebbler</translation>
-    </message>
-    <message>
-        <source>Pebbler Version 1.0 </source>
-        <translation>Pebbler 版本 1.0 </translation>
-    </message>
-    <message>
-        <source>By the Pebbler team</source>
-        <translation>Pebbler 团队出品</translation>
-    </message>
-    <message>
-        <source>COOL!</source>
-        <translation>好！</translation>
     </message>
 </context>
 <context>
@@ -1788,6 +1743,83 @@ Do you want to replace it?</source>
     <message>
         <source>A hotspot: a step that decides the game</source>
         <translation>要点：决定胜负的一步</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 在打开之后已在磁盘上被更改</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新载入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save as another file</source>
+        <translation>另存为其他文件(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>覆盖(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>不保存(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>移除不存在的文件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>跳到第几手</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手数（0 到 %1）：</translation>
     </message>
 </context>
 <context>

@@ -36,9 +36,6 @@
 
 namespace {
 
-// The window's own words, translated where they always were.
-QString windowText(const char* source) { return QCoreApplication::translate("MainWindow", source); }
-
 QString decoded(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 // The chosen name with the command's extension, as the file is really written or read.
@@ -148,7 +145,7 @@ void GameFiles::tellSaved(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     QLabel* panel = parts_.hintPanel;
     parts_.hint.show(StatusHint::Source::Saved, [panel, name] {
-        return panel->fontMetrics().elidedText(windowText("Saved as %1").arg(name), Qt::ElideMiddle,
+        return panel->fontMetrics().elidedText(QCoreApplication::translate("MainWindow", "Saved as %1").arg(name), Qt::ElideMiddle,
                                                panel->contentsRect().width());
     });
 }
@@ -214,7 +211,7 @@ void GameFiles::saveAsProcess() {
     const SgfGame* tree = model.tree();
     if (tree && SgfHoldsMoreThanALine(*tree) &&
         !dialogs_->confirm(parts_.window,
-                           windowText("The process file keeps the main line, comments and step "
+                           QCoreApplication::translate("MainWindow", "The process file keeps the main line, comments and step "
                                       "names, not variations, marks or annotations. Save anyway?")))
         return;
     GameInfo info = model.info();
@@ -284,7 +281,7 @@ FileResult GameFiles::readGameFile(const QString& path, OpenedGame& opened) {
     SgfGame tree;
     std::size_t chosen = 0;
     {
-        LoadProgress progress(parts_.window, windowText("Reading %1...").arg(QFileInfo(path).fileName()));
+        LoadProgress progress(parts_.window, QCoreApplication::translate("MainWindow", "Reading %1...").arg(QFileInfo(path).fileName()));
         result = ReadGameFile(localPath(path), contents, progress.callback(), &cancelled);
         if (result.ok && contents.format == GameFileFormat::Process) {
             opened.record = std::move(contents.record);
