@@ -911,3 +911,53 @@ TEST_F(AutosaveTest, OtherGamesOfTheFileComeBackAfterACrash) {
     EXPECT_EQ(saved.games[1].moves, 2);  // the pass made before the crash
     EXPECT_EQ(saved.games[2].black, "Three");
 }
+
+// A game taken back after a crash whose file another program changed meanwhile is not
+// mixed with the file's games as they are now: the restore says so once, and the game
+// stays one of its own, in no file, until the user saves it somewhere. A file as it was
+// comes back with its games, and the title names it, marked.
+TEST_F(AutosaveTest, RestoreOfAFileChangedMeanwhileSaysSoAndMixesNothing) {
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile ? "changed meanwhile" : "as it was");
+        QDir(root()).removeRecursively();
+        writeFile(path("three.sgf"),
+                  "(;GM[1]SZ[9]PB[One];B[ee];W[cc])(;GM[1]SZ[13]PB[Two];B[gg])"
+                  "(;GM[1]SZ[19]PB[Three];B[pd])");
+        {
+            SessionWindow a;
+            a.autosave().start(root());
+            a.dialogs.games = {1};
+            ASSERT_TRUE(a->openGameFile(path("three.sgf")));
+            a->onPass();
+            a.settle();
+        }
+        if (changedMeanwhile)
+            writeFile(path("three.sgf"), "(;GM[1]SZ[9]PB[One];B[ee])(;GM[1]SZ[13]PB[Two];B[gg];W[cc])"
+                                         "(;GM[1]SZ[19]PB[Three];B[pd])(;GM[1]SZ[9]PB[Four])");
+        const QByteArray onDisk = contents(path("three.sgf"));
+        SessionWindow b;
+        b.questions.restore = {true};
+        b.autosave().start(root());
+        ASSERT_EQ(b.questions.asked.size(), 1);
+        ASSERT_EQ(b->game.size, 13);
+        EXPECT_TRUE(b->isWindowModified() || changedMeanwhile);
+        const bool told = b->logLines().join("\n").contains("changed on disk since the game was autosaved");
+        EXPECT_EQ(told, changedMeanwhile);
+        EXPECT_EQ(b->gamesInFile->actionGamesInThisFile->isEnabled(), !changedMeanwhile);
+        EXPECT_EQ(b->windowTitle(), changedMeanwhile ? "Pebbler" : "three.sgf[*] - Pebbler");
+        b.dialogs.asked.clear();
+        b.dialogs.names = {path("apart.sgf")};
+        QTest::keyClick(b.form.get(), Qt::Key_S, Qt::ControlModifier);
+        if (changedMeanwhile) {
+            // Save asks for a file of its own: the changed file is left as it is.
+            EXPECT_EQ(b.dialogs.asked, QStringList({"save:*.go"}));
+            EXPECT_EQ(contents(path("three.sgf")), onDisk);
+        } else {
+            EXPECT_TRUE(b.dialogs.asked.isEmpty()) << b.dialogs.asked.join("; ").toStdString();
+            SgfCollection saved;
+            ASSERT_TRUE(ReadSgfCollection(path("three.sgf").toStdString(), saved).ok);
+            EXPECT_EQ(saved.games.size(), 3u);
+            EXPECT_EQ(saved.games[1].moves, 2);  // the pass made before the crash
+        }
+    }
+}
