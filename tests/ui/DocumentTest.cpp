@@ -120,6 +120,13 @@ TEST_F(DocumentWindow, ExploringARecordAndSavingItKeepsTheGame) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->isWindowModified()) << "the tree shown";
     gameTreeAction->trigger();
+
+    // Save as SGF proposes the file's own name in its own folder (cancelled here).
+    w.dialogs.shown.clear();
+    w->onSaveSgf();
+    ASSERT_EQ(w.dialogs.shown.size(), 1u);
+    EXPECT_EQ(w.dialogs.shown[0].suggestion, "Hon-45-1.sgf");
+    EXPECT_EQ(w.dialogs.shown[0].folder, dir.path());
 }
 
 // In a file of three games, a comment typed in game 1, then game 2 shown: the title keeps
