@@ -267,8 +267,8 @@ TEST_F(DocumentWindow, GamesInThisFileShowNamesSizesAndUnsavedMoves) {
         for (int c = 0; c < rows->columnCount(); ++c) texts << rows->topLevelItem(i)->text(c);
         return texts;
     };
-    EXPECT_EQ(row(0), QStringList({"1", "First", "", "", "", "", "9", "3"}));
-    EXPECT_EQ(row(2), QStringList({"3", "Third", "", "", "", "", "13", "1"}));
+    EXPECT_EQ(row(0), QStringList({"1", "", "", "", "", "3", "First", "9"}));
+    EXPECT_EQ(row(2), QStringList({"3", "", "", "", "", "1", "Third", "13"}));
     EXPECT_TRUE(row(1)[1].contains("GM[3]")) << row(1).join("|").toStdString();
     EXPECT_FALSE(rows->topLevelItem(1)->flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(w->game.size, 13);

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "files/GameInfo.h"
 #include "ui/language/Translatable.h"
 
 GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std::size_t current)
@@ -17,20 +18,27 @@ GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std:
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("Games"));
     list_->setRootIsDecorated(false);
-    list_->setHeaderLabels({tr("No."), tr("Name"), tr("Black"), tr("White"), tr("Date"),
-                            tr("Result"), tr("Size"), tr("Moves")});
+    // Name and size after the columns the list had before them.
+    list_->setHeaderLabels({tr("No."), tr("Black"), tr("White"), tr("Date"), tr("Result"),
+                            tr("Moves"), tr("Name"), tr("Size")});
     for (std::size_t i = 0; i < games.games.size(); ++i) {
         const SgfCollectionGame& g = games.games[i];
         auto* item = new QTreeWidgetItem(list_);
         item->setText(0, QString::number(i + 1));
         if (g.problem.empty()) {
-            item->setText(1, QString::fromStdString(g.name));
-            item->setText(2, QString::fromStdString(g.black));
-            item->setText(3, QString::fromStdString(g.white));
-            item->setText(4, QString::fromStdString(g.date));
-            item->setText(5, QString::fromStdString(g.result));
-            item->setText(6, QString::number(g.size));
-            item->setText(7, QString::number(g.moves));
+            item->setText(1, QString::fromStdString(g.black));
+            item->setText(2, QString::fromStdString(g.white));
+            item->setText(3, QString::fromStdString(g.date));
+            // The result as the language says it ("W+R" is "White wins by resignation");
+            // one no language says stays as the file wrote it.
+            const GameResult result = GameResult::fromSgf(g.result);
+            const bool said = result.kind != GameResult::Kind::None &&
+                              result.kind != GameResult::Kind::Unknown;
+            item->setText(4, said ? translated(result.winnerText()) : QString::fromStdString(g.result));
+            item->setToolTip(4, QString::fromStdString(g.result));
+            item->setText(5, QString::number(g.moves));
+            item->setText(6, QString::fromStdString(g.name));
+            item->setText(7, QString::number(g.size));
         } else {
             // A game that cannot be opened shows why, greyed, and cannot be chosen.
             item->setText(1, translated(g.problem));
