@@ -296,18 +296,25 @@ const std::string& GameModel::shownName(Stone side) const {
 
 bool GameModel::onMainLine() const {
     if (!treeValid_ || tree_.line.empty()) return true;
+    // Asked on every change by whatever shows the result: the walk up the line is made
+    // again only when the line's end or the tree's shape moved.
+    const GameTree::Node end = tree_.line.back();
+    if (mainLineAsked_.shape == shapeRevision_ && mainLineAsked_.end == end) return mainLineAsked_.main;
     const GameTree& tree = tree_.tree;
-    for (GameTree::Node n = tree_.line.back(); tree.parent(n) != GameTree::kNoNode; n = tree.parent(n))
-        if (tree.firstChild(tree.parent(n)) != n) return false;
-    return true;
+    bool main = true;
+    for (GameTree::Node n = end; main && tree.parent(n) != GameTree::kNoNode; n = tree.parent(n))
+        main = tree.firstChild(tree.parent(n)) == n;
+    mainLineAsked_ = {shapeRevision_, end, main};
+    return main;
 }
 
 const GameResult& GameModel::result() const {
     static const GameResult none;
     // A game being played (continued from a step of a finished one) has no result yet.
     if (status_ == Play && record_.playing == 1) return none;
-    if (onMainLine()) return info_.result;
-    return !tree_.line.empty() && tree_.line.back() == lineResultEnd_ ? lineResult_ : none;
+    if (!tree_.line.empty() && tree_.line.back() == lineResultEnd_) return lineResult_;
+    if (!info_.result.decided()) return info_.result;
+    return onMainLine() ? info_.result : none;
 }
 
 GameTree::Node GameModel::shownNode() const {
@@ -499,7 +506,7 @@ void GameModel::followPlay(Stone mover) {
     }
     // A move or pass that makes the main line another game than the one a result was read
     // for takes the result off; on a variation explored, the game's result stays.
-    if (grew && onMainLine()) info_.result = {};
+    if (grew && info_.result.decided() && onMainLine()) info_.result = {};
     lineResultEnd_ = GameTree::kNoNode;
 }
 

@@ -332,6 +332,13 @@ private:
     // A result stated on a line that is not the main line, for the line ending at that node.
     GameResult lineResult_;
     GameTree::Node lineResultEnd_ = GameTree::kNoNode;
+    // onMainLine's last answer, for the tree's shape and the line's end it was given for.
+    struct MainLineAsked {
+        std::uint64_t shape = ~std::uint64_t{0};
+        GameTree::Node end = GameTree::kNoNode;
+        bool main = true;
+    };
+    mutable MainLineAsked mainLineAsked_;
 
     TimeControl next_;
     TimeControl control_;
