@@ -74,7 +74,8 @@ Autosave::Autosave(GameModel& model, const Parts& parts) : model_(model), parts_
         state.set(kInFileKey, document.changed() ? "0" : "1");
         state.set(kChangedKey, changed_ ? "1" : "0");
         state.set(kFileKey, document.path());
-        state.set(kFileStampKey, GameDocument::stampText(document.stamp()));
+        if (document.stamp().exists)
+            state.set(kFileStampKey, GameDocument::stampText(document.stamp()));
         if (const int index = parts_.gameInFile(); index >= 0)
             state.set(kGameInFileKey, std::to_string(index));
     };
