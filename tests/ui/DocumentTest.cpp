@@ -159,12 +159,15 @@ TEST_F(DocumentWindow, AFileOfThreeGamesKeepsEachGamesChanges) {
     ASSERT_EQ(w.questions.asked, QStringList({"Save the game before closing?"}));
     ASSERT_TRUE(w->isVisible());
 
-    QTest::keyClick(w.form.get(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(w->isWindowModified());
+    // The question's Save writes the file in place, every game of it, and the window closes.
+    w.dialogs.asked.clear();
+    w.questions.close = {SessionQuestions::CloseAnswer::Save};
+    w->autosave().actionQuit->trigger();
+    EXPECT_TRUE(w.dialogs.asked.isEmpty()) << w.dialogs.asked.join("; ").toStdString();
+    EXPECT_FALSE(w->isVisible());
     const QByteArray saved = contents(file);
     EXPECT_TRUE(saved.contains("C[Worth a look]")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("GN[Third]")) << saved.toStdString();
-    w.questions.asked.clear();
     EXPECT_FALSE(w->autosave().needsSaving());
 }
 
