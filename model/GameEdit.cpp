@@ -584,6 +584,11 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
             }
         }
     }
+    // The count follows the rules and komi put back, as it followed them when edited.
+    if (s.countStale()) {
+        s.recount();
+        shaped |= GamePart::Board | GamePart::Count | GamePart::Log;
+    }
     // Back at the revision the edit was made from (undone) or at (done again); anything
     // else is a state never saved.
     const std::uint64_t from = forward ? edit.revisionBefore : edit.revisionAfter;
