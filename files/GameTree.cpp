@@ -583,18 +583,26 @@ private:
     // ("cc", "cc:dd"), or as a point with a text after it (LB, "cc:text").
     enum class PointValue { None, Points, Labelled };
     static PointValue pointValueOf(const std::string& rawId) {
-        std::string id;
-        for (char c : rawId)
-            if (c >= 'A' && c <= 'Z') id += c;
-        static const char* const points[] = {"B",  "W",  "AB", "AW", "AE", "TR", "SQ", "CR",
-                                             "MA", "SL", "DD", "TB", "TW", "VW", "AR", "LN"};
-        for (const char* p : points)
-            if (id == p) return PointValue::Points;
-        return id == "LB" ? PointValue::Labelled : PointValue::None;
+        // The capitals are the identifier; at most two of them name a point property.
+        char id[2] = {0, 0};
+        std::size_t n = 0;
+        for (char c : rawId) {
+            if (c < 'A' || c > 'Z') continue;
+            if (n == 2) return PointValue::None;
+            id[n++] = c;
+        }
+        if (n == 1) return id[0] == 'B' || id[0] == 'W' ? PointValue::Points : PointValue::None;
+        if (n != 2) return PointValue::None;
+        static constexpr const char kPoints[][3] = {"AB", "AW", "AE", "TR", "SQ", "CR", "MA",
+                                                    "SL", "DD", "TB", "TW", "VW", "AR", "LN"};
+        for (const char* p : kPoints)
+            if (id[0] == p[0] && id[1] == p[1]) return PointValue::Points;
+        return id[0] == 'L' && id[1] == 'B' ? PointValue::Labelled : PointValue::None;
     }
     // A point written with blanks or line breaks inside ("[ cc]") is kept as the point, so
     // that it is written back as every reader expects it.
     static void dropBlanksOfPoints(std::string& value, PointValue points) {
+        if (value.size() == 2 && value[0] > ' ' && value[1] > ' ') return;  // the usual "cc"
         const std::size_t end = points == PointValue::Labelled ? value.find(':') : value.size();
         if (end == std::string::npos) return;
         const auto blank = [](char c) {
