@@ -129,17 +129,10 @@ FileResult ReadSgfCollection(const std::string& path, SgfCollection& out,
                   Text::number(static_cast<long long>(kLargestSgfFile >> 20))}));
     try {
         std::vector<unsigned char> bytes;
-        bytes.reserve(static_cast<std::size_t>(file.size()));
-        constexpr std::size_t kChunk = 1 << 20;
-        while (bytes.size() < file.size()) {
-            const std::size_t before = bytes.size();
-            const std::size_t want =
-                std::min<std::size_t>(kChunk, static_cast<std::size_t>(file.size()) - before);
-            if (Text why = file.readUpTo(bytes, want); !why.empty()) return fail(why);
-            if (bytes.size() == before) break;  // the file shrank
-            if (progress && !progress(0.2 * double(bytes.size()) / double(file.size())))
-                return stop();
-        }
+        bool stopped = false;
+        const auto reading = [&](double done) { return !progress || progress(0.2 * done); };
+        if (Text why = file.readWhole(bytes, reading, stopped); !why.empty()) return fail(why);
+        if (stopped) return stop();
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (FileResult r = ParseSgfCollection(text, out); !r.ok) return fail(r.text);
         if (progress && !progress(0.4)) return stop();
