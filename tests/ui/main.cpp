@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "Application.h"
-#include "TestHome.h"
+#include "ui/window/Application.h"
+#include "tests/ui/TestHome.h"
 
 // An exception thrown by a menu command's handler unwinds through QAction::activate, in a
 // Qt library built without exception cleanup, so the QPointer guard it holds on the action
