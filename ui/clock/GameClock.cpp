@@ -49,8 +49,8 @@ void writeControl(const TimeControl& c) {
 
 QString countUpText(std::int32_t t) {
     const int s = t / 10, h = s / 3600, m = (s / 60) % 60, c = s % 60;
-    return IntToStr(h / 10) + IntToStr(h % 10) + QStringLiteral(":") + IntToStr(m / 10) +
-           IntToStr(m % 10) + QStringLiteral(":") + IntToStr(c / 10) + IntToStr(c % 10);
+    return QString::number(h / 10) + QString::number(h % 10) + QStringLiteral(":") + QString::number(m / 10) +
+           QString::number(m % 10) + QStringLiteral(":") + QString::number(c / 10) + QString::number(c % 10);
 }
 
 GameClock::GameClock(GameModel& model, const Parts& parts, Sound& sound)

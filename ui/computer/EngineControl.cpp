@@ -75,12 +75,12 @@ void EngineControl::connectEngine(GtpEngine* engine) {
 
 void EngineControl::createActions() {
     auto make = [this](const char* name, const char* caption,
-                       void (EngineControl::*handler)(QObject*)) {
+                       void (EngineControl::*handler)()) {
         auto* a = new QAction(parts_.window);
         parts_.texts.text(a, caption);
         a->setObjectName(QString::fromLatin1(name));
         if (handler)
-            connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+            connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(); });
         return a;
     };
     actionHint = make("actionHint", QT_TRANSLATE_NOOP("MainWindow", "&Hint"), &EngineControl::onHint);

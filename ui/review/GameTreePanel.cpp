@@ -138,7 +138,7 @@ void GameTreePanel::showStep() {
             const SgfMove m = MoveOf(tree, c, model_.record().size);
             // "B D4", "W Pass": the colour's letter as the language writes it, the point.
             const QString where = m.x < 0 ? QCoreApplication::translate("MainWindow", "Pass")
-                                          : ColumnLetter(m.x) + IntToStr(m.y + 1);
+                                          : ColumnLetter(m.x) + QString::number(m.y + 1);
             QString text = m.colour == Black   ? tr("B %1").arg(where)
                            : m.colour == White ? tr("W %1").arg(where)
                                                : tr("(no move)");

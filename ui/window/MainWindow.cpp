@@ -66,10 +66,10 @@ constexpr int kStatusBarHeight = 19;
 const QString kNoTime = QStringLiteral("00:00:00");
 const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
 
-void setBackground(QWidget* w, TColor colour) {
+void setBackground(QWidget* w, QColor colour) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, toQColor(colour));
-    p.setColor(QPalette::Base, toQColor(colour));
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Base, colour);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -139,16 +139,16 @@ MainWindow::MainWindow(QWidget* parent)
     navigation = new Navigation(*model_, this, controlMenu, boardBox, texts_);
     logView = new LogView(*model_, logEdit, boardBox, *rowNumbering,
                           [this](std::int32_t step) { navigation->goToStep(step); });
-    session_ = std::make_unique<Autosave>(
+    autosave_ = std::make_unique<Autosave>(
         *model_, Autosave::Parts{this, gameMenu, actionSave, *hint_, texts_,
                                 [this](const QString& path) { return openGameFile(path); },
                                 [this] {
                                     return gamesInFile->several() ? int(gamesInFile->index()) : -1;
                                 }});
-    connect(session_.get(), &Autosave::restoredGameOfFile, this, &MainWindow::keepGamesOfFile);
-    connect(this, &MainWindow::gameChanged, session_.get(), &Autosave::gameChanged);
-    connect(this, &MainWindow::aboutToReplaceGame, session_.get(), &Autosave::aboutToReplace);
-    connect(this, &MainWindow::fileUsed, session_.get(), &Autosave::fileUsed);
+    connect(autosave_.get(), &Autosave::restoredGameOfFile, this, &MainWindow::keepGamesOfFile);
+    connect(this, &MainWindow::gameChanged, autosave_.get(), &Autosave::gameChanged);
+    connect(this, &MainWindow::aboutToReplaceGame, autosave_.get(), &Autosave::aboutToReplace);
+    connect(this, &MainWindow::fileUsed, autosave_.get(), &Autosave::fileUsed);
     layOutWindow();
     engineControl = new EngineControl(
         *model_, {this, controlMenu, actionEnd, boardBox, *hint_, *rowNumbering, texts_,
@@ -217,12 +217,12 @@ void MainWindow::createControls() {
     boardBox = new PaintBox(boardPanel);
     boardBox->setObjectName(QStringLiteral("boardBox"));
     boardBox->setFont(courierFont(13));
-    boardBox->onPaint = [this](QPainter& p) { paintBoard(boardBox, p); };
+    boardBox->onPaint = [this](QPainter& p) { paintBoard(p); };
     boardBox->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        onBoardMouseDown(boardBox, b, s, x, y);
+        onBoardMouseDown(b, s, x, y);
     };
     boardBox->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
-        onBoardMouseMove(boardBox, s, x, y);
+        onBoardMouseMove(s, x, y);
     };
     // The review keys want the focus on the board, not in a name box; a click on the
     // board takes it back, Tab still reaches the boxes.
@@ -266,7 +266,7 @@ void MainWindow::createSidePanel() {
         box->setObjectName(QString::fromLatin1(name));
         box->setFlat(true);
         box->setGeometry(geometry);
-        setBackground(box, clLime);
+        setBackground(box, Qt::green);
         return box;
     };
     blackBox = makeBox("blackBox", QRect(8, 1, 95, 72));
@@ -282,7 +282,7 @@ void MainWindow::createSidePanel() {
         edit->setGeometry(geometry);
         edit->setFont(courierFont(16, true));
         edit->setText(text);
-        setBackground(edit, clLime);
+        setBackground(edit, Qt::green);
         setTextColour(edit, colour);
         edit->installEventFilter(this);  // a game file dropped on a name opens, see below
         // Enter ends the name: the review keys go back to the board without a click on
@@ -304,7 +304,7 @@ void MainWindow::createSidePanel() {
     whiteClockLabel->setObjectName(QStringLiteral("whiteClockLabel"));
     whiteClockLabel->setGeometry(12, 39, 71, 19);
     whiteClockLabel->setFont(sansFont(16, true));
-    setBackground(whiteClockLabel, clLime);
+    setBackground(whiteClockLabel, Qt::green);
     setTextColour(whiteClockLabel, Qt::white);
 
     sizeLabel = new QLabel(controlPanel);
@@ -326,14 +326,14 @@ void MainWindow::createSidePanel() {
     handicapLabel->adjustSize();
     handicapCombo = new QComboBox(controlPanel);
     handicapCombo->setObjectName(QStringLiteral("handicapCombo"));
-    for (int i = 0; i <= 19; ++i) handicapCombo->addItem(IntToStr(i));
+    for (int i = 0; i <= 19; ++i) handicapCombo->addItem(QString::number(i));
     handicapCombo->setCurrentIndex(0);
     texts_.toolTip(handicapCombo, QT_TR_NOOP("Set handicap only when board size is 19"));
     handicapCombo->setGeometry(171, 85, 47, handicapCombo->sizeHint().height());
 
     newButton =
         makeSpeedButton("newButton", QT_TR_NOOP("New"), QT_TR_NOOP("Start a new game"),
-                        11, 113, 40, 22, &MainWindow::onNewButton);
+                        11, 113, 40, 22, &MainWindow::onNew);
     loadButton =
         makeSpeedButton("loadButton", QT_TR_NOOP("Load"),
                         QT_TR_NOOP("Load process from  *.go  file"), 55, 113, 40, 22, nullptr);
@@ -345,16 +345,16 @@ void MainWindow::createSidePanel() {
                         QT_TR_NOOP("Save the game as text file"), 140, 113, 78, 22, nullptr);
     passButton =
         makeSpeedButton("passButton", QT_TR_NOOP("Pass"), QT_TR_NOOP("Pass this step"),
-                        11, 141, 40, 23, &MainWindow::onPassButton);
+                        11, 141, 40, 23, &MainWindow::onPass);
     stepBackButton =
         makeSpeedButton("stepBackButton", QT_TR_NOOP("Undo"), QT_TR_NOOP("Take a step back"),
-                        56, 141, 40, 22, &MainWindow::onStepBackButton);
+                        56, 141, 40, 22, &MainWindow::onStepBack);
     stepForwardButton = makeSpeedButton("stepForwardButton", QT_TR_NOOP("Reset"),
                                    QT_TR_NOOP("take a step forward"), 100, 141, 36, 22,
-                                   &MainWindow::onStepForwardButton);
+                                   &MainWindow::onStepForward);
     endButton = makeSpeedButton("endButton", QT_TR_NOOP("End Game"),
                                    QT_TR_NOOP("Change game status "), 141, 141, 78, 22,
-                                   &MainWindow::onEndButton);
+                                   &MainWindow::onEnd);
 
     logEdit = new QPlainTextEdit(sidePanel);
     logEdit->setObjectName(QStringLiteral("logEdit"));
@@ -364,7 +364,7 @@ void MainWindow::createSidePanel() {
 
 QToolButton* MainWindow::makeSpeedButton(const char* name, const char* caption, const char* hint,
                                      int left, int top, int width, int height,
-                                     void (MainWindow::*handler)(QObject*)) {
+                                     void (MainWindow::*handler)()) {
     auto* b = new QToolButton(controlPanel);
     b->setObjectName(QString::fromLatin1(name));
     texts_.text(b, caption);
@@ -374,7 +374,7 @@ QToolButton* MainWindow::makeSpeedButton(const char* name, const char* caption, 
     b->setGeometry(left, top, width, height);
     b->setFocusPolicy(Qt::NoFocus);  // flat speed buttons never take the focus
     if (handler)
-        connect(b, &QToolButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+        connect(b, &QToolButton::clicked, this, [this, b, handler] { (this->*handler)(); });
     return b;
 }
 
@@ -404,14 +404,14 @@ void MainWindow::createStatusBar() {
 }
 
 QAction* MainWindow::makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
-                            void (MainWindow::*handler)(QObject*)) {
+                            void (MainWindow::*handler)()) {
     auto* a = new QAction(this);
     texts_.text(a, caption);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(shortcut);
     // The window carries every command too, so its shortcut works wherever the focus is.
     addAction(a);
-    if (handler) connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+    if (handler) connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(); });
     return a;
 }
 
@@ -458,7 +458,7 @@ void MainWindow::createActions() {
         connect(item, &QAction::triggered, this,
                 [this, item = item, handler = handler](bool checked) {
                     item->setChecked(!checked);
-                    (this->*handler)(item);
+                    (this->*handler)();
                 });
     }
 }
@@ -671,7 +671,7 @@ void MainWindow::RedrawBoard() {
     boardBox->update();
 }
 
-void MainWindow::paintBoard(QObject*, QPainter& painter) {
+void MainWindow::paintBoard(QPainter& painter) {
     if (pictureStale_ || !pictureMatchesPanel()) drawPicture();
     painter.drawImage(QPoint(0, 0), boardImage->picture);
 }
@@ -700,7 +700,7 @@ void MainWindow::onBoardPanelResize() {
 
 void MainWindow::onWindowResize() { onBoardPanelResize(); }
 
-void MainWindow::onBoardMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
+void MainWindow::onBoardMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int x = 0, y = 0;
     if (!mapPoint(X, Y, x, y)) return;
     statusPanels[6]->setText(rowNumbering->pointName(x, y, game.size));
@@ -724,7 +724,7 @@ void MainWindow::ResetView() {
 }
 
 void MainWindow::UpdateStatusBar() {
-    statusPanels[1]->setText(IntToStr(game.step));
+    statusPanels[1]->setText(QString::number(game.step));
     QString mover = tr("None");
     if (game.toMove == White)
         mover = whiteNameEdit->text();
@@ -813,14 +813,14 @@ void MainWindow::onNew() {
     const QString handicapText = handicapCombo->currentText();
     int size = 19, handicap = 0;
     if (!sizeText.isEmpty() && !handicapText.isEmpty()) {
-        handicap = StrToInt(handicapText);
-        size = StrToInt(sizeText);
+        handicap = numberInList(handicapText);
+        size = numberInList(sizeText);
     }
     model_->newGame(size, handicap, newGameKomi(),
                     QDate::currentDate().toString(Qt::ISODate).toStdString(), newGameRules());
 }
 
-void MainWindow::onBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
+void MainWindow::onBoardMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
                                  int Y) {
     int x = 0, y = 0;
     if (!mapPoint(X, Y, x, y)) return;

@@ -195,8 +195,8 @@ public:
     bool mapPoint(int X, int Y, int& x, int& y) const;
     void onBoardPanelResize();
     void onWindowResize();
-    void paintBoard(QObject* Sender, QPainter& painter);
-    void onBoardMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void paintBoard(QPainter& painter);
+    void onBoardMouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
 
     // --- play control
     // The board's geometry for the game's size, the status bar.
@@ -210,8 +210,7 @@ public:
     // prisoners for Japanese and Korean), logs the result block and tells the result.
     void onStepBack();
     void onStepForward();
-    void onBoardMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                             int X, int Y);
+    void onBoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
 
     // --- game info and result
     void onGameInfo();
@@ -239,14 +238,6 @@ public:
     void onAbout();
     // The help file beside the executable.
     static QString helpFilePath();
-    void onPassButton() { onPass(); }
-    void onNewButton() { onNew(); }
-    void onLoadButton() { onLoad(); }
-    void onSaveButton() { onSave(); }
-    void onStepBackButton() { onStepBack(); }
-    void onStepForwardButton() { onStepForward(); }
-    void onEndButton() { onEnd(); }
-    void onSaveTextButton() { onSaveText(); }
 
     // --- files
     void onSave();
@@ -287,7 +278,7 @@ public:
     // The canvas that draws the on-screen board (tests record its calls).
     Canvas& boardCanvas() { return canvas_; }
     // AutosaveScheduler, recovery, Recent Games and the question before closing.
-    Autosave& session() { return *session_; }
+    Autosave& autosave() { return *autosave_; }
     // The window's texts that follow the language; the window's helpers add theirs, marked
     // in the context "MainWindow".
     Translatable& texts() { return texts_; }
@@ -323,10 +314,10 @@ private:
     // Captions and hints are English sources marked with QT_TR_NOOP; they follow the
     // language.
     QAction* makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
-                        void (MainWindow::*handler)(QObject*));
+                        void (MainWindow::*handler)());
     QToolButton* makeSpeedButton(const char* name, const char* caption, const char* hint,
                                  int left, int top, int width, int height,
-                                 void (MainWindow::*handler)(QObject*));
+                                 void (MainWindow::*handler)());
     QString playerName(Stone player) const;
     // A save command: the dialog, the name with `extension`, the question before replacing
     // a file, then `write` to that path; a failure is shown with its reason.
@@ -365,5 +356,5 @@ private:
     FileDialogs* dialogs_ = nullptr;
     std::unique_ptr<GameInfoEditor> ownInfoEditor_;
     GameInfoEditor* infoEditor_ = nullptr;
-    std::unique_ptr<Autosave> session_;
+    std::unique_ptr<Autosave> autosave_;
 };
