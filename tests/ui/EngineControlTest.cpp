@@ -159,15 +159,15 @@ TEST_F(EngineCommands, ComputerResignsLikeAPlayer) {
     EXPECT_EQ(form->gameInfo.result.kind, GameResult::Kind::Resignation);
 }
 
-// The engine crashes or hangs while the computer thinks for White: the board shows the
-// thinking and takes no move for White, White's clock runs; then a message, the computer
-// stops playing and both players go on by hand.
+// The engine crashes while the computer thinks for White: the board shows the thinking
+// and takes no move for White, White's clock runs; then a message in the log and the hint
+// line, the computer stops playing, White's clock stops, and both players go on by hand.
+// (An engine that hangs is started again: EngineFaultTest.)
 TEST_F(EngineCommands, EngineFailingMidGameLeavesATwoPlayerGame) {
     struct Case {
         const char* mode;
         const char* message;
-    } cases[] = {{"crash", "Engine: the engine crashed"},
-                 {"hang", "Engine: the engine gave no answer to \"genmove W\" within 0.4 s"}};
+    } cases[] = {{"crash", "Engine: the engine crashed"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         newGame(9);
@@ -187,8 +187,13 @@ TEST_F(EngineCommands, EngineFailingMidGameLeavesATwoPlayerGame) {
         EXPECT_EQ(lastLines(2), QStringList({c.message,
                                              "Engine: the computer stops playing; the game goes "
                                              "on between players"}));
-        EXPECT_NE(panel(7), "Engine thinking...");
+        EXPECT_EQ(wholeHint(), "bash: the engine crashed; the computer stops playing; the game "
+                               "goes on between players");
         EXPECT_EQ(form->boardBox->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_TRUE(form->model().paused());
+        const int whiteAfter = form->game.clock.whiteTenths;
+        tick(3);
+        EXPECT_EQ(form->game.clock.whiteTenths, whiteAfter);
         click("D4");
         EXPECT_EQ(lastLines(1), QStringList({"2  White  D4"}));
         click("E5");
@@ -242,7 +247,7 @@ TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
     EXPECT_EQ(panel(7), "Score estimate: White leads by 3.5, komi 6.5");
     EXPECT_EQ(lastLines(1), QStringList({"Score estimate: White leads by 3.5, komi 6.5"}));
     EXPECT_EQ(logged(log),
-              QStringList({"boardsize 9", "clear_board", "komi 6.5", "estimate_score"}));
+              QStringList({"name", "boardsize 9", "clear_board", "komi 6.5", "estimate_score"}));
 
     click("C3");
     control().onHint();

@@ -2,11 +2,13 @@
 // of a finished game taken off and counted, a hint shown on the board, and a whole game
 // against the computer.
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "ui/board/BoardView.h"
 #include "ui/clock/GameClock.h"
@@ -91,10 +93,26 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
 }
 
 // GNU Go plays and scores by the game's rules: Chinese unless Game Info names others, and
-// it takes the argument (its answers come back, no engine error is logged).
+// it takes the argument (its answers come back, no engine error is logged). It is known
+// by its answer to name, so a wrapper of another name gets the rules too (GNU Go once
+// counted by its default Japanese rules behind one while Pebbler counted Chinese).
 TEST_F(GnuGo, StartedWithTheGamesRules) {
+    QTemporaryDir dir;
+    const QString wrapper = dir.filePath(QStringLiteral("my-engine"));
+    QFile script(wrapper);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec /usr/games/gnugo \"$@\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    control().setCommandLine(wrapper + QStringLiteral(" --mode gtp --level 1"));
+    EXPECT_FALSE(control().engine().startCommand().contains("--chinese-rules"));  // not known yet
+
+    control().onEstimateScore();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(control().engine().engineName(), "GNU Go");
     const QStringList chinese = control().engine().startCommand();
     EXPECT_TRUE(chinese.contains("--chinese-rules")) << chinese.join(' ').toStdString();
+    EXPECT_TRUE(panel(7).startsWith("Score estimate: ")) << panel(7).toStdString();
     struct Japanese : GameInfoEditor {
         bool edit(QWidget*, GameInfo& info) override {
             info.rules = "Japanese";

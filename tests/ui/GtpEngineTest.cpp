@@ -84,7 +84,8 @@ TEST(GtpEngine, AnswersAndSendsOnlyWhatThePositionLacks) {
     r = asker.request(with(kPreamble, {"play B A1"}), {}, "");
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(logged(log),
-              QStringList({"protocol_version", "showboard", "boardsize 9", "clear_board", "komi 0",
+              QStringList({"name", "protocol_version", "showboard", "boardsize 9", "clear_board",
+                           "komi 0",
                            "play B C7", "genmove w", "play B D4", "reg_genmove w", "boardsize 9",
                            "clear_board", "komi 0", "play B A1"}));
     EXPECT_TRUE(failed.isEmpty());
@@ -112,12 +113,12 @@ TEST(GtpEngine, TellsTheClock) {
     engine.stop();
     EXPECT_TRUE(asker.request(kPreamble, {}, "genmove b").ok());
     EXPECT_EQ(logged(log),
-              QStringList({"boardsize 9", "clear_board", "komi 0", "play B C7",
+              QStringList({"name", "boardsize 9", "clear_board", "komi 0", "play B C7",
                            "kgs-time_settings byoyomi 60 30 5", "time_settings 60 30 1",
                            "time_left W 60 0", "genmove w", "play B D4", "time_left W 52 0",
                            "genmove w", "boardsize 9", "clear_board", "komi 0",
-                           "time_settings 0 1 0", "genmove b", "boardsize 9", "clear_board",
-                           "komi 0", "genmove b"}));
+                           "time_settings 0 1 0", "genmove b", "name", "boardsize 9",
+                           "clear_board", "komi 0", "genmove b"}));
 }
 
 // An engine's own lines before its first answer are told, and it is used as any other.
@@ -147,7 +148,7 @@ TEST(GtpEngine, FallsBackToSetUpStonesWhenAMoveIsRefused) {
                                 with(kPreamble, {"play B C7", "play B J1"}), "genmove w");
     EXPECT_EQ(r.status, GtpResult::Success);
     EXPECT_EQ(r.text, "E5");
-    EXPECT_EQ(logged(log), QStringList({"boardsize 9", "clear_board", "komi 0", "play B C7",
+    EXPECT_EQ(logged(log), QStringList({"name", "boardsize 9", "clear_board", "komi 0", "play B C7",
                                         "play W A1", "boardsize 9", "clear_board", "komi 0",
                                         "play B C7", "play B J1", "genmove w"}));
     r = asker.request(with(kPreamble, {"play W A1"}), with(kPreamble, {"play W A1"}), "genmove b");

@@ -180,7 +180,7 @@ void GameReview::askNext() {
     const std::string command = scoreCommand_;
     engine_->request(
         GtpPositionCommands(*line_, model_.startStones(), komi), GtpBoardCommands(*line_, komi),
-        command, GtpEngine::Wait::Thinking, [this, asked, step, command](const GtpResult& r) {
+        command, GtpEngine::Wait::Quick, [this, asked, step, command](const GtpResult& r) {
             if (asked != generation_ || !running_) return;
             if (r.status == GtpResult::Failed) {
                 finish(false, true,
@@ -374,7 +374,7 @@ void GameReview::askTerritory() {
         const std::string command =
             std::string("final_status_list ") + (side == Black ? "black" : "white") + "_territory";
         engine_->request(GtpPositionCommands(game, model_.startStones(), komi),
-                         GtpBoardCommands(game, komi), command, GtpEngine::Wait::Thinking,
+                         GtpBoardCommands(game, komi), command, GtpEngine::Wait::Quick,
                          [this, asked, side](const GtpResult& r) {
                              if (r.status == GtpResult::Failed && asked == territoryAsked_) {
                                  actionEstimatedTerritory->setChecked(false);
