@@ -69,11 +69,12 @@ void BM_ClickWithAutosave(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickWithAutosave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// What the click's path pays for autosave alone: the change signal and its listeners,
-// autosave off (0) and on (1).
+// What the click's path pays for autosave alone: autosave told of a move, off (0) and
+// on (1).
 void BM_ChangeSignal(benchmark::State& state) {
     MidGame g(state.range(0) != 0);
-    for (auto _ : state) emit g.form.gameChanged(GameChange::Moved);
+    const ModelChange moved{GameChange::Moved, PartsOf(GameChange::Moved)};
+    for (auto _ : state) g.form.autosave().follow(moved);
 }
 BENCHMARK(BM_ChangeSignal)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 

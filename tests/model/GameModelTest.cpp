@@ -23,7 +23,8 @@ struct Model : ::testing::Test {
     void SetUp() override {
         game.setTimeSource([this] { return nowMs; });
         game.newGame(9, 0, Komi{}, "2026-12-24");
-        game.subscribe([this](GameChange what) {
+        game.subscribe([this](const ModelChange& change) {
+            const GameChange what = change.what;
             if (what != GameChange::ClockCharged) told.push_back(what);
         });
     }
@@ -151,10 +152,11 @@ TEST_F(Model, ClockChargesAndEndsOnTime) {
 // A listener's command is told after the change it heard, to every listener in turn.
 TEST_F(Model, CommandsOfListenersAreToldInOrder) {
     std::vector<GameChange> second;
-    game.subscribe([this](GameChange what) {
+    game.subscribe([this](const ModelChange& change) {
+        const GameChange what = change.what;
         if (what == GameChange::Moved && game.record().step == 1) game.pass();
     });
-    game.subscribe([&second](GameChange what) { second.push_back(what); });
+    game.subscribe([&second](const ModelChange& change) { second.push_back(change.what); });
     told.clear();
     ASSERT_TRUE(play("E5"));
     EXPECT_EQ(told, (std::vector<GameChange>{GameChange::Moved, GameChange::Passed}));

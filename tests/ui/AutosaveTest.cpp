@@ -803,7 +803,6 @@ TEST_F(AutosaveTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
         if (c.line) s.state.add("tree.line", *c.line);
         SessionWindow w;
         ASSERT_TRUE(RestoreWindow(*w.form, s).ok) << c.what;
-        emit w->gameChanged(GameChange::Opened);
         EXPECT_EQ(w->game.step, 2) << c.what;
         EXPECT_EQ(shownTree(w), QStringList({"hidden", "", ""})) << c.what;
         EXPECT_EQ(savedSgf(w, path("restored.sgf")), fromRecord) << c.what;

@@ -128,11 +128,13 @@ MainWindow::MainWindow(QWidget* parent)
     new MenuMnemonics(mainMenu, this);  // follows the menus the helpers below add
     connectFileCommands();
     connectInfoCommands();
+    // The window shows each change before the parts made below hear of it.
+    model_->subscribe([this](const ModelChange& change) { modelChanged(change); });
     gamesInFile = new GamesInFile(this, gameMenu, texts_);
     connect(gamesInFile, &GamesInFile::switchWanted, this, &MainWindow::switchGameInFile);
     connect(this, &MainWindow::aboutToReplaceGame, gamesInFile, &GamesInFile::aboutToReplace);
-    connect(this, &MainWindow::gameChanged, gamesInFile, [this](GameChange what) {
-        if (what == GameChange::Opened || what == GameChange::Started) gamesInFile->gameBegun();
+    model_->subscribe([this](const ModelChange& change) {
+        if (change.any(GamePart::Begun | GamePart::Opened)) gamesInFile->gameBegun();
     });
     rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { RedrawBoard(); });
     boardLook = new BoardLook(this, viewMenu, texts_, [this] { RedrawBoard(); });
@@ -146,22 +148,17 @@ MainWindow::MainWindow(QWidget* parent)
                                     return gamesInFile->several() ? int(gamesInFile->index()) : -1;
                                 }});
     connect(autosave_.get(), &Autosave::restoredGameOfFile, this, &MainWindow::keepGamesOfFile);
-    connect(this, &MainWindow::gameChanged, autosave_.get(), &Autosave::gameChanged);
     connect(this, &MainWindow::aboutToReplaceGame, autosave_.get(), &Autosave::aboutToReplace);
     connect(this, &MainWindow::fileUsed, autosave_.get(), &Autosave::fileUsed);
     layOutWindow();
     engineControl = new EngineControl(
         *model_, {this, controlMenu, actionEnd, boardBox, *hint_, *rowNumbering, texts_,
                   [this](const QPoint& p) { showBoardHint(p); }});
-    connect(this, &MainWindow::gameChanged, engineControl, &EngineControl::gameChanged);
     gameTree = new GameTreePanel(*model_, sidePanel, viewMenu, boardBox, texts_,
                                  [this](const QString& text) { showNote(text); });
-    connect(this, &MainWindow::gameChanged, gameTree, &GameTreePanel::gameChanged);
     auto* treeView = new GameTreeView(*model_, sidePanel, viewMenu, boardBox, texts_);
-    connect(this, &MainWindow::gameChanged, treeView, &GameTreeView::gameChanged);
     treeView->offerMenuOn(gameTree->Variations, [this](int row) { return gameTree->nodeOfRow(row); });
     editHistory = new EditHistory(*model_, this, mainMenu, texts_);
-    connect(this, &MainWindow::gameChanged, editHistory, &EditHistory::gameChanged);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
     // The new-game lists and the view options are kept with the game.
@@ -181,13 +178,10 @@ MainWindow::MainWindow(QWidget* parent)
                   [this](std::int32_t step) { navigation->goToStep(step); },
                   [this](std::vector<std::int32_t> steps) { logView->setMarkedSteps(std::move(steps)); },
                   [this] { RedrawBoard(); }});
-    connect(this, &MainWindow::gameChanged, gameReview, &GameReview::gameChanged);
     // Last on the Control menu, after the items the parts above appended.
     editMode = new EditMode(*model_, {this, controlMenu, boardBox, sidePanel, gameTree->pane,
                                       gameTree->NodeName, gameTree->actionComments, *hint_, texts_});
-    connect(this, &MainWindow::gameChanged, editMode, &EditMode::gameChanged);
     new LanguageDefaults(*this);
-    model_->subscribe([this](GameChange what) { modelChanged(what); });
     // The game the window opens with, as New makes it.
     model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
                     newGameRules());
@@ -500,9 +494,8 @@ void MainWindow::connectClockAndSound() {
     gameClock = new GameClock(
         *model_, {this, blackClockLabel, whiteClockLabel, actionTimeControl, actionPauseClock}, *sound);
     clockTimer = gameClock->timer();
-    connect(this, &MainWindow::gameChanged, gameClock, &GameClock::gameChanged);
-    connect(this, &MainWindow::gameChanged, sound, [this](GameChange what) {
-        if (what == GameChange::Moved) sound->stonePlayed(game);
+    model_->subscribe([this](const ModelChange& change) {
+        if (change.has(GamePart::Played) && change.has(GamePart::Board)) sound->stonePlayed(game);
     });
     connect(navigation, &Navigation::steppedForwardOne, sound,
             [this] { sound->steppedForward(game); });
@@ -745,36 +738,24 @@ void MainWindow::showBoardHint(QPoint point) {
 }
 
 
-void MainWindow::modelChanged(GameChange what) {
-    using C = GameChange;
-    if (what == C::ClockCharged) {
-        emit gameChanged(what);  // the clock shows it; nothing else here changed
-        return;
-    }
-    const bool replaced = what == C::Started || what == C::Opened || what == C::Restored;
-    // What leaves the board as it stands; a pass leaves the old marker until something
-    // redraws, as the board always did.
-    const bool boardStands = what == C::Passed || what == C::StatusChanged ||
-                             what == C::Resigned || what == C::TimedOut ||
-                             what == C::NamesEdited || what == C::Annotated ||
-                             what == C::Noted || what == C::ClockPaused ||
-                             what == C::ChoicesEdited || what == C::InfoEdited;
-    bool redraw = !boardStands;
-    // An engine's hint holds until the game changes.
-    const bool gameMoved = !(what == C::NamesEdited || what == C::Annotated || what == C::Noted ||
-                             what == C::ClockPaused || what == C::ChoicesEdited ||
-                             what == C::Marked);
-    if (gameMoved && boardHint.x() >= 0) {
+void MainWindow::modelChanged(const ModelChange& change) {
+    using P = GamePart;
+    const bool replaced = change.replaced();
+    // An engine's hint and a count's territory belong to the position they were made for.
+    const GameParts moved = P::Board | P::Step | P::Status | P::Line | P::TreeShape | P::Editing |
+                            kGameReplaced;
+    // A pass leaves the old marker until something redraws, as the board always did.
+    bool redraw = change.any(P::Board | P::Markup | P::Line | P::Editing | kGameReplaced);
+    if (change.has(P::Step) && !change.has(P::Board)) pictureStale_ = true;
+    if (change.any(moved | P::Info) && boardHint.x() >= 0) {
         boardHint = QPoint(-1, -1);
         redraw = true;
     }
-    if (what == C::Passed) pictureStale_ = true;
-    // A count's territory belongs to the position it was made on.
-    if (what == C::Counted && model_->count())
+    if (change.has(P::Count) && !replaced && model_->count())
         countTerritory = model_->count()->owner;
-    else if (gameMoved && what != C::InfoEdited)
+    else if (change.any(moved))
         countTerritory.reset();
-    if (replaced || what == C::InfoEdited || what == C::LineChosen || what == C::NamesEdited) {
+    if (change.has(P::Names)) {
         // Names go into one-line boxes, shown from their start.
         for (auto [box, side] : {std::pair{blackNameEdit, Black}, std::pair{whiteNameEdit, White}}) {
             const QString text = QString::fromStdString(model_->shownName(side));
@@ -784,9 +765,9 @@ void MainWindow::modelChanged(GameChange what) {
             }
         }
     }
-    if (what == C::Opened) showGameInLists(sizeCombo, handicapCombo, game.size);
-    if (replaced) ownGame_ = what == C::Started;
-    if (what == C::Restored) {
+    if (change.has(P::Opened)) showGameInLists(sizeCombo, handicapCombo, game.size);
+    if (replaced) ownGame_ = change.has(P::Begun);
+    if (change.has(P::Restored)) {
         sizeCombo->setCurrentIndex(model_->sizeChoice());
         handicapCombo->setCurrentIndex(model_->handicapChoice());
         // Through the items themselves, so that each option's own handler applies it.
@@ -800,11 +781,8 @@ void MainWindow::modelChanged(GameChange what) {
         applyGeometryRule();
     }
     if (redraw) RedrawBoard();
-    UpdateStatusBar();
-    logView->follow(what);
-    gameHints_->follow(what);
-    actionResign->setEnabled(gameStatus != Stop);
-    emit gameChanged(what);
+    if (change.any(P::Step | P::Names | P::Status)) UpdateStatusBar();
+    if (change.has(P::Status)) actionResign->setEnabled(gameStatus != Stop);
 }
 
 void MainWindow::onNew() {

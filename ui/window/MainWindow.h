@@ -284,8 +284,6 @@ public:
     Translatable& texts() { return texts_; }
 
 signals:
-    // After every change of the model, once the window shows it: the followers' signal.
-    void gameChanged(GameChange what);
     // Before New, Load or Open replace the game (the replacement may still be refused).
     void aboutToReplaceGame();
     // A file was saved or opened under `path`.
@@ -327,9 +325,9 @@ private:
     // ignores it and answers an empty name otherwise.
     QString acceptGameFileDrop(QDropEvent* event);
     void connectInfoCommands();
-    // Shows the model after `what`: one redraw, the status bar, the boxes and lists, the
-    // hint line; then tells the followers.
-    void modelChanged(GameChange what);
+    // Shows the parts of the game `change` changed: the board, the status bar, the boxes
+    // and lists.
+    void modelChanged(const ModelChange& change);
     // The readers behind openGameFile, the first choosing by the file's kind; each leaves
     // the game as it was when it fails and fills `opened` when it reads it.
     FileResult readGameFile(const QString& path, OpenedGame& opened);
