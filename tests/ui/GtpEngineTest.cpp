@@ -1,8 +1,10 @@
 // The engine process against a stand-in engine: answers, refusals, positions sent only as
-// far as the engine lacks them, and an engine that answers garbage, crashes or hangs.
+// far as the engine lacks them, and an engine that answers garbage, crashes or hangs. Each
+// start asks the engine's name first, which decides the arguments of the rules.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -248,4 +250,38 @@ TEST(GtpEngine, ProgramThatCannotStart) {
     engine.setCommandLine(fakeEngine(QStringLiteral("good")));
     EXPECT_TRUE(engine.available());
     EXPECT_TRUE(engine.startFailure().isEmpty());
+}
+
+// The rules' arguments follow the engine's answer to name, not its program's file name:
+// GNU Go behind a script of another name is started again with them once it has named
+// itself, and another engine of that command line has them from its start.
+TEST(GtpEngine, RulesFollowTheEnginesName) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    const QString command = fakeEngine(QStringLiteral("gnugo"), log);
+    GtpEngine engine;
+    engine.setCommandLine(command);
+    engine.setRules(Rules::Japanese);
+    EXPECT_FALSE(engine.startCommand().contains("--japanese-rules"));  // not known yet
+    Asker asker(engine);
+    EXPECT_EQ(asker.ask("protocol_version").text, "2");
+    EXPECT_EQ(engine.engineName(), "GNU Go");
+    EXPECT_TRUE(engine.startCommand().contains("--japanese-rules"));
+    EXPECT_EQ(logged(log), QStringList({"started with: ", "name", "started with: --japanese-rules",
+                                        "name", "protocol_version"}));
+
+    GtpEngine other;
+    other.setCommandLine(command);
+    Asker otherAsker(other);
+    EXPECT_EQ(otherAsker.ask("protocol_version").text, "2");
+    EXPECT_EQ(logged(log).mid(5),
+              QStringList({"started with: --chinese-rules", "name", "protocol_version"}));
+
+    // Any other engine is started as its command line says.
+    GtpEngine plain;
+    plain.setCommandLine(fakeEngine(QStringLiteral("good")));
+    plain.setRules(Rules::Japanese);
+    EXPECT_EQ(Asker(plain).ask("protocol_version").text, "2");
+    EXPECT_EQ(plain.engineName(), "Fake");
+    EXPECT_EQ(plain.startCommand(), QProcess::splitCommand(fakeEngine(QStringLiteral("good"))));
 }
