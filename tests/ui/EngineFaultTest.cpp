@@ -10,6 +10,7 @@
 
 #include "tests/ui/EngineTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/analysis/GameReview.h"
 #include "ui/clock/GameClock.h"
 #include "ui/computer/EngineControl.h"
 #include "ui/computer/GtpEngine.h"
@@ -181,4 +182,36 @@ TEST_F(EngineFaults, LateAnswerAfterUndoShowsNothingAndPastTheLimitIsAHang) {
     EXPECT_EQ(lastLines(1), QStringList({"Engine: " + told}));
     EXPECT_EQ(wholeHint(), told);
     EXPECT_EQ(form->boardHint, QPoint(-1, -1));
+}
+
+// Show Estimated Territory against an engine that answers late: steps passed while it
+// works are dropped, only the step shown is asked, and the hint line says it is working
+// until the marks come (three steps once cost three estimates one after another).
+TEST_F(EngineFaults, TerritoryIsAskedOnlyForTheStepShown) {
+    QSettings().setValue(QStringLiteral("engine/command"), fakeEngine(QStringLiteral("late"), log));
+    newGame(9);
+    click("C3");
+    click("D4");
+    click("E5");
+    GameReview& review = *form->gameReview;
+    review.actionEstimatedTerritory->trigger();
+    EXPECT_EQ(panel(7), "Estimating the territory...");
+    ASSERT_TRUE(
+        waitUntil([&] { return logged(log).contains("final_status_list black_territory"); }));
+    form->onStepBack();
+    form->onStepBack();
+    EXPECT_EQ(review.shownTerritory(), nullptr);
+    EXPECT_EQ(panel(7), "Estimating the territory...");
+    ASSERT_TRUE(waitUntil([&] { return review.shownTerritory() != nullptr; }, 5000));
+    EXPECT_NE(panel(7), "Estimating the territory...");
+    EXPECT_EQ((*review.shownTerritory())[0][8], White);  // A1
+    EXPECT_EQ((*review.shownTerritory())[2][2], Empty);  // C3, Black's stone of step 1
+
+    // The engine finished no other position: each answer follows the position of step 1.
+    const QStringList sent = logged(log);
+    EXPECT_EQ(sent.count("final_status_list white_territory"), 1) << sent.join(' ').toStdString();
+    const qsizetype white = sent.indexOf("final_status_list white_territory");
+    EXPECT_EQ(sent.mid(white - 2, 2),
+              QStringList({"play B C7", "final_status_list black_territory"}));
+    review.actionEstimatedTerritory->trigger();
 }

@@ -10,7 +10,8 @@
 #   slow     answers genmove and reg_genmove with E5 after half a second
 #   banner   prints lines of its own before its first answer, then answers as good does
 #   stuck    never answers estimate_score or final_score
-#   late     answers reg_genmove and estimate_score after a second
+#   late     answers reg_genmove and estimate_score after a second, final_status_list
+#            after half a second
 #   dies     answers the first genmove, and ends (exit code 1) at the next one
 #   gnugo    answers name with "GNU Go" and logs the arguments after LOG it was started with
 # Every command received is appended to LOG.
@@ -49,7 +50,9 @@ while IFS= read -r line; do
                 flood) printf '= ' && exec yes E5 ;;
                 *) answer E5 ;;
             esac ;;
-        final_status_list) answer "A1 B2" ;;
+        final_status_list)
+            [ "$mode" = late ] && sleep 0.5
+            answer "A1 B2" ;;
         estimate_score | final_score)
             case "$mode" in
                 stuck) ;;

@@ -15,6 +15,7 @@
 #include "ui/computer/GtpEngine.h"
 #include "gtp/GtpProtocol.h"
 #include "ui/analysis/ScoreGraph.h"
+#include "ui/hint/StatusHint.h"
 #include "ui/settings/Settings.h"
 #include "ui/language/Translatable.h"
 
@@ -68,8 +69,13 @@ GameReview::GameReview(GameModel& model, const Parts& parts)
     connect(actionEstimatedTerritory, &QAction::toggled, this, [this](bool on) {
         ++territoryAsked_;
         territory_.reset();
+        territoryWanted_ = false;
         partial_.reset();
-        if (on) askTerritory();
+        if (on)
+            askTerritory();
+        else if (territoryPending_ > 0 && !running_)
+            engine_->stop();  // what it works on is wanted no more
+        showTerritoryWork();
         parts_.redraw();
         emit territoryShown();
     });
@@ -367,6 +373,20 @@ void GameReview::askTerritory() {
         actionEstimatedTerritory->setChecked(false);
         return;
     }
+    if (territoryPending_ > 0) {
+        if (running_) {
+            territoryWanted_ = true;
+            showTerritoryWork();
+            return;
+        }
+        // Only the territory is being worked on: that of a step the user has left. The
+        // engine starts again for this one (the answers of the old fail, passed over).
+        territoryWanted_ = false;
+        engine_->stop();
+    }
+    territoryWanted_ = false;
+    territoryPending_ += 2;
+    showTerritoryWork();
     const GO& game = model_.record();
     const double komi = komiOf(model_);
     const std::uint64_t asked = territoryAsked_;
@@ -376,13 +396,33 @@ void GameReview::askTerritory() {
         engine_->request(GtpPositionCommands(game, model_.startStones(), komi),
                          GtpBoardCommands(game, komi), command, GtpEngine::Wait::Quick,
                          [this, asked, side](const GtpResult& r) {
-                             if (r.status == GtpResult::Failed && asked == territoryAsked_) {
+                             if (r.status == GtpResult::Failed && asked == territoryAsked_)
                                  actionEstimatedTerritory->setChecked(false);
-                                 return;
-                             }
-                             territoryAnswered(asked, side, r.ok(), r.text);
+                             else
+                                 territoryAnswered(asked, side, r.ok(), r.text);
+                             territoryRequestDone();
                          });
     }
+}
+
+void GameReview::territoryRequestDone() {
+    territoryPending_ = std::max(0, territoryPending_ - 1);
+    if (territoryPending_ == 0 && territoryWanted_ && actionEstimatedTerritory->isChecked()) {
+        territoryWanted_ = false;
+        partial_.reset();
+        askTerritory();
+        return;
+    }
+    showTerritoryWork();
+}
+
+void GameReview::showTerritoryWork() {
+    if (!parts_.hint) return;
+    if (actionEstimatedTerritory->isChecked() && (territoryPending_ > 0 || territoryWanted_))
+        parts_.hint->show(StatusHint::Source::EstimatingTerritory,
+                          [] { return tr("Estimating the territory..."); });
+    else
+        parts_.hint->clear(StatusHint::Source::EstimatingTerritory);
 }
 
 void GameReview::territoryAnswered(std::uint64_t asked, Stone side, bool ok, const QString& text) {
