@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>Pebbler について</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler バージョン 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler チーム作</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>%1 の対局 (%2 手目) を復元しますか?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>%1 の対局を元に戻せません: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>閉じる前に対局を保存しますか?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>対局を元に戻せません: %1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>自動保存された対局を読み込めなかったため、%1 に保管しました</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>対局を「最近の対局」に入れられなかったため、%1 に残しています</translation>
+    </message>
+</context>
+<context>
     <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
@@ -297,6 +343,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>the computer stops playing %1</source>
         <translation>コンピュータは%1を打つのをやめます</translation>
     </message>
+    <message>
+        <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
+        <translation>%1 が「%2」で応答しなくなりました（%3 秒以内に応答なし）。再起動します</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -379,6 +433,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>GNU Go, level %1</source>
         <translation>GNU Go レベル %1</translation>
+    </message>
+    <message>
+        <source>Its check failed: %1</source>
+        <translation>確認に失敗しました：%1</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1123,10 @@ SGF として: %3</translation>
         <source>Show Estimated Territory: the engine gives no territory (%1)</source>
         <translation>推定の地: エンジンが地を答えません (%1)</translation>
     </message>
+    <message>
+        <source>Estimating the territory...</source>
+        <translation>地を見積もっています...</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1159,113 +1221,6 @@ SGF として: %3</translation>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>コマンドラインオプションのヘルプを表示する。</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 は既に存在します。
-置き換えますか?</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>保存しない(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(なし)</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3、%4 手</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3、%4 手</translation>
-    </message>
-</context>
-<context>
-    <name>Autosave</name>
-    <message>
-        <source>Restore the game from %1, step %2?</source>
-        <translation>%1 の対局 (%2 手目) を復元しますか?</translation>
-    </message>
-    <message>
-        <source>The game in %1 cannot be taken back: %2</source>
-        <translation>%1 の対局を元に戻せません: %2</translation>
-    </message>
-    <message>
-        <source>Save the game before closing?</source>
-        <translation>閉じる前に対局を保存しますか?</translation>
-    </message>
-    <message>
-        <source>The game cannot be taken back: %1</source>
-        <translation>対局を元に戻せません: %1</translation>
-    </message>
-    <message>
-        <source>An autosaved game could not be read and was kept in %1</source>
-        <translation>自動保存された対局を読み込めなかったため、%1 に保管しました</translation>
-    </message>
-    <message>
-        <source>A game could not be put in Recent Games and stays in %1</source>
-        <translation>対局を「最近の対局」に入れられなかったため、%1 に残しています</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>指定の手へ移動</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>手数 (0〜%1):</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About Pebbler</source>
-        <translation>Pebbler について</translation>
-    </message>
-    <message>
-        <source>Pebbler Version 1.0 </source>
-        <translation>Pebbler バージョン 1.0 </translation>
-    </message>
-    <message>
-        <source>By the Pebbler team</source>
-        <translation>Pebbler チーム作</translation>
-    </message>
-    <message>
-        <source>COOL!</source>
-        <translation>OK!</translation>
     </message>
 </context>
 <context>
@@ -1788,6 +1743,67 @@ Do you want to replace it?</source>
     <message>
         <source>A hotspot: a step that decides the game</source>
         <translation>急所: 勝負を決める一手</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>保存しない(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3、%4 手</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3、%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>指定の手へ移動</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手数 (0〜%1):</translation>
     </message>
 </context>
 <context>

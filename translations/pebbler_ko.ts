@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>Pebbler 정보</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler 버전 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler 팀 제작</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>좋아요!</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>%1의 대국(%2수)을 복원할까요?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>%1의 대국을 되돌릴 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>닫기 전에 대국을 저장할까요?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>대국을 되돌릴 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>자동 저장된 대국을 읽을 수 없어 %1에 보관했습니다</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>대국을 &apos;최근 대국&apos;에 넣을 수 없어 %1에 남겨 두었습니다</translation>
+    </message>
+</context>
+<context>
     <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
@@ -297,6 +343,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>the computer stops playing %1</source>
         <translation>컴퓨터가 %1 두기를 멈춥니다</translation>
     </message>
+    <message>
+        <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
+        <translation>%1이(가) &quot;%2&quot;에서 멈췄습니다(%3초 안에 응답 없음). 다시 시작합니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -379,6 +433,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>GNU Go, level %1</source>
         <translation>GNU Go 레벨 %1</translation>
+    </message>
+    <message>
+        <source>Its check failed: %1</source>
+        <translation>확인에 실패했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1123,10 @@ SGF로 읽으면: %3</translation>
         <source>Show Estimated Territory: the engine gives no territory (%1)</source>
         <translation>예상 집: 엔진이 집을 답하지 않습니다 (%1)</translation>
     </message>
+    <message>
+        <source>Estimating the territory...</source>
+        <translation>집을 추정하는 중...</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1159,113 +1221,6 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>명령행 옵션 도움말을 표시합니다.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 파일이 이미 있습니다.
-바꾸시겠습니까?</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>저장(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>저장 안 함(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>없어진 파일 목록에서 지우기(&amp;M)</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(없음)</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3, %4수</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3, %4수</translation>
-    </message>
-</context>
-<context>
-    <name>Autosave</name>
-    <message>
-        <source>Restore the game from %1, step %2?</source>
-        <translation>%1의 대국(%2수)을 복원할까요?</translation>
-    </message>
-    <message>
-        <source>The game in %1 cannot be taken back: %2</source>
-        <translation>%1의 대국을 되돌릴 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Save the game before closing?</source>
-        <translation>닫기 전에 대국을 저장할까요?</translation>
-    </message>
-    <message>
-        <source>The game cannot be taken back: %1</source>
-        <translation>대국을 되돌릴 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>An autosaved game could not be read and was kept in %1</source>
-        <translation>자동 저장된 대국을 읽을 수 없어 %1에 보관했습니다</translation>
-    </message>
-    <message>
-        <source>A game could not be put in Recent Games and stays in %1</source>
-        <translation>대국을 &apos;최근 대국&apos;에 넣을 수 없어 %1에 남겨 두었습니다</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>수 이동</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>수 (0~%1):</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About Pebbler</source>
-        <translation>Pebbler 정보</translation>
-    </message>
-    <message>
-        <source>Pebbler Version 1.0 </source>
-        <translation>Pebbler 버전 1.0 </translation>
-    </message>
-    <message>
-        <source>By the Pebbler team</source>
-        <translation>Pebbler 팀 제작</translation>
-    </message>
-    <message>
-        <source>COOL!</source>
-        <translation>좋아요!</translation>
     </message>
 </context>
 <context>
@@ -1788,6 +1743,67 @@ Do you want to replace it?</source>
     <message>
         <source>A hotspot: a step that decides the game</source>
         <translation>급소: 승부를 가르는 수</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>명령행 옵션 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 파일이 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>저장 안 함(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>없어진 파일 목록에서 지우기(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3, %4수</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3, %4수</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>수 이동</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>수 (0~%1):</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,7 @@ TEST_F(EngineFaults, TerritoryIsAskedOnlyForTheStepShown) {
     click("D4");
     click("E5");
     GameReview& review = *form->gameReview;
+    review.engine().setTimeouts(5000, 5000);  // late, not hung
     review.actionEstimatedTerritory->trigger();
     EXPECT_EQ(panel(7), "Estimating the territory...");
     ASSERT_TRUE(
