@@ -211,9 +211,15 @@ int GtpEngine::limitOf(const Operation& op) const {
 void GtpEngine::nameAnswered(const GtpResult& result) {
     const QString name = result.ok() ? result.text.trimmed() : QString();
     answeredNames()[commandLine_] = name;
-    if (startCommand() == startedAs_) return;
+    // Once only: an engine that names itself otherwise on each start is not started again
+    // and again.
+    if (startCommand() == startedAs_ || restartedForName_) {
+        restartedForName_ = false;
+        return;
+    }
     // Started before its name was known: again, with the arguments its name calls for.
     // What waits stays queued for the new process.
+    restartedForName_ = true;
     discardProcess();
     reader_.clear();
     sent_.clear();
@@ -366,6 +372,7 @@ void GtpEngine::discardProcess() {
 
 void GtpEngine::fail(const QString& message, bool announce, const QString& hungOn) {
     timer_->stop();
+    restartedForName_ = false;
     discardProcess();
     reader_.clear();
     sent_.clear();

@@ -168,4 +168,5 @@ private:
     QByteArray errorTail_;           // the end of what the engine wrote to its error output
     std::vector<std::string> sent_;  // the position commands the engine's board has taken
     QStringList startedAs_;          // the program and arguments the process was started with
+    bool restartedForName_ = false;  // the process was started again for its name's arguments
 };
