@@ -413,6 +413,7 @@ void EngineControl::ask(const std::string& command,
                          if (r.status == GtpResult::Failed || asked != changes_) return;
                          done(r.ok(), r.text);
                      });
+    showBusy();  // also for a second question asked from the answer of a first
 }
 
 void EngineControl::onHint() {
