@@ -24,16 +24,6 @@
 #include "ui/computer/GtpEngine.h"
 #include "tests/ui/UiTestSupport.h"
 
-namespace {
-
-QStringList logged(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-}  // namespace
-
 class EngineCommands : public ShownForm {
 protected:
     void TearDown() override {
@@ -80,11 +70,7 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
 
     QTemporaryDir dir;
     const QString bad = dir.filePath(QStringLiteral("engine"));
-    QFile f(bad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not a program");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(writeProgram(bad, "not a program"));
     const QAction* commands[] = {control().actionHint, control().actionEstimateScore,
                                  control().actionComputerBlack, control().actionComputerWhite};
     // The tip names the real cause: no program, a program that cannot run, one that

@@ -15,16 +15,6 @@
 #include "ui/computer/EngineControl.h"
 #include "ui/computer/GtpEngine.h"
 
-namespace {
-
-QStringList logged(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-}  // namespace
-
 class EngineFaults : public ShownForm {
 protected:
     void SetUp() override {

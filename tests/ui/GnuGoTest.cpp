@@ -2,7 +2,6 @@
 // of a finished game taken off and counted, a hint shown on the board, and a whole game
 // against the computer.
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,11 +98,7 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
 TEST_F(GnuGo, StartedWithTheGamesRules) {
     QTemporaryDir dir;
     const QString wrapper = dir.filePath(QStringLiteral("my-engine"));
-    QFile script(wrapper);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nexec /usr/games/gnugo \"$@\"\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(writeProgram(wrapper, "#!/bin/sh\nexec /usr/games/gnugo \"$@\"\n"));
     control().setCommandLine(wrapper + QStringLiteral(" --mode gtp --level 1"));
     EXPECT_FALSE(control().engine().startCommand().contains("--chinese-rules"));  // not known yet
 

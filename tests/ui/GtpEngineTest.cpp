@@ -38,11 +38,6 @@ struct Asker {
     }
 };
 
-QStringList logged(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 const Commands kPreamble = {"boardsize 9", "clear_board", "komi 0"};
 
@@ -214,13 +209,9 @@ TEST(GtpEngine, SurvivesGarbageCrashAndHang) {
 TEST(GtpEngine, ProgramThatCannotStart) {
     QTemporaryDir dir;
     const QString notAProgram = dir.filePath(QStringLiteral("engine"));
-    QFile f(notAProgram);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(
-        "\x7f"
-        "ELF not really");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(writeProgram(notAProgram,
+                             "\x7f"
+                             "ELF not really"));
 
     GtpEngine engine;
     engine.setCommandLine(dir.filePath(QStringLiteral("missing")));
