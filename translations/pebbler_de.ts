@@ -260,10 +260,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>Es konnte keine Go-Engine gestartet werden. Installieren Sie GNU Go (sudo apt install gnugo) oder nennen Sie eine andere GTP-Engine unter Steuerung &gt; Computer &gt; Engine...</translation>
     </message>
     <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>der Computer spielt nicht mehr; die Spieler spielen allein weiter</translation>
-    </message>
-    <message>
         <source>no hint: </source>
         <translation>kein Tipp: </translation>
     </message>
@@ -342,6 +338,20 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>der Computer spielt %1 nicht mehr</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1, Level %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>der Computer spielt nicht mehr; die Spieler spielen allein weiter</translation>
     </message>
     <message>
         <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
@@ -936,7 +946,7 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>move %1: no step left to number it</source>
-        <translation>Zug %1: Es ist kein Schritt mehr übrig, um ihn zu zählen</translation>
+        <translation>Zug %1: keine Zugnummer mehr frei, um ihn zu zählen</translation>
     </message>
     <message>
         <source>move %1 is on a taken point; kept as recorded</source>
@@ -1294,16 +1304,8 @@ Als SGF: %3</translation>
         <translation>Laden</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>Partie aus  *.go  -Datei laden</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Sichern</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>Partie als  *.go -Datei sichern</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1424,14 +1426,6 @@ Als SGF: %3</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>Tote Steine anklicken, um sie zu entfernen</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>Links/rechts klicken füllt Schwarz/Weiß.</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1602,7 +1596,7 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>Die Partiedatei behält die Hauptlinie, Kommentare und Schrittnamen, aber keine Varianten, Markierungen oder Bewertungen. Trotzdem speichern?</translation>
+        <translation>Die Partiedatei behält die Hauptvariante, Kommentare und Zugnamen, aber keine Varianten, Markierungen oder Bewertungen. Trotzdem sichern?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -1734,7 +1728,7 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>How good the move of this step is</source>
-        <translation>Wie gut der Zug dieses Schritts ist</translation>
+        <translation>Wie gut dieser Zug ist</translation>
     </message>
     <message>
         <source>Whom the position favours</source>
@@ -1742,7 +1736,36 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>Ein Brennpunkt: ein Schritt, der die Partie entscheidet</translation>
+        <translation>Ein Brennpunkt: ein Zug, der die Partie entscheidet</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>Tote Steine anklicken, um sie zu entfernen</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>Links/rechts klicken setzt schwarze/weiße Steine.</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>Partie aus *.go-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>Partie als *.go-Datei sichern</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>Zugname</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1816,19 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>%1  %2 – %3, %4 steps</source>
         <translation>%1  %2 – %3, %4 Züge</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>S+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>W+%1</translation>
     </message>
 </context>
 <context>

@@ -260,10 +260,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>囲碁エンジンを起動できませんでした。GNU Go をインストールする (sudo apt install gnugo) か、操作 &gt; コンピューター &gt; エンジン... でほかの GTP エンジンを指定してください。</translation>
     </message>
     <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>コンピューターは打つのをやめます。対局は対局者同士で続きます</translation>
-    </message>
-    <message>
         <source>no hint: </source>
         <translation>ヒントなし: </translation>
     </message>
@@ -342,6 +338,20 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>コンピュータは%1を打つのをやめます</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1 レベル %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>コンピューターは打つのをやめます。対局は対局者同士で続きます</translation>
     </message>
     <message>
         <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
@@ -1247,7 +1257,7 @@ SGF として: %3</translation>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>対局</translation>
+        <translation>対局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1255,7 +1265,7 @@ SGF として: %3</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>終局</translation>
+        <translation>停止中</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -1267,7 +1277,7 @@ SGF として: %3</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation>終了</translation>
+        <translation>計算済</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1294,20 +1304,12 @@ SGF として: %3</translation>
         <translation>開く</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>対局を  *.go  ファイルから読み込む</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <source>Save process as  *.go file</source>
-        <translation>対局を  *.go ファイルに保存する</translation>
-    </message>
-    <message>
         <source>Save &amp;As Text</source>
-        <translation>テキスト(&amp;A)</translation>
+        <translation>TXT で保存(&amp;A)</translation>
     </message>
     <message>
         <source>Save the game as text file</source>
@@ -1424,14 +1426,6 @@ SGF として: %3</translation>
     <message>
         <source>None</source>
         <translation>なし</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>死に石をクリックして取り除いてください</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左/右クリックで黒/白の石を置きます。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1602,7 +1596,7 @@ SGF として: %3</translation>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>対局ファイルには本譜、コメント、手の名前が残りますが、変化図、印、注記は残りません。それでも保存しますか?</translation>
+        <translation>対局ファイルには本譜、コメント、手の名前が残りますが、変化図、記号、評価は残りません。それでも保存しますか?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -1742,7 +1736,36 @@ SGF として: %3</translation>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>急所: 勝負を決める一手</translation>
+        <translation>勝負所: 勝負を決める一手</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>死に石をクリックして取り除いてください</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左/右クリックで黒/白の石を置きます。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>対局を *.go ファイルから読み込む</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>対局を *.go ファイルに保存する</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>手の名前</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1816,19 @@ Do you want to replace it?</source>
     <message>
         <source>%1  %2 – %3, %4 steps</source>
         <translation>%1  %2 – %3、%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>黒+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>白+%1</translation>
     </message>
 </context>
 <context>

@@ -227,7 +227,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>Annotation</source>
-        <translation>评注</translation>
+        <translation>评价</translation>
     </message>
 </context>
 <context>
@@ -258,10 +258,6 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
         <translation>无法启动围棋引擎。请安装 GNU Go（sudo apt install gnugo），或在 控制 &gt; 电脑 &gt; 引擎... 中指定其他 GTP 引擎。</translation>
-    </message>
-    <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>电脑停止下棋；对局在对局者之间继续</translation>
     </message>
     <message>
         <source>no hint: </source>
@@ -342,6 +338,20 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>电脑不再下%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1 级别 %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>电脑停止下棋；对局在对局者之间继续</translation>
     </message>
     <message>
         <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
@@ -1247,7 +1257,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>对局</translation>
+        <translation>对局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1267,7 +1277,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>终局</translation>
+        <translation>已计算</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1294,16 +1304,8 @@ As SGF: %3</source>
         <translation>载入</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>从  *.go  文件载入对局</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>将对局保存为  *.go 文件</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1424,14 +1426,6 @@ As SGF: %3</source>
     <message>
         <source>None</source>
         <translation>无</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>点击棋盘提掉死子</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左键/右键填黑子/白子。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1602,7 +1596,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>对局文件保留主线、注释和步名，但不保留变化、标记或评注。仍要保存吗？</translation>
+        <translation>对局文件保留主线、评论和步名，但不保留变化、标记或评价。仍要保存吗？</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -1742,7 +1736,36 @@ As SGF: %3</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>要点：决定胜负的一步</translation>
+        <translation>胜负处：决定胜负的一步</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>点击棋盘提掉死子</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左键/右键填黑子/白子。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>从 *.go 文件载入对局</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>将对局保存为 *.go 文件</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>步名</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1816,19 @@ Do you want to replace it?</source>
     <message>
         <source>%1  %2 – %3, %4 steps</source>
         <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>黑+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>白+%1</translation>
     </message>
 </context>
 <context>

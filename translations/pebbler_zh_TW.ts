@@ -227,7 +227,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>Annotation</source>
-        <translation>評註</translation>
+        <translation>評價</translation>
     </message>
 </context>
 <context>
@@ -258,10 +258,6 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
         <translation>無法啟動圍棋引擎。請安裝 GNU Go（sudo apt install gnugo），或在 控制 &gt; 電腦 &gt; 引擎... 中指定其他 GTP 引擎。</translation>
-    </message>
-    <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>電腦停止下棋；對局在對局者之間繼續</translation>
     </message>
     <message>
         <source>no hint: </source>
@@ -342,6 +338,20 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>電腦不再下%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1 級別 %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>電腦停止下棋；對局在對局者之間繼續</translation>
     </message>
     <message>
         <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
@@ -1247,7 +1257,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>對局</translation>
+        <translation>對局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1267,7 +1277,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>終局</translation>
+        <translation>已計算</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1294,16 +1304,8 @@ As SGF: %3</source>
         <translation>載入</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>從  *.go  檔案載入對局</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>將對局儲存為  *.go 檔案</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1424,14 +1426,6 @@ As SGF: %3</source>
     <message>
         <source>None</source>
         <translation>無</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>點擊棋盤提掉死子</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左鍵/右鍵填黑子/白子。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1602,7 +1596,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>對局檔保留主線、註解和步名，但不保留變化、標記或評註。仍要儲存嗎？</translation>
+        <translation>對局檔保留主線、評論和步名，但不保留變化、標記或評價。仍要儲存嗎？</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -1742,7 +1736,36 @@ As SGF: %3</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>要點：決定勝負的一步</translation>
+        <translation>勝負處：決定勝負的一步</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>點擊棋盤提掉死子</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左鍵/右鍵填黑子/白子。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>從 *.go 檔案載入對局</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>將對局儲存為 *.go 檔案</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>步名</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1816,19 @@ Do you want to replace it?</source>
     <message>
         <source>%1  %2 – %3, %4 steps</source>
         <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>黑+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>白+%1</translation>
     </message>
 </context>
 <context>

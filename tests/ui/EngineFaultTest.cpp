@@ -114,15 +114,15 @@ TEST_F(EngineFaults, EngineDyingMidGameIsToldAndItsSidesClockStops) {
     control().actionComputerWhite->setChecked(true);
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
-    EXPECT_EQ(lastLines(1), QStringList({"2  Fake 1.0  E5"}));
+    EXPECT_EQ(lastLines(1), QStringList({"2  Fake 1.0 (Mortal)  E5"}));
     click("D4");
     ASSERT_TRUE(waitUntil([&] { return !control().actionComputerWhite->isChecked(); }));
     EXPECT_EQ(lastLines(2), QStringList({"Engine: the engine stopped (exit code 1)",
                                          "Engine: the computer stops playing; the game goes on "
-                                         "between players"}));
+                                         "between the players"}));
     EXPECT_EQ(wholeHint(),
               "Mortal: the engine stopped (exit code 1); the computer stops "
-              "playing; the game goes on between players");
+              "playing; the game goes on between the players");
     EXPECT_TRUE(form->model().paused());
     const int white = form->game.clock.whiteTenths;
     tick(5);

@@ -164,8 +164,8 @@ TEST(Frame, SpeedButtonsAsTabled) {
     };
     const Button buttons[] = {
         {form.newButton, "New", "Start a new game", QRect(11, 113, 40, 22)},
-        {form.loadButton, "Load", "Load process from  *.go  file", QRect(55, 113, 40, 22)},
-        {form.saveButton, "Save", "Save process as  *.go file", QRect(99, 113, 36, 22)},
+        {form.loadButton, "Load", "Load process from *.go file", QRect(55, 113, 40, 22)},
+        {form.saveButton, "Save", "Save process as *.go file", QRect(99, 113, 36, 22)},
         {form.saveTextButton, "Save &As Text", "Save the game as text file", QRect(140, 113, 78, 22)},
         {form.passButton, "Pass", "Pass this step", QRect(11, 141, 40, 23)},
         {form.stepBackButton, "Undo", "Take a step back", QRect(56, 141, 40, 22)},
@@ -195,7 +195,7 @@ TEST(Frame, StatusBarPanels) {
         {"Black", 45, Qt::AlignLeft},
         {"Game Status:", 80, Qt::AlignRight},
         {"PLAY", 40, Qt::AlignLeft},
-        {"A1", 25, Qt::AlignHCenter},
+        {"", 25, Qt::AlignHCenter},  // no point named till the mouse is over the board
         {"Press F1 to view help.", 257, Qt::AlignHCenter},
     };
     for (int i = 0; i < 8; ++i) {

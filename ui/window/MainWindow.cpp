@@ -94,7 +94,7 @@ const StatusPanel kStatusPanels[8] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Black"), 45, Qt::AlignLeft},
     {QT_TRANSLATE_NOOP("MainWindow", "Game Status:"), 80, Qt::AlignRight},
     {QT_TRANSLATE_NOOP("MainWindow", "PLAY"), 40, Qt::AlignLeft},
-    {"A1", 25, Qt::AlignHCenter},
+    {"", 25, Qt::AlignHCenter},  // the point under the mouse, while it is over the board
     {QT_TRANSLATE_NOOP("MainWindow", "Press F1 to view help."), 257, Qt::AlignHCenter},
 };
 
@@ -218,6 +218,7 @@ void MainWindow::createControls() {
     boardBox->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         onBoardMouseMove(s, x, y);
     };
+    boardBox->onMouseLeave = [this] { statusPanels[6]->clear(); };
     // The review keys want the focus on the board, not in a name box; a click on the
     // board takes it back, Tab still reaches the boxes.
     boardBox->setFocusPolicy(Qt::StrongFocus);
@@ -330,10 +331,10 @@ void MainWindow::createSidePanel() {
                         11, 113, 40, 22, &MainWindow::onNew);
     loadButton =
         makeSpeedButton("loadButton", QT_TR_NOOP("Load"),
-                        QT_TR_NOOP("Load process from  *.go  file"), 55, 113, 40, 22, nullptr);
+                        QT_TR_NOOP("Load process from *.go file"), 55, 113, 40, 22, nullptr);
     saveButton =
         makeSpeedButton("saveButton", QT_TR_NOOP("Save"),
-                        QT_TR_NOOP("Save process as  *.go file"), 99, 113, 36, 22, nullptr);
+                        QT_TR_NOOP("Save process as *.go file"), 99, 113, 36, 22, nullptr);
     saveTextButton =
         makeSpeedButton("saveTextButton", QT_TR_NOOP("Save &As Text"),
                         QT_TR_NOOP("Save the game as text file"), 140, 113, 78, 22, nullptr);
@@ -386,10 +387,15 @@ void MainWindow::createStatusBar() {
         else
             panel->setText(tr(kStatusPanels[i].text));
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        panel->setFixedWidth(kStatusPanels[i].width);
+        // The hint line takes what room the others leave: its texts run long.
+        const bool hintLine = i == 7;
+        if (hintLine)
+            panel->setMinimumWidth(kStatusPanels[i].width);
+        else
+            panel->setFixedWidth(kStatusPanels[i].width);
         panel->setAlignment(kStatusPanels[i].alignment | Qt::AlignVCenter);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusLine->addWidget(panel);
+        statusLine->addWidget(panel, hintLine ? 1 : 0);
         statusPanels[i] = panel;
     }
     hint_ = new StatusHint(statusPanels[7]);
