@@ -109,7 +109,7 @@ TEST_F(GnuGo, StartedWithTheGamesRules) {
     EXPECT_TRUE(chinese.contains("--chinese-rules")) << chinese.join(' ').toStdString();
     EXPECT_TRUE(panel(7).startsWith("Score estimate: ")) << panel(7).toStdString();
     struct Japanese : GameInfoEditor {
-        bool edit(QWidget*, GameInfo& info) override {
+        bool edit(QWidget*, GameInfo& info, bool) override {
             info.rules = "Japanese";
             return true;
         }
@@ -149,7 +149,8 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
     QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, centre);
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Black);
     EXPECT_EQ(form->boardHint, QPoint(-1, -1));
-    EXPECT_EQ(form->boardImage->picture.pixelColor(probe), QColor(0, 0, 0));
+    // The stone, beside the last move's dot at its centre.
+    EXPECT_EQ(form->boardImage->picture.pixelColor(centre + QPoint(c / 4, -c / 8)), QColor(0, 0, 0));
 }
 
 // One person plays Black by the engine's hints against the computer's White to the end

@@ -14,6 +14,8 @@
 #            after half a second
 #   dies     answers the first genmove, and ends (exit code 1) at the next one
 #   gnugo    answers name with "GNU Go" and logs the arguments after LOG it was started with
+#   territory answers final_status_list black_territory and white_territory with
+#            $FAKE_BLACK_TERRITORY and $FAKE_WHITE_TERRITORY, dead with none
 # Every command received is appended to LOG.
 mode=$1
 log=${2:-/dev/null}
@@ -52,7 +54,15 @@ while IFS= read -r line; do
             esac ;;
         final_status_list)
             [ "$mode" = late ] && sleep 0.5
-            answer "A1 B2" ;;
+            if [ "$mode" = territory ]; then
+                case "${line##* }" in
+                    black_territory) answer "$FAKE_BLACK_TERRITORY" ;;
+                    white_territory) answer "$FAKE_WHITE_TERRITORY" ;;
+                    *) answer "" ;;
+                esac
+            else
+                answer "A1 B2"
+            fi ;;
         estimate_score | final_score)
             case "$mode" in
                 stuck) ;;

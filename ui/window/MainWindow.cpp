@@ -63,6 +63,14 @@ constexpr int kSidePanelWidth = 233;
 constexpr int kControlAreaHeight = 173;
 constexpr int kPlayerBoxesHeight = 77;
 constexpr int kStatusBarHeight = 19;
+// The smallest cell the window keeps room for: a 19-line board's stones and labels read.
+constexpr int kSmallestCell = 16;
+// What the hint line keeps at least when the window is at its smallest (it elides the rest),
+// and the lines of the log shown then.
+constexpr int kSmallestHint = 60;
+constexpr int kSmallestLogLines = 3;
+// What the status bar takes beside its panels: its edge and the size grip.
+constexpr int kStatusEdges = 18;
 const QString kNoTime = QStringLiteral("00:00:00");
 const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
 
@@ -161,6 +169,8 @@ MainWindow::MainWindow(QWidget* parent)
     editHistory = new EditHistory(*model_, this, mainMenu, texts_);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
+    playerSide->applyTheme(boardLook->theme());
+    connect(boardLook, &BoardLook::themeChanged, playerSide, &PlayerSide::applyTheme);
     // The new-game lists and the view options are kept with the game.
     connect(sizeCombo, &QComboBox::currentIndexChanged, this,
             [this](int index) { model_->setSizeChoice(index); });
@@ -540,6 +550,40 @@ void MainWindow::layOutWindow() {
     boardBox->setGeometry(boardPanel->rect());
     // 8.
     ResetView();
+    holdMinimumSize();
+}
+
+void MainWindow::holdMinimumSize() {
+    // The side panel: its controls stand where the form put them; none may be cut.
+    int controlsRight = 0;
+    for (QWidget* w : controlPanel->findChildren<QWidget*>())
+        if (w->parentWidget() == controlPanel || w->parentWidget() == playerBoxes)
+            controlsRight = std::max(controlsRight, w->mapTo(controlPanel, QPoint(w->width(), 0)).x());
+    for (QWidget* box : {static_cast<QWidget*>(blackBox), static_cast<QWidget*>(whiteBox)})
+        controlsRight = std::max(controlsRight, box->mapTo(controlPanel, QPoint(box->width(), 0)).x());
+    const int side = controlsRight + 2 * controlPanel->frameWidth() + 1;
+    sidePanel->setMinimumWidth(std::max(kFormWidth / 4, side));
+    // The board: a 19-line board of readable cells, square.
+    int board = kSmallestCell * 20;
+    while (BoardGeometryFor(board, 19).cell < kSmallestCell) ++board;
+    board = BoardGeometryFor(board, 19).side;
+    boardArea->setMinimumSize(std::max(kFormWidth / 4, board), board);
+    // The status bar: each caption and value whole, widened where a language needs it;
+    // the hint line at its narrowest, and the size grip.
+    const int gap = std::max(0, statusLine->layout()->spacing());
+    int status = kStatusEdges + kSmallestHint;
+    for (int i = 0; i < 7; ++i) {
+        QLabel* panel = statusPanels[i];
+        const int text = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth() + 4;
+        if (kLabelPanel[i]) panel->setFixedWidth(std::max(kStatusPanels[i].width, text));
+        status += panel->width() + gap;
+    }
+    const int log = kSmallestLogLines * logEdit->fontMetrics().lineSpacing() + 2 * logEdit->frameWidth() + 8;
+    const int width = std::max(boardArea->minimumWidth() + sideSplitter->handleWidth() + sidePanel->minimumWidth(), status) + 2;
+    const int height = std::max(board, kControlAreaHeight + log) + 2;
+    const int menu = std::max(menuBar()->heightForWidth(width), menuBar()->sizeHint().height());
+    setMinimumSize(width, height + kStatusBarHeight + menu);
+    fitHintPanel();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -592,6 +636,7 @@ void MainWindow::changeEvent(QEvent* event) {
     hint_->refresh();
     logView->rewrite();
     UpdateStatusBar();
+    holdMinimumSize();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -629,6 +674,7 @@ void MainWindow::renderBoard(QImage& target) {
                                  ? SgfMarkup{}
                                  : MarkupOf(model_->tree()->tree, shown, game.size);
     boardLook->apply(painter, countTerritory);
+    if (countTerritory && model_->count()) painter.setDoubtful(&model_->count()->doubtful);
     if (!countTerritory && gameReview && gameReview->shownTerritory())
         painter.setTerritory(gameReview->shownTerritory());
     painter.drawBoard(actionNumbers->isChecked(), markup.empty ? nullptr : &markup);
@@ -697,7 +743,20 @@ void MainWindow::onBoardPanelResize() {
     if (depth.n == 1) RedrawBoard();
 }
 
-void MainWindow::onWindowResize() { onBoardPanelResize(); }
+void MainWindow::onWindowResize() {
+    onBoardPanelResize();
+    fitHintPanel();
+}
+
+void MainWindow::fitHintPanel() {
+    // The hint line takes the room the other panels leave; in a narrow window it gives
+    // way, down to a few words, and elides, so that the others keep their widths.
+    const int gap = std::max(0, statusLine->layout()->spacing());
+    int room = width() - 2 - kStatusEdges;
+    for (int i = 0; i < 7; ++i) room -= statusPanels[i]->width() + gap;
+    const int least = std::clamp(room, kSmallestHint, kStatusPanels[7].width);
+    if (statusPanels[7]->minimumWidth() != least) statusPanels[7]->setMinimumWidth(least);
+}
 
 void MainWindow::onBoardMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int x = 0, y = 0;
