@@ -46,6 +46,10 @@
         <source>A game could not be put in Recent Games and stays in %1</source>
         <translation>Eine Partie ließ sich nicht unter „Zuletzt verwendet“ ablegen und bleibt in %1</translation>
     </message>
+    <message>
+        <source>%1 changed on disk since the game was autosaved: the game taken back is kept apart from it</source>
+        <translation>%1 wurde seit dem automatischen Speichern auf der Festplatte geändert: Die zurückgeholte Partie bleibt davon getrennt</translation>
+    </message>
 </context>
 <context>
     <name>AutosaveScheduler</name>
@@ -637,6 +641,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>no territory to check the count: </source>
         <translation>kein Gebiet zur Prüfung der Zählung: </translation>
     </message>
+    <message>
+        <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
+        <translation>%1 hing bei „%2“ (keine Antwort binnen %3 s) und wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -719,6 +731,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>GNU Go, level %1</source>
         <translation>GNU Go, Level %1</translation>
+    </message>
+    <message>
+        <source>Its check failed: %1</source>
+        <translation>Die Prüfung schlug fehl: %1</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1478,14 @@ Als SGF: %3</translation>
         <source>Moves</source>
         <translation>Züge</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
 </context>
 <context>
     <name>GameReview</name>
@@ -1517,6 +1541,10 @@ Als SGF: %3</translation>
         <source>Show Estimated Territory: the engine gives no territory (%1)</source>
         <translation>Geschätztes Gebiet: die Engine gibt kein Gebiet an (%1)</translation>
     </message>
+    <message>
+        <source>Estimating the territory...</source>
+        <translation>Gebiet wird geschätzt...</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1554,6 +1582,10 @@ Als SGF: %3</translation>
     <message>
         <source>&amp;Copy Position as SGF</source>
         <translation>Stellung als SGF &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Delete from &amp;Here</source>
+        <translation>Ab &amp;hier löschen</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2203,22 @@ Als SGF: %3</translation>
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 wurde seit dem Öffnen auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save as another file</source>
+        <translation>Als andere Datei &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
 </context>
 <context>

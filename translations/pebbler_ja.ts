@@ -46,6 +46,10 @@
         <source>A game could not be put in Recent Games and stays in %1</source>
         <translation>対局を「最近の対局」に入れられなかったため、%1 に残しています</translation>
     </message>
+    <message>
+        <source>%1 changed on disk since the game was autosaved: the game taken back is kept apart from it</source>
+        <translation>%1 は自動保存の後にディスク上で変更されました。取り戻した対局はそのファイルとは別に保たれます</translation>
+    </message>
 </context>
 <context>
     <name>AutosaveScheduler</name>
@@ -637,6 +641,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>no territory to check the count: </source>
         <translation>地の判定なし: </translation>
     </message>
+    <message>
+        <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
+        <translation>%1 が「%2」で応答しなくなりました（%3 秒以内に応答なし）。再起動します</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -719,6 +731,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>GNU Go, level %1</source>
         <translation>GNU Go レベル %1</translation>
+    </message>
+    <message>
+        <source>Its check failed: %1</source>
+        <translation>確認に失敗しました：%1</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1478,14 @@ SGF として: %3</translation>
         <source>Moves</source>
         <translation>手数</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>路盤</translation>
+    </message>
 </context>
 <context>
     <name>GameReview</name>
@@ -1517,6 +1541,10 @@ SGF として: %3</translation>
         <source>Show Estimated Territory: the engine gives no territory (%1)</source>
         <translation>推定の地: エンジンが地を答えません (%1)</translation>
     </message>
+    <message>
+        <source>Estimating the territory...</source>
+        <translation>地を見積もっています...</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1554,6 +1582,10 @@ SGF として: %3</translation>
     <message>
         <source>&amp;Copy Position as SGF</source>
         <translation>局面をSGFでコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete from &amp;Here</source>
+        <translation>ここから削除(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2203,22 @@ SGF として: %3</translation>
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
 置き換えますか?</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 は開いた後にディスク上で変更されました</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save as another file</source>
+        <translation>別のファイルに保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>上書き(&amp;O)</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>A game could not be put in Recent Games and stays in %1</source>
         <translation>대국을 &apos;최근 대국&apos;에 넣을 수 없어 %1에 남겨 두었습니다</translation>
     </message>
+    <message>
+        <source>%1 changed on disk since the game was autosaved: the game taken back is kept apart from it</source>
+        <translation>%1 파일이 자동 저장 이후 디스크에서 바뀌었습니다. 되찾은 대국은 그 파일과 따로 보관됩니다</translation>
+    </message>
 </context>
 <context>
     <name>AutosaveScheduler</name>
@@ -637,6 +641,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>no territory to check the count: </source>
         <translation>집 판정 없음: </translation>
     </message>
+    <message>
+        <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
+        <translation>%1이(가) &quot;%2&quot;에서 멈췄습니다(%3초 안에 응답 없음). 다시 시작합니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -719,6 +731,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>GNU Go, level %1</source>
         <translation>GNU Go 레벨 %1</translation>
+    </message>
+    <message>
+        <source>Its check failed: %1</source>
+        <translation>확인에 실패했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1478,14 @@ SGF로 읽으면: %3</translation>
         <source>Moves</source>
         <translation>수</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>판 크기</translation>
+    </message>
 </context>
 <context>
     <name>GameReview</name>
@@ -1517,6 +1541,10 @@ SGF로 읽으면: %3</translation>
         <source>Show Estimated Territory: the engine gives no territory (%1)</source>
         <translation>예상 집: 엔진이 집을 답하지 않습니다 (%1)</translation>
     </message>
+    <message>
+        <source>Estimating the territory...</source>
+        <translation>집을 추정하는 중...</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1554,6 +1582,10 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>&amp;Copy Position as SGF</source>
         <translation>국면을 SGF로 복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete from &amp;Here</source>
+        <translation>여기부터 삭제(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2203,22 @@ SGF로 읽으면: %3</translation>
 Do you want to replace it?</source>
         <translation>%1 파일이 이미 있습니다.
 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 파일이 연 뒤에 디스크에서 바뀌었습니다</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>다시 읽기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save as another file</source>
+        <translation>다른 파일로 저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>덮어쓰기(&amp;O)</translation>
     </message>
 </context>
 <context>

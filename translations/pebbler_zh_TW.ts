@@ -46,6 +46,10 @@
         <source>A game could not be put in Recent Games and stays in %1</source>
         <translation>無法將對局放入「最近的對局」，它仍留在 %1</translation>
     </message>
+    <message>
+        <source>%1 changed on disk since the game was autosaved: the game taken back is kept apart from it</source>
+        <translation>%1 在自動儲存之後已在磁碟上被更改：復原的對局與它分開保存</translation>
+    </message>
 </context>
 <context>
     <name>AutosaveScheduler</name>
@@ -637,6 +641,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>no territory to check the count: </source>
         <translation>沒有地域判斷：</translation>
     </message>
+    <message>
+        <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
+        <translation>%1 在「%2」上無回應（%3 秒內沒有回答），已重新啟動</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -719,6 +731,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>GNU Go, level %1</source>
         <translation>GNU Go 級別 %1</translation>
+    </message>
+    <message>
+        <source>Its check failed: %1</source>
+        <translation>檢查失敗：%1</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1478,14 @@ As SGF: %3</source>
         <source>Moves</source>
         <translation>手數</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>路數</translation>
+    </message>
 </context>
 <context>
     <name>GameReview</name>
@@ -1517,6 +1541,10 @@ As SGF: %3</source>
         <source>Show Estimated Territory: the engine gives no territory (%1)</source>
         <translation>估計地域：引擎不給出地域（%1）</translation>
     </message>
+    <message>
+        <source>Estimating the territory...</source>
+        <translation>正在估算地域...</translation>
+    </message>
 </context>
 <context>
     <name>GameTreePanel</name>
@@ -1554,6 +1582,10 @@ As SGF: %3</source>
     <message>
         <source>&amp;Copy Position as SGF</source>
         <translation>將局面複製為 SGF(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete from &amp;Here</source>
+        <translation>從此處刪除(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2203,22 @@ As SGF: %3</source>
 Do you want to replace it?</source>
         <translation>%1 已存在。
 要取代它嗎？</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 在開啟之後已在磁碟上被更改</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新載入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save as another file</source>
+        <translation>另存為其他檔案(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>覆寫(&amp;O)</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,8 @@ inline Snapshot gameOf(Snapshot s) {
             if (key.rfind("session.", 0) == 0) again.state.set(key, value);
         s = std::move(again);
     }
-    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed", "session.file"})
+    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed", "session.file",
+                            "session.fileStamp"})
         s.state.remove(key);
     return s;
 }

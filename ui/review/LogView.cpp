@@ -70,16 +70,20 @@ void LogView::indexStepLines(std::size_t from) {
         from = indexedSection_ + 1;
     } else {
         // Lines from `from` on were written again: their steps are looked up anew.
-        for (int& b : blockOfStep_)
-            if (b >= static_cast<int>(from)) b = -1;
+        std::erase_if(blockOfStep_, [from](const auto& entry) {
+            return entry.second >= static_cast<int>(from);
+        });
     }
     for (std::size_t i = from; i < log.size(); ++i) {
         const LogEntry& e = log[i];
         if (!e.isStepLine() || e.step < 0) continue;
-        const auto step = static_cast<std::size_t>(e.step);
-        if (step >= blockOfStep_.size()) blockOfStep_.resize(step + 1, -1);
-        blockOfStep_[step] = static_cast<int>(i);
+        blockOfStep_[e.step] = static_cast<int>(i);
     }
+}
+
+int LogView::blockOfStep(std::int32_t step) const {
+    const auto found = blockOfStep_.find(step);
+    return found == blockOfStep_.end() ? -1 : found->second;
 }
 
 void LogView::rewrite() {
@@ -107,16 +111,14 @@ void LogView::follow(const ModelChange& change) {
     const bool reindexed = from < log.size() || from < before;
     if (reindexed) indexStepLines(from);
     // An annotation edited: the shown step's line says it.
-    if (change.has(GamePart::Markup) && model_.record().step >= 1 &&
-        static_cast<std::size_t>(model_.record().step) < blockOfStep_.size())
-        lines_->changed(blockOfStep_[static_cast<std::size_t>(model_.record().step)]);
+    if (change.has(GamePart::Markup) && model_.record().step >= 1)
+        lines_->changed(blockOfStep(model_.record().step));
     markShownStep(change.walked() || change.lineChosen());
 }
 
 void LogView::markShownStep(bool scrollTo) {
     const std::int32_t step = model_.record().step;
-    int block = -1;
-    if (step >= 1 && static_cast<std::size_t>(step) < blockOfStep_.size()) block = blockOfStep_[step];
+    const int block = step >= 1 ? blockOfStep(step) : -1;
     if (block != shown_) {
         const int old = shown_;
         shown_ = block;
@@ -180,9 +182,7 @@ void LogView::setMarkedSteps(std::vector<std::int32_t> steps) {
 std::vector<int> LogView::markedBlocks() const {
     std::vector<int> out;
     for (const std::int32_t step : marked_)
-        if (step >= 1 && static_cast<std::size_t>(step) < blockOfStep_.size() &&
-            blockOfStep_[static_cast<std::size_t>(step)] >= 0)
-            out.push_back(blockOfStep_[static_cast<std::size_t>(step)]);
+        if (const int block = step >= 1 ? blockOfStep(step) : -1; block >= 0) out.push_back(block);
     return out;
 }
 
@@ -192,9 +192,7 @@ QColor LogView::markOf(int block) const {
     if (block == shown_) return kShownColour;
     if (marked_.empty()) return {};
     const std::optional<std::int32_t> step = stepOfBlock(block);
-    if (!step || static_cast<std::size_t>(*step) >= blockOfStep_.size() ||
-        blockOfStep_[static_cast<std::size_t>(*step)] != block)
-        return {};
+    if (!step || blockOfStep(*step) != block) return {};
     return std::find(marked_.begin(), marked_.end(), *step) != marked_.end() ? kMarkedColour : QColor();
 }
 

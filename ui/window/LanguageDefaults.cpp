@@ -49,6 +49,7 @@ LanguageDefaults::LanguageDefaults(MainWindow& form)
       blackShown_(form.blackNameEdit->text()),
       whiteShown_(form.whiteNameEdit->text()) {
     form.installEventFilter(this);
+    form.model().setDefaultNames(defaultName("Black").toStdString(), defaultName("White").toStdString());
     fitBoxes();
 }
 
@@ -60,6 +61,8 @@ bool LanguageDefaults::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LanguageDefaults::follow() {
+    form_.model().setDefaultNames(defaultName("Black").toStdString(),
+                                  defaultName("White").toStdString());
     for (auto [box, shown, source] : {std::tuple{form_.blackNameEdit, &blackShown_, "Black"},
                                       std::tuple{form_.whiteNameEdit, &whiteShown_, "White"}}) {
         // A name typed, opened or taken back is the players' own and stays.
