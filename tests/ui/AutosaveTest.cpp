@@ -1,5 +1,5 @@
 // AutosaveScheduler, recovery at start, Recent Games, the question before closing, two windows.
-#include <QListView>
+#include <QTableView>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>

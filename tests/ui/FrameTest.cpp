@@ -1,6 +1,6 @@
 // The window's frame: controls and their names, menu, speed buttons, status bar, the clock
 // display, the view options, help, About and the exception guard.
-#include <QListView>
+#include <QTableView>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>

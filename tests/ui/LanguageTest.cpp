@@ -2,7 +2,7 @@
 // boxes, switching while running, and CJK text drawn with real glyphs.
 #include <gtest/gtest.h>
 
-#include <QListView>
+#include <QTableView>
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>

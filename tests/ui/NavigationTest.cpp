@@ -8,7 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QListView>
+#include <QTableView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -82,7 +82,7 @@ protected:
 
     // The viewport position of the log's line number `block`, scrolled into view.
     QPoint logLine(int block) {
-        QListView* log = form->logEdit;
+        QTableView* log = form->logEdit;
         const QModelIndex at = log->model()->index(block, 0);
         log->scrollTo(at);
         return log->visualRect(at).center();
@@ -580,7 +580,7 @@ TEST_F(NavigateFiles, OpenedFinishedGameIsListedAndContinues) {
     EXPECT_EQ(lastLines(6), QStringList({QString(23, '-'), "1  Black  D4", "2  White  Q16",
                                          "3  Black  K10", "4  White  Pass", "5  Black  Pass"}));
     const QStringList lines = form->logLines();
-    QListView* log = form->logEdit;
+    QTableView* log = form->logEdit;
     const QModelIndex line = log->model()->index(int(lines.size()) - 4, 0);
     log->scrollTo(line);
     QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualRect(line).center());
@@ -611,7 +611,7 @@ TEST_F(Navigate, EveryStepOfALongGameIsListed) {
     EXPECT_EQ(lines.count("1  Black  D4"), 1);
     EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
                              [](const QString& l) { return l.contains("not listed"); }));
-    QListView* log = form->logEdit;
+    QTableView* log = form->logEdit;
     const QModelIndex last = log->model()->index(log->model()->rowCount() - 1, 0);
     EXPECT_TRUE(log->viewport()->rect().contains(log->visualRect(last).center()));
     const int line = blockOf("100001  Black  Pass");
@@ -632,7 +632,7 @@ TEST_F(Navigate, EveryStepOfALongGameIsListed) {
 TEST_F(Navigate, CopyingLogLines) {
     for (const char* p : {"D4", "Q16", "K10"}) click(p);
     form->onPass();
-    QListView* log = form->logEdit;
+    QTableView* log = form->logEdit;
     log->setFocus();
     const int first = blockOf("1  Black  D4");
     QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, logLine(first + 2));

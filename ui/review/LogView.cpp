@@ -3,7 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QListView>
+#include <QHeaderView>
+#include <QTableView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStringList>
@@ -22,7 +23,7 @@ const QColor kMarkedColour(0xFF, 0xDD, 0xCC);
 
 }  // namespace
 
-LogView::LogView(const GameModel& model, QListView* log, QWidget* board,
+LogView::LogView(const GameModel& model, QTableView* log, QWidget* board,
                  const RowNumbering& rows, std::function<void(std::int32_t)> goToStep)
     : QObject(board->window()),
       model_(model),
@@ -34,8 +35,16 @@ LogView::LogView(const GameModel& model, QListView* log, QWidget* board,
     lines_ = new LogLines(model_, rows_, [this](int block) { return markOf(block); }, this);
     log_->setModel(lines_);
     // One height for every row: the view lays out a million rows without measuring them.
-    log_->setUniformItemSizes(true);
+    log_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    log_->verticalHeader()->hide();
+    log_->horizontalHeader()->hide();
+    log_->horizontalHeader()->setStretchLastSection(true);
+    log_->setShowGrid(false);
+    log_->setWordWrap(false);
+    log_->setCornerButtonEnabled(false);
+    log_->setSelectionBehavior(QAbstractItemView::SelectRows);
     log_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    fitRowHeight();
     log_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     log_->setTextElideMode(Qt::ElideRight);
     log_->installEventFilter(this);
@@ -161,6 +170,7 @@ void LogView::copySelection() const {
 
 int LogView::blockAt(const QPoint& pos) const {
     const QModelIndex at = log_->indexAt(pos);
+    // Below the last row nothing is hit.
     return at.isValid() ? at.row() : -1;
 }
 
@@ -196,8 +206,14 @@ QColor LogView::markOf(int block) const {
     return std::find(marked_.begin(), marked_.end(), *step) != marked_.end() ? kMarkedColour : QColor();
 }
 
+void LogView::fitRowHeight() {
+    log_->verticalHeader()->setMinimumSectionSize(1);
+    log_->verticalHeader()->setDefaultSectionSize(log_->fontMetrics().height() + 2);
+}
+
 bool LogView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == log_) {
+        if (event->type() == QEvent::FontChange) fitRowHeight();
         // Every selected line, not the list's current one alone as a list copies.
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {

@@ -14,13 +14,14 @@
 #include "model/GameModel.h"
 
 class LogLines;
-class QListView;
+class QTableView;
 
 class QWidget;
 class RowNumbering;
 
 // The message log as the game's model keeps it, shown in the window's logEdit (a list of
-// one row per entry, all of one height, so that a long log costs what is on screen) and
+// one row per entry, all of one height, so that a long log costs what is on screen: a
+// table's fixed rows, which a line added does not lay out again as a list view's do) and
 // used as a way through the game: a click on a move or pass line of the current game goes
 // to that line's step, the line under the mouse is highlighted, and the line of the step
 // shown is marked. Ctrl+C copies the selected lines. Each line's entry says its step, so
@@ -30,7 +31,7 @@ class LogView : public QObject {
 public:
     // Shows the log of `model` in `log`, its points named as `rows` numbers them;
     // `goToStep` shows a step, and `board` has the keys after a jump.
-    LogView(const GameModel& model, QListView* log, QWidget* board, const RowNumbering& rows,
+    LogView(const GameModel& model, QTableView* log, QWidget* board, const RowNumbering& rows,
             std::function<void(std::int32_t)> goToStep);
     ~LogView() override;
 
@@ -65,6 +66,8 @@ private:
     // The mark colour of line `block`: hovered, shown, a review's, or none.
     QColor markOf(int block) const;
     void copySelection() const;
+    // Every row one line of the log's font high.
+    void fitRowHeight();
     void markShownStep(bool scrollTo);
     void indexStepLines(std::size_t from);
     // The current game's line of `step`, or -1.
@@ -74,7 +77,7 @@ private:
 
     const GameModel& model_;
     GameModel::Subscription subscription_;
-    QListView* log_;
+    QTableView* log_;
     LogLines* lines_;
     QWidget* viewport_;  // whose events are looked at, also while the log goes
     QWidget* board_;

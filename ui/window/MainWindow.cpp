@@ -16,7 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QListView>
+#include <QTableView>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusBar>
@@ -353,7 +353,7 @@ void MainWindow::createSidePanel() {
                                    QT_TR_NOOP("Change game status "), 141, 141, 78, 22,
                                    &MainWindow::onEnd);
 
-    logEdit = new QListView(sidePanel);
+    logEdit = new QTableView(sidePanel);
     logEdit->setObjectName(QStringLiteral("logEdit"));
     logEdit->setFont(courierFont(13));
 }

@@ -48,7 +48,7 @@ class QMenu;
 class QMenuBar;
 class QMimeData;
 class QPainter;
-class QListView;
+class QTableView;
 class QSplitter;
 class QStatusBar;
 class QTimer;
@@ -116,7 +116,7 @@ public:
     QToolButton* stepForwardButton = nullptr;
     QToolButton* endButton = nullptr;
     QToolButton* saveTextButton = nullptr;
-    QListView* logEdit = nullptr;
+    QTableView* logEdit = nullptr;
     QStatusBar* statusLine = nullptr;
     QLabel* statusPanels[8] = {};
     QMenuBar* mainMenu = nullptr;
