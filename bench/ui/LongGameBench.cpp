@@ -172,7 +172,11 @@ struct AutosavedGame : ShownWindow {
         // A folder of its own: a state folder another fixture left would be offered back.
         static int fixtures = 0;
         form.autosave().start(benchHome() + QStringLiteral("/state%1-%2").arg(moves).arg(++fixtures));
+        // The window's folder is made, and its first snapshot written, at the first change
+        // after the start: the moves measured are those of play going on.
+        click(x, y);
         letAutosaveFinish();
+        if (!nextPoint()) std::abort();
     }
     // The point of the next move, in x and y.
     bool nextPoint() { return legalPoint(x, y); }
@@ -254,11 +258,6 @@ BENCHMARK(BM_BytesPerMove)->Arg(300)->Arg(100000)->Arg(1000000)->ArgName("moves"
 // restore.
 void BM_KilledAfterMove(benchmark::State& state) {
     AutosavedGame g(movesOf(state));
-    // The window's folder is made, and its first snapshot written, at the first change
-    // after the start.
-    g.click(g.x, g.y);
-    g.letAutosaveFinish();
-    if (!g.nextPoint()) std::abort();
     double restore = 0;
     for (auto _ : state) {
         g.click(g.x, g.y);
