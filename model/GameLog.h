@@ -69,6 +69,8 @@ public:
     std::size_t sectionStart() const { return section_; }
 
     void append(LogEntry e);
+    // Makes room for `more` lines to come, so that a long game's lines are put in place once.
+    void reserveMore(std::size_t more) { entries_.reserve(entries_.size() + more); }
     // Drops the current game's step lines from step `step` on, with every line after the
     // first of them.
     void dropFromStep(std::int32_t step);

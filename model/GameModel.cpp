@@ -1006,6 +1006,7 @@ void GameModel::listGame(std::int32_t from) {
     const GO& game = record_;
     const std::int32_t last = game.lastStep;
     if (last < from) return;
+    log_.reserveMore(static_cast<std::size_t>(last - from) + 1);
     struct Placement {
         std::int32_t step;
         int x, y;
