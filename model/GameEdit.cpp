@@ -6,6 +6,7 @@
 #include "model/GameModel.h"
 #include "files/Sgf.h"
 #include "files/SgfMarkup.h"
+#include "tree/GameLine.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <new>
 #include <utility>
 
+#include "tree/GameLine.h"
+
 namespace {
 
 Stone other(Stone side) { return side == Black ? White : Black; }
