@@ -1,11 +1,6 @@
 #pragma once
 
-#include <array>
-
 #include "game/Game.h"
-
-// Stones of a board, indexed [x][y] like GO::board.
-using StoneBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;
 
 // Who made step 1, whatever step the record shows.
 Stone FirstPlayer(const GO& record);
