@@ -491,7 +491,8 @@ bool GameEditor::replay(Node show, GameChange what, GameParts extra) {
     Node end = game->line.back();
     while (!attached(game->tree, end)) end = game->tree.parent(end);
     bool below = false;
-    for (Node k = end; k != GameTree::kNoNode && !below; k = game->tree.parent(k)) below = k == show;
+    for (Node k = end; k != GameTree::kNoNode && !below; k = game->tree.parent(k))
+        below = k == show;
     if (!below && attached(game->tree, show)) end = show;
     return s.replayLine(end, show, std::numeric_limits<std::int32_t>::max(), what, extra);
 }

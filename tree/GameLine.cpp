@@ -54,11 +54,11 @@ bool FollowSgfMove(SgfGame& game, const GO& record, bool asMainLine) {
                                                   : game.line.back();
     const Stone mover = record.opponent;
     const bool pass = record.lastX < 0;
-    const std::string where = pass ? std::string()
-                                  : std::string{char('a' + record.lastX), char('a' + record.lastY)};
+    const std::string where =
+        pass ? std::string() : std::string{char('a' + record.lastX), char('a' + record.lastY)};
     Node found = GameTree::kNoNode;
-    for (Node c = game.tree.firstChild(parent); c != GameTree::kNoNode && found == GameTree::kNoNode;
-         c = game.tree.nextSibling(c)) {
+    for (Node c = game.tree.firstChild(parent);
+         c != GameTree::kNoNode && found == GameTree::kNoNode; c = game.tree.nextSibling(c)) {
         const SgfMove m = MoveOf(game.tree, c, record.size);
         if (m.colour == mover && (pass ? m.x < 0 : m.x == record.lastX && m.y == record.lastY))
             found = c;
@@ -150,7 +150,8 @@ bool SgfLineHoldsRecord(const SgfGame& game, const GO& record, const SgfBoard& s
 
 namespace {
 
-constexpr std::string_view kMarkIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN", "SL", "DD", "VW"};
+constexpr std::string_view kMarkIds[] = {"TR", "SQ", "CR", "MA", "LB",
+                                         "AR", "LN", "SL", "DD", "VW"};
 constexpr std::string_view kAnnotationIds[] = {"GB", "GW", "DM", "UC", "HO",
                                                "V",  "BM", "DO", "IT", "TE"};
 
@@ -201,4 +202,3 @@ RecordEnd EndOfRecord(const GO& record, const GameResult& result) {
     if (record.playing == 0) return RecordEnd::Passed;
     return result.decided() ? RecordEnd::Decided : RecordEnd::Open;
 }
-
