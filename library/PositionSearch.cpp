@@ -1,0 +1,290 @@
+#include "PositionSearch.h"
+
+#include <algorithm>
+#include <map>
+#include <thread>
+#include <tuple>
+
+using namespace GameCode;
+
+void SearchGame::markStones() {
+    everBlack.fill(0);
+    everWhite.fill(0);
+    for (std::uint16_t w : words) {
+        const Kind k = kindOf(w);
+        if (k == kUp || k == kPlainNode) continue;
+        const int p = pointOf(w);
+        if (newStone(w) == Black) everBlack[p / 64] |= 1ull << (p % 64);
+        else if (newStone(w) == White) everWhite[p / 64] |= 1ull << (p % 64);
+    }
+}
+
+namespace {
+
+// One variant at one place, its cells as points of the board.
+struct Placement {
+    std::uint32_t first, last;  // its cells in Plan::cells
+    std::uint32_t variant;
+    int x, y;
+    std::array<std::uint64_t, 6> black{}, white{};
+};
+
+struct PlanCell {
+    std::uint16_t point;
+    std::uint8_t stone;
+};
+
+// Everything about the pattern worked out once before the games are run through.
+struct Plan {
+    const BoardPattern* pattern = nullptr;
+    std::vector<PatternVariant> variants;
+    std::vector<Placement> placements;
+    std::vector<PlanCell> cells;
+    // For point p and stone s, triggers[p * 3 + s] lists the placements expecting s at p:
+    // only they can start to match when p turns to s.
+    std::vector<std::vector<std::uint32_t>> triggers;
+    bool emptyBoardMatches = false;
+    int emptyBoardFirst = -1;
+    bool prefilter = true;
+
+    bool matches(std::uint32_t i, const std::uint8_t* board) const {
+        const Placement& pl = placements[i];
+        for (std::uint32_t c = pl.first; c < pl.last; ++c)
+            if (board[cells[c].point] != cells[c].stone) return false;
+        return true;
+    }
+};
+
+Plan makePlan(const BoardPattern& pattern, const PatternOptions& options) {
+    Plan plan;
+    plan.pattern = &pattern;
+    plan.variants = VariantsOf(pattern, options);
+    plan.triggers.resize(kPoints * 3);
+    std::array<std::uint8_t, kPoints> empty{};
+    for (std::uint32_t v = 0; v < plan.variants.size(); ++v) {
+        const PatternVariant& var = plan.variants[v];
+        for (auto [ax, ay] : var.places) {
+            Placement pl;
+            pl.first = static_cast<std::uint32_t>(plan.cells.size());
+            pl.variant = v;
+            pl.x = ax;
+            pl.y = ay;
+            const auto index = static_cast<std::uint32_t>(plan.placements.size());
+            for (const PatternVariant::Cell& c : var.cells) {
+                const int p = (ay + c.dy) * 19 + (ax + c.dx);
+                plan.cells.push_back({static_cast<std::uint16_t>(p), c.stone});
+                plan.triggers[p * 3 + c.stone].push_back(index);
+                if (c.stone == Black) pl.black[p / 64] |= 1ull << (p % 64);
+                if (c.stone == White) pl.white[p / 64] |= 1ull << (p % 64);
+            }
+            pl.last = static_cast<std::uint32_t>(plan.cells.size());
+            plan.placements.push_back(pl);
+            if (plan.emptyBoardFirst < 0 && plan.matches(index, empty.data())) {
+                plan.emptyBoardMatches = true;
+                plan.emptyBoardFirst = static_cast<int>(index);
+            }
+        }
+    }
+    // Checking every place against the game's stones costs more than it saves once the
+    // pattern may stand anywhere.
+    plan.prefilter = !options.anywhere;
+    return plan;
+}
+
+bool mayMatch(const Plan& plan, const SearchGame& g) {
+    if (!plan.prefilter || plan.emptyBoardMatches) return true;
+    for (const Placement& pl : plan.placements) {
+        bool ok = true;
+        for (int i = 0; i < 6 && ok; ++i)
+            ok = (pl.black[i] & ~g.everBlack[i]) == 0 && (pl.white[i] & ~g.everWhite[i]) == 0;
+        if (ok) return true;
+    }
+    return false;
+}
+
+// The next move on the line after the node whose words end before `from`, in or beside
+// placement `pl`, put into the hit.
+void findNext(const Plan& plan, const SearchGame& g, std::size_t from, std::uint32_t pl, PositionHit& hit) {
+    const Placement& place = plan.placements[pl];
+    const PatternVariant& v = plan.variants[place.variant];
+    const int x0 = place.x - 1, y0 = place.y - 1, x1 = place.x + v.width, y1 = place.y + v.height;
+    for (std::size_t j = from; j < g.words.size(); ++j) {
+        const std::uint16_t w = g.words[j];
+        const Kind k = kindOf(w);
+        if (k == kUp) return;  // the line ended
+        if (k != kMoveNode && k != kMove) continue;
+        const int p = pointOf(w), x = p % 19, y = p / 19;
+        if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+        int px, py;
+        if (!PointOnPattern(*plan.pattern, v, {place.x, place.y}, x, y, px, py)) return;
+        hit.hasNext = true;
+        hit.nextX = static_cast<std::int8_t>(px);
+        hit.nextY = static_cast<std::int8_t>(py);
+        const Stone c = static_cast<Stone>(newStone(w));
+        hit.nextColour = v.swapped ? (c == Black ? White : Black) : c;
+        return;
+    }
+}
+
+void searchGame(const Plan& plan, const SearchGame& g, std::uint32_t index, std::vector<PositionHit>& hits) {
+    std::array<std::uint8_t, kPoints> board{};
+    struct Applied {
+        std::uint32_t first, end, moves;
+    };
+    std::vector<Applied> path;
+    std::vector<std::uint32_t> triggered;
+    std::size_t skipped = 0;      // nodes below a hit on the path, not applied
+    std::size_t hitDepth = 0;     // path size at the hit whose nodes are skipped, or 0
+    std::uint32_t ordinal = 0;
+    const std::vector<std::uint16_t>& words = g.words;
+    std::size_t i = 0;
+    const std::size_t n = words.size();
+    while (i < n) {
+        std::uint16_t w = words[i];
+        if (kindOf(w) == kUp) {
+            std::size_t up = static_cast<std::size_t>(upCount(w));
+            const std::size_t fromSkipped = std::min(up, skipped);
+            skipped -= fromSkipped;
+            up -= fromSkipped;
+            for (; up > 0 && !path.empty(); --up) {
+                const Applied a = path.back();
+                path.pop_back();
+                for (std::uint32_t j = a.end; j-- > a.first;) {
+                    const std::uint16_t u = words[j];
+                    if (kindOf(u) != kPlainNode) board[pointOf(u)] = static_cast<std::uint8_t>(oldStone(u));
+                }
+            }
+            if (path.size() < hitDepth) hitDepth = 0;
+            ++i;
+            continue;
+        }
+        // A node: its words run to the next node or ascent.
+        std::size_t end = i + 1;
+        while (end < n && !startsNode(words[end]) && kindOf(words[end]) != kUp) ++end;
+        const std::uint32_t nodeOrdinal = ordinal++;
+        if (hitDepth != 0) {
+            ++skipped;
+            i = end;
+            continue;
+        }
+        triggered.clear();
+        std::uint32_t moves = path.empty() ? 0 : path.back().moves;
+        bool changed = false;
+        for (std::size_t j = i; j < end; ++j) {
+            const std::uint16_t u = words[j];
+            const Kind k = kindOf(u);
+            if (k == kPlainNode) {
+                if (newStone(u) != Empty) ++moves;  // a pass
+                continue;
+            }
+            if (k == kMoveNode || k == kMove) ++moves;
+            const int p = pointOf(u), s = newStone(u);
+            board[p] = static_cast<std::uint8_t>(s);
+            changed = true;
+            const auto& t = plan.triggers[p * 3 + s];
+            triggered.insert(triggered.end(), t.begin(), t.end());
+        }
+        path.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end), moves});
+        int first = -1;
+        if (nodeOrdinal == 0) {
+            // The root has no node above it: every place counts, not only those touched.
+            if (!changed) first = plan.emptyBoardFirst;
+            else
+                for (std::uint32_t pl = 0; pl < plan.placements.size() && first < 0; ++pl)
+                    if (plan.matches(pl, board.data())) first = static_cast<int>(pl);
+        } else {
+            for (std::uint32_t pl : triggered)
+                if ((first < 0 || pl < static_cast<std::uint32_t>(first)) && plan.matches(pl, board.data()))
+                    first = static_cast<int>(pl);
+        }
+        if (first >= 0) {
+            PositionHit hit;
+            hit.game = index;
+            hit.node = nodeOrdinal;
+            hit.move = moves;
+            findNext(plan, g, end, static_cast<std::uint32_t>(first), hit);
+            hits.push_back(hit);
+            hitDepth = path.size();
+        }
+        i = end;
+    }
+}
+
+}  // namespace
+
+PositionResult SearchPosition(const std::vector<SearchGame>& games, const BoardPattern& pattern,
+                              const PatternOptions& options, int threads,
+                              const std::atomic<bool>* cancel, const std::vector<char>* only) {
+    PositionResult result;
+    const Plan plan = makePlan(pattern, options);
+    if (plan.placements.empty()) return result;
+    constexpr std::size_t kChunk = 256;
+    const std::size_t chunks = (games.size() + kChunk - 1) / kChunk;
+    std::vector<std::vector<PositionHit>> found(chunks);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stopped{false};
+    auto work = [&] {
+        for (;;) {
+            const std::size_t c = next.fetch_add(1);
+            if (c >= chunks) return;
+            if (cancel && cancel->load(std::memory_order_relaxed)) {
+                stopped = true;
+                return;
+            }
+            const std::size_t last = std::min(games.size(), (c + 1) * kChunk);
+            for (std::size_t gi = c * kChunk; gi < last; ++gi) {
+                const SearchGame& g = games[gi];
+                if (g.size != pattern.boardSize || (only && !(*only)[gi]) || !mayMatch(plan, g)) continue;
+                searchGame(plan, g, static_cast<std::uint32_t>(gi), found[c]);
+            }
+        }
+    };
+    const int workers = std::max(1, threads);
+    if (workers == 1) {
+        work();
+    } else {
+        std::vector<std::thread> pool;
+        for (int t = 0; t < workers; ++t) pool.emplace_back(work);
+        for (std::thread& t : pool) t.join();
+    }
+    result.cancelled = stopped;
+    for (auto& part : found) result.hits.insert(result.hits.end(), part.begin(), part.end());
+    result.continuations = ContinuationsOf(games, result.hits);
+    return result;
+}
+
+std::vector<Continuation> ContinuationsOf(const std::vector<SearchGame>& games,
+                                          const std::vector<PositionHit>& hits) {
+    std::map<std::tuple<int, int, int>, Continuation> by;
+    for (const PositionHit& h : hits) {
+        if (!h.hasNext) continue;
+        Continuation& c = by[{h.nextColour == Black ? 0 : 1, h.nextY, h.nextX}];
+        c.x = h.nextX;
+        c.y = h.nextY;
+        c.colour = h.nextColour;
+        ++c.count;
+        const SearchGame& g = games[h.game];
+        if (g.winner == Black) ++c.blackWins;
+        if (g.winner == White) ++c.whiteWins;
+        if (!g.date.empty()) {
+            if (c.firstDate.empty() || g.date < c.firstDate) c.firstDate = g.date;
+            if (c.lastDate.empty() || g.date > c.lastDate) c.lastDate = g.date;
+        }
+    }
+    std::vector<Continuation> out;
+    for (auto& [key, c] : by) out.push_back(c);
+    // The map's order breaks ties; a stable sort keeps it.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Continuation& a, const Continuation& b) { return a.count > b.count; });
+    return out;
+}
+
+PositionResult NarrowTo(const std::vector<SearchGame>& games, const PositionResult& result,
+                        const Continuation& next) {
+    PositionResult out;
+    for (const PositionHit& h : result.hits)
+        if (h.hasNext && h.nextX == next.x && h.nextY == next.y && h.nextColour == next.colour)
+            out.hits.push_back(h);
+    out.continuations = ContinuationsOf(games, out.hits);
+    return out;
+}
