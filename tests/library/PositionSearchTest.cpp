@@ -129,35 +129,57 @@ struct Match {
 
 std::uint8_t Swapped(std::uint8_t c) { return c == Black ? std::uint8_t{White} : c == White ? std::uint8_t{Black} : c; }
 
-std::optional<Match> FirstMatch(const Grid& b, const BoardPattern& p, const PatternOptions& o) {
+// The pattern in one orientation and colouring: its cells turned, and the shifts that
+// put it at each place it may stand.
+struct Orientation {
+    int swap, s, minx, miny, w, h;
+    std::vector<std::tuple<int, int, std::uint8_t>> cells;
+    std::vector<std::pair<int, int>> shifts;
+};
+
+std::vector<Orientation> Orientations(const BoardPattern& p, const PatternOptions& o) {
+    std::vector<Orientation> out;
     const int n = p.boardSize;
     for (int swap = 0; swap <= (o.swapColours ? 1 : 0); ++swap)
         for (int s = 0; s < (o.symmetries ? 8 : 1); ++s) {
+            Orientation r{swap, s, 0, 0, 0, 0, {}, {}};
             int ax, ay, bx, by;
             Orient(s, n, p.left, p.top, ax, ay);
             Orient(s, n, p.left + p.width - 1, p.top + p.height - 1, bx, by);
-            const int minx = std::min(ax, bx), miny = std::min(ay, by);
-            const int w = std::abs(ax - bx) + 1, h = std::abs(ay - by) + 1;
-            std::vector<std::pair<int, int>> shifts;
+            r.minx = std::min(ax, bx);
+            r.miny = std::min(ay, by);
+            r.w = std::abs(ax - bx) + 1;
+            r.h = std::abs(ay - by) + 1;
+            for (int y = p.top; y < p.top + p.height; ++y)
+                for (int x = p.left; x < p.left + p.width; ++x) {
+                    std::uint8_t want = p.at(x, y);
+                    if (want == BoardPattern::kAny) continue;
+                    int tx, ty;
+                    Orient(s, n, x, y, tx, ty);
+                    r.cells.emplace_back(tx, ty, swap ? Swapped(want) : want);
+                }
             if (o.anywhere) {
-                for (int py = 0; py + h <= n; ++py)
-                    for (int px = 0; px + w <= n; ++px) shifts.emplace_back(px - minx, py - miny);
+                for (int py = 0; py + r.h <= n; ++py)
+                    for (int px = 0; px + r.w <= n; ++px) r.shifts.emplace_back(px - r.minx, py - r.miny);
             } else {
-                shifts.emplace_back(0, 0);
+                r.shifts.emplace_back(0, 0);
             }
-            for (auto [dx, dy] : shifts) {
-                bool ok = true;
-                for (int y = p.top; y < p.top + p.height && ok; ++y)
-                    for (int x = p.left; x < p.left + p.width && ok; ++x) {
-                        std::uint8_t want = p.at(x, y);
-                        if (want == BoardPattern::kAny) continue;
-                        if (swap) want = Swapped(want);
-                        int tx, ty;
-                        Orient(s, n, x, y, tx, ty);
-                        ok = b[tx + dx][ty + dy] == want;
-                    }
-                if (ok) return Match{swap, s, dx, dy, minx + dx, miny + dy, minx + dx + w - 1, miny + dy + h - 1};
-            }
+            out.push_back(std::move(r));
+        }
+    return out;
+}
+
+std::optional<Match> FirstMatch(const Grid& b, const std::vector<Orientation>& orientations) {
+    for (const Orientation& r : orientations)
+        for (auto [dx, dy] : r.shifts) {
+            bool ok = true;
+            for (const auto& [tx, ty, want] : r.cells)
+                if (b[tx + dx][ty + dy] != want) {
+                    ok = false;
+                    break;
+                }
+            if (ok)
+                return Match{r.swap, r.s, dx, dy, r.minx + dx, r.miny + dy, r.minx + dx + r.w - 1, r.miny + dy + r.h - 1};
         }
     return std::nullopt;
 }
@@ -165,6 +187,7 @@ std::optional<Match> FirstMatch(const Grid& b, const BoardPattern& p, const Patt
 std::vector<PositionHit> BruteForce(const std::vector<BruteGame>& games, const BoardPattern& p,
                                     const PatternOptions& o) {
     std::vector<PositionHit> hits;
+    const std::vector<Orientation> orientations = Orientations(p, o);
     for (std::size_t gi = 0; gi < games.size(); ++gi) {
         const BruteGame& g = games[gi];
         if (g.size != p.boardSize) continue;
@@ -174,7 +197,7 @@ std::vector<PositionHit> BruteForce(const std::vector<BruteGame>& games, const B
                 covered[o2] = 1;
                 continue;
             }
-            const std::optional<Match> m = FirstMatch(g.boards[o2], p, o);
+            const std::optional<Match> m = FirstMatch(g.boards[o2], orientations);
             if (!m) continue;
             covered[o2] = 1;
             PositionHit hit;
