@@ -10,12 +10,30 @@ using namespace GameCode;
 void SearchGame::markStones() {
     everBlack.fill(0);
     everWhite.fill(0);
+    oneLine = true;
+    std::uint32_t nodes = 0;
     for (std::uint16_t w : words) {
         const Kind k = kindOf(w);
+        if (k == kUp) oneLine = false;
+        if (startsNode(w)) ++nodes;
         if (k == kUp || k == kPlainNode) continue;
         const int p = pointOf(w);
         if (newStone(w) == Black) everBlack[p / 64] |= 1ull << (p % 64);
         else if (newStone(w) == White) everWhite[p / 64] |= 1ull << (p % 64);
+    }
+    emptiedLater.clear();
+    if (!oneLine || nodes <= kCheckpoint) return;
+    // Checkpoint c falls after node (c + 1) * kCheckpoint - 1; walked from the end.
+    emptiedLater.resize((nodes - 1) / kCheckpoint);
+    std::array<std::uint64_t, 6> later{};
+    std::uint32_t node = nodes;
+    for (std::size_t i = words.size(); i-- > 0;) {
+        const std::uint16_t w = words[i];
+        if (kindOf(w) != kPlainNode && newStone(w) == Empty) later[pointOf(w) / 64] |= 1ull << (pointOf(w) % 64);
+        if (!startsNode(w)) continue;
+        --node;  // the words of `node` are all seen
+        if (node % kCheckpoint == 0 && node > 0 && node / kCheckpoint - 1 < emptiedLater.size())
+            emptiedLater[node / kCheckpoint - 1] = later;
     }
 }
 
@@ -26,7 +44,7 @@ struct Placement {
     std::uint32_t first, last;  // its cells in Plan::cells
     std::uint32_t variant;
     int x, y;
-    std::array<std::uint64_t, 6> black{}, white{};
+    std::array<std::uint64_t, 6> black{}, white{}, empty{};
 };
 
 struct PlanCell {
@@ -40,12 +58,27 @@ struct Plan {
     std::vector<PatternVariant> variants;
     std::vector<Placement> placements;
     std::vector<PlanCell> cells;
-    // For point p and stone s, triggers[p * 3 + s] lists the placements expecting s at p:
-    // only they can start to match when p turns to s.
-    std::vector<std::vector<std::uint32_t>> triggers;
+    // For point p and stone s, triggers[triggerStart[p * 3 + s]] up to the next start
+    // lists the placements expecting s at p: only they can start to match when p turns to s.
+    std::vector<std::uint32_t> triggerStart;
+    std::vector<std::uint32_t> triggers;
     bool emptyBoardMatches = false;
     int emptyBoardFirst = -1;
     bool prefilter = true;
+    // Whether a game of one line is given up once no place can match any more; not
+    // worth it for a pattern that may stand anywhere (thousands of places).
+    bool giveUp = true;
+
+    // Whether every place needs empty some point that `taken` holds and no later node
+    // empties.
+    bool allDead(const std::array<std::uint64_t, 6>& taken, const std::array<std::uint64_t, 6>& emptied) const {
+        for (const Placement& pl : placements) {
+            bool dead = false;
+            for (int i = 0; i < 6 && !dead; ++i) dead = (pl.empty[i] & taken[i] & ~emptied[i]) != 0;
+            if (!dead) return false;
+        }
+        return true;
+    }
 
     bool matches(std::uint32_t i, const std::uint8_t* board) const {
         const Placement& pl = placements[i];
@@ -59,7 +92,7 @@ Plan makePlan(const BoardPattern& pattern, const PatternOptions& options) {
     Plan plan;
     plan.pattern = &pattern;
     plan.variants = VariantsOf(pattern, options);
-    plan.triggers.resize(kPoints * 3);
+    std::vector<std::vector<std::uint32_t>> triggers(kPoints * 3);
     std::array<std::uint8_t, kPoints> empty{};
     for (std::uint32_t v = 0; v < plan.variants.size(); ++v) {
         const PatternVariant& var = plan.variants[v];
@@ -73,9 +106,10 @@ Plan makePlan(const BoardPattern& pattern, const PatternOptions& options) {
             for (const PatternVariant::Cell& c : var.cells) {
                 const int p = (ay + c.dy) * 19 + (ax + c.dx);
                 plan.cells.push_back({static_cast<std::uint16_t>(p), c.stone});
-                plan.triggers[p * 3 + c.stone].push_back(index);
+                triggers[p * 3 + c.stone].push_back(index);
                 if (c.stone == Black) pl.black[p / 64] |= 1ull << (p % 64);
                 if (c.stone == White) pl.white[p / 64] |= 1ull << (p % 64);
+                if (c.stone == Empty) pl.empty[p / 64] |= 1ull << (p % 64);
             }
             pl.last = static_cast<std::uint32_t>(plan.cells.size());
             plan.placements.push_back(pl);
@@ -85,9 +119,15 @@ Plan makePlan(const BoardPattern& pattern, const PatternOptions& options) {
             }
         }
     }
+    for (const auto& t : triggers) {
+        plan.triggerStart.push_back(static_cast<std::uint32_t>(plan.triggers.size()));
+        plan.triggers.insert(plan.triggers.end(), t.begin(), t.end());
+    }
+    plan.triggerStart.push_back(static_cast<std::uint32_t>(plan.triggers.size()));
     // Checking every place against the game's stones costs more than it saves once the
     // pattern may stand anywhere.
     plan.prefilter = !options.anywhere;
+    plan.giveUp = !options.anywhere;
     return plan;
 }
 
@@ -126,28 +166,46 @@ void findNext(const Plan& plan, const SearchGame& g, std::size_t from, std::uint
     }
 }
 
-void searchGame(const Plan& plan, const SearchGame& g, std::uint32_t index, std::vector<PositionHit>& hits) {
-    std::array<std::uint8_t, kPoints> board{};
+// What searching a game needs besides the board, kept from game to game by each worker.
+struct Scratch {
     struct Applied {
         std::uint32_t first, end, moves;
     };
     std::vector<Applied> path;
     std::vector<std::uint32_t> triggered;
-    std::size_t skipped = 0;      // nodes below a hit on the path, not applied
-    std::size_t hitDepth = 0;     // path size at the hit whose nodes are skipped, or 0
+};
+
+// Words that go on the node before them: a stone played after set-up stones, a change.
+inline bool continuesNode(std::uint16_t w) {
+    const Kind k = kindOf(w);
+    return k == kMove || k == kChange;
+}
+
+void searchGame(const Plan& plan, const SearchGame& g, std::uint32_t index, std::vector<PositionHit>& hits,
+                Scratch& scratch) {
+    std::array<std::uint8_t, kPoints> board{};
+    std::array<std::uint64_t, 6> taken{};
+    const bool giveUp = plan.giveUp && g.oneLine && !g.emptiedLater.empty();
+    auto& path = scratch.path;
+    auto& triggered = scratch.triggered;
+    path.clear();
+    std::size_t skipped = 0;   // nodes below a hit on the path, not applied
+    std::size_t hitDepth = 0;  // path size at the hit whose nodes are skipped, or 0
     std::uint32_t ordinal = 0;
-    const std::vector<std::uint16_t>& words = g.words;
+    const std::uint16_t* words = g.words.data();
+    const std::uint32_t* starts = plan.triggerStart.data();
+    const std::uint32_t* triggers = plan.triggers.data();
     std::size_t i = 0;
-    const std::size_t n = words.size();
+    const std::size_t n = g.words.size();
     while (i < n) {
-        std::uint16_t w = words[i];
+        const std::uint16_t w = words[i];
         if (kindOf(w) == kUp) {
             std::size_t up = static_cast<std::size_t>(upCount(w));
             const std::size_t fromSkipped = std::min(up, skipped);
             skipped -= fromSkipped;
             up -= fromSkipped;
             for (; up > 0 && !path.empty(); --up) {
-                const Applied a = path.back();
+                const Scratch::Applied a = path.back();
                 path.pop_back();
                 for (std::uint32_t j = a.end; j-- > a.first;) {
                     const std::uint16_t u = words[j];
@@ -158,55 +216,61 @@ void searchGame(const Plan& plan, const SearchGame& g, std::uint32_t index, std:
             ++i;
             continue;
         }
-        // A node: its words run to the next node or ascent.
-        std::size_t end = i + 1;
-        while (end < n && !startsNode(words[end]) && kindOf(words[end]) != kUp) ++end;
         const std::uint32_t nodeOrdinal = ordinal++;
+        const std::size_t first = i;
         if (hitDepth != 0) {
             ++skipped;
-            i = end;
+            for (++i; i < n && continuesNode(words[i]); ++i) {
+            }
             continue;
         }
         triggered.clear();
         std::uint32_t moves = path.empty() ? 0 : path.back().moves;
         bool changed = false;
-        for (std::size_t j = i; j < end; ++j) {
-            const std::uint16_t u = words[j];
-            const Kind k = kindOf(u);
-            if (k == kPlainNode) {
+        for (;;) {
+            const std::uint16_t u = words[i];
+            if (kindOf(u) == kPlainNode) {
                 if (newStone(u) != Empty) ++moves;  // a pass
-                continue;
+            } else {
+                if (kindOf(u) != kChange) ++moves;
+                const int p = pointOf(u), s = newStone(u);
+                board[p] = static_cast<std::uint8_t>(s);
+                if (s == Empty) taken[p / 64] &= ~(1ull << (p % 64));
+                else taken[p / 64] |= 1ull << (p % 64);
+                changed = true;
+                const std::uint32_t t0 = starts[p * 3 + s], t1 = starts[p * 3 + s + 1];
+                if (t0 != t1) triggered.insert(triggered.end(), triggers + t0, triggers + t1);
             }
-            if (k == kMoveNode || k == kMove) ++moves;
-            const int p = pointOf(u), s = newStone(u);
-            board[p] = static_cast<std::uint8_t>(s);
-            changed = true;
-            const auto& t = plan.triggers[p * 3 + s];
-            triggered.insert(triggered.end(), t.begin(), t.end());
+            ++i;
+            if (i >= n || !continuesNode(words[i])) break;
         }
-        path.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end), moves});
-        int first = -1;
+        path.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(i), moves});
+        int match = -1;
         if (nodeOrdinal == 0) {
             // The root has no node above it: every place counts, not only those touched.
-            if (!changed) first = plan.emptyBoardFirst;
+            if (!changed) match = plan.emptyBoardFirst;
             else
-                for (std::uint32_t pl = 0; pl < plan.placements.size() && first < 0; ++pl)
-                    if (plan.matches(pl, board.data())) first = static_cast<int>(pl);
+                for (std::uint32_t pl = 0; pl < plan.placements.size() && match < 0; ++pl)
+                    if (plan.matches(pl, board.data())) match = static_cast<int>(pl);
         } else {
             for (std::uint32_t pl : triggered)
-                if ((first < 0 || pl < static_cast<std::uint32_t>(first)) && plan.matches(pl, board.data()))
-                    first = static_cast<int>(pl);
+                if ((match < 0 || pl < static_cast<std::uint32_t>(match)) && plan.matches(pl, board.data()))
+                    match = static_cast<int>(pl);
         }
-        if (first >= 0) {
+        if (match >= 0) {
             PositionHit hit;
             hit.game = index;
             hit.node = nodeOrdinal;
             hit.move = moves;
-            findNext(plan, g, end, static_cast<std::uint32_t>(first), hit);
+            findNext(plan, g, i, static_cast<std::uint32_t>(match), hit);
             hits.push_back(hit);
             hitDepth = path.size();
+            if (g.oneLine) return;  // all that follows is below the hit
         }
-        i = end;
+        if (giveUp && (nodeOrdinal + 1) % SearchGame::kCheckpoint == 0) {
+            const std::size_t c = (nodeOrdinal + 1) / SearchGame::kCheckpoint - 1;
+            if (c < g.emptiedLater.size() && plan.allDead(taken, g.emptiedLater[c])) return;
+        }
     }
 }
 
@@ -224,6 +288,7 @@ PositionResult SearchPosition(const std::vector<SearchGame>& games, const BoardP
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
     auto work = [&] {
+        Scratch scratch;
         for (;;) {
             const std::size_t c = next.fetch_add(1);
             if (c >= chunks) return;
@@ -235,7 +300,7 @@ PositionResult SearchPosition(const std::vector<SearchGame>& games, const BoardP
             for (std::size_t gi = c * kChunk; gi < last; ++gi) {
                 const SearchGame& g = games[gi];
                 if (g.size != pattern.boardSize || (only && !(*only)[gi]) || !mayMatch(plan, g)) continue;
-                searchGame(plan, g, static_cast<std::uint32_t>(gi), found[c]);
+                searchGame(plan, g, static_cast<std::uint32_t>(gi), found[c], scratch);
             }
         }
     };

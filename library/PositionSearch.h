@@ -20,8 +20,14 @@ struct SearchGame {
     // Points that ever held a Black or a White stone on any line: a pattern whose stones
     // are not among them cannot match, so most games are passed over unreplayed.
     std::array<std::uint64_t, 6> everBlack{}, everWhite{};
+    // For a game of one line: after every kCheckpoint nodes, the points that some later
+    // node empties. A point taken now and not among them stays taken to the end, so a
+    // search can stop once each place it tries needs one of those points empty.
+    static constexpr std::uint32_t kCheckpoint = 32;
+    std::vector<std::array<std::uint64_t, 6>> emptiedLater;
+    bool oneLine = true;
 
-    // Fills everBlack and everWhite from the words.
+    // Fills everBlack, everWhite, oneLine and emptiedLater from the words.
     void markStones();
 };
 
