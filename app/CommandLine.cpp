@@ -1,11 +1,11 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "Language.h"
+#include "ui/language/Language.h"
 
 namespace {
 

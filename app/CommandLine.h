@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Convert.h"
+#include "app/Convert.h"
 
 // What the command line asks for. It is read before any application object that needs a
 // display exists, so that --help, --version and --convert work without one.

@@ -1,17 +1,17 @@
-#include "Convert.h"
+#include "app/Convert.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <string_view>
 
-#include "BoardPicture.h"
-#include "GameText.h"
-#include "ProcessFile.h"
-#include "SafeWrite.h"
-#include "Sgf.h"
-#include "SgfCollection.h"
-#include "Translatable.h"
+#include "ui/board/BoardPicture.h"
+#include "files/GameText.h"
+#include "files/ProcessFile.h"
+#include "files/SafeWrite.h"
+#include "files/Sgf.h"
+#include "files/SgfCollection.h"
+#include "ui/language/Translatable.h"
 
 namespace {
 

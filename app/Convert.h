@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "FileResult.h"
-#include "Game.h"
+#include "files/FileResult.h"
+#include "game/Game.h"
 
 // Converting a game file into another format without the window: the readers and writers
 // of the file commands and the board's drawing, chosen by the names' extensions.

@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <exception>
 
-#include "Application.h"
-#include "CommandLine.h"
-#include "Language.h"
-#include "Session.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "ui/window/Application.h"
+#include "app/CommandLine.h"
+#include "ui/language/Language.h"
+#include "ui/session/Autosave.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/AboutDialog.h"
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pebbler.Pebbler"));
 
     try {
-        TForm1 form;
+        MainWindow form;
         form.show();
         // A game the last run left behind is offered back before any file is opened.
         form.session().start();
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         // Drawn after the window's first paint, which does not show it; until then the desktop
         // shows the menu entry's icon for the window.
-        app.setWindowIcon(QIcon(TAboutDialog::stonePicture(64, 1.0)));
+        app.setWindowIcon(QIcon(AboutDialog::stonePicture(64, 1.0)));
         const QStringList files = line.files;
         QTimer::singleShot(0, &form, [&form, files] { form.openFromCommandLine(files); });
         app.exec();

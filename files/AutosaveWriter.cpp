@@ -1,11 +1,11 @@
-#include "AutosaveWriter.h"
+#include "files/AutosaveWriter.h"
 
 #include <cstdlib>
 #include <utility>
 
-#include "HistoryBlock.h"
-#include "InputFile.h"
-#include "SafeWrite.h"
+#include "files/HistoryBlock.h"
+#include "files/InputFile.h"
+#include "files/SafeWrite.h"
 
 using namespace snapshot_files;
 

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "FileResult.h"
-#include "StateFile.h"
+#include "files/FileResult.h"
+#include "files/StateFile.h"
 
 // One autosaved game: the bytes of its process file and the state that goes with them
 // (the log, the status, the view options and whatever else the window keeps).

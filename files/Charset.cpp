@@ -1,4 +1,4 @@
-#include "Charset.h"
+#include "files/Charset.h"
 
 #include <iconv.h>
 

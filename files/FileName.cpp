@@ -1,4 +1,4 @@
-#include "FileName.h"
+#include "files/FileName.h"
 
 std::string withExtension(const std::string& chosen, const std::string& extension) {
     const std::size_t slash = chosen.rfind('/');

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Text.h"
+#include "files/Text.h"
 
 // Outcome of a file command: ok, or a message a person can read saying what went wrong.
 struct FileResult {

@@ -1,4 +1,4 @@
-#include "GameInfo.h"
+#include "files/GameInfo.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Stone.h"
-#include "Text.h"
+#include "game/Stone.h"
+#include "files/Text.h"
 
 // What a game is beyond its stones: who played, under what komi and rules, when and
 // where, and how it ended. Games in SGF carry it as properties of their root node, the

@@ -1,6 +1,6 @@
-#include "GameText.h"
+#include "files/GameText.h"
 
-#include "SafeWrite.h"
+#include "files/SafeWrite.h"
 
 FileResult WriteGameText(const GO& record, const std::string& path) {
     std::string text;

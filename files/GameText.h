@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "FileResult.h"
-#include "Game.h"
+#include "files/FileResult.h"
+#include "game/Game.h"
 
 // Writes the grid of step numbers (one line per column, each cell the step of the
 // point's newest placement or empty, each cell followed by a tab) to `path`, safely.

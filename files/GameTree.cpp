@@ -1,4 +1,4 @@
-#include "GameTree.h"
+#include "files/GameTree.h"
 
 #include <algorithm>
 #include <cstdio>

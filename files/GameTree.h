@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "FileResult.h"
+#include "files/FileResult.h"
 
 // An SGF game tree held whole: every node with all its properties in the order read,
 // unknown ones included, and every variation. Kept compact for files of a million moves:

@@ -1,4 +1,4 @@
-#include "HistoryBlock.h"
+#include "files/HistoryBlock.h"
 
 #include <array>
 #include <cstring>

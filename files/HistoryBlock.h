@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Stone.h"
-#include "Text.h"
+#include "game/Stone.h"
+#include "files/Text.h"
 
 // The block of the process file that carries the points' histories. It sits in the
 // 23,104-byte history region of the fixed image; what does not fit there follows the

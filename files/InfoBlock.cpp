@@ -1,9 +1,9 @@
-#include "InfoBlock.h"
+#include "files/InfoBlock.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "HistoryBlock.h"
+#include "files/HistoryBlock.h"
 
 namespace info_block {
 

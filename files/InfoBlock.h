@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameInfo.h"
+#include "files/GameInfo.h"
 
 // The block of the process file that carries the game info. It follows the history
 // block: inside the history region right after that block's bytes when it fits there,

@@ -1,4 +1,4 @@
-#include "InputFile.h"
+#include "files/InputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Text.h"
+#include "files/Text.h"
 
 // A file opened for reading that has to be a regular file. It is opened without blocking,
 // so that a named pipe chosen by mistake is refused at once rather than waited on.

@@ -1,14 +1,14 @@
-#include "ProcessFile.h"
+#include "files/ProcessFile.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
 
-#include "HistoryBlock.h"
-#include "InfoBlock.h"
-#include "InputFile.h"
-#include "SafeWrite.h"
+#include "files/HistoryBlock.h"
+#include "files/InfoBlock.h"
+#include "files/InputFile.h"
+#include "files/SafeWrite.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "FileResult.h"
-#include "Game.h"
-#include "GameInfo.h"
+#include "files/FileResult.h"
+#include "game/Game.h"
+#include "files/GameInfo.h"
 
 // Length of the fixed image. A file is this long unless the histories and the game info
 // overflow the history region, in which case the rest of their blocks follows.

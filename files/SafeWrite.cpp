@@ -1,4 +1,4 @@
-#include "SafeWrite.h"
+#include "files/SafeWrite.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "FileResult.h"
+#include "files/FileResult.h"
 
 // Puts `bytes` into the file `path` so that it either holds exactly these bytes or is left
 // as it was: the bytes go to a new temporary file in the same folder, which is flushed to

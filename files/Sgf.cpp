@@ -1,12 +1,12 @@
-#include "Sgf.h"
+#include "files/Sgf.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
 
-#include "Charset.h"
-#include "SgfTime.h"
+#include "files/Charset.h"
+#include "files/SgfTime.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "FileResult.h"
-#include "Game.h"
-#include "GameInfo.h"
-#include "GameTree.h"
+#include "files/FileResult.h"
+#include "game/Game.h"
+#include "files/GameInfo.h"
+#include "files/GameTree.h"
 
 // Games in SGF (FF[4]), the format other Go programs read and write.
 

@@ -1,11 +1,11 @@
-#include "SgfCollection.h"
+#include "files/SgfCollection.h"
 
 #include <algorithm>
 #include <new>
 #include <utility>
 
-#include "InputFile.h"
-#include "SafeWrite.h"
+#include "files/InputFile.h"
+#include "files/SafeWrite.h"
 
 namespace {
 

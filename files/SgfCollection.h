@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FileResult.h"
-#include "Sgf.h"
+#include "files/FileResult.h"
+#include "files/Sgf.h"
 
 // Files of several games (collections, as archives of professional games are): every game
 // is read, a game that cannot be read is kept with its reason and written back as it was

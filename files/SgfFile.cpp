@@ -3,9 +3,9 @@
 #include <new>
 #include <vector>
 
-#include "InputFile.h"
-#include "SafeWrite.h"
-#include "Sgf.h"
+#include "files/InputFile.h"
+#include "files/SafeWrite.h"
+#include "files/Sgf.h"
 
 namespace {
 

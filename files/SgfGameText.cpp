@@ -1,4 +1,4 @@
-#include "SgfGameText.h"
+#include "files/SgfGameText.h"
 
 #include <charconv>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "Sgf.h"
+#include "files/Sgf.h"
 
 // A game tree and its line kept as text, for a state file: the tree as SGF text (written
 // as it stands, with no game info of the window put in), and the line as the numbers its

@@ -1,4 +1,4 @@
-#include "SgfMarkup.h"
+#include "files/SgfMarkup.h"
 
 #include <algorithm>
 #include <string_view>

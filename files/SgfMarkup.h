@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Game.h"
-#include "GameTree.h"
+#include "game/Game.h"
+#include "files/GameTree.h"
 
 // The marks a node puts on the board: TR, SQ, CR, MA, SL, labels (LB), arrows (AR) and
 // lines (LN) between two points, and dimmed points (DD, which stays in force down the

@@ -1,4 +1,4 @@
-#include "SgfTime.h"
+#include "files/SgfTime.h"
 
 #include <algorithm>
 #include <cctype>

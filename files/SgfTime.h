@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "GameInfo.h"
-#include "TimeControl.h"
+#include "files/GameInfo.h"
+#include "game/TimeControl.h"
 
 // A time limit as SGF writes it: TM, the main time in seconds, and OT, the overtime
 // ("5x30 byo-yomi", "25/600 Canadian", "Fischer 10"); and the time left after a move,

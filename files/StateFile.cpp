@@ -1,12 +1,12 @@
-#include "StateFile.h"
+#include "files/StateFile.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "HistoryBlock.h"
-#include "InputFile.h"
-#include "SafeWrite.h"
+#include "files/HistoryBlock.h"
+#include "files/InputFile.h"
+#include "files/SafeWrite.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "FileResult.h"
+#include "files/FileResult.h"
 
 // A file of our own for state that must outlive a crash: an ordered list of text keys with
 // byte-string values (a key may repeat). Readers take the keys they know and pass over the

@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "files/Text.h"
 
 std::string Text::render(const std::function<std::string(const char*)>& translate) const {
     if (!source_) return literal_;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "ProcessFile.h"
-#include "RecordCompare.h"
+#include "files/ProcessFile.h"
+#include "tests/files/RecordCompare.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The engine works on what was loaded: the clock ticks and a capture is counted
     // without overflowing whatever counts the file held, then a few steps each way, a
     // move and a pass.
-    const ChessTimer clock = record.clock;
+    const PlayClock clock = record.clock;
     for (int i = 0; i < 3; ++i) record.clock.Tick();
     if (record.clock.blackTenths < clock.blackTenths ||
         record.clock.whiteTenths < clock.whiteTenths)

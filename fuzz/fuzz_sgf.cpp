@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "Game.h"
-#include "Sgf.h"
-#include "SgfCollection.h"
+#include "game/Game.h"
+#include "files/Sgf.h"
+#include "files/SgfCollection.h"
 
 namespace {
 

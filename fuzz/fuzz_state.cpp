@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "SgfGameText.h"
-#include "StateFile.h"
+#include "files/SgfGameText.h"
+#include "files/StateFile.h"
 
 namespace {
 

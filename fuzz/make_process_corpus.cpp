@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ProcessFile.h"
+#include "files/ProcessFile.h"
 
 namespace {
 

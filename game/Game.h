@@ -4,9 +4,9 @@
 #include <deque>
 #include <vector>
 
-#include "ChessTimer.h"
-#include "StepIndex.h"
-#include "Stone.h"
+#include "game/PlayClock.h"
+#include "game/StepIndex.h"
+#include "game/Stone.h"
 
 // The game record: the whole state of one game. Game rules never throw; a refused
 // operation leaves every field but the scratch fields unchanged, and callers read the
@@ -37,7 +37,7 @@ public:
     std::int32_t lastY;
     Stone toMove;
     Stone opponent;
-    ChessTimer clock;
+    PlayClock clock;
     std::deque<Action> history[kBoardLines][kBoardLines];
 
     // Fresh game of 1..19 lines; handicap stones only on 19 lines; the handicap's parity

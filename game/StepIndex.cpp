@@ -1,4 +1,4 @@
-#include "StepIndex.h"
+#include "game/StepIndex.h"
 
 #include <algorithm>
 

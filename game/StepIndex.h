@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "Stone.h"
+#include "game/Stone.h"
 
 // The events of the histories sorted by step, so that stepping finds the points a step
 // touched without looking through every history. It is a cache: it holds nothing the

@@ -1,4 +1,4 @@
-#include "TerritoryCount.h"
+#include "game/TerritoryCount.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Game.h"
+#include "game/Game.h"
 
 // Counting as Japanese and Korean players count: territory and prisoners. The area
 // count (GO::CountArea) stays the count of Chinese rules.

@@ -1,4 +1,4 @@
-#include "TimeControl.h"
+#include "game/TimeControl.h"
 
 #include <algorithm>
 

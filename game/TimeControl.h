@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "Stone.h"
+#include "game/Stone.h"
 
-// A game's time limit. Every length is in tenths of a second, the unit of ChessTimer, so
+// A game's time limit. Every length is in tenths of a second, the unit of PlayClock, so
 // a side's state under the limit follows from the tenths its clock has charged.
 enum class TimeSystem : std::uint8_t {
     None,      // no limit: the clock only counts up

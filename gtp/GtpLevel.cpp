@@ -1,4 +1,4 @@
-#include "GtpLevel.h"
+#include "gtp/GtpLevel.h"
 
 #include <cctype>
 #include <utility>

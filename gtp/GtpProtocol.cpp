@@ -1,4 +1,4 @@
-#include "GtpProtocol.h"
+#include "gtp/GtpProtocol.h"
 
 #include <algorithm>
 #include <cctype>

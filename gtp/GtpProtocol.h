@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "Game.h"
-#include "TimeControl.h"
+#include "game/Game.h"
+#include "game/TimeControl.h"
 
 // The cells of a whole board, indexed [x][y].
 using BoardCells = std::array<std::array<Stone, kBoardLines>, kBoardLines>;

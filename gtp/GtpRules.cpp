@@ -1,4 +1,4 @@
-#include "GtpRules.h"
+#include "gtp/GtpRules.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TerritoryCount.h"
+#include "game/TerritoryCount.h"
 
 // The command-line arguments that tell the engine `program` (a path or a name) to play
 // and score by `rules`: GNU Go's --chinese-rules or --japanese-rules (Korean counts as

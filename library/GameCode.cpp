@@ -1,11 +1,11 @@
-#include "GameCode.h"
+#include "library/GameCode.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "Sgf.h"
-#include "Stone.h"
+#include "files/Sgf.h"
+#include "game/Stone.h"
 
 using namespace GameCode;
 using Node = GameTree::Node;

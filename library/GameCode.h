@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "GameTree.h"
-#include "Text.h"
+#include "files/GameTree.h"
+#include "files/Text.h"
 
 // A game tree as the library keeps it: every node of every line, in the tree's order
 // (parent before child, first child first), reduced to what changes on the board, with

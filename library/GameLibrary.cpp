@@ -1,4 +1,4 @@
-#include "GameLibrary.h"
+#include "library/GameLibrary.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -11,10 +11,10 @@
 #include <map>
 #include <sstream>
 
-#include "GameCode.h"
-#include "SafeWrite.h"
-#include "Sgf.h"
-#include "SgfCollection.h"
+#include "library/GameCode.h"
+#include "files/SafeWrite.h"
+#include "files/Sgf.h"
+#include "files/SgfCollection.h"
 
 namespace fs = std::filesystem;
 

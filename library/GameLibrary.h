@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "FileResult.h"
-#include "PositionSearch.h"
-#include "Stone.h"
-#include "Text.h"
+#include "files/FileResult.h"
+#include "library/PositionSearch.h"
+#include "game/Stone.h"
+#include "files/Text.h"
 
 struct sqlite3;
 

@@ -1,4 +1,4 @@
-#include "Pattern.h"
+#include "library/Pattern.h"
 
 #include <algorithm>
 #include <cstdlib>

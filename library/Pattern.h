@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Stone.h"
+#include "game/Stone.h"
 
 // What a position search looks for: a rectangle of a board of some size, each point of
 // it a stone, empty, or "any" (it does not matter what stands there).

@@ -1,4 +1,4 @@
-#include "PositionSearch.h"
+#include "library/PositionSearch.h"
 
 #include <algorithm>
 #include <map>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "GameCode.h"
-#include "Pattern.h"
-#include "Stone.h"
+#include "library/GameCode.h"
+#include "library/Pattern.h"
+#include "game/Stone.h"
 
 // The games a position search runs through, held in memory as the index stores them.
 struct SearchGame {

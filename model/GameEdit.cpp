@@ -1,11 +1,11 @@
-#include "GameEdit.h"
+#include "model/GameEdit.h"
 
 #include <algorithm>
 #include <set>
 
-#include "GameSession.h"
-#include "Sgf.h"
-#include "SgfMarkup.h"
+#include "model/GameModel.h"
+#include "files/Sgf.h"
+#include "files/SgfMarkup.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ std::string GameEditor::nextLabel(const std::vector<std::string>& used, bool let
 // ---------------------------------------------------------------- the commands
 
 bool GameEditor::click(EditTool tool, int x, int y) {
-    GameSession& s = session_;
+    GameModel& s = session_;
     const int size = s.record_.size;
     if (x < 0 || y < 0 || x >= size || y >= size) return false;
     if (tool == EditTool::Black || tool == EditTool::White || tool == EditTool::Empty)
@@ -296,7 +296,7 @@ bool GameEditor::click(EditTool tool, int x, int y) {
 }
 
 bool GameEditor::drag(EditTool tool, int x0, int y0, int x1, int y1) {
-    GameSession& s = session_;
+    GameModel& s = session_;
     const int size = s.record_.size;
     const Node n = s.shownNode();
     if (n == GameTree::kNoNode || (tool != EditTool::Arrow && tool != EditTool::Line)) return false;
@@ -325,7 +325,7 @@ bool GameEditor::drag(EditTool tool, int x0, int y0, int x1, int y1) {
 }
 
 bool GameEditor::setLabel(int x, int y, const std::string& typed) {
-    GameSession& s = session_;
+    GameModel& s = session_;
     const int size = s.record_.size;
     const Node n = s.shownNode();
     if (n == GameTree::kNoNode || x < 0 || y < 0 || x >= size || y >= size) return false;
@@ -342,7 +342,7 @@ bool GameEditor::setLabel(int x, int y, const std::string& typed) {
 }
 
 bool GameEditor::annotate(const std::string& id, const std::string& value) {
-    GameSession& s = session_;
+    GameModel& s = session_;
     const Node n = s.shownNode();
     if (n == GameTree::kNoNode) return false;
     static const std::vector<std::string> moves = {"TE", "BM", "DO", "IT"};
@@ -370,7 +370,7 @@ bool GameEditor::canSetUp() const {
 }
 
 bool GameEditor::setUp(EditTool tool, int x, int y) {
-    GameSession& s = session_;
+    GameModel& s = session_;
     if (!canSetUp()) return false;
     const Node shown = s.shownNode();
     if (shown == GameTree::kNoNode) return false;
@@ -449,7 +449,7 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
 }
 
 bool GameEditor::change(Node n, Properties after, Edit& edit) {
-    GameSession& s = session_;
+    GameModel& s = session_;
     GameTree& tree = s.tree_.tree;
     Properties before = spelt(tree, n);
     const bool added = !edit.empty();
@@ -481,7 +481,7 @@ bool GameEditor::change(Node n, Properties after, Edit& edit) {
 }
 
 bool GameEditor::replay(Node show, GameChange what) {
-    GameSession& s = session_;
+    GameModel& s = session_;
     SgfGame& game = s.tree_;
     if (!s.treeValid_ || game.line.empty()) return false;
     s.charge();
@@ -527,7 +527,7 @@ bool GameEditor::undo(const Edit& edit) { return apply(edit, false); }
 bool GameEditor::redo(const Edit& edit) { return apply(edit, true); }
 
 bool GameEditor::replay(const Edit::Shown& shown, GameChange what) {
-    GameSession& s = session_;
+    GameModel& s = session_;
     SgfGame& game = s.tree_;
     if (!attached(game.tree, shown.end)) return false;
     s.charge();
@@ -542,7 +542,7 @@ bool GameEditor::replay(const Edit::Shown& shown, GameChange what) {
 }
 
 bool GameEditor::apply(const Edit& edit, bool forward) {
-    GameSession& s = session_;
+    GameModel& s = session_;
     GameTree& tree = s.tree_.tree;
     if (!s.treeValid_ || edit.empty()) return false;
     for (const EditPart& part : edit.parts)

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "GameInfo.h"
-#include "GameStatus.h"
-#include "GameTree.h"
+#include "files/GameInfo.h"
+#include "model/GameStatus.h"
+#include "files/GameTree.h"
 
 // An edit of the game by hand, kept so that it can be undone and done again exactly. It
 // holds only what changed: a node's properties before and after, a node's place among its
@@ -60,7 +60,7 @@ enum class EditTool : std::uint8_t {
     Dim,
 };
 
-class GameSession;
+class GameModel;
 
 // The annotations of node `n` as the board, the log and the tree show them: the move's
 // judgement ("!", "!!", "?", "??", "!?", "?!"), the position's ("=" even, "B+" or "W+"
@@ -75,7 +75,7 @@ std::string MoveNoteOf(const GameTree& tree, GameTree::Node n);
 // edit listeners what undoes it.
 class GameEditor {
 public:
-    explicit GameEditor(GameSession& session) : session_(session) {}
+    explicit GameEditor(GameModel& session) : session_(session) {}
 
     // A click with `tool` on point (x, y) of the shown node: the stone, mark, label or
     // dimming there toggled. A set-up stone on a node that holds a move goes into a new
@@ -120,5 +120,5 @@ private:
     // The same for a line and step an edit kept.
     bool replay(const Edit::Shown& shown, GameChange what);
 
-    GameSession& session_;
+    GameModel& session_;
 };

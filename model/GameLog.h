@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "GameInfo.h"
-#include "Stone.h"
+#include "files/GameInfo.h"
+#include "game/Stone.h"
 
 // One line of the message log as the game wrote it: what happened, not its words. The
 // window's formatter turns it into text in the language shown, so a line never has to be

@@ -1,4 +1,4 @@
-#include "ScoreEstimates.h"
+#include "model/ScoreEstimates.h"
 
 #include <algorithm>
 #include <charconv>

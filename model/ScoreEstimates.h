@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Sgf.h"
+#include "files/Sgf.h"
 
 // The estimate of each step of a line, index = step; steps not estimated hold nothing.
 using LineEstimates = std::vector<std::optional<double>>;

@@ -1,13 +1,13 @@
-#include "SessionSnapshot.h"
+#include "model/SessionSnapshot.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
 
-#include "GameSession.h"
-#include "ProcessFile.h"
-#include "SgfTime.h"
+#include "model/GameModel.h"
+#include "files/ProcessFile.h"
+#include "files/SgfTime.h"
 
 using namespace session_state;
 
@@ -139,7 +139,7 @@ StateEntries StateOfRecord(const GO& record) {
     return st;
 }
 
-StateEntries CaptureLive(const GameSession& session) {
+StateEntries CaptureLive(const GameModel& session) {
     const GO& game = session.record();
     StateEntries st;
     st.add(kStep, std::to_string(game.step));
@@ -151,12 +151,12 @@ StateEntries CaptureLive(const GameSession& session) {
     return st;
 }
 
-Snapshot CaptureSession(const GameSession& session) {
+Snapshot CaptureSession(const GameModel& session) {
     TreeTextCache cache;
     return CaptureSession(session, cache);
 }
 
-Snapshot CaptureSession(const GameSession& session, TreeTextCache& cache) {
+Snapshot CaptureSession(const GameModel& session, TreeTextCache& cache) {
     Snapshot s;
     const GO& game = session.record();
     // The process file's info block keeps names, komi, result, the steps' comments and
@@ -210,13 +210,13 @@ Snapshot CaptureSession(const GameSession& session, TreeTextCache& cache) {
     return s;
 }
 
-FileResult RestoreSession(GameSession& session, const Snapshot& snapshot) {
+FileResult RestoreSession(GameModel& session, const Snapshot& snapshot) {
     const StateEntries& st = snapshot.state;
     const int status = std::atoi(st.value(kStatus, "-1").c_str());
     if (status < Play || status > Stop)
         return FileResult::failure(
             Text(QT_TRANSLATE_NOOP("Files", "the saved state has no game status")));
-    GameSession::Restored r;
+    GameModel::Restored r;
     if (!readStart(st.value(kStart), r.start))
         return FileResult::failure(
             Text(QT_TRANSLATE_NOOP("Files", "the saved state has no start position")));

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "AutosaveWriter.h"
-#include "FileResult.h"
-#include "Game.h"
-#include "SgfGameText.h"
+#include "files/AutosaveWriter.h"
+#include "files/FileResult.h"
+#include "game/Game.h"
+#include "files/SgfGameText.h"
 
-class GameSession;
+class GameModel;
 
 // The session's game as an autosave keeps it, taken from the model alone: the record and
 // its game info as a process file, and beside it the status, the log, the count, the
@@ -27,12 +27,12 @@ struct TreeTextCache {
     std::optional<SgfGameText> text;
 };
 
-Snapshot CaptureSession(const GameSession& session, TreeTextCache& cache);
-Snapshot CaptureSession(const GameSession& session);
+Snapshot CaptureSession(const GameModel& session, TreeTextCache& cache);
+Snapshot CaptureSession(const GameModel& session);
 
 // What changes while only the clock runs or the players step through the game: the step
 // shown and the clock's counts. Its bytes do not grow with the game.
-StateEntries CaptureLive(const GameSession& session);
+StateEntries CaptureLive(const GameModel& session);
 
 // The state a session holds for `record` just opened from a file, without a log, names or
 // options: for a game whose own state was lost.
@@ -41,4 +41,4 @@ StateEntries StateOfRecord(const GO& record);
 // Puts a captured game back into `session` exactly as it was captured (a live part read
 // with it already applied). A snapshot that cannot be read leaves the session as it was;
 // the result says why.
-FileResult RestoreSession(GameSession& session, const Snapshot& snapshot);
+FileResult RestoreSession(GameModel& session, const Snapshot& snapshot);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTree.h"
+#include "files/GameTree.h"
 
 // Where the game tree's picture puts each node: a column per depth (the root in column 0,
 // a move's node in the column of its move number when the record has a node per move), a

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>Autosave</name>
+    <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
         <translation>Automatisches Sichern fehlgeschlagen: %1</translation>
@@ -1212,7 +1212,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>Session</name>
+    <name>Autosave</name>
     <message>
         <source>Restore the game from %1, step %2?</source>
         <translation>Die Partie von %1 (Zug %2) wiederherstellen?</translation>
@@ -1250,7 +1250,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TAboutDialog</name>
+    <name>AboutDialog</name>
     <message>
         <source>About Pebbler</source>
         <translation>Über Pebbler</translation>
@@ -1269,7 +1269,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>System</source>
         <translation>System</translation>

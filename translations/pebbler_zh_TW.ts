@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>Autosave</name>
+    <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
         <translation>自動儲存失敗：%1</translation>
@@ -1212,7 +1212,7 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>Session</name>
+    <name>Autosave</name>
     <message>
         <source>Restore the game from %1, step %2?</source>
         <translation>要還原 %1 的對局（第 %2 手）嗎？</translation>
@@ -1250,7 +1250,7 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>TAboutDialog</name>
+    <name>AboutDialog</name>
     <message>
         <source>About Pebbler</source>
         <translation>關於 Pebbler</translation>
@@ -1269,7 +1269,7 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>System</source>
         <translation>跟隨系統</translation>

@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
-#include "Game.h"
-#include "GameTestSupport.h"
-#include "ReferenceGame.h"
+#include "game/Game.h"
+#include "tests/game/support/GameTestSupport.h"
+#include "tests/game/support/ReferenceGame.h"
 
 namespace {
 

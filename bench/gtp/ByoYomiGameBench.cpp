@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "EngineBench.h"
-#include "EngineControl.h"
-#include "GameClock.h"
-#include "GameSession.h"
-#include "GtpEngine.h"
-#include "Unit1.h"
+#include "ui/window/Application.h"
+#include "bench/gtp/EngineBench.h"
+#include "ui/computer/EngineControl.h"
+#include "ui/clock/GameClock.h"
+#include "model/GameModel.h"
+#include "ui/computer/GtpEngine.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ int main(int argc, char** argv) {
     const QString gnugo = bench::gnuGo();
     if (gnugo.isEmpty()) return 1;
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
-    GameSession& model = form.model();
+    GameModel& model = form.model();
     EngineControl& control = *form.engineControl;
     EngineChoice choice;
     for (int l : {level, whiteLevel})
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     control.setEngines(choice);
     form.gameClock->setNextControl(
         TimeControl::byoYomi(mainSeconds * 10, periods, periodSeconds * 10));
-    form.ComboBox1->setCurrentText(QString::number(size));
-    form.New1Click();
+    form.sizeCombo->setCurrentText(QString::number(size));
+    form.onNew();
 
     // Each think: from its genmove going out to the move on the board.
     QElapsedTimer wall;
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         QObject::connect(&control.engineFor(side), &GtpEngine::sent, [&, side](const QString& s) {
             if (s.startsWith(QStringLiteral("genmove"))) asked[side == White] = wall.elapsed();
         });
-    QObject::connect(&form, &TForm1::gameChanged, [&](GameChange what) {
+    QObject::connect(&form, &MainWindow::gameChanged, [&](GameChange what) {
         if (what != GameChange::Moved && what != GameChange::Passed && what != GameChange::Resigned)
             return;
         const Stone mover = what == GameChange::Resigned ? model.record().toMove
@@ -114,14 +114,14 @@ int main(int argc, char** argv) {
     });
     meter.start(1);
 
-    control.ComputerBlack1->setChecked(true);
-    control.ComputerWhite1->setChecked(true);
+    control.actionComputerBlack->setChecked(true);
+    control.actionComputerWhite->setChecked(true);
     const qint64 limitMs = 2LL * (mainSeconds + qint64(periods) * periodSeconds) * 1000 * 3;
     const bool ended = bench::waitUntil(
         [&] { return form.gameStatus != Play || !model.record().playing; }, limitMs);
     meter.stop();
-    control.ComputerBlack1->setChecked(false);
-    control.ComputerWhite1->setChecked(false);
+    control.actionComputerBlack->setChecked(false);
+    control.actionComputerWhite->setChecked(false);
 
     const QStringList log = form.logLines();
     const QStringList said = log.filter(QStringLiteral("Engine:"));

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "EngineBench.h"
-#include "EngineControl.h"
-#include "GtpEngine.h"
-#include "GtpProtocol.h"
-#include "Unit1.h"
+#include "ui/window/Application.h"
+#include "bench/gtp/EngineBench.h"
+#include "ui/computer/EngineControl.h"
+#include "ui/computer/GtpEngine.h"
+#include "gtp/GtpProtocol.h"
+#include "ui/window/MainWindow.h"
 
 int main(int argc, char** argv) {
     const bench::OwnHome home;
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     const QString gnugo = bench::gnuGo();
     if (gnugo.isEmpty()) return 1;
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     EngineControl& control = *form.engineControl;
@@ -55,17 +55,17 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     for (int g = 0; g < games; ++g) {
-        form.ComboBox1->setCurrentText(QString::number(size));
-        form.New1Click();
+        form.sizeCombo->setCurrentText(QString::number(size));
+        form.onNew();
         QElapsedTimer game;
         game.start();
         last = clock.nsecsElapsed();
         meter.start(1);
-        control.ComputerBlack1->setChecked(true);
-        control.ComputerWhite1->setChecked(true);
+        control.actionComputerBlack->setChecked(true);
+        control.actionComputerWhite->setChecked(true);
         const bool ended = bench::waitUntil([&] { return form.gameStatus != Play; }, 20 * 60 * 1000);
-        control.ComputerBlack1->setChecked(false);
-        control.ComputerWhite1->setChecked(false);
+        control.actionComputerBlack->setChecked(false);
+        control.actionComputerWhite->setChecked(false);
         const int steps = form.game.step;
         const qint64 playMs = game.elapsed();
         // The engine's own board, as it stands without a new position, must be Pebbler's.
@@ -91,11 +91,11 @@ int main(int argc, char** argv) {
                                   });
         bench::waitUntil([&] { return listed; }, 10000);
         failures += differences != 0;
-        form.End1Click();  // Kill
-        control.MarkDeadStones1Click();
+        form.onEnd();  // Kill
+        control.onMarkDeadStones();
         bench::waitUntil([&] { return !control.busy(); }, 60000);
-        form.End1Click();  // Fill
-        form.End1Click();  // count
+        form.onEnd();  // Fill
+        form.onEnd();  // count
         bench::waitUntil([] { return false; }, 20);
         meter.stop();
         const QStringList log = form.logLines();

@@ -21,11 +21,11 @@
 #include <functional>
 #include <string>
 
-#include "Application.h"
-#include "EngineBench.h"
-#include "GameReview.h"
-#include "ScoreGraph.h"
-#include "Unit1.h"
+#include "ui/window/Application.h"
+#include "bench/gtp/EngineBench.h"
+#include "ui/analysis/GameReview.h"
+#include "ui/analysis/ScoreGraph.h"
+#include "ui/window/MainWindow.h"
 
 int main(int argc, char** argv) {
     const bench::OwnHome home;
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     QSettings().setValue(QStringLiteral("engine/command"),
                          QStringLiteral("%1 --mode gtp --level %2").arg(gnugo).arg(level));
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     if (!form.openGameFile(file)) {

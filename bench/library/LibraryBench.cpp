@@ -20,10 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "Game.h"
-#include "GameLibrary.h"
-#include "PositionSearch.h"
-#include "Sgf.h"
+#include "game/Game.h"
+#include "library/GameLibrary.h"
+#include "library/PositionSearch.h"
+#include "files/Sgf.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

@@ -24,9 +24,9 @@
 #include <random>
 #include <string>
 
-#include "Game.h"
-#include "Sgf.h"
-#include "SgfCollection.h"
+#include "game/Game.h"
+#include "files/Sgf.h"
+#include "files/SgfCollection.h"
 
 extern char** environ;
 

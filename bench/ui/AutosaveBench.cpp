@@ -12,18 +12,18 @@
 #include <random>
 #include <sys/resource.h>
 
-#include "Application.h"
-#include "GameClock.h"
-#include "GameSession.h"
-#include "SessionSnapshot.h"
-#include "Autosave.h"
-#include "AutosaveWriter.h"
-#include "GameTreePanel.h"
-#include "PaintBox.h"
-#include "Session.h"
-#include "Unit1.h"
-#include "WindowSnapshot.h"
-#include "WindowState.h"
+#include "ui/window/Application.h"
+#include "ui/clock/GameClock.h"
+#include "model/GameModel.h"
+#include "model/SessionSnapshot.h"
+#include "ui/session/AutosaveScheduler.h"
+#include "files/AutosaveWriter.h"
+#include "ui/review/GameTreePanel.h"
+#include "ui/board/PaintBox.h"
+#include "ui/session/Autosave.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/WindowSnapshot.h"
+#include "ui/session/WindowState.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ QString stateFolder() { return QDir::homePath() + QStringLiteral("/state"); }
 
 // A window with a game of about 200 moves and a point where a move can be played.
 struct MidGame {
-    TForm1 form;
+    MainWindow form;
     int x = 0, y = 0;
     explicit MidGame(bool autosave) {
-        form.Timer1->stop();
+        form.clockTimer->stop();
         form.show();  // the board is drawn in a shown window
-        form.Panel1->resize(700, 700);
-        form.Panel1Resize(form.Panel1);
+        form.boardPanel->resize(700, 700);
+        form.onBoardPanelResize();
         std::mt19937 rng(7);
         std::uniform_int_distribution<int> coord(0, 18);
         OpenedGame opened;
@@ -59,7 +59,7 @@ void BM_ClickWithAutosave(benchmark::State& state) {
     MidGame g(state.range(0) != 0);
     const int c = g.form.cellSize;
     for (auto _ : state) {
-        g.form.ChessBoardMouseDown(g.form.ChessBoard, Qt::LeftButton, {}, (g.x + 1) * c,
+        g.form.onBoardMouseDown(g.form.boardBox, Qt::LeftButton, {}, (g.x + 1) * c,
                                    (g.y + 1) * c);
         benchmark::DoNotOptimize(g.form.game.step);
         state.PauseTiming();
@@ -89,9 +89,9 @@ BENCHMARK(BM_CaptureWindow)->Unit(benchmark::kMicrosecond);
 // passes only when it has no move, and in the tree a variation of ten moves with a
 // comment and a mark every 25 steps, a comment and time left on every tenth step.
 struct ReviewedGame {
-    TForm1 form;
+    MainWindow form;
     explicit ReviewedGame(int moves) {
-        form.Timer1->stop();
+        form.clockTimer->stop();
         std::mt19937 rng(11);
         OpenedGame opened;
         GO& g = opened.record;
@@ -209,8 +209,8 @@ double cpuSeconds() {
 void BM_ClockMinute(benchmark::State& state) {
     const int moves = static_cast<int>(state.range(0));
     qint64 nowMs = 0;
-    TForm1 form;
-    form.Timer1->stop();
+    MainWindow form;
+    form.clockTimer->stop();
     form.gameClock->setTimeSource([&nowMs] { return nowMs; });
     OpenedGame opened;
     std::mt19937 rng(5);
@@ -239,7 +239,7 @@ void BM_ClockMinute(benchmark::State& state) {
         const double cpuBefore = cpuSeconds();
         for (int second = 0; second < 60; ++second) {
             nowMs += 1000;
-            form.Timer1Timer(form.Timer1);
+            form.onClockTick();
             QCoreApplication::processEvents();  // the autosave's timer
             QCoreApplication::processEvents();
             form.session().autosave().wait();

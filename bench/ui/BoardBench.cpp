@@ -9,26 +9,26 @@
 #include <random>
 #include <vector>
 
-#include "Application.h"
-#include "BoardLook.h"
-#include "Canvas.h"
-#include "GameSession.h"
-#include "Navigation.h"
-#include "PaintBox.h"
-#include "Unit1.h"
+#include "ui/window/Application.h"
+#include "ui/board/BoardLook.h"
+#include "ui/board/Canvas.h"
+#include "model/GameModel.h"
+#include "ui/review/Navigation.h"
+#include "ui/board/PaintBox.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
 // A board panel `side` pixels square on a window shown (offscreen), as the board is
 // drawn only in a shown window.
-void sizeBoard(TForm1& form, int side) {
+void sizeBoard(MainWindow& form, int side) {
     form.show();
-    form.Panel1->resize(side, side);
-    form.Panel1Resize(form.Panel1);
+    form.boardPanel->resize(side, side);
+    form.onBoardPanelResize();
 }
 
 // Every point holds a stone with a step number, so every number is drawn too.
-void fillBoard(TForm1& form) {
+void fillBoard(MainWindow& form) {
     OpenedGame opened;
     GO& game = opened.record;
     int step = 0;
@@ -63,14 +63,14 @@ GO randomRecord(int moves) {
 }
 
 void BM_RedrawBoardFullWithNumbers(benchmark::State& state) {
-    TForm1 form;
-    form.Timer1->stop();
+    MainWindow form;
+    form.clockTimer->stop();
     sizeBoard(form, int(state.range(0)));
     fillBoard(form);
-    form.Numbers1->setChecked(true);
+    form.actionNumbers->setChecked(true);
     for (auto _ : state) {
         form.RedrawBoard();
-        benchmark::DoNotOptimize(form.BKImage->picture.constBits());
+        benchmark::DoNotOptimize(form.boardImage->picture.constBits());
     }
 }
 BENCHMARK(BM_RedrawBoardFullWithNumbers)->Arg(700)->Arg(1400)->Unit(benchmark::kMicrosecond);
@@ -78,15 +78,15 @@ BENCHMARK(BM_RedrawBoardFullWithNumbers)->Arg(700)->Arg(1400)->Unit(benchmark::k
 // The same full board in each theme (0 Classic, 1 Wood with shaded stones, 2 Dark), and
 // the board of a count with its territory marked.
 void BM_RedrawBoardTheme(benchmark::State& state) {
-    TForm1 form;
-    form.Timer1->stop();
+    MainWindow form;
+    form.clockTimer->stop();
     sizeBoard(form, int(state.range(0)));
     fillBoard(form);
-    form.Numbers1->setChecked(true);
+    form.actionNumbers->setChecked(true);
     form.boardLook->setTheme(int(state.range(1)), false);
     for (auto _ : state) {
         form.RedrawBoard();
-        benchmark::DoNotOptimize(form.BKImage->picture.constBits());
+        benchmark::DoNotOptimize(form.boardImage->picture.constBits());
     }
 }
 BENCHMARK(BM_RedrawBoardTheme)
@@ -97,10 +97,10 @@ BENCHMARK(BM_RedrawBoardTheme)
 // A mid-game position of about 200 moves, Numbers on; each iteration plays one move by a
 // click and (untimed) takes it back.
 void BM_ClickPlaysMove(benchmark::State& state) {
-    TForm1 form;
-    form.Timer1->stop();
+    MainWindow form;
+    form.clockTimer->stop();
     sizeBoard(form, int(state.range(0)));
-    form.Numbers1->setChecked(true);
+    form.actionNumbers->setChecked(true);
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> coord(0, 18);
     OpenedGame opened;
@@ -118,8 +118,8 @@ void BM_ClickPlaysMove(benchmark::State& state) {
     int clicks = 0;
     for (auto _ : state) {
         form.boardCanvas().setLog(&log);
-        form.ChessBoardMouseDown(form.ChessBoard, Qt::LeftButton, {}, (x + 1) * c, (y + 1) * c);
-        benchmark::DoNotOptimize(form.BKImage->picture.constBits());
+        form.onBoardMouseDown(form.boardBox, Qt::LeftButton, {}, (x + 1) * c, (y + 1) * c);
+        benchmark::DoNotOptimize(form.boardImage->picture.constBits());
         state.PauseTiming();
         form.boardCanvas().setLog(nullptr);
         ++clicks;
@@ -145,8 +145,8 @@ void BM_HomeEndMillion(benchmark::State& state) {
         }
         return;
     }
-    TForm1 form;
-    form.Timer1->stop();
+    MainWindow form;
+    form.clockTimer->stop();
     sizeBoard(form, 700);
     OpenedGame opened;
     opened.record = kRecord;
@@ -154,7 +154,7 @@ void BM_HomeEndMillion(benchmark::State& state) {
     for (auto _ : state) {
         form.navigation->goToStep(0);
         form.navigation->goToStep(form.game.lastStep);
-        benchmark::DoNotOptimize(form.BKImage->picture.constBits());
+        benchmark::DoNotOptimize(form.boardImage->picture.constBits());
     }
 }
 BENCHMARK(BM_HomeEndMillion)->Arg(0)->Arg(1)->ArgName("window")->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -12,10 +12,10 @@
 #include <QWidget>
 #include <random>
 
-#include "GameSession.h"
-#include "GameTreeView.h"
-#include "Translatable.h"
-#include "TreeLayout.h"
+#include "model/GameModel.h"
+#include "ui/review/GameTreeView.h"
+#include "ui/language/Translatable.h"
+#include "model/TreeLayout.h"
 
 namespace {
 
@@ -67,24 +67,24 @@ const char* nameOf(int which) { return which == 0 ? "5,000-node tree" : "1,000,0
 
 // A side panel with the picture shown in it, as the window has it.
 struct Pane {
-    GameSession model;
+    GameModel model;
     QWidget panel;
     QMenu view;
     QWidget board;
-    Translatable texts{"TForm1"};
+    Translatable texts{"MainWindow"};
     GameTreeView* tree = nullptr;
     Pane() {
         panel.setLayout(new QVBoxLayout);
         tree = new GameTreeView(model, &panel, &view, &board, texts);
         model.subscribe([this](GameChange what) { tree->gameChanged(what); });
-        tree->GameTree1->setChecked(true);
+        tree->actionGameTree->setChecked(true);
         panel.resize(300, 200);
         panel.show();
     }
 };
 
 void BM_TreeLayout(benchmark::State& state) {
-    GameSession model;
+    GameModel model;
     model.openGame(gameOf(int(state.range(0))));
     const GameTree& tree = model.tree()->tree;
     for (auto _ : state) {
@@ -122,7 +122,7 @@ BENCHMARK(BM_TreePaintScrolling)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_TreeOpenAndPaint(benchmark::State& state) {
     Pane pane;
     const bool shown = state.range(1) != 0;
-    pane.tree->GameTree1->setChecked(shown);
+    pane.tree->actionGameTree->setChecked(shown);
     QImage image(pane.tree->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         state.PauseTiming();
@@ -181,7 +181,7 @@ BENCHMARK(BM_MoveAtLineEndWithPicture)->Arg(1)->Iterations(200)->Unit(benchmark:
 // tree or the record), and with the picture shown.
 void BM_MarkOnLongLine(benchmark::State& state) {
     Pane pane;
-    pane.tree->GameTree1->setChecked(state.range(0) != 0);
+    pane.tree->actionGameTree->setChecked(state.range(0) != 0);
     pane.model.openGame(millionLine());
     pane.model.stepTo(pane.model.record().lastStep);
     GameEditor editor(pane.model);
@@ -197,7 +197,7 @@ BENCHMARK(BM_MarkOnLongLine)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::k
 // A set-up stone toggled after the last move of the line: the record is made again from
 // the tree's line, which costs the line's length.
 void BM_SetUpOnLongLine(benchmark::State& state) {
-    GameSession model;
+    GameModel model;
     model.openGame(millionLine());
     model.stepTo(model.record().lastStep);
     GameEditor editor(model);

@@ -10,10 +10,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "Game.h"
-#include "ProcessFile.h"
-#include "Sgf.h"
-#include "SgfCollection.h"
+#include "game/Game.h"
+#include "files/ProcessFile.h"
+#include "files/Sgf.h"
+#include "files/SgfCollection.h"
 
 namespace {
 

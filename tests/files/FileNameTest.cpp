@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FileName.h"
+#include "files/FileName.h"
 
 // The name each command writes or reads, from the name chosen in its dialog.
 TEST(WithExtension, ReplacesTheLastComponentsExtensionOrAppends) {

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Game.h"
-#include "RecordCompare.h"
+#include "game/Game.h"
+#include "tests/files/RecordCompare.h"
 
 // A fresh folder per test, removed afterwards.
 class TempFolder {

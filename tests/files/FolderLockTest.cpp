@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "FileTestSupport.h"
-#include "FolderLock.h"
+#include "tests/files/FileTestSupport.h"
+#include "files/FolderLock.h"
 
 namespace {
 

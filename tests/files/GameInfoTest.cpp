@@ -1,7 +1,7 @@
 // The game info model: komi, the result with komi and as SGF RE, and the root properties.
 #include <gtest/gtest.h>
 
-#include "GameInfo.h"
+#include "files/GameInfo.h"
 
 namespace {
 

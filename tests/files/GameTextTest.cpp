@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
-#include "GameText.h"
+#include "tests/files/FileTestSupport.h"
+#include "files/GameText.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
-#include "HistoryBlock.h"
-#include "InfoBlock.h"
-#include "ProcessFile.h"
+#include "tests/files/FileTestSupport.h"
+#include "files/HistoryBlock.h"
+#include "files/InfoBlock.h"
+#include "files/ProcessFile.h"
 
 using record_compare::gameDifference;
 using record_compare::recordDifference;

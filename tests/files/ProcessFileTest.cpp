@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
-#include "HistoryBlock.h"
-#include "ProcessFile.h"
+#include "tests/files/FileTestSupport.h"
+#include "files/HistoryBlock.h"
+#include "files/ProcessFile.h"
 
 using record_compare::gameDifference;
 using record_compare::recordDifference;

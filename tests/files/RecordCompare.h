@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game.h"
+#include "game/Game.h"
 
 // Comparisons of two records that name the first difference, so a failing test (or the
 // fuzzer) says what changed. Header-only: the fuzz target uses it too.

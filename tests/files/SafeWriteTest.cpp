@@ -11,10 +11,10 @@
 #include <cstring>
 #include <functional>
 
-#include "FileTestSupport.h"
-#include "GameText.h"
-#include "ProcessFile.h"
-#include "SafeWrite.h"
+#include "tests/files/FileTestSupport.h"
+#include "files/GameText.h"
+#include "files/ProcessFile.h"
+#include "files/SafeWrite.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <mutex>
 
-#include "AutosaveWriter.h"
-#include "FileTestSupport.h"
-#include "HistoryBlock.h"
-#include "StateFile.h"
+#include "files/AutosaveWriter.h"
+#include "tests/files/FileTestSupport.h"
+#include "files/HistoryBlock.h"
+#include "files/StateFile.h"
 
 namespace {
 

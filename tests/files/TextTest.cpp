@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "FileResult.h"
-#include "ProcessFile.h"
-#include "Text.h"
+#include "files/FileResult.h"
+#include "files/ProcessFile.h"
+#include "files/Text.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "ChessTimer.h"
-#include "Game.h"
+#include "game/PlayClock.h"
+#include "game/Game.h"
 
 namespace {
 
-void tick(ChessTimer& c, int n) {
+void tick(PlayClock& c, int n) {
     for (int i = 0; i < n; ++i) c.Tick();
 }
 
-TEST(ChessTimer, NewClockIsStoppedAtZeroForBlack) {
-    ChessTimer c;
+TEST(PlayClock, NewClockIsStoppedAtZeroForBlack) {
+    PlayClock c;
     EXPECT_EQ(c.running, 0);
     EXPECT_EQ(c.blackTenths, 0);
     EXPECT_EQ(c.whiteTenths, 0);
@@ -22,8 +22,8 @@ TEST(ChessTimer, NewClockIsStoppedAtZeroForBlack) {
     EXPECT_EQ(c.whiteTenths, 0);
 }
 
-TEST(ChessTimer, TicksGoToTheSideBeingCharged) {
-    ChessTimer c;
+TEST(PlayClock, TicksGoToTheSideBeingCharged) {
+    PlayClock c;
     c.Start();
     tick(c, 10);
     EXPECT_EQ(c.blackTenths, 10);
@@ -47,7 +47,7 @@ TEST(ChessTimer, TicksGoToTheSideBeingCharged) {
 
 // side is only compared with Black: any other value is charged to White and switched
 // to Black (a loaded file may hold anything there).
-TEST(ChessTimer, SideOtherThanBlackCountsAsWhite) {
+TEST(PlayClock, SideOtherThanBlackCountsAsWhite) {
     struct Case {
         std::int32_t side;
         std::int32_t afterSwitch;
@@ -59,7 +59,7 @@ TEST(ChessTimer, SideOtherThanBlackCountsAsWhite) {
                           {7, Black, false},
                           {-2, Black, false}};
     for (const Case& k : cases) {
-        ChessTimer c;
+        PlayClock c;
         c.side = k.side;
         c.Start();
         c.Tick();
@@ -71,7 +71,7 @@ TEST(ChessTimer, SideOtherThanBlackCountsAsWhite) {
     }
 }
 
-TEST(ChessTimer, FollowsMovesAndStopsAtTheSecondPass) {
+TEST(PlayClock, FollowsMovesAndStopsAtTheSecondPass) {
     GO g(9, 0);
     tick(g.clock, 10);
     EXPECT_EQ(g.clock.blackTenths, 10);
@@ -93,7 +93,7 @@ TEST(ChessTimer, FollowsMovesAndStopsAtTheSecondPass) {
     EXPECT_EQ(g.clock.running, 0);
 }
 
-TEST(ChessTimer, OddHandicapChargesWhiteFromTheFirstTick) {
+TEST(PlayClock, OddHandicapChargesWhiteFromTheFirstTick) {
     for (int size : {19, 13, 9, 3}) {
         for (int handicap : {1, 3, 9, 19, -1}) {
             GO g(size, handicap);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Game.h"
-#include "GameTestSupport.h"
+#include "game/Game.h"
+#include "tests/game/support/GameTestSupport.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
-#include "GameTestSupport.h"
+#include "game/Game.h"
+#include "tests/game/support/GameTestSupport.h"
 
 namespace {
 

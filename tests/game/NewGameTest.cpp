@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "Game.h"
-#include "GameTestSupport.h"
+#include "game/Game.h"
+#include "tests/game/support/GameTestSupport.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
-#include "GameTestSupport.h"
-#include "ReferenceGame.h"
+#include "game/Game.h"
+#include "tests/game/support/GameTestSupport.h"
+#include "tests/game/support/ReferenceGame.h"
 
 namespace {
 

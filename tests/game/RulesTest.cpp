@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
-#include "GameTestSupport.h"
+#include "game/Game.h"
+#include "tests/game/support/GameTestSupport.h"
 
 namespace {
 
@@ -459,7 +459,7 @@ TEST(Counters, ClockAndCapturesSaturateAtTheTop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         for (Stone side : {Black, White}) {
-            ChessTimer t;
+            PlayClock t;
             t.Start();
             if (side == White) t.Switch();
             std::int32_t& tenths = side == Black ? t.blackTenths : t.whiteTenths;

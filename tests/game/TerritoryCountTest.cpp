@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
-#include "GameTestSupport.h"
-#include "TerritoryCount.h"
+#include "game/Game.h"
+#include "tests/game/support/GameTestSupport.h"
+#include "game/TerritoryCount.h"
 
 namespace {
 

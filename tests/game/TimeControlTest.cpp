@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "TimeControl.h"
+#include "game/TimeControl.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // GNU Go's level read from and set on a command line as a user writes it.
 #include <gtest/gtest.h>
 
-#include "GtpLevel.h"
+#include "gtp/GtpLevel.h"
 
 // The level is found in either spelling and replaced where it stands; a line without one
 // gets it appended; nothing else of the line changes (quotes, other options).

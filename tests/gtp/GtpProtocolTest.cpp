@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "GameTestSupport.h"
-#include "GtpProtocol.h"
+#include "tests/game/support/GameTestSupport.h"
+#include "gtp/GtpProtocol.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The rules GNU Go is started with, and no rules argument for engines that take none.
 #include <gtest/gtest.h>
 
-#include "GtpRules.h"
+#include "gtp/GtpRules.h"
 
 TEST(GtpRules, GnuGoGetsTheGamesRules) {
     using Args = std::vector<std::string>;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "GameCode.h"
-#include "LibraryTestSupport.h"
-#include "Sgf.h"
-#include "SgfCollection.h"
+#include "library/GameCode.h"
+#include "tests/library/LibraryTestSupport.h"
+#include "files/Sgf.h"
+#include "files/SgfCollection.h"
 
 using namespace GameCode;
 using librarytest::ArchiveFiles;

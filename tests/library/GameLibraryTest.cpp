@@ -11,9 +11,9 @@
 #include <set>
 #include <thread>
 
-#include "GameLibrary.h"
-#include "LibraryTestSupport.h"
-#include "SgfCollection.h"
+#include "library/GameLibrary.h"
+#include "tests/library/LibraryTestSupport.h"
+#include "files/SgfCollection.h"
 
 using librarytest::ArchiveFiles;
 using librarytest::ReadFile;

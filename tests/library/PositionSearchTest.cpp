@@ -13,12 +13,12 @@
 #include <sstream>
 #include <tuple>
 
-#include "Game.h"
-#include "GameLibrary.h"
-#include "LibraryTestSupport.h"
-#include "PositionSearch.h"
-#include "Sgf.h"
-#include "SgfCollection.h"
+#include "game/Game.h"
+#include "library/GameLibrary.h"
+#include "tests/library/LibraryTestSupport.h"
+#include "library/PositionSearch.h"
+#include "files/Sgf.h"
+#include "files/SgfCollection.h"
 
 using librarytest::ArchiveFiles;
 using librarytest::kSanitized;

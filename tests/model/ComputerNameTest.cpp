@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "GameSession.h"
+#include "model/GameModel.h"
 
 namespace {
 
 struct Names : ::testing::Test {
-    GameSession game;
+    GameModel game;
     std::vector<GameChange> told;
 
     void SetUp() override {

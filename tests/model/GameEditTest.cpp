@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "GameEdit.h"
-#include "GameSession.h"
-#include "GameTestSupport.h"
-#include "SessionSgf.h"
+#include "model/GameEdit.h"
+#include "model/GameModel.h"
+#include "tests/game/support/GameTestSupport.h"
+#include "model/SessionSgf.h"
 
 namespace {
 
 // A session on a 5-line board, its edits and what it tells.
 struct Editing : ::testing::Test {
-    GameSession game;
+    GameModel game;
     GameEditor editor{game};
     std::vector<GameChange> told;
     std::vector<Edit> edits;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "GameSession.h"
-#include "GameTestSupport.h"
-#include "ScoreEstimates.h"
-#include "SessionSgf.h"
+#include "model/GameModel.h"
+#include "tests/game/support/GameTestSupport.h"
+#include "model/ScoreEstimates.h"
+#include "model/SessionSgf.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST(ScoreEstimates, TurningPointsAreTheLargestSwings) {
 // A review's values go onto the line's nodes in one command, told once, and come back
 // from the saved SGF; a value that is no number is passed over, the others read.
 TEST(ScoreEstimates, TheModelKeepsALinesValuesInOneCommand) {
-    GameSession game;
+    GameModel game;
     game.setTimeSource([] { return std::int64_t{0}; });
     game.newGame(9, 0, Komi{}, "2026-12-25");
     for (const char* p : {"C3", "G7", "E5", "D4"}) {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "TreeLayout.h"
+#include "model/TreeLayout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "SgfTestSupport.h"
+#include "tests/sgf/SgfTestSupport.h"
 
 using namespace sgftest;
 

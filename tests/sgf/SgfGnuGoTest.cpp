@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "SgfTestSupport.h"
+#include "tests/sgf/SgfTestSupport.h"
 
 using namespace sgftest;
 

@@ -2,7 +2,7 @@
 // a game's komi and result are written from its info.
 #include <gtest/gtest.h>
 
-#include "SgfTestSupport.h"
+#include "tests/sgf/SgfTestSupport.h"
 
 using namespace sgftest;
 

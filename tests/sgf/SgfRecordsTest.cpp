@@ -3,9 +3,9 @@
 // file.
 #include <gtest/gtest.h>
 
-#include "ProcessFile.h"
-#include "SgfCollection.h"
-#include "SgfTestSupport.h"
+#include "files/ProcessFile.h"
+#include "files/SgfCollection.h"
+#include "tests/sgf/SgfTestSupport.h"
 
 using namespace sgftest;
 

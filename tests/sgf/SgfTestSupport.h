@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "Game.h"
-#include "Sgf.h"
+#include "game/Game.h"
+#include "files/Sgf.h"
 
 namespace sgftest {
 

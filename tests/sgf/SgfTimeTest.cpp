@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SgfTime.h"
+#include "files/SgfTime.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <iterator>
 #include <thread>
 
-#include "SgfGameText.h"
-#include "SgfMarkup.h"
-#include "SgfTestSupport.h"
+#include "files/SgfGameText.h"
+#include "files/SgfMarkup.h"
+#include "tests/sgf/SgfTestSupport.h"
 
 using namespace sgftest;
 

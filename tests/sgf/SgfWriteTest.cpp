@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SgfTestSupport.h"
+#include "tests/sgf/SgfTestSupport.h"
 
 using namespace sgftest;
 

@@ -1,4 +1,4 @@
-// Autosave where the disk says no: full, read-only, gone, or never there. Play goes on,
+// AutosaveScheduler where the disk says no: full, read-only, gone, or never there. Play goes on,
 // the failure shows once in the status bar, and a later try succeeds once the disk allows.
 //
 // The tests run as root, which write permissions do not stop, so the read-only folder is
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "SessionTestSupport.h"
+#include "tests/ui/AutosaveTestSupport.h"
 
 namespace {
 
@@ -84,10 +84,10 @@ bool nextWrite(QSignalSpy& spy) {
 // first write after the folder is writable again puts the hint back and the game on disk.
 // (The window's own folder is made read-only: a mount with a file open for writing, as
 // the lock beside it is, cannot be.)
-TEST_F(SessionTest, ReadOnlyStateFolderNeverBlocksPlay) {
+TEST_F(AutosaveTest, ReadOnlyStateFolderNeverBlocksPlay) {
     SessionWindow w;
     w.session().start(root());
-    QSignalSpy spy(&w.session().autosave(), &Autosave::written);
+    QSignalSpy spy(&w.session().autosave(), &AutosaveScheduler::written);
     w.newGame(9);
     w.play({"C3"});
     ASSERT_TRUE(nextWrite(spy));
@@ -125,7 +125,7 @@ TEST_F(SessionTest, ReadOnlyStateFolderNeverBlocksPlay) {
 
 // A state folder read-only from the start: no folder, no lock, and still play goes on
 // with the failure shown, and the window closes.
-TEST_F(SessionTest, ReadOnlyFromTheStart) {
+TEST_F(AutosaveTest, ReadOnlyFromTheStart) {
     QDir().mkpath(root());
     std::string error;
     auto mount = Mount::bind(root(), error);
@@ -133,7 +133,7 @@ TEST_F(SessionTest, ReadOnlyFromTheStart) {
     ASSERT_TRUE(mount->setReadOnly(true));
     SessionWindow w;
     w.session().start(root());
-    QSignalSpy spy(&w.session().autosave(), &Autosave::written);
+    QSignalSpy spy(&w.session().autosave(), &AutosaveScheduler::written);
     w.newGame(9);
     w.play({"C3", "D4"});
     EXPECT_FALSE(nextWrite(spy));
@@ -145,14 +145,14 @@ TEST_F(SessionTest, ReadOnlyFromTheStart) {
 
 // A full disk fails the write with its reason and keeps the snapshot before; once there
 // is room the retry writes the game as it now stands.
-TEST_F(SessionTest, FullDiskKeepsTheLastSnapshotAndRetries) {
+TEST_F(AutosaveTest, FullDiskKeepsTheLastSnapshotAndRetries) {
     QDir().mkpath(root());
     std::string error;
     auto mount = Mount::tmpfs(root(), 256 * 1024, error);
     if (!mount) GTEST_SKIP() << "cannot mount a tmpfs: " << error;
     SessionWindow w;
     w.session().start(root());
-    QSignalSpy spy(&w.session().autosave(), &Autosave::written);
+    QSignalSpy spy(&w.session().autosave(), &AutosaveScheduler::written);
     w.newGame(19);
     w.play({"C3", "D4"});
     ASSERT_TRUE(nextWrite(spy));
@@ -179,11 +179,11 @@ TEST_F(SessionTest, FullDiskKeepsTheLastSnapshotAndRetries) {
 
 // A state folder removed while Pebbler runs is made again at the next write; one that
 // cannot be made at all (a file stands in its way) only shows the failure.
-TEST_F(SessionTest, MissingStateFolderIsMadeAgainOrReported) {
+TEST_F(AutosaveTest, MissingStateFolderIsMadeAgainOrReported) {
     {
         SessionWindow w;
         w.session().start(root());
-        QSignalSpy spy(&w.session().autosave(), &Autosave::written);
+        QSignalSpy spy(&w.session().autosave(), &AutosaveScheduler::written);
         w.newGame(9);
         w.play({"C3"});
         ASSERT_TRUE(nextWrite(spy));
@@ -195,7 +195,7 @@ TEST_F(SessionTest, MissingStateFolderIsMadeAgainOrReported) {
     writeFile(path("blocked"), "a file, not a folder");
     SessionWindow w;
     w.session().start(path("blocked") + "/pebbler");
-    QSignalSpy spy(&w.session().autosave(), &Autosave::written);
+    QSignalSpy spy(&w.session().autosave(), &AutosaveScheduler::written);
     w.newGame(9);
     w.play({"C3", "D4"});
     EXPECT_FALSE(nextWrite(spy));

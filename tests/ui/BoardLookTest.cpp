@@ -11,9 +11,9 @@
 #include <cmath>
 #include <vector>
 
-#include "BoardLook.h"
-#include "BoardView.h"
-#include "UiTestSupport.h"
+#include "ui/board/BoardLook.h"
+#include "ui/board/BoardView.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ protected:
         return QPoint(-1, -1);
     }
     QPoint cornerOf(const std::string& name) {
-        const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), form->game.size);
+        const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), form->game.size);
         const QPoint p = pointOf(name);
         return QPoint(int(g.at(p.x()) - 0.5 * g.cell), int(g.at(p.y()) - 0.5 * g.cell));
     }
@@ -182,20 +182,20 @@ protected:
 // A click on a label, or anywhere more than half a cell outside the grid, plays nothing
 // and takes the focus to the board (the help's "click the board" gets the keys back).
 TEST_F(BoardLookForm, MarginClickPlaysNothingAndFocusesTheBoard) {
-    const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), 19);
+    const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), 19);
     const QStringList before = form->logLines();
     for (QPoint at : {QPoint(8, g.at(0)), QPoint(g.at(2), 6), QPoint(g.side - 8, g.at(18)),
                       QPoint(g.at(18), g.side - 6), QPoint(g.at(0) - g.cell / 2 - 1, g.at(0))}) {
-        form->BPlayerName->setFocus();
+        form->blackNameEdit->setFocus();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(form->BPlayerName->hasFocus());
-        QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, at);
+        ASSERT_TRUE(form->blackNameEdit->hasFocus());
+        QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, at);
         EXPECT_EQ(form->game.step, 0) << at.x() << ", " << at.y();
-        EXPECT_TRUE(form->ChessBoard->hasFocus()) << at.x() << ", " << at.y();
+        EXPECT_TRUE(form->boardBox->hasFocus()) << at.x() << ", " << at.y();
     }
     EXPECT_EQ(form->logLines(), before);
     // Half a cell out is still the edge point.
-    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, QPoint(g.at(0) - g.cell / 2 + 1, g.at(0)));
+    QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, QPoint(g.at(0) - g.cell / 2 + 1, g.at(0)));
     EXPECT_EQ(form->game.board[0][0], Black);
 }
 
@@ -206,17 +206,17 @@ TEST_F(BoardLookForm, MarkerOnTheShownStepsMove) {
     click("B2");
     click("C3");
     EXPECT_EQ(markerCorner(), cornerOf("C3"));
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     EXPECT_EQ(markerCorner(), cornerOf("B2"));
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     EXPECT_EQ(markerCorner(), cornerOf("A1"));
-    form->Reset1Click(form->Reset1);
-    form->Reset1Click(form->Reset1);
-    form->Pass1Click(form->Pass1);
+    form->onStepForward();
+    form->onStepForward();
+    form->onPass();
     click("D4");
-    form->Undo1Click(form->Undo1);  // step 4, the pass
+    form->onStepBack();  // step 4, the pass
     EXPECT_EQ(markerCorner(), QPoint(-1, -1));
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     EXPECT_EQ(markerCorner(), cornerOf("C3"));
 }
 
@@ -231,14 +231,14 @@ TEST_F(BoardLookForm, EveryThemeDrawsEveryElementAtRatiosOneAndTwo) {
     StoneBoard owner{};
     owner[8][0] = White;  // J1, a marked point of White's
     form->countTerritory = owner;
-    form->boardLook->TerritoryMarks1->setChecked(true);
-    const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), 9);
+    form->boardLook->actionTerritoryMarks->setChecked(true);
+    const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), 9);
     const int c = g.cell;
     for (int id = 0; id < BoardTheme::kCount; ++id) {
         form->boardLook->setTheme(id, false);
         const BoardTheme& t = form->boardLook->theme();
         for (qreal ratio : {1.0, 2.0}) {
-            QImage image((QSizeF(form->Panel1->size()) * ratio).toSize(), QImage::Format_RGB32);
+            QImage image((QSizeF(form->boardPanel->size()) * ratio).toSize(), QImage::Format_RGB32);
             image.setDevicePixelRatio(ratio);
             form->renderBoard(image);
             auto at = [&](double x, double y) { return image.pixelColor(int(x * ratio), int(y * ratio)); };
@@ -279,23 +279,23 @@ TEST_F(BoardLookForm, EveryThemeDrawsEveryElementAtRatiosOneAndTwo) {
             EXPECT_TRUE(labelInk) << what << " label";
         }
     }
-    form->boardLook->TerritoryMarks1->setChecked(false);
+    form->boardLook->actionTerritoryMarks->setChecked(false);
     form->boardLook->setTheme(0, false);
 }
 
 // View > Board chooses at once and is remembered by the next window; Classic first.
 TEST_F(BoardLookForm, ThemeChosenAtOnceAndRemembered) {
     EXPECT_EQ(form->boardLook->theme().id, BoardTheme::Classic);
-    EXPECT_TRUE(form->View1->actions().contains(form->boardLook->Board1->menuAction()));
+    EXPECT_TRUE(form->viewMenu->actions().contains(form->boardLook->boardMenu->menuAction()));
     form->boardLook->themeItems[BoardTheme::Wood]->trigger();
-    EXPECT_EQ(form->BKImage->picture.pixelColor(100, 300), toQColor(boardTheme(BoardTheme::Wood).board));
+    EXPECT_EQ(form->boardImage->picture.pixelColor(100, 300), toQColor(boardTheme(BoardTheme::Wood).board));
     {
-        TForm1 next;
+        MainWindow next;
         EXPECT_EQ(next.boardLook->theme().id, BoardTheme::Wood);
         EXPECT_TRUE(next.boardLook->themeItems[BoardTheme::Wood]->isChecked());
     }
     form->boardLook->themeItems[BoardTheme::Classic]->trigger();
-    TForm1 again;
+    MainWindow again;
     EXPECT_EQ(again.boardLook->theme().id, BoardTheme::Classic);
 }
 
@@ -307,14 +307,14 @@ TEST_F(BoardLookForm, PictureAtTheScreensRatio) {
                                ? qEnvironmentVariable("PEBBLER_EXPECT_RATIO").toDouble()
                                : 1.0;
     click("A1");
-    const QImage& picture = form->BKImage->picture;
-    EXPECT_EQ(form->ChessBoard->devicePixelRatioF(), expected);
+    const QImage& picture = form->boardImage->picture;
+    EXPECT_EQ(form->boardBox->devicePixelRatioF(), expected);
     EXPECT_EQ(picture.devicePixelRatio(), expected);
-    EXPECT_EQ(picture.size(), (QSizeF(form->Panel1->size()) * expected).toSize());
-    const QImage shown = form->ChessBoard->grab().toImage();
+    EXPECT_EQ(picture.size(), (QSizeF(form->boardPanel->size()) * expected).toSize());
+    const QImage shown = form->boardBox->grab().toImage();
     EXPECT_EQ(shown.size(), picture.size());
     // The grid line through A1's column is one logical pixel: `expected` device pixels.
-    const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), 19);
+    const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), 19);
     const int y = int((g.at(5) + g.cell / 3) * expected);
     int dark = 0;
     for (int x = int((g.at(0) - 3) * expected); x < int((g.at(0) + 3) * expected); ++x)

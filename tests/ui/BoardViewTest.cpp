@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "BoardView.h"
-#include "UiTestSupport.h"
+#include "ui/board/BoardView.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ int countPrefix(const std::vector<CanvasCall>& log, const std::string& prefix) {
                              [&](const CanvasCall& c) { return c.call.rfind(prefix, 0) == 0; }));
 }
 
-std::vector<CanvasCall> recordRedraw(TForm1& form) {
+std::vector<CanvasCall> recordRedraw(MainWindow& form) {
     std::vector<CanvasCall> log;
     form.boardCanvas().setLog(&log);
     form.RedrawBoard();
@@ -43,12 +43,12 @@ TEST(Geometry, CellSizeNarrowingAndStarRadius) {
     const Case cases[] = {
         {700, 19, 35, 700, 5}, {710, 19, 35, 700, 5}, {700, 9, 70, 700, 11}, {480, 13, 34, 480, 5}};
     for (const Case& c : cases) {
-        TForm1 form;
+        MainWindow form;
         recordOf(form).NewGame(c.lines, 0);
-        form.Panel1->resize(c.panel, c.panel);
-        form.Panel1Resize(form.Panel1);
+        form.boardPanel->resize(c.panel, c.panel);
+        form.onBoardPanelResize();
         EXPECT_EQ(form.cellSize, c.cell) << c.panel << "/" << c.lines;
-        EXPECT_EQ(form.Panel1->width(), c.width) << c.panel << "/" << c.lines;
+        EXPECT_EQ(form.boardPanel->width(), c.width) << c.panel << "/" << c.lines;
         EXPECT_EQ(form.starRadius, c.star) << c.panel << "/" << c.lines;
     }
 }
@@ -58,11 +58,11 @@ TEST(Geometry, CellSizeNarrowingAndStarRadius) {
 // made so, and it once left a shown board 480 x 488.
 TEST(Geometry, PanelIsSquaredToItsShorterSide) {
     for (QSize given : {QSize(900, 710), QSize(710, 900), QSize(710, 710)}) {
-        TForm1 form;
-        form.Panel1->resize(given);
-        form.Panel1Resize(form.Panel1);
-        EXPECT_EQ(form.Panel1->size(), QSize(700, 700)) << given.width() << "x" << given.height();
-        EXPECT_EQ(form.ChessBoard->size(), form.Panel1->size());
+        MainWindow form;
+        form.boardPanel->resize(given);
+        form.onBoardPanelResize();
+        EXPECT_EQ(form.boardPanel->size(), QSize(700, 700)) << given.width() << "x" << given.height();
+        EXPECT_EQ(form.boardBox->size(), form.boardPanel->size());
     }
 }
 
@@ -104,11 +104,11 @@ TEST(PointMapping, Table) {
 class BoardPicture : public ShownForm {};
 
 TEST_F(BoardPicture, ShownBoardIsSevenHundredSquare) {
-    EXPECT_EQ(form->Panel1->width(), 700);
-    EXPECT_EQ(form->Panel1->height(), 700);
+    EXPECT_EQ(form->boardPanel->width(), 700);
+    EXPECT_EQ(form->boardPanel->height(), 700);
     EXPECT_EQ(form->cellSize, 35);
     EXPECT_EQ(form->starRadius, 5);
-    EXPECT_EQ(form->ChessBoard->size(), QSize(700, 700));
+    EXPECT_EQ(form->boardBox->size(), QSize(700, 700));
 }
 
 // Each new game measures the board from the whole room, not from the width the rule left
@@ -122,8 +122,8 @@ TEST_F(BoardPicture, BoardSizeChangesKeepTheRoom) {
         newGame(c.lines);
         QCoreApplication::processEvents();
         EXPECT_EQ(form->cellSize, c.cell) << c.lines;
-        EXPECT_EQ(form->Panel1->size(), QSize(c.width, c.width)) << c.lines;
-        EXPECT_EQ(form->ChessBoard->size(), form->Panel1->size()) << c.lines;
+        EXPECT_EQ(form->boardPanel->size(), QSize(c.width, c.width)) << c.lines;
+        EXPECT_EQ(form->boardBox->size(), form->boardPanel->size()) << c.lines;
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(BoardPicture, StarPointsAndFontPerBoardSize) {
         const auto log = recordRedraw(*form);
         EXPECT_EQ(countPrefix(log, "Ellipse("), c.stars) << c.lines;
         if (c.centre) {
-            const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), c.lines);
+            const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), c.lines);
             const QPoint p = pointOf(c.centre);
             const int r = g.starRadius();
             EXPECT_NE(findCall(log, "Ellipse(" + std::to_string(g.at(p.x()) - r) + ", " +
@@ -233,7 +233,7 @@ TEST_F(BoardPicture, NumbersColoursAndPlacements) {
     click("A2");     // 1 Black
     click("A1");     // 2 White
     click("B1");     // 3 Black takes A1
-    form->Numbers1Click(form->Numbers1);
+    form->onNumbers();
     const auto log = recordRedraw(*form);
     std::vector<const CanvasCall*> numbers;
     for (const auto& c : log)
@@ -270,7 +270,7 @@ TEST_F(BoardPicture, NumbersColoursAndPlacements) {
 TEST_F(BoardPicture, Pixels) {
     click("A1");
     click("K10");  // White; the marker moves there
-    for (const QImage& img : {form->BKImage->picture, form->ChessBoard->grab().toImage()}) {
+    for (const QImage& img : {form->boardImage->picture, form->boardBox->grab().toImage()}) {
         ASSERT_EQ(img.size(), QSize(700, 700));
         EXPECT_EQ(img.pixelColor(100, 300), kBoard);
         EXPECT_EQ(img.pixelColor(30, 40), QColor(Qt::black));    // A1, off its lines
@@ -283,14 +283,14 @@ TEST_F(BoardPicture, Pixels) {
 
 // Moving the mouse names the point in panel 6; off the board the panel keeps its text.
 TEST_F(BoardPicture, MouseMoveNamesPoint) {
-    QTest::mouseMove(form->ChessBoard, QPoint(140, 140));
+    QTest::mouseMove(form->boardBox, QPoint(140, 140));
     QCoreApplication::processEvents();
     EXPECT_EQ(panel(6), "D4");
-    form->ChessBoardMouseMove(form->ChessBoard, {}, 681, 36);
+    form->onBoardMouseMove(form->boardBox, {}, 681, 36);
     EXPECT_EQ(panel(6), "T1");
-    form->ChessBoardMouseMove(form->ChessBoard, {}, 682, 36);
+    form->onBoardMouseMove(form->boardBox, {}, 682, 36);
     EXPECT_EQ(panel(6), "T1");
-    form->ChessBoardMouseMove(form->ChessBoard, {}, -3, 36);
+    form->onBoardMouseMove(form->boardBox, {}, -3, 36);
     EXPECT_EQ(panel(6), "T1");
 }
 

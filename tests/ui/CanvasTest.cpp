@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "Canvas.h"
+#include "ui/board/Canvas.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <QStatusBar>
 #include <vector>
 
-#include "FileTestSupport.h"
-#include "Language.h"
-#include "Navigation.h"
-#include "ProcessFile.h"
-#include "Sound.h"
-#include "TimeControlDialog.h"
+#include "tests/ui/FileTestSupport.h"
+#include "ui/language/Language.h"
+#include "ui/review/Navigation.h"
+#include "files/ProcessFile.h"
+#include "ui/sound/Sound.h"
+#include "ui/clock/TimeControlDialog.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
         FileCommands::SetUp();
         form->sound->setOutput([this](SoundEvent e) { heard.push_back(e); });
         // The clock's seconds are no command's change.
-        QObject::connect(form.get(), &TForm1::gameChanged, [this](GameChange what) {
+        QObject::connect(form.get(), &MainWindow::gameChanged, [this](GameChange what) {
             if (what != GameChange::ClockCharged) changes.push_back(what);
         });
     }
@@ -55,7 +55,7 @@ protected:
     void start(const TimeControl& control) {
         form->gameClock->setNextControl(control);
         newGame(19);
-        form->Timer1->start();
+        form->clockTimer->start();
     }
     // Ticks until the game ends or `limit` ticks have passed; the ticks it took.
     int tickUntilEnded(int limit) {
@@ -113,7 +113,7 @@ TEST_F(ClockWindow, TimeOutEndsPlayInEachControl) {
         EXPECT_EQ(form->gameStatus, Stop) << c.what;
         EXPECT_EQ(panel(5), "STOP") << c.what;
         EXPECT_EQ(form->game.clock.running, 0) << c.what;
-        EXPECT_FALSE(form->Timer1->isActive()) << c.what;
+        EXPECT_FALSE(form->clockTimer->isActive()) << c.what;
         EXPECT_TRUE(form->gameClock->timedOut()) << c.what;
         EXPECT_EQ(changes, std::vector<GameChange>{GameChange::TimedOut}) << c.what;
         const std::int32_t step = form->game.step;
@@ -131,16 +131,16 @@ TEST_F(ClockWindow, ContinueAfterTimeOut) {
     click("D4");
     click("Q16");
     ASSERT_EQ(tickUntilEnded(100), 30);
-    form->navigation->Continue1->trigger();
+    form->navigation->actionContinue->trigger();
     EXPECT_EQ(form->gameStatus, Play);
     EXPECT_EQ(form->game.playing, 1);
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->clockTimer->isActive());
     tick(10);
     EXPECT_EQ(form->game.clock.blackTenths, 40);
     EXPECT_EQ(form->gameStatus, Play);
-    EXPECT_EQ(form->lbBlackTime->text(), "0:00");
-    form->Undo1Click(form->Undo1);
-    form->Undo1Click(form->Undo1);
+    EXPECT_EQ(form->blackClockLabel->text(), "0:00");
+    form->onStepBack();
+    form->onStepBack();
     click("K10");
     EXPECT_EQ(form->game.lastStep, 1);
     EXPECT_EQ(lastLines(1), QStringList({"1  Black  K10"}));
@@ -160,18 +160,18 @@ TEST_F(ClockWindow, WalkingBackInOvertimeCostsNoPeriod) {
         click(p);
     }
     ASSERT_EQ(form->gameStatus, Play);
-    const QString black = form->lbBlackTime->text(), white = form->lbWhiteTime->text();
+    const QString black = form->blackClockLabel->text(), white = form->whiteClockLabel->text();
     ASSERT_EQ(form->gameClock->timeOf(Black).periodsLeft, 3);
     form->navigation->stepBy(-10);  // Page Up: Black is to move at step 2 too
     tick(20);
     EXPECT_EQ(form->gameStatus, Play);
     EXPECT_EQ(form->game.playing, 1);
     EXPECT_EQ(form->gameClock->timeOf(Black).periodsLeft, 3);
-    EXPECT_EQ(form->lbWhiteTime->text(), white);
+    EXPECT_EQ(form->whiteClockLabel->text(), white);
     form->navigation->goToStep(12);
     EXPECT_EQ(form->gameStatus, Play);
     EXPECT_EQ(form->gameClock->timeOf(Black).periodsLeft, 3);
-    EXPECT_NE(form->lbBlackTime->text(), black);  // the 2 s looking back were Black's
+    EXPECT_NE(form->blackClockLabel->text(), black);  // the 2 s looking back were Black's
 }
 
 // Five minutes and 3 × 30 s byo-yomi at one screen: the labels show the time left, then
@@ -179,25 +179,25 @@ TEST_F(ClockWindow, WalkingBackInOvertimeCostsNoPeriod) {
 // period running out ends the game on time.
 TEST_F(ClockWindow, ByoYomiGameShowsTimeAndPeriods) {
     start(TimeControl::byoYomi(3000, 3, 300));
-    EXPECT_EQ(form->lbBlackTime->text(), "5:00");
-    EXPECT_EQ(form->lbWhiteTime->text(), "5:00");
+    EXPECT_EQ(form->blackClockLabel->text(), "5:00");
+    EXPECT_EQ(form->whiteClockLabel->text(), "5:00");
     tick(10);
-    EXPECT_EQ(form->lbBlackTime->text(), "4:59");
+    EXPECT_EQ(form->blackClockLabel->text(), "4:59");
     tick(2980);
-    EXPECT_EQ(form->lbBlackTime->text(), "0:01");
-    EXPECT_TRUE(isRed(form->lbBlackTime));
+    EXPECT_EQ(form->blackClockLabel->text(), "0:01");
+    EXPECT_TRUE(isRed(form->blackClockLabel));
     tick(10);  // main time is over: the first period
-    EXPECT_EQ(form->lbBlackTime->text(), QString::fromUtf8("3 \u00d7 0:30"));
-    EXPECT_FALSE(isRed(form->lbBlackTime));
+    EXPECT_EQ(form->blackClockLabel->text(), QString::fromUtf8("3 \u00d7 0:30"));
+    EXPECT_FALSE(isRed(form->blackClockLabel));
     tick(250);
-    EXPECT_EQ(form->lbBlackTime->text(), QString::fromUtf8("3 \u00d7 0:05"));
-    EXPECT_TRUE(isRed(form->lbBlackTime));
+    EXPECT_EQ(form->blackClockLabel->text(), QString::fromUtf8("3 \u00d7 0:05"));
+    EXPECT_TRUE(isRed(form->blackClockLabel));
     click("D4");  // in time: the period is kept, and the label shows it whole again
-    EXPECT_EQ(form->lbBlackTime->text(), QString::fromUtf8("3 \u00d7 0:30"));
-    EXPECT_FALSE(isRed(form->lbBlackTime));
-    EXPECT_EQ(form->lbWhiteTime->text(), "5:00");
+    EXPECT_EQ(form->blackClockLabel->text(), QString::fromUtf8("3 \u00d7 0:30"));
+    EXPECT_FALSE(isRed(form->blackClockLabel));
+    EXPECT_EQ(form->whiteClockLabel->text(), "5:00");
     tick(10);
-    EXPECT_EQ(form->lbWhiteTime->text(), "4:59");
+    EXPECT_EQ(form->whiteClockLabel->text(), "4:59");
     click("Q16");
     // What a file records of each move: Black's period kept, White's main time left.
     const auto first = form->gameClock->timeLeftAfter(1),
@@ -209,19 +209,19 @@ TEST_F(ClockWindow, ByoYomiGameShowsTimeAndPeriods) {
     EXPECT_EQ(second->count, "");
     nowMs += 350 * 100;  // Black overruns a period in one busy stretch: 35.1 s with the tick
     tick();
-    EXPECT_EQ(form->lbBlackTime->text(), QString::fromUtf8("2 \u00d7 0:25"));
+    EXPECT_EQ(form->blackClockLabel->text(), QString::fromUtf8("2 \u00d7 0:25"));
     EXPECT_EQ(tickUntilEnded(1000), 549);  // the other 54.9 s of the two periods left
     EXPECT_EQ(lastLines(2), QStringList({"3  Black  Time", "White wins on time"}));
-    EXPECT_EQ(form->lbBlackTime->text(), "0:00");
-    EXPECT_TRUE(isRed(form->lbBlackTime));
+    EXPECT_EQ(form->blackClockLabel->text(), "0:00");
+    EXPECT_TRUE(isRed(form->blackClockLabel));
     dialogs.names = {path("timed.sgf")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     EXPECT_TRUE(contents(path("timed.sgf")).contains("RE[W+T]"));
     // The texts fit the designed boxes in the designed font.
     for (const char* text : {"99 \u00d7 0:30", "25/10:00", "5 \u00d7 10:00", "5:00:00"})
         EXPECT_LE(
-            QFontMetrics(form->lbBlackTime->font()).horizontalAdvance(QString::fromUtf8(text)),
-            form->lbWhiteTime->width())
+            QFontMetrics(form->blackClockLabel->font()).horizontalAdvance(QString::fromUtf8(text)),
+            form->whiteClockLabel->width())
             << text;
 }
 
@@ -240,7 +240,7 @@ TEST_F(ClockWindow, BlockedSecondChargedToTheMover) {
     EXPECT_EQ(form->game.clock.whiteTenths, 5);
     EXPECT_EQ(form->game.clock.blackTenths, 10);
     // Ticks that come too often charge no more than the time that passed.
-    for (int i = 0; i < 5; ++i) form->Timer1Timer(form->Timer1);
+    for (int i = 0; i < 5; ++i) form->onClockTick();
     EXPECT_EQ(form->game.clock.whiteTenths, 5);
 }
 
@@ -255,8 +255,8 @@ TEST_F(ClockWindow, PauseClockStopsAndStartsTheRunningSide) {
     tick(5);
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(form->gameClock->paused());
-    EXPECT_TRUE(form->PauseClock1->isChecked());
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(form->actionPauseClock->isChecked());
+    EXPECT_FALSE(form->clockTimer->isActive());
     EXPECT_EQ(panel(7), "Clock paused: Ctrl+P goes on");
     nowMs += 60000;
     tick();
@@ -266,24 +266,24 @@ TEST_F(ClockWindow, PauseClockStopsAndStartsTheRunningSide) {
     EXPECT_EQ(panel(5), "PLAY");
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_FALSE(form->gameClock->paused());
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->clockTimer->isActive());
     EXPECT_EQ(panel(7), "Press F1 to view help.");
     tick(3);
     EXPECT_EQ(form->game.clock.blackTenths, 8);
     // An instruction written while paused stays when the clock goes on.
-    form->PauseClock1->trigger();
-    form->End1Click(form->End1);
-    form->End1Click(form->End1);
+    form->actionPauseClock->trigger();
+    form->onEnd();
+    form->onEnd();
     EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
-    form->PauseClock1->trigger();
+    form->actionPauseClock->trigger();
     EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
     newGame(19);
     // With the clock stopped by two passes there is nothing to pause.
-    form->Pass1Click(form->Pass1);
-    form->Pass1Click(form->Pass1);
+    form->onPass();
+    form->onPass();
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_FALSE(form->gameClock->paused());
-    EXPECT_FALSE(form->PauseClock1->isChecked());
+    EXPECT_FALSE(form->actionPauseClock->isChecked());
 }
 
 // The timer stops whenever the clock stops and starts again with it; End in Play leaves
@@ -297,14 +297,14 @@ TEST_F(ClockWindow, TimerRunsOnlyWhileAClockRuns) {
     const Case cases[] = {
         {"two passes",
          [&] {
-             form->Pass1Click(form->Pass1);
-             form->Pass1Click(form->Pass1);
+             form->onPass();
+             form->onPass();
          },
          false},
         {"time out", [&] { tickUntilEnded(100); }, false},
-        {"pause", [&] { form->PauseClock1->trigger(); }, false},
-        {"resignation", [&] { form->Resign1Click(form->Resign1); }, false},
-        {"End in Play", [&] { form->End1Click(form->End1); }, true},
+        {"pause", [&] { form->actionPauseClock->trigger(); }, false},
+        {"resignation", [&] { form->onResign(); }, false},
+        {"End in Play", [&] { form->onEnd(); }, true},
         {"a process file with a stopped clock",
          [&] {
              GO passed(9, 0);
@@ -318,9 +318,9 @@ TEST_F(ClockWindow, TimerRunsOnlyWhileAClockRuns) {
     for (const Case& c : cases) {
         start(TimeControl::absolute(50));
         c.end();
-        EXPECT_EQ(form->Timer1->isActive(), c.timerRuns) << c.what;
+        EXPECT_EQ(form->clockTimer->isActive(), c.timerRuns) << c.what;
         newGame(19);  // a new game starts the clock and the timer again
-        EXPECT_TRUE(form->Timer1->isActive()) << c.what;
+        EXPECT_TRUE(form->clockTimer->isActive()) << c.what;
     }
 }
 
@@ -329,10 +329,10 @@ TEST_F(ClockWindow, TimerRunsOnlyWhileAClockRuns) {
 TEST_F(ClockWindow, LabelsRepaintOnlyWhenTheirTextChanges) {
     for (const TimeControl& control : {TimeControl::absolute(600), TimeControl{}}) {
         start(control);
-        form->Timer1->stop();
+        form->clockTimer->stop();
         QCoreApplication::processEvents();
         PaintCounter counter;
-        form->lbBlackTime->installEventFilter(&counter);
+        form->blackClockLabel->installEventFilter(&counter);
         for (int i = 0; i < 9; ++i) {
             tick();
             QCoreApplication::processEvents();
@@ -341,8 +341,8 @@ TEST_F(ClockWindow, LabelsRepaintOnlyWhenTheirTextChanges) {
         tick();
         QCoreApplication::processEvents();
         EXPECT_EQ(counter.paints, 1) << control.limited();
-        EXPECT_EQ(form->lbBlackTime->text(), control.limited() ? "0:59" : "00:00:01");
-        form->lbBlackTime->removeEventFilter(&counter);
+        EXPECT_EQ(form->blackClockLabel->text(), control.limited() ? "0:59" : "00:00:01");
+        form->blackClockLabel->removeEventFilter(&counter);
     }
 }
 
@@ -356,8 +356,8 @@ TEST_F(ClockWindow, BeepsInTheLastFiveSeconds) {
     EXPECT_EQ(form->gameStatus, Stop);
 
     heard.clear();
-    form->Sound1->trigger();
-    EXPECT_FALSE(form->Sound1->isChecked());
+    form->actionSound->trigger();
+    EXPECT_FALSE(form->actionSound->isChecked());
     start(TimeControl::absolute(80));
     tick(80);
     EXPECT_TRUE(heard.empty());
@@ -368,11 +368,11 @@ TEST_F(ClockWindow, BeepsInTheLastFiveSeconds) {
 // cancelled dialog changes nothing. Without a limit the labels count up as ever.
 TEST_F(ClockWindow, TimeControlItemSetsTheNextGame) {
     // Both come after the design's items of their menus.
-    const QList<QAction*> game = form->Game1->actions(), control = form->Contral1->actions();
-    EXPECT_GT(game.indexOf(form->TimeControl1), game.indexOf(form->SaveAsTXT1));
-    EXPECT_GT(control.indexOf(form->PauseClock1), control.indexOf(form->End1));
-    EXPECT_EQ(form->PauseClock1->text(), "Pause Cloc&k");
-    EXPECT_EQ(form->PauseClock1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    const QList<QAction*> game = form->gameMenu->actions(), control = form->controlMenu->actions();
+    EXPECT_GT(game.indexOf(form->actionTimeControl), game.indexOf(form->actionSaveText));
+    EXPECT_GT(control.indexOf(form->actionPauseClock), control.indexOf(form->actionEnd));
+    EXPECT_EQ(form->actionPauseClock->text(), "Pause Cloc&k");
+    EXPECT_EQ(form->actionPauseClock->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     const TimeControl byoYomi = TimeControl::byoYomi(3000, 3, 300);
     std::vector<TimeControl> offered;
     std::optional<TimeControl> answer = byoYomi;
@@ -380,38 +380,38 @@ TEST_F(ClockWindow, TimeControlItemSetsTheNextGame) {
         offered.push_back(current);
         return answer;
     });
-    form->TimeControl1->trigger();
+    form->actionTimeControl->trigger();
     EXPECT_EQ(form->gameClock->nextControl(), byoYomi);
     EXPECT_FALSE(form->gameClock->limited());  // the game on the board goes on as it was
     tick(10);
-    EXPECT_EQ(form->lbBlackTime->text(), "00:00:01");
+    EXPECT_EQ(form->blackClockLabel->text(), "00:00:01");
     {
-        TForm1 later;  // the next run
-        later.Timer1->stop();
+        MainWindow later;  // the next run
+        later.clockTimer->stop();
         EXPECT_EQ(later.gameClock->nextControl(), byoYomi);
         EXPECT_TRUE(later.gameClock->limited());
-        EXPECT_EQ(later.lbBlackTime->text(), "5:00");
+        EXPECT_EQ(later.blackClockLabel->text(), "5:00");
     }
     newGame(9);
     EXPECT_TRUE(form->gameClock->limited());
-    EXPECT_EQ(form->lbWhiteTime->text(), "5:00");
+    EXPECT_EQ(form->whiteClockLabel->text(), "5:00");
 
     answer.reset();
-    form->TimeControl1->trigger();
+    form->actionTimeControl->trigger();
     EXPECT_EQ(form->gameClock->nextControl(), byoYomi);
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[1], byoYomi);
 
     // Back to no limit: the design's count-up in the label's own colour.
     tick(2950);
-    EXPECT_TRUE(isRed(form->lbBlackTime));
+    EXPECT_TRUE(isRed(form->blackClockLabel));
     answer = TimeControl{};
-    form->TimeControl1->trigger();
+    form->actionTimeControl->trigger();
     newGame(19);
-    EXPECT_FALSE(isRed(form->lbBlackTime));
-    EXPECT_EQ(form->lbBlackTime->text(), "00:00:00");
+    EXPECT_FALSE(isRed(form->blackClockLabel));
+    EXPECT_EQ(form->blackClockLabel->text(), "00:00:00");
     tick(10);
-    EXPECT_EQ(form->lbBlackTime->text(), "00:00:01");
+    EXPECT_EQ(form->blackClockLabel->text(), "00:00:01");
 }
 
 // An SGF file names the game's limit in TM and OT, and a game opened from one takes it,
@@ -422,8 +422,8 @@ TEST_F(ClockWindow, FilesAndTheirLimits) {
     tick(5);
     click("D4");
     dialogs.names = {path("game.sgf"), path("game.go")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
-    form->Save1Click(form->Save1);
+    form->onSaveSgf();
+    form->onSave();
     const QByteArray sgf = contents(path("game.sgf"));
     EXPECT_TRUE(sgf.contains("TM[300]")) << sgf.toStdString();
     EXPECT_TRUE(sgf.contains("OT[3x30 byo-yomi]")) << sgf.toStdString();
@@ -432,21 +432,21 @@ TEST_F(ClockWindow, FilesAndTheirLimits) {
     form->gameClock->setNextControl(TimeControl::absolute(600));
     ASSERT_TRUE(form->openGameFile(path("game.sgf")));
     EXPECT_EQ(form->gameClock->control(), TimeControl::byoYomi(3000, 3, 300));
-    EXPECT_EQ(form->lbWhiteTime->text(), "5:00");
+    EXPECT_EQ(form->whiteClockLabel->text(), "5:00");
     tick(20);
     click("Q16");  // played on: White's time joins Black's kept one
     dialogs.names = {path("again.sgf")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     const QByteArray again = contents(path("again.sgf"));
     EXPECT_TRUE(again.contains("B[dd]BL[299.5]")) << again.toStdString();
     EXPECT_TRUE(again.contains("W[pp]WL[298]")) << again.toStdString();
     ASSERT_TRUE(form->openGameFile(path("game.go")));
     EXPECT_FALSE(form->gameClock->limited());
-    EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
+    EXPECT_EQ(form->whiteClockLabel->text(), "00:00:00");
     EXPECT_EQ(form->gameClock->nextControl(), TimeControl::absolute(600));
     newGame(19);  // a new game names its own limit, not the file's
     dialogs.names = {path("new.sgf")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     EXPECT_TRUE(contents(path("new.sgf")).contains("TM[60]"));
     EXPECT_FALSE(contents(path("new.sgf")).contains("OT["));
 }
@@ -493,18 +493,18 @@ TEST_F(ClockWindow, SpeaksEachLanguage) {
                 << label->objectName().toStdString();
         };
         start(TimeControl::byoYomi(0, 99, 300));
-        const QString periods = form->lbBlackTime->text();
+        const QString periods = form->blackClockLabel->text();
         EXPECT_TRUE(periods.contains(QStringLiteral("99")) &&
                     periods.contains(QStringLiteral("0:30")))
             << code << ": " << periods.toStdString();
-        fits(form->lbBlackTime, periods);
+        fits(form->blackClockLabel, periods);
         SideTime five;  // the widest the English labels are checked with
         five.overtime = true;
         five.periodsLeft = 5;
         five.leftTenths = 6000;
-        fits(form->lbBlackTime, limitedClockText(TimeControl::byoYomi(0, 5, 6000), five));
+        fits(form->blackClockLabel, limitedClockText(TimeControl::byoYomi(0, 5, 6000), five));
 
-        form->PauseClock1->trigger();
+        form->actionPauseClock->trigger();
         const QString paused = panel(7);
         EXPECT_NE(paused, QStringLiteral("Clock paused: Ctrl+P goes on")) << code;
         fits(hint, paused);
@@ -514,14 +514,14 @@ TEST_F(ClockWindow, SpeaksEachLanguage) {
         Language::apply(QString::fromLatin1(code));
         QCoreApplication::processEvents();
         EXPECT_EQ(panel(7), paused) << code;
-        form->PauseClock1->trigger();
+        form->actionPauseClock->trigger();
         EXPECT_NE(panel(7), paused) << code;
 
         start(TimeControl::absolute(20));
         ASSERT_EQ(tickUntilEnded(100), 20) << code;
         const QStringList lines = lastLines(2);
         EXPECT_FALSE(lines[0].endsWith(QStringLiteral("Time"))) << lines[0].toStdString();
-        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1  ") + form->BPlayerName->text()))
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1  ") + form->blackNameEdit->text()))
             << lines[0].toStdString();
         EXPECT_NE(lines[1], QStringLiteral("White wins on time")) << code;
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <map>
 
-#include "FolderLock.h"
-#include "LogView.h"
-#include "SessionTestSupport.h"
+#include "files/FolderLock.h"
+#include "ui/review/LogView.h"
+#include "tests/ui/AutosaveTestSupport.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ struct LeftGame {
     QStringList log;
 };
 
-class DamagedState : public SessionTest {
+class DamagedState : public AutosaveTest {
 protected:
     LeftGame leaveGame() {
         LeftGame g;
@@ -63,10 +63,10 @@ protected:
         a.session().start(root());
         a.newGame(9);
         a.play({"C3", "D4"});
-        a->Pass1Click(a->Pass1);
+        a->onPass();
         a.settle();
         a.play({"E5", "F6"});
-        a->Undo1Click(a->Undo1);
+        a->onStepBack();
         a.settle();
         g.folder = a.session().folder();
         g.record = a->game;

@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "FileTestSupport.h"
+#include "tests/ui/FileTestSupport.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ const QByteArray kSgfGame = "(;FF[4]SZ[9];B[cc];W[gg])";
 // A window as the program starts it, its dialogs answered by the test.
 struct StartedWindow {
     explicit StartedWindow(FakeDialogs& dialogs) {
-        form.Timer1->stop();
+        form.clockTimer->stop();
         form.setFileDialogs(&dialogs);
         form.show();
     }
-    TForm1 form;
+    MainWindow form;
 };
 
-bool isFreshGame(const TForm1& form) {
+bool isFreshGame(const MainWindow& form) {
     if (form.game.size != 19 || form.game.step != 0 || form.game.lastStep != 0) return false;
     for (int x = 0; x < 19; ++x)
         for (int y = 0; y < 19; ++y)
@@ -49,7 +49,7 @@ protected:
         newGame(19);
         click("D4");
         dialogs.names = {path("source")};
-        form->Save1Click(form->Save1);
+        form->onSave();
         return contents(path("source.go"));
     }
 
@@ -57,7 +57,7 @@ protected:
     // true when the window took the drag as a copy.
     bool drag(QMimeData* mime, Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction,
               bool drop = false, QWidget* target = nullptr) {
-        if (!target) target = form->ChessBoard;
+        if (!target) target = form->boardBox;
         const std::unique_ptr<QMimeData> owned(mime);
         const QPoint at(100, 100);
         QDragEnterEvent enter(at, actions, mime, Qt::LeftButton, Qt::NoModifier);
@@ -173,9 +173,9 @@ TEST_F(Desktop, DroppedGameFileOpens) {
     newGame(19);
     QMimeData* both = urls({sgf});
     both->setText(sgf.toString());
-    EXPECT_TRUE(drag(both, Qt::CopyAction, true, form->WPlayerName));
+    EXPECT_TRUE(drag(both, Qt::CopyAction, true, form->whiteNameEdit));
     EXPECT_EQ(form->game.size, 9);
-    EXPECT_EQ(form->WPlayerName->text(), "White");
+    EXPECT_EQ(form->whiteNameEdit->text(), "White");
 }
 
 // A dropped file that cannot be read is reported and the game stays as it was.
@@ -197,13 +197,13 @@ TEST_F(Desktop, BoardPictureIsTheBoardAtTwiceTheSize) {
     click("A1");
     click("K10");  // White; the marker is here
     dialogs.names = {path("board.txt")};
-    form->SavePicture1Click(form->SavePicture1);
+    form->onSavePicture();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.png"}));
     const QByteArray bytes = contents(path("board.png"));
     ASSERT_TRUE(bytes.startsWith("\x89PNG"));
     const QImage picture = QImage::fromData(bytes, "PNG");
-    ASSERT_EQ(form->Panel1->size(), QSize(700, 700));
+    ASSERT_EQ(form->boardPanel->size(), QSize(700, 700));
     ASSERT_EQ(picture.size(), QSize(1400, 1400));
     const QColor board = toQColor(kBoardColor);
     EXPECT_EQ(picture.pixelColor(200, 600), board);
@@ -221,8 +221,8 @@ TEST_F(Desktop, BoardPictureIsTheBoardAtTwiceTheSize) {
         return n;
     };
     EXPECT_EQ(whiteOnA1(picture), 0);
-    form->Numbers1Click(form->Numbers1);
+    form->onNumbers();
     dialogs.names = {path("numbers")};
-    form->SavePicture1Click(form->SavePicture1);
+    form->onSavePicture();
     EXPECT_GT(whiteOnA1(QImage::fromData(contents(path("numbers.png")), "PNG")), 10);
 }

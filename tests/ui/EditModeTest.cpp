@@ -12,15 +12,15 @@
 #include <QToolButton>
 #include <QUndoStack>
 
-#include "EditHistory.h"
-#include "EditMode.h"
-#include "FileTestSupport.h"
-#include "GameTreePanel.h"
-#include "GameTreeView.h"
-#include "Language.h"
-#include "Navigation.h"
-#include "StatusHint.h"
-#include "TreeLayout.h"
+#include "ui/edit/EditHistory.h"
+#include "ui/edit/EditMode.h"
+#include "tests/ui/FileTestSupport.h"
+#include "ui/review/GameTreePanel.h"
+#include "ui/review/GameTreeView.h"
+#include "ui/language/Language.h"
+#include "ui/review/Navigation.h"
+#include "ui/hint/StatusHint.h"
+#include "model/TreeLayout.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
     }
     QPoint pixelOf(const std::string& name) const {
         const QPoint p = pointOf(name);
-        const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), form->game.size);
+        const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), form->game.size);
         return QPoint(g.at(p.x()), g.at(p.y()));
     }
     void use(EditTool tool) {
@@ -51,9 +51,9 @@ protected:
         return QString::fromLatin1(names[static_cast<int>(tool)]);
     }
     void drag(const std::string& from, const std::string& to) {
-        QTest::mousePress(form->ChessBoard, Qt::LeftButton, {}, pixelOf(from));
-        QTest::mouseMove(form->ChessBoard, pixelOf(to));
-        QTest::mouseRelease(form->ChessBoard, Qt::LeftButton, {}, pixelOf(to));
+        QTest::mousePress(form->boardBox, Qt::LeftButton, {}, pixelOf(from));
+        QTest::mouseMove(form->boardBox, pixelOf(to));
+        QTest::mouseRelease(form->boardBox, Qt::LeftButton, {}, pixelOf(to));
     }
     const GameTree& tree() const { return form->model().tree()->tree; }
     std::string rootValue(const char* id) const { return tree().value(GameTree::root(), id); }
@@ -70,19 +70,19 @@ protected:
 // keys do nothing and the hint line says how to leave. Leaving plays on at the same step.
 TEST_F(Editing, EditModeTakesTheBoardAndGivesItBack) {
     newGame(9);
-    const QList<QAction*> control = form->Contral1->actions();
-    ASSERT_EQ(control.last(), edit->EditMode1);
-    EXPECT_EQ(edit->EditMode1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    const QList<QAction*> control = form->controlMenu->actions();
+    ASSERT_EQ(control.last(), edit->actionEditMode);
+    EXPECT_EQ(edit->actionEditMode->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     EXPECT_FALSE(edit->tools->isVisible());
-    const QRect board = form->Panel1->geometry(), controls = form->Panel3->geometry(),
-                side = form->Panel4->geometry();
+    const QRect board = form->boardPanel->geometry(), controls = form->controlPanel->geometry(),
+                side = form->sidePanel->geometry();
 
     QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
     ASSERT_TRUE(edit->on());
     EXPECT_TRUE(edit->tools->isVisible());
-    EXPECT_EQ(form->Panel1->geometry(), board);
-    EXPECT_EQ(form->Panel3->geometry(), controls);
-    EXPECT_EQ(form->Panel4->geometry(), side);
+    EXPECT_EQ(form->boardPanel->geometry(), board);
+    EXPECT_EQ(form->controlPanel->geometry(), controls);
+    EXPECT_EQ(form->sidePanel->geometry(), side);
     EXPECT_TRUE(panel(7).contains("Ctrl+E")) << panel(7).toStdString();
 
     use(EditTool::Black);
@@ -103,23 +103,23 @@ TEST_F(Editing, EditModeTakesTheBoardAndGivesItBack) {
         asked = current;
         return QStringLiteral("two\nlines long");
     };
-    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, Qt::ShiftModifier, pixelOf("B2"));
+    QTest::mouseClick(form->boardBox, Qt::LeftButton, Qt::ShiftModifier, pixelOf("B2"));
     EXPECT_EQ(asked, "");
     EXPECT_EQ(rootValue("LB"), "bb:two line");
     edit->askLabel = [&](const QString& current) {
         asked = current;
         return QString();  // cancelled
     };
-    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, Qt::ShiftModifier, pixelOf("B2"));
+    QTest::mouseClick(form->boardBox, Qt::LeftButton, Qt::ShiftModifier, pixelOf("B2"));
     EXPECT_EQ(asked, "two line");
     EXPECT_EQ(rootValue("LB"), "bb:two line");
     // The play keys do nothing.
     QTest::keyClick(form.get(), Qt::Key_F3);
-    form->End1->trigger();
+    form->actionEnd->trigger();
     EXPECT_EQ(form->game.lastStep, 0);
     EXPECT_EQ(panel(5), "PLAY");
 
-    edit->EditMode1->trigger();
+    edit->actionEditMode->trigger();
     EXPECT_FALSE(edit->on());
     EXPECT_FALSE(edit->tools->isVisible());
     EXPECT_FALSE(panel(7).contains("Ctrl+E"));
@@ -134,9 +134,9 @@ TEST_F(Editing, EditModeTakesTheBoardAndGivesItBack) {
 TEST_F(Editing, SetUpInAnEndedGameSaysWhatTakesIt) {
     newGame(9);
     click("C3");
-    form->Resign1->trigger();
+    form->actionResign->trigger();
     ASSERT_EQ(panel(5), "STOP");
-    edit->EditMode1->trigger();
+    edit->actionEditMode->trigger();
     use(EditTool::Black);
     EXPECT_TRUE(panel(7).startsWith("Set-up needs a game in play")) << panel(7).toStdString();
     EXPECT_TRUE(form->statusPanels[7]->toolTip().contains("Continue from Here"));
@@ -147,7 +147,7 @@ TEST_F(Editing, SetUpInAnEndedGameSaysWhatTakesIt) {
     click("E5");
     EXPECT_TRUE(tree().has(form->model().shownNode(), "TR"));
     use(EditTool::Black);
-    form->navigation->Continue1->trigger();
+    form->navigation->actionContinue->trigger();
     EXPECT_TRUE(panel(7).startsWith("Edit mode: Ctrl+E")) << panel(7).toStdString();
     click("E5");
     EXPECT_EQ(form->game.board[4][4], Black);
@@ -159,29 +159,29 @@ TEST_F(Editing, SetUpInAnEndedGameSaysWhatTakesIt) {
 TEST_F(Editing, UndoAndRedoOfEdits) {
     newGame(9);
     QStringList titles;
-    for (QAction* a : form->MainMenu1->actions()) titles << a->text();
+    for (QAction* a : form->mainMenu->actions()) titles << a->text();
     EXPECT_EQ(titles.last(), "&Edit");
-    EXPECT_FALSE(history->Undo1->isEnabled());
-    EXPECT_EQ(history->Undo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(history->Redo1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_FALSE(history->actionUndoEdit->isEnabled());
+    EXPECT_EQ(history->actionUndoEdit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(history->actionRedoEdit->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 
-    edit->EditMode1->trigger();
+    edit->actionEditMode->trigger();
     use(EditTool::Letter);
     click("A1");
     click("B1");
-    EXPECT_EQ(history->Undo1->text(), "&Undo Label");
-    edit->EditMode1->trigger();
+    EXPECT_EQ(history->actionUndoEdit->text(), "&Undo Label");
+    edit->actionEditMode->trigger();
     click("E5");
     // The comment typed in one go.
     form->gameTree->Comments->setFocus();
     QTest::keyClicks(form->gameTree->Comments, "B is better");
-    form->ChessBoard->setFocus();
+    form->boardBox->setFocus();
     EXPECT_EQ(tree().value(form->model().shownNode(), "C"), "B is better");
     EXPECT_EQ(stack().count(), 3);
-    EXPECT_EQ(history->Undo1->text(), "&Undo Comment");
+    EXPECT_EQ(history->actionUndoEdit->text(), "&Undo Comment");
 
     // F4 steps back: no edit.
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     EXPECT_EQ(form->game.step, 0);
     EXPECT_EQ(stack().count(), 3);
 
@@ -193,29 +193,29 @@ TEST_F(Editing, UndoAndRedoOfEdits) {
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(rootValue("LB"), "aa:A");
     EXPECT_EQ(form->game.step, 0);
-    EXPECT_EQ(history->Redo1->text(), "&Redo Label");
+    EXPECT_EQ(history->actionRedoEdit->text(), "&Redo Label");
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(tree().values(GameTree::root(), std::size_t(tree().find(GameTree::root(), "LB"))),
               (std::vector<std::string>{"aa:A", "ba:B"}));
     // The move is no edit: it stays through every undo.
-    while (stack().canUndo()) history->Undo1->trigger();
+    while (stack().canUndo()) history->actionUndoEdit->trigger();
     EXPECT_FALSE(tree().has(GameTree::root(), "LB"));
     EXPECT_EQ(form->game.lastStep, 1);
 
     // Shaping the tree is an edit too: a variation deleted comes back whole.
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     click("D4");  // a second line after the start
     const std::string twoLines = tree().Format();
     const GameTree::Node second = tree().nextSibling(tree().firstChild(GameTree::root()));
     ASSERT_TRUE(form->model().deleteVariation(second));
-    EXPECT_EQ(history->Undo1->text(), "&Undo Delete Variation");
-    history->Undo1->trigger();
+    EXPECT_EQ(history->actionUndoEdit->text(), "&Undo Delete Variation");
+    history->actionUndoEdit->trigger();
     EXPECT_EQ(tree().Format(), twoLines);
 
-    history->Redo1->trigger();
+    history->actionRedoEdit->trigger();
     newGame(9);
     EXPECT_EQ(stack().count(), 0);
-    EXPECT_FALSE(history->Redo1->isEnabled());
+    EXPECT_FALSE(history->actionRedoEdit->isEnabled());
 }
 
 // The annotations beside the step's name: a good move, shown in the log, on the board's
@@ -238,7 +238,7 @@ TEST_F(Editing, AnnotationsFromTheCommentPane) {
     // In the tree's picture: a red note beside the node (not shown, so no ring is red).
     auto* view = form->findChild<GameTreeView*>(QStringLiteral("GameTreeView"));
     ASSERT_NE(view, nullptr);
-    view->GameTree1->setChecked(true);
+    view->actionGameTree->setChecked(true);
     form->model().stepTo(0);
     QApplication::processEvents();
     const auto redBeside = [&] {
@@ -257,8 +257,8 @@ TEST_F(Editing, AnnotationsFromTheCommentPane) {
     form->model().stepTo(1);
     emit edit->MoveNote->activated(0);
     EXPECT_FALSE(tree().has(move, "TE"));
-    EXPECT_EQ(history->Undo1->text(), "&Undo Annotation");
-    history->Undo1->trigger();
+    EXPECT_EQ(history->actionUndoEdit->text(), "&Undo Annotation");
+    history->actionUndoEdit->trigger();
     EXPECT_EQ(edit->MoveNote->currentIndex(), 1);
 }
 
@@ -268,7 +268,7 @@ TEST_F(Editing, AnnotationsFromTheCommentPane) {
 // showing it and walking it.
 TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
     newGame(9);
-    edit->EditMode1->trigger();
+    edit->actionEditMode->trigger();
     use(EditTool::Black);
     for (const char* p : {"C3", "D3", "E3"}) click(p);
     use(EditTool::White);
@@ -280,11 +280,11 @@ TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
     EXPECT_EQ(rootValue("LB"), "fd:A");
     form->gameTree->Comments->setFocus();
     QTest::keyClicks(form->gameTree->Comments, "B is better");
-    form->ChessBoard->setFocus();
-    edit->EditMode1->trigger();
+    form->boardBox->setFocus();
+    edit->actionEditMode->trigger();
     // Two variations: A, then back and B, which is the good move.
     click("F4");
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     click("E4");
     emit edit->MoveNote->activated(1);
     const int edits = stack().count();
@@ -292,7 +292,7 @@ TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
     const std::string built = tree().Format();
 
     dialogs.names = {path("teaching.sgf")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     EXPECT_FALSE(form->isWindowModified());
     const QByteArray text = contents(path("teaching.sgf"));
@@ -300,19 +300,19 @@ TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
                               "LB[fd:A][ed:B][fe:C]", "C[B is better]", ";B[fd])", ";B[ed]TE[1]"})
         EXPECT_TRUE(text.contains(piece)) << piece << " in " << text.toStdString();
 
-    TForm1 fresh;
-    fresh.Timer1->stop();
+    MainWindow fresh;
+    fresh.clockTimer->stop();
     fresh.setFileDialogs(&dialogs);
     fresh.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
     // The same room for the board as the window it was built in.
-    for (int i = 0; i < 5 && fresh.BoardArea->size() != form->BoardArea->size(); ++i) {
-        fresh.resize(fresh.size() + form->BoardArea->size() - fresh.BoardArea->size());
+    for (int i = 0; i < 5 && fresh.boardArea->size() != form->boardArea->size(); ++i) {
+        fresh.resize(fresh.size() + form->boardArea->size() - fresh.boardArea->size());
         QCoreApplication::processEvents();
     }
-    ASSERT_EQ(fresh.BoardArea->size(), form->BoardArea->size());
+    ASSERT_EQ(fresh.boardArea->size(), form->boardArea->size());
     dialogs.names = {path("teaching.sgf")};
-    fresh.OpenSGF1Click(fresh.OpenSGF1);
+    fresh.onOpenSgf();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     // The same tree, the root holding the game info the save wrote besides.
     GameTree opened = fresh.model().tree()->tree;
@@ -328,7 +328,7 @@ TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
         fresh.model().stepTo(step);
         form->model().stepTo(step);
         QApplication::processEvents();
-        const QImage a = fresh.ChessBoard->grab().toImage(), b = form->ChessBoard->grab().toImage();
+        const QImage a = fresh.boardBox->grab().toImage(), b = form->boardBox->grab().toImage();
         EXPECT_EQ(a.size(), b.size());
         EXPECT_TRUE(a == b) << "step " << step;
     }
@@ -339,7 +339,7 @@ TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
     // The tree's picture shows the two variations and walks them.
     auto* view = fresh.findChild<GameTreeView*>(QStringLiteral("GameTreeView"));
     ASSERT_NE(view, nullptr);
-    view->GameTree1->setChecked(true);
+    view->actionGameTree->setChecked(true);
     QApplication::processEvents();
     const GameTree& t = fresh.model().tree()->tree;
     EXPECT_EQ(view->layout().text(t), "oB\n|B\n");
@@ -360,7 +360,7 @@ TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
     form->model().stepTo(0);
     int undone = 0;
     while (stack().canUndo()) {
-        history->Undo1->trigger();
+        history->actionUndoEdit->trigger();
         ++undone;
     }
     EXPECT_EQ(undone, edits);
@@ -370,7 +370,7 @@ TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
     for (const char* id : {"AB", "AW", "TR", "LB", "C"})
         EXPECT_FALSE(tree().has(GameTree::root(), id)) << id;
     // And done again to the very tree that was saved.
-    while (stack().canRedo()) history->Redo1->trigger();
+    while (stack().canRedo()) history->actionRedoEdit->trigger();
     EXPECT_EQ(tree().Format(), built);
 }
 
@@ -380,20 +380,20 @@ TEST(EditingTexts, FollowTheLanguage) {
         ~English() { Language::apply(QStringLiteral("en")); }
     } guard;
     Language::apply(QStringLiteral("ja"));
-    TForm1 form;
-    EXPECT_EQ(form.editMode->EditMode1->text(), QString::fromUtf8("編集モード(&O)"));
+    MainWindow form;
+    EXPECT_EQ(form.editMode->actionEditMode->text(), QString::fromUtf8("編集モード(&O)"));
     EXPECT_EQ(form.editMode->MoveNote->itemText(1), QString::fromUtf8("! 好手"));
     EXPECT_EQ(form.findChild<QToolButton*>("TriangleTool")->toolTip(), QString::fromUtf8("三角"));
-    EXPECT_EQ(form.editHistory->Edit1->title(), QString::fromUtf8("編集(&E)"));
-    EXPECT_EQ(form.editHistory->Undo1->text(), QString::fromUtf8("元に戻す(&U)"));
-    form.editMode->EditMode1->trigger();
+    EXPECT_EQ(form.editHistory->editMenu->title(), QString::fromUtf8("編集(&E)"));
+    EXPECT_EQ(form.editHistory->actionUndoEdit->text(), QString::fromUtf8("元に戻す(&U)"));
+    form.editMode->actionEditMode->trigger();
     const QPoint p = pointOf("C3");
     GameEditor(form.model()).click(EditTool::Triangle, p.x(), p.y());
-    EXPECT_EQ(form.editHistory->Undo1->text(), QString::fromUtf8("元に戻す(&U): 記号"));
+    EXPECT_EQ(form.editHistory->actionUndoEdit->text(), QString::fromUtf8("元に戻す(&U): 記号"));
     // An edit made before a language switch is named in the new language.
     Language::apply(QStringLiteral("en"));
     QCoreApplication::sendPostedEvents();  // the switch reaches the window as an event
-    EXPECT_EQ(form.editHistory->Undo1->text(), "&Undo Mark");
-    form.editHistory->Undo1->trigger();
-    EXPECT_EQ(form.editHistory->Redo1->text(), "&Redo Mark");
+    EXPECT_EQ(form.editHistory->actionUndoEdit->text(), "&Undo Mark");
+    form.editHistory->actionUndoEdit->trigger();
+    EXPECT_EQ(form.editHistory->actionRedoEdit->text(), "&Redo Mark");
 }

@@ -16,13 +16,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "EngineControl.h"
-#include "EditMode.h"
-#include "EngineDialog.h"
-#include "EngineTestSupport.h"
-#include "GameClock.h"
-#include "GtpEngine.h"
-#include "UiTestSupport.h"
+#include "ui/computer/EngineControl.h"
+#include "ui/edit/EditMode.h"
+#include "ui/computer/EngineDialog.h"
+#include "tests/ui/EngineTestSupport.h"
+#include "ui/clock/GameClock.h"
+#include "ui/computer/GtpEngine.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ protected:
         choice.white = 1;
         control().setEngines(choice);
         control().setTimeouts(5000, 0);
-        control().ComputerBlack1->setChecked(true);
-        control().ComputerWhite1->setChecked(true);
+        control().actionComputerBlack->setChecked(true);
+        control().actionComputerWhite->setChecked(true);
         ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).contains("genmove W"); }));
     }
 };
@@ -66,14 +66,14 @@ protected:
 // greyed and say how to get one, and the engine's settings stay at hand.
 TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
     QStringList items;
-    for (QAction* a : form->Contral1->actions())
+    for (QAction* a : form->controlMenu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(items.mid(0, 10),
               QStringList({"&Pass", "&Undo", "&Reset", "&End", "-", "&Hint", "Estimate &Score",
                            "Mark &Dead Stones", "-", "Co&mputer"}));
     EXPECT_TRUE(items.mid(10).contains("Res&ign"));  // other commands follow
     items.clear();
-    for (QAction* a : control().Computer1->actions())
+    for (QAction* a : control().computerMenu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(items,
               QStringList({"Computer plays &Black", "Computer plays &White", "-", "&Engine..."}));
@@ -85,8 +85,8 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
     f.write("not a program");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    const QAction* commands[] = {control().Hint1, control().EstimateScore1,
-                                 control().ComputerBlack1, control().ComputerWhite1};
+    const QAction* commands[] = {control().actionHint, control().actionEstimateScore,
+                                 control().actionComputerBlack, control().actionComputerWhite};
     // The tip names the real cause: no program, a program that cannot run, one that
     // started and would not take its options.
     struct Case {
@@ -107,8 +107,8 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
         useEngine(c.engine);
         if (c.looksRunnable) {
             // It looks like a program until it is started.
-            EXPECT_TRUE(control().Hint1->isEnabled());
-            control().Hint1Click();
+            EXPECT_TRUE(control().actionHint->isEnabled());
+            control().onHint();
             ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
             EXPECT_TRUE(lastLines(1).first().startsWith("Engine: "))
                 << lastLines(1).first().toStdString();
@@ -117,8 +117,8 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
             EXPECT_TRUE(a->toolTip().startsWith(c.tip)) << a->toolTip().toStdString();
         }
-        EXPECT_FALSE(control().MarkDeadStones1->isEnabled());
-        EXPECT_TRUE(control().Engine1->isEnabled());
+        EXPECT_FALSE(control().actionMarkDeadStones->isEnabled());
+        EXPECT_TRUE(control().actionEngines->isEnabled());
         click("D4");  // two players go on as ever
         EXPECT_EQ(form->game.board[3][3], Black);
         newGame(19);
@@ -129,7 +129,7 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
 TEST_F(EngineCommands, CommandIsRemembered) {
     EXPECT_EQ(control().engine().commandLine(), "/usr/games/gnugo --mode gtp --level 10");
     control().setCommandLine(fakeEngine(QStringLiteral("good")));
-    TForm1 next;
+    MainWindow next;
     EXPECT_EQ(next.engineControl->engine().commandLine(), fakeEngine(QStringLiteral("good")));
 }
 
@@ -139,8 +139,8 @@ TEST_F(EngineCommands, PositionTheEngineRefusesStopsTheComputer) {
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("refuse")));
     click("A9");  // GTP A1
-    control().ComputerWhite1->setChecked(true);
-    ASSERT_TRUE(waitUntil([&] { return !control().ComputerWhite1->isChecked(); }));
+    control().actionComputerWhite->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return !control().actionComputerWhite->isChecked(); }));
     EXPECT_EQ(lastLines(1), QStringList({"Engine: the computer cannot play here: the engine "
                                          "refused \"play B A1\": illegal move"}));
     EXPECT_EQ(form->game.step, 1);
@@ -152,7 +152,7 @@ TEST_F(EngineCommands, PositionTheEngineRefusesStopsTheComputer) {
 TEST_F(EngineCommands, ComputerResignsLikeAPlayer) {
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("resign")));
-    control().ComputerWhite1->setChecked(true);
+    control().actionComputerWhite->setChecked(true);
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return form->gameStatus == Stop; }));
     EXPECT_EQ(lastLines(2).first(), "2  Fake 1.0  Resign");
@@ -172,23 +172,23 @@ TEST_F(EngineCommands, EngineFailingMidGameLeavesATwoPlayerGame) {
         SCOPED_TRACE(c.mode);
         newGame(9);
         useEngine(fakeEngine(QString::fromLatin1(c.mode)));
-        control().ComputerWhite1->setChecked(true);
+        control().actionComputerWhite->setChecked(true);
         click("C3");
         EXPECT_EQ(panel(7), "Engine thinking...");
-        EXPECT_EQ(form->ChessBoard->cursor().shape(), Qt::BusyCursor);
-        EXPECT_FALSE(control().Hint1->isEnabled());
+        EXPECT_EQ(form->boardBox->cursor().shape(), Qt::BusyCursor);
+        EXPECT_FALSE(control().actionHint->isEnabled());
         const int whiteBefore = form->game.clock.whiteTenths;
         tick();  // 100 ms pass
         EXPECT_EQ(form->game.clock.whiteTenths, whiteBefore + 1);
         click("D4");  // White's turn belongs to the computer
         EXPECT_EQ(form->game.step, 1);
 
-        ASSERT_TRUE(waitUntil([&] { return !control().ComputerWhite1->isChecked(); }));
+        ASSERT_TRUE(waitUntil([&] { return !control().actionComputerWhite->isChecked(); }));
         EXPECT_EQ(lastLines(2), QStringList({c.message,
                                              "Engine: the computer stops playing; the game goes "
                                              "on between players"}));
         EXPECT_NE(panel(7), "Engine thinking...");
-        EXPECT_EQ(form->ChessBoard->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(form->boardBox->cursor().shape(), Qt::ArrowCursor);
         click("D4");
         EXPECT_EQ(lastLines(1), QStringList({"2  White  D4"}));
         click("E5");
@@ -204,14 +204,14 @@ TEST_F(EngineCommands, ComputerMovesAndARefusedMoveIsAskedAgainThenPassed) {
     const QString log = dir.filePath(QStringLiteral("log"));
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("good"), log));
-    control().ComputerBlack1->setChecked(true);
+    control().actionComputerBlack->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 1; }));
     EXPECT_EQ(lastLines(1), QStringList({"1  Fake 1.0  E5"}));
     EXPECT_EQ(form->game.clock.side, White);
-    control().ComputerBlack1->setChecked(false);
+    control().actionComputerBlack->setChecked(false);
 
     click("C3");  // White
-    control().ComputerBlack1->setChecked(true);
+    control().actionComputerBlack->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 3; }));
     EXPECT_EQ(lastLines(3), QStringList({"2  White  C3",
                                          "Engine: Fake 1.0's move E5 cannot be played here; "
@@ -236,8 +236,8 @@ TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
     info.komi = Komi{13};
     form->model().editInfo(info);
     useEngine(fakeEngine(QStringLiteral("garbage"), log));
-    EXPECT_FALSE(control().MarkDeadStones1->isEnabled());
-    control().EstimateScore1Click();
+    EXPECT_FALSE(control().actionMarkDeadStones->isEnabled());
+    control().onEstimateScore();
     ASSERT_TRUE(waitUntil([&] { return panel(7).startsWith("Score"); }));
     EXPECT_EQ(panel(7), "Score estimate: White leads by 3.5, komi 6.5");
     EXPECT_EQ(lastLines(1), QStringList({"Score estimate: White leads by 3.5, komi 6.5"}));
@@ -245,7 +245,7 @@ TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
               QStringList({"boardsize 9", "clear_board", "komi 6.5", "estimate_score"}));
 
     click("C3");
-    control().Hint1Click();
+    control().onHint();
     ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     EXPECT_EQ(lastLines(1), QStringList({"Engine: the engine answered something that is not "
                                          "GTP: \"thinking very hard\""}));
@@ -296,14 +296,14 @@ TEST_F(EngineCommands, StopThinkingRestartsTheEngineAndWaitsForTheUser) {
     newGame(9);
     control().setCommandLine(fakeEngine(QStringLiteral("hang"), log));
     control().setTimeouts(5000, 0);
-    EXPECT_FALSE(control().StopThinking1->isEnabled());
-    control().ComputerWhite1->setChecked(true);
+    EXPECT_FALSE(control().actionStopThinking->isEnabled());
+    control().actionComputerWhite->setChecked(true);
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return logged(log).contains("genmove W"); }));
     QTest::qWait(200);
     EXPECT_TRUE(control().busy());
-    ASSERT_TRUE(control().StopThinking1->isEnabled());
-    QTest::keyClick(form->ChessBoard, Qt::Key_Escape);
+    ASSERT_TRUE(control().actionStopThinking->isEnabled());
+    QTest::keyClick(form->boardBox, Qt::Key_Escape);
     EXPECT_EQ(lastLines(1),
               QStringList({"Engine: thinking stopped; the engine is started again and waits"}));
     ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
@@ -312,8 +312,8 @@ TEST_F(EngineCommands, StopThinkingRestartsTheEngineAndWaitsForTheUser) {
     EXPECT_EQ(sent.count("genmove W"), 1);
     EXPECT_EQ(sent.mid(sent.size() - 4),
               QStringList({"boardsize 9", "clear_board", "komi 0", "play B C7"}));
-    EXPECT_TRUE(control().ComputerWhite1->isChecked());
-    EXPECT_FALSE(control().StopThinking1->isEnabled());
+    EXPECT_TRUE(control().actionComputerWhite->isChecked());
+    EXPECT_FALSE(control().actionStopThinking->isEnabled());
     EXPECT_EQ(form->game.step, 1);
 
     click("D4");  // White's turn waited for the user
@@ -332,7 +332,7 @@ TEST_F(EngineCommands, AnswerAfterSteppingAwayIsKeptForItsPosition) {
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("slow"), log));
     control().setTimeouts(5000, 0);
-    control().ComputerWhite1->setChecked(true);
+    control().actionComputerWhite->setChecked(true);
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return logged(log).contains("genmove W"); }));
     form->model().stepBy(-1);
@@ -357,14 +357,14 @@ TEST_F(EngineCommands, NoComputerMoveOnOpeningOrBehindAQuestion) {
         f.write("(;GM[1]FF[4]SZ[9];B[cc])");
     }
     useEngine(fakeEngine(QStringLiteral("good"), log));
-    control().ComputerWhite1->setChecked(true);
+    control().actionComputerWhite->setChecked(true);
     ASSERT_TRUE(form->openGameFile(record));
     ASSERT_EQ(form->game.toMove, White);
     QTest::qWait(300);
     EXPECT_EQ(form->game.step, 1);
     EXPECT_FALSE(logged(log).contains("genmove W"));
-    control().ComputerWhite1->setChecked(false);  // the user says the computer plays on
-    control().ComputerWhite1->setChecked(true);
+    control().actionComputerWhite->setChecked(false);  // the user says the computer plays on
+    control().actionComputerWhite->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
 
     QMessageBox question(QMessageBox::Question, QStringLiteral("Pebbler"),
@@ -387,15 +387,15 @@ TEST_F(EngineCommands, NoComputerMoveOnOpeningOrBehindAQuestion) {
 TEST_F(EngineCommands, SideNamedAfterItsEngine) {
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("good")));
-    form->WPlayerName->setText(QStringLiteral("Alice"));
-    control().ComputerWhite1->setChecked(true);
-    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    form->whiteNameEdit->setText(QStringLiteral("Alice"));
+    control().actionComputerWhite->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->whiteNameEdit->text() == "Fake 1.0"; }));
     EXPECT_EQ(lastLines(1), QStringList({"Fake 1.0 plays White"}));
-    control().ComputerWhite1->setChecked(false);  // before it played
-    EXPECT_EQ(form->WPlayerName->text(), "Alice");
+    control().actionComputerWhite->setChecked(false);  // before it played
+    EXPECT_EQ(form->whiteNameEdit->text(), "Alice");
 
-    control().ComputerWhite1->setChecked(true);
-    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    control().actionComputerWhite->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->whiteNameEdit->text() == "Fake 1.0"; }));
     EXPECT_EQ(form->logLines().filter("plays White").size(), 1);  // said once a game
     click("C3");
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
@@ -404,26 +404,26 @@ TEST_F(EngineCommands, SideNamedAfterItsEngine) {
     EXPECT_NE(sgf.find("PW[Fake 1.0]"), std::string::npos) << sgf;
     EXPECT_NE(sgf.find("PB[Black]"), std::string::npos) << sgf;
 
-    control().ComputerWhite1->setChecked(false);  // after it played
-    EXPECT_EQ(form->WPlayerName->text(), "Fake 1.0");
+    control().actionComputerWhite->setChecked(false);  // after it played
+    EXPECT_EQ(form->whiteNameEdit->text(), "Fake 1.0");
     EXPECT_NE(form->sgfTextOfGame().find("PW[Fake 1.0]"), std::string::npos);
     newGame(9);
-    EXPECT_EQ(form->WPlayerName->text(), "Alice");
+    EXPECT_EQ(form->whiteNameEdit->text(), "Alice");
     click("D4");
     click("E4");
     EXPECT_EQ(lastLines(1), QStringList({"2  Alice  E4"}));
 
     // A name typed while the computer plays is the user's: it stays when the computer
     // leaves, and is the name the next new game keeps.
-    control().ComputerWhite1->setChecked(true);
-    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    control().actionComputerWhite->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->whiteNameEdit->text() == "Fake 1.0"; }));
     click("E5");
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }));
-    form->WPlayerName->setText(QStringLiteral("Bob"));
-    control().ComputerWhite1->setChecked(false);
-    EXPECT_EQ(form->WPlayerName->text(), "Bob");
+    form->whiteNameEdit->setText(QStringLiteral("Bob"));
+    control().actionComputerWhite->setChecked(false);
+    EXPECT_EQ(form->whiteNameEdit->text(), "Bob");
     newGame(9);
-    EXPECT_EQ(form->WPlayerName->text(), "Bob");
+    EXPECT_EQ(form->whiteNameEdit->text(), "Bob");
 }
 
 // Two engines play each other, each in its own process that hears only its own side's
@@ -456,10 +456,10 @@ TEST_F(EngineCommands, TwoEnginesEachWithItsSideAndAHangTurnedOff) {
     EXPECT_EQ(logged(blackLog).filter("time_settings"), clock);
     EXPECT_EQ(logged(blackLog).filter("time_left"), QStringList({"time_left B 60 0"}));
 
-    control().ComputerWhite1->setChecked(false);
+    control().actionComputerWhite->setChecked(false);
     EXPECT_FALSE(control().engineFor(White).busy());
     EXPECT_FALSE(control().engineFor(White).running());
-    EXPECT_EQ(form->WPlayerName->text(), "White");
+    EXPECT_EQ(form->whiteNameEdit->text(), "White");
     click("C3");  // White by hand
     ASSERT_EQ(form->game.step, 2);
     // Black's stand-in answers E5 again, which is taken: asked once more, then it passes.
@@ -543,12 +543,12 @@ TEST(EngineSettings, ListOfEnginesByName) {
 TEST_F(EngineCommands, HintStaysWhenASideIsNamed) {
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("good")));
-    control().Hint1Click();
+    control().onHint();
     ASSERT_TRUE(waitUntil([&] { return form->boardHint.x() >= 0; }));
     const QString hint = panel(7);
     EXPECT_EQ(hint, "Hint for Black: E5");
-    control().ComputerWhite1->setChecked(true);
-    ASSERT_TRUE(waitUntil([&] { return form->WPlayerName->text() == "Fake 1.0"; }));
+    control().actionComputerWhite->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return form->whiteNameEdit->text() == "Fake 1.0"; }));
     EXPECT_EQ(form->boardHint, QPoint(4, 4));
     EXPECT_EQ(panel(7), hint);
 }
@@ -561,11 +561,11 @@ TEST_F(EngineCommands, StopThinkingBetweenTwoEngines) {
     const QString whiteLog = dir.filePath(QStringLiteral("white"));
     newGame(9);
     ASSERT_NO_FATAL_FAILURE(quickBlackAgainstStuckWhite(blackLog, whiteLog));
-    QTest::keyClick(form->ChessBoard, Qt::Key_Escape);
+    QTest::keyClick(form->boardBox, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     QTest::qWait(200);
-    EXPECT_TRUE(control().ComputerWhite1->isChecked());
-    EXPECT_TRUE(control().ComputerBlack1->isChecked());
+    EXPECT_TRUE(control().actionComputerWhite->isChecked());
+    EXPECT_TRUE(control().actionComputerBlack->isChecked());
     EXPECT_EQ(form->game.step, 1);
     EXPECT_EQ(logged(whiteLog).count("genmove W"), 1);
 
@@ -575,7 +575,7 @@ TEST_F(EngineCommands, StopThinkingBetweenTwoEngines) {
     ASSERT_TRUE(waitUntil([&] { return logged(whiteLog).count("genmove W") == 2; }));
     EXPECT_EQ(form->game.toMove, White);
     EXPECT_TRUE(control().engineFor(White).busy());
-    control().ComputerWhite1->setChecked(false);
+    control().actionComputerWhite->setChecked(false);
 }
 
 // In edit mode the computer does not play its turn; leaving it goes back to play, and the
@@ -585,11 +585,11 @@ TEST_F(EngineCommands, NoComputerMoveInEditMode) {
     const QString log = dir.filePath(QStringLiteral("log"));
     useEngine(fakeEngine(QStringLiteral("good"), log));
     click("D4");
-    form->editMode->EditMode1->setChecked(true);
-    control().ComputerWhite1->setChecked(true);
+    form->editMode->actionEditMode->setChecked(true);
+    control().actionComputerWhite->setChecked(true);
     QTest::qWait(300);
     EXPECT_EQ(form->game.step, 1);
     EXPECT_FALSE(logged(log).contains("genmove W"));
-    form->editMode->EditMode1->setChecked(false);
+    form->editMode->actionEditMode->setChecked(false);
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
 }

@@ -7,9 +7,9 @@
 #include <QSettings>
 #include <memory>
 
-#include "FileChoices.h"
-#include "FileTestSupport.h"
-#include "ProcessFile.h"
+#include "ui/dialogs/FileChoices.h"
+#include "tests/ui/FileTestSupport.h"
+#include "files/ProcessFile.h"
 
 TEST(FileChoices, SuggestedNamesAreSafeFileNames) {
     const QDate day(2026, 12, 22);
@@ -40,13 +40,13 @@ TEST(FileChoices, SuggestedNamesAreSafeFileNames) {
 // of the file last chosen, also in a window started later, but not in one since removed.
 TEST_F(FileCommands, DialogsSuggestANameAndStartWhereTheLastFileWas) {
     QSettings().remove(QStringLiteral("dialogs/folder"));
-    form->BPlayerName->setText("Ann Lee");
-    form->WPlayerName->setText("Bob");
+    form->blackNameEdit->setText("Ann Lee");
+    form->whiteNameEdit->setText("Bob");
     const QDate before = QDate::currentDate();
     dialogs.names = {path("first"), path("second"), QString()};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
-    form->SavePicture1Click(form->SavePicture1);
-    form->Load1Click(form->Load1);
+    form->onSaveSgf();
+    form->onSavePicture();
+    form->onLoad();
     const QDate after = QDate::currentDate();
     ASSERT_EQ(dialogs.shown.size(), 3u);
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
@@ -64,19 +64,19 @@ TEST_F(FileCommands, DialogsSuggestANameAndStartWhereTheLastFileWas) {
     EXPECT_EQ(dialogs.shown[2].folder, dir.path());
     EXPECT_EQ(dialogs.shown[2].filter, "*.go") << "the pattern stays";
 
-    TForm1 later;
-    later.Timer1->stop();
+    MainWindow later;
+    later.clockTimer->stop();
     FakeDialogs answers;
     later.setFileDialogs(&answers);
-    later.OpenSGF1Click(later.OpenSGF1);
+    later.onOpenSgf();
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(answers.shown[0].folder, dir.path());
 
     ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
     answers.names = {path("gone/game"), QString()};
-    later.Save1Click(later.Save1);
+    later.onSave();
     ASSERT_TRUE(QDir(path("gone")).removeRecursively());
-    later.Save1Click(later.Save1);
+    later.onSave();
     ASSERT_EQ(answers.shown.size(), 3u);
     EXPECT_TRUE(answers.shown[2].folder.isEmpty()) << answers.shown[2].folder.toStdString();
     later.setFileDialogs(nullptr);
@@ -90,12 +90,12 @@ TEST_F(FileCommands, DesktopDialogsNameTheirFiltersAndAddTheExtension) {
         bool save;
         const char* filter;
     } cases[] = {
-        {form->SaveDialog1, true, "Pebbler games (*.go)"},
-        {form->OpenDialog1, false, "Pebbler games (*.go)"},
-        {form->SaveDialog2, true, "Text (*.txt)"},
-        {form->SaveDialog3, true, "SGF game records (*.sgf)"},
-        {form->OpenDialog2, false, "SGF game records (*.sgf)"},
-        {form->SaveDialog4, true, "PNG pictures (*.png)"},
+        {form->saveProcessDialog, true, "Pebbler games (*.go)"},
+        {form->loadProcessDialog, false, "Pebbler games (*.go)"},
+        {form->saveTextDialog, true, "Text (*.txt)"},
+        {form->saveSgfDialog, true, "SGF game records (*.sgf)"},
+        {form->openSgfDialog, false, "SGF game records (*.sgf)"},
+        {form->savePictureDialog, true, "PNG pictures (*.png)"},
     };
     for (const auto& c : cases) {
         std::unique_ptr<QFileDialog> d(QtFileDialogs::makeDialog(form.get(), c.setting, c.save));
@@ -103,7 +103,7 @@ TEST_F(FileCommands, DesktopDialogsNameTheirFiltersAndAddTheExtension) {
         EXPECT_EQ(d->acceptMode(), c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     }
 
-    FileDialogSetting save = form->SaveDialog3;
+    FileDialogSetting save = form->saveSgfDialog;
     save.folder = dir.path();
     save.suggestion = "Black-White-2026-12-22.sgf";
     std::unique_ptr<QFileDialog> s(QtFileDialogs::makeDialog(form.get(), save, true));
@@ -111,7 +111,7 @@ TEST_F(FileCommands, DesktopDialogsNameTheirFiltersAndAddTheExtension) {
     EXPECT_EQ(s->selectedFiles(), QStringList({path("Black-White-2026-12-22.sgf")}));
 
     writeFile(path("game.go"), "not read here");
-    FileDialogSetting open = form->OpenDialog1;
+    FileDialogSetting open = form->loadProcessDialog;
     open.folder = dir.path();
     open.suggestion = "game";  // as typed
     std::unique_ptr<QFileDialog> o(QtFileDialogs::makeDialog(form.get(), open, false));
@@ -136,37 +136,37 @@ TEST_F(FileCommands, ListsFollowTheOpenedGame) {
     writeFile(path("broken.sgf"), "(;GM[1]FF[4]SZ[25];B[cc];W[cc])");
 
     const struct {
-        void (TForm1::*command)(QObject*);
+        void (MainWindow::*command)(QObject*);
         QString typed;
         const char* size;
     } cases[] = {
-        {&TForm1::Load1Click, path("nine"), "9"},  // typed without ".go"
-        {&TForm1::OpenSGF1Click, path("thirteen.sgf"), "13"},
-        {&TForm1::OpenSGF1Click, path("six"), "6"},
+        {&MainWindow::onLoad, path("nine"), "9"},  // typed without ".go"
+        {&MainWindow::onOpenSgf, path("thirteen.sgf"), "13"},
+        {&MainWindow::onOpenSgf, path("six"), "6"},
     };
     for (const auto& c : cases) {
         newGame(19, 4);
         dialogs.names = {c.typed};
         (form.get()->*c.command)(nullptr);
         ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
-        EXPECT_EQ(form->ComboBox1->currentText(), c.size);
-        EXPECT_EQ(form->ComboBox2->currentText(), "0");
-        form->New1Click(form->New1);
+        EXPECT_EQ(form->sizeCombo->currentText(), c.size);
+        EXPECT_EQ(form->handicapCombo->currentText(), "0");
+        form->onNew();
         EXPECT_EQ(form->game.size, QString(c.size).toInt());
         EXPECT_EQ(form->game.step, 0);
     }
     // A size the list lacked takes its place in the descending list.
     QStringList sizes;
-    for (int i = 0; i < form->ComboBox1->count(); ++i) sizes << form->ComboBox1->itemText(i);
+    for (int i = 0; i < form->sizeCombo->count(); ++i) sizes << form->sizeCombo->itemText(i);
     EXPECT_EQ(sizes, QStringList({"19", "17", "15", "14", "13", "11", "9", "7", "6", "5", "3"}));
 
     newGame(15, 0);
-    form->ComboBox1->setCurrentText("17");
-    form->ComboBox2->setCurrentText("3");
+    form->sizeCombo->setCurrentText("17");
+    form->handicapCombo->setCurrentText("3");
     dialogs.names = {path("broken.sgf")};
-    form->OpenSGF1Click(form->OpenSGF1);
+    form->onOpenSgf();
     EXPECT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(form->ComboBox1->currentText(), "17");
-    EXPECT_EQ(form->ComboBox2->currentText(), "3");
+    EXPECT_EQ(form->sizeCombo->currentText(), "17");
+    EXPECT_EQ(form->handicapCombo->currentText(), "3");
     EXPECT_EQ(form->game.size, 15);
 }

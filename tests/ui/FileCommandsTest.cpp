@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QToolButton>
 
-#include "FileTestSupport.h"
+#include "tests/ui/FileTestSupport.h"
 
 // A saved game comes back whole: stones, step, mover, marker, clock, and its history, so
 // Undo works after the load.
@@ -13,15 +13,15 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
     click("K10");
     recordOf(*form).clock.whiteTenths = 1234;
     dialogs.names = {path("game")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     EXPECT_EQ(contents(path("game.go")).size(), 25368);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
-    form->End1Click(form->End1);
-    form->lbWhiteTime->setText(QStringLiteral("00:02:03"));
+    form->onEnd();
+    form->whiteClockLabel->setText(QStringLiteral("00:02:03"));
     newGame(9);
     dialogs.names = {path("game.txt")};  // the extension is always .go
-    form->Load1Click(form->Load1);
+    form->onLoad();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "open:*.go"}));
     EXPECT_EQ(form->game.size, 19);
@@ -37,9 +37,9 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
     // The separator, then the loaded game's moves as play logged them.
     EXPECT_EQ(lastLines(4),
               QStringList({QString(23, '-'), "1  Black  D4", "2  White  Q16", "3  Black  K10"}));
-    EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
-    EXPECT_EQ(form->BKImage->picture.pixelColor(332, 340), QColor(Qt::red));  // K10's marker
-    form->Undo1Click(form->Undo1);
+    EXPECT_EQ(form->whiteClockLabel->text(), "00:00:00");
+    EXPECT_EQ(form->boardImage->picture.pixelColor(332, 340), QColor(Qt::red));  // K10's marker
+    form->onStepBack();
     EXPECT_EQ(form->game.board[9][9], Empty);
     EXPECT_EQ(panel(1), "2");
     click("K10");
@@ -52,35 +52,35 @@ TEST_F(FileCommands, SaveNamesTheFileInTheTitleAndTheHintLine) {
     EXPECT_EQ(form->windowTitle(), "Pebbler");
     click("D4");
     dialogs.names = {path("club night")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     EXPECT_EQ(form->windowTitle(), "club night.go[*] - Pebbler");
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(panel(7), "Saved as club night.go");
     click("Q16");
     EXPECT_TRUE(form->isWindowModified());
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     EXPECT_TRUE(form->isWindowModified()) << "the file still lacks Q16";
 
     dialogs.names = {path("club.sgf")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     EXPECT_EQ(form->windowTitle(), "club.sgf[*] - Pebbler");
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(panel(7), "Saved as club.sgf");
     // A text or a picture is not the game's file.
     dialogs.names = {path("grid")};
-    form->SaveAsTXT1Click(form->SaveAsTXT1);
+    form->onSaveText();
     EXPECT_EQ(form->windowTitle(), "club.sgf[*] - Pebbler");
     EXPECT_EQ(panel(7), "Saved as grid.txt");
 
     newGame(9);
     EXPECT_EQ(form->windowTitle(), "Pebbler");
     dialogs.names = {path("club night")};
-    form->Load1Click(form->Load1);
+    form->onLoad();
     EXPECT_EQ(form->windowTitle(), "club night.go[*] - Pebbler");
     EXPECT_FALSE(form->isWindowModified());
     // A failed save leaves both as they were.
     dialogs.names = {path("no/such/folder/x")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("the folder " + path("no/such/folder") + " does not exist"))
         << dialogs.messages[0].toStdString();
@@ -98,7 +98,7 @@ TEST_F(FileCommands, RefusedLoadShowsReasonAndKeepsGame) {
     for (const QString& chosen : {path("short.go"), path("other.txt"), path("missing.go")}) {
         dialogs.messages.clear();
         dialogs.names = {chosen};
-        form->Load1Click(form->Load1);
+        form->onLoad();
         ASSERT_EQ(dialogs.messages.size(), 1) << chosen.toStdString();
         EXPECT_FALSE(dialogs.messages.front().isEmpty());
         EXPECT_EQ(form->game.step, 1);
@@ -115,31 +115,31 @@ TEST_F(FileCommands, OverwriteIsAskedAboutTheDerivedName) {
     writeFile(path("kept.go"), QByteArray("old bytes"));
     dialogs.replace = false;
     dialogs.names = {path("kept.txt")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "replace:" + path("kept.go")}));
     EXPECT_EQ(contents(path("kept.go")), QByteArray("old bytes"));
 
     dialogs.asked.clear();
     dialogs.replace = true;
     dialogs.names = {path("kept")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "replace:" + path("kept.go")}));
     EXPECT_EQ(contents(path("kept.go")).size(), 25368);
 
     dialogs.asked.clear();
     dialogs.names = {path("fresh")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.go"}));  // nothing to replace, nothing asked
 }
 
 // A save that cannot be completed says so.
 TEST_F(FileCommands, FailedSaveShowsReason) {
     dialogs.names = {path("no-such-folder/game")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_FALSE(dialogs.messages.front().isEmpty());
     dialogs.names = {path("no-such-folder/moves")};
-    form->SaveAsTXT1Click(form->SaveAsTXT1);
+    form->onSaveText();
     EXPECT_EQ(dialogs.messages.size(), 2);
 }
 
@@ -150,7 +150,7 @@ TEST_F(FileCommands, GameTextWritten) {
     click("A1");
     click("B3");
     dialogs.names = {path("moves.go")};
-    form->SaveAsTXT1Click(form->SaveAsTXT1);
+    form->onSaveText();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.txt"}));
     EXPECT_EQ(contents(path("moves.txt")), QByteArray("1\t\t\t\n\t\t2\t\n\t\t\t\n"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -159,9 +159,9 @@ TEST_F(FileCommands, GameTextWritten) {
 // A cancelled dialog ends the command: nothing written, nothing changed.
 TEST_F(FileCommands, CancelledDialogsDoNothing) {
     click("D4");
-    form->Save1Click(form->Save1);
-    form->Load1Click(form->Load1);
-    form->SaveAsTXT1Click(form->SaveAsTXT1);
+    form->onSave();
+    form->onLoad();
+    form->onSaveText();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "open:*.go", "save:*.txt"}));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(form->game.step, 1);
@@ -175,9 +175,9 @@ TEST_F(FileCommands, ShortcutsAndSpeedButtons) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
-    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
-    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
-    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+    QTest::mouseClick(form->saveButton, Qt::LeftButton);
+    QTest::mouseClick(form->loadButton, Qt::LeftButton);
+    QTest::mouseClick(form->saveTextButton, Qt::LeftButton);
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "open:*.go", "save:*.go", "open:*.go",

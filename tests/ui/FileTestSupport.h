@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "BoardView.h"
-#include "SgfCollection.h"
-#include "UiTestSupport.h"
+#include "ui/board/BoardView.h"
+#include "files/SgfCollection.h"
+#include "tests/ui/UiTestSupport.h"
 
 // Answers the file commands' questions from queues and records what was asked.
 class FakeDialogs : public FileDialogs {

@@ -15,11 +15,11 @@
 #include <QUrl>
 #include <stdexcept>
 
-#include "BoardView.h"
-#include "Application.h"
-#include "HelpWindow.h"
-#include "UiTestSupport.h"
-#include "Unit2.h"
+#include "ui/board/BoardView.h"
+#include "ui/window/Application.h"
+#include "ui/help/HelpWindow.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/window/AboutDialog.h"
 
 namespace {
 
@@ -52,68 +52,68 @@ struct ExceptionCatcher {
 }  // namespace
 
 TEST(Frame, EveryControlCarriesItsName) {
-    TForm1 form;
+    MainWindow form;
     for (const char* name :
-         {"Panel1",       "BKImage",      "ChessBoard",   "Split",        "Panel4",
-          "Panel3",       "Panel2",       "GroupBox1",    "GroupBox2",    "BPlayerName",
-          "WPlayerName",  "lbBlackTime",  "lbWhiteTime",  "Label3",       "ComboBox1",
-          "Label4",       "ComboBox2",    "SpeedButton1", "SpeedButton2", "SpeedButton3",
-          "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8",
-          "Memo1",        "StatusBar1",   "MainMenu1",    "Game1",        "New1",
-          "Save1",        "Load1",        "SaveAsTXT1",   "Contral1",     "Pass1",
-          "Undo1",        "Reset1",       "End1",         "View1",        "semitransparent1",
-          "Numbers1",     "Help1",        "Content1",     "About1",       "Timer1"})
+         {"boardPanel",       "boardImage",      "boardBox",   "sideSplitter",        "sidePanel",
+          "controlPanel",       "playerBoxes",       "blackBox",    "whiteBox",    "blackNameEdit",
+          "whiteNameEdit",  "blackClockLabel",  "whiteClockLabel",  "sizeLabel",       "sizeCombo",
+          "handicapLabel",       "handicapCombo",    "passButton", "newButton", "loadButton",
+          "saveButton", "stepBackButton", "stepForwardButton", "endButton", "saveTextButton",
+          "logEdit",        "statusLine",   "mainMenu",    "gameMenu",        "actionNew",
+          "actionSave",        "actionLoad",        "actionSaveText",   "controlMenu",     "actionPass",
+          "actionStepBack",        "actionStepForward",       "actionEnd",         "viewMenu",        "actionSemitransparent",
+          "actionNumbers",     "helpMenu",        "actionHelpContents",     "actionAbout",       "clockTimer"})
         EXPECT_NE(form.findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
 TEST(Frame, WindowSettingsAndStartingState) {
-    TForm1 form;
+    MainWindow form;
     EXPECT_EQ(form.windowTitle(), "Pebbler");
     EXPECT_EQ(form.pos(), QPoint(204, 114));
     EXPECT_EQ(form.size(), QSize(727, 548));
-    EXPECT_EQ(form.Timer1->interval(), 100);
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_EQ(form.Split->handleWidth(), 4);
-    EXPECT_EQ(form.Panel4->minimumWidth(), 727 / 4);
-    EXPECT_EQ(form.BoardArea->minimumWidth(), 727 / 4);
+    EXPECT_EQ(form.clockTimer->interval(), 100);
+    EXPECT_TRUE(form.clockTimer->isActive());
+    EXPECT_EQ(form.sideSplitter->handleWidth(), 4);
+    EXPECT_EQ(form.sidePanel->minimumWidth(), 727 / 4);
+    EXPECT_EQ(form.boardArea->minimumWidth(), 727 / 4);
     EXPECT_EQ(form.logLines(), QStringList({"Message", QString(26, '-'), QString(23, '-')}));
-    EXPECT_TRUE(form.Memo1->isReadOnly());
-    EXPECT_EQ(form.BPlayerName->text(), "Black");
-    EXPECT_EQ(form.WPlayerName->text(), "White");
-    EXPECT_EQ(form.lbBlackTime->text(), "00:00:00");
-    EXPECT_EQ(form.lbWhiteTime->text(), "00:00:00");
-    EXPECT_EQ(form.GroupBox2->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(form.Label3->text(), "Board Size:");
-    EXPECT_EQ(form.Label4->text(), "Handicap:");
+    EXPECT_TRUE(form.logEdit->isReadOnly());
+    EXPECT_EQ(form.blackNameEdit->text(), "Black");
+    EXPECT_EQ(form.whiteNameEdit->text(), "White");
+    EXPECT_EQ(form.blackClockLabel->text(), "00:00:00");
+    EXPECT_EQ(form.whiteClockLabel->text(), "00:00:00");
+    EXPECT_EQ(form.whiteBox->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(form.sizeLabel->text(), "Board Size:");
+    EXPECT_EQ(form.handicapLabel->text(), "Handicap:");
     QStringList sizes, handicaps;
-    for (int i = 0; i < form.ComboBox1->count(); ++i) sizes << form.ComboBox1->itemText(i);
-    for (int i = 0; i < form.ComboBox2->count(); ++i) handicaps << form.ComboBox2->itemText(i);
+    for (int i = 0; i < form.sizeCombo->count(); ++i) sizes << form.sizeCombo->itemText(i);
+    for (int i = 0; i < form.handicapCombo->count(); ++i) handicaps << form.handicapCombo->itemText(i);
     EXPECT_EQ(sizes, QStringList({"19", "17", "15", "14", "13", "11", "9", "7", "5", "3"}));
     EXPECT_EQ(handicaps.size(), 20);
     EXPECT_EQ(handicaps.front(), "0");
     EXPECT_EQ(handicaps.back(), "19");
-    EXPECT_EQ(form.ComboBox1->currentText(), "19");
-    EXPECT_EQ(form.ComboBox2->currentText(), "0");
-    EXPECT_FALSE(form.ComboBox1->isEditable());
-    EXPECT_EQ(form.ComboBox2->toolTip(), "Set handicap only when board size is 19");
+    EXPECT_EQ(form.sizeCombo->currentText(), "19");
+    EXPECT_EQ(form.handicapCombo->currentText(), "0");
+    EXPECT_FALSE(form.sizeCombo->isEditable());
+    EXPECT_EQ(form.handicapCombo->toolTip(), "Set handicap only when board size is 19");
     EXPECT_EQ(form.gameStatus, Play);
 }
 
 TEST(Frame, SidePanelKeepsItsWidthWhenShown) {
-    TForm1 form;
+    MainWindow form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     // The outer bounds stay as given once shown: the status bar's panels once held the
     // window 3 pixels wider than that.
     EXPECT_EQ(form.frameGeometry(), QRect(204, 114, 727, 548));
-    EXPECT_EQ(form.Panel4->width(), 233);
-    EXPECT_EQ(form.Panel3->height(), 173);
-    EXPECT_EQ(form.Panel1->width(), form.Panel1->height());
-    EXPECT_EQ(form.Panel1->width(), BoardGeometryFor(form.Panel1->width(), form.game.size).side);
+    EXPECT_EQ(form.sidePanel->width(), 233);
+    EXPECT_EQ(form.controlPanel->height(), 173);
+    EXPECT_EQ(form.boardPanel->width(), form.boardPanel->height());
+    EXPECT_EQ(form.boardPanel->width(), BoardGeometryFor(form.boardPanel->width(), form.game.size).side);
 }
 
 TEST(Frame, MainMenuAsTabled) {
-    TForm1 form;
+    MainWindow form;
     struct Item {
         const char* menu;
         const char* menuCaption;
@@ -122,21 +122,21 @@ TEST(Frame, MainMenuAsTabled) {
         QKeySequence shortcut;
     };
     const Item items[] = {
-        {"Game1", "&Game", "New1", "&New", QKeySequence(Qt::Key_F2)},
-        {"Game1", "&Game", "Save1", "&Save Process", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"Game1", "&Game", "Load1", "&Load Process", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {"Game1", "&Game", "SaveAsTXT1", "Save &As Text", QKeySequence()},
-        {"Contral1", "&Control", "Pass1", "&Pass", QKeySequence(Qt::Key_F3)},
-        {"Contral1", "&Control", "Undo1", "&Undo", QKeySequence(Qt::Key_F4)},
-        {"Contral1", "&Control", "Reset1", "&Reset", QKeySequence(Qt::Key_F5)},
-        {"Contral1", "&Control", "End1", "&End", QKeySequence(Qt::Key_F6)},
-        {"View1", "View", "semitransparent1", "&Semitransparent ", QKeySequence(Qt::Key_F7)},
-        {"View1", "View", "Numbers1", "Numbers", QKeySequence(Qt::Key_F8)},
-        {"Help1", "&Help", "Content1", "Content", QKeySequence(Qt::Key_F1)},
-        {"Help1", "&Help", "About1", "About...", QKeySequence()},
+        {"gameMenu", "&Game", "actionNew", "&New", QKeySequence(Qt::Key_F2)},
+        {"gameMenu", "&Game", "actionSave", "&Save Process", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"gameMenu", "&Game", "actionLoad", "&Load Process", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"gameMenu", "&Game", "actionSaveText", "Save &As Text", QKeySequence()},
+        {"controlMenu", "&Control", "actionPass", "&Pass", QKeySequence(Qt::Key_F3)},
+        {"controlMenu", "&Control", "actionStepBack", "&Undo", QKeySequence(Qt::Key_F4)},
+        {"controlMenu", "&Control", "actionStepForward", "&Reset", QKeySequence(Qt::Key_F5)},
+        {"controlMenu", "&Control", "actionEnd", "&End", QKeySequence(Qt::Key_F6)},
+        {"viewMenu", "View", "actionSemitransparent", "&Semitransparent ", QKeySequence(Qt::Key_F7)},
+        {"viewMenu", "View", "actionNumbers", "Numbers", QKeySequence(Qt::Key_F8)},
+        {"helpMenu", "&Help", "actionHelpContents", "Content", QKeySequence(Qt::Key_F1)},
+        {"helpMenu", "&Help", "actionAbout", "About...", QKeySequence()},
     };
     QStringList menus;
-    for (QAction* a : form.MainMenu1->actions()) menus << a->text();
+    for (QAction* a : form.mainMenu->actions()) menus << a->text();
     // The design's four, then Edit, appended.
     EXPECT_EQ(menus, QStringList({"&Game", "&Control", "View", "&Help", "&Edit"}));
     for (const Item& it : items) {
@@ -148,14 +148,14 @@ TEST(Frame, MainMenuAsTabled) {
         EXPECT_TRUE(menu->actions().contains(action)) << it.name;
         EXPECT_EQ(action->text(), it.caption) << it.name;
         EXPECT_EQ(action->shortcut(), it.shortcut) << it.name;
-        const bool check = std::string(it.menu) == "View1";
+        const bool check = std::string(it.menu) == "viewMenu";
         EXPECT_EQ(action->isCheckable(), check) << it.name;
         EXPECT_FALSE(action->isChecked()) << it.name;
     }
 }
 
 TEST(Frame, SpeedButtonsAsTabled) {
-    TForm1 form;
+    MainWindow form;
     struct Button {
         QToolButton* button;
         const char* caption;
@@ -163,26 +163,26 @@ TEST(Frame, SpeedButtonsAsTabled) {
         QRect geometry;
     };
     const Button buttons[] = {
-        {form.SpeedButton2, "New", "Start a new game", QRect(11, 113, 40, 22)},
-        {form.SpeedButton3, "Load", "Load process from  *.go  file", QRect(55, 113, 40, 22)},
-        {form.SpeedButton4, "Save", "Save process as  *.go file", QRect(99, 113, 36, 22)},
-        {form.SpeedButton8, "Save &As Text", "Save the game as text file", QRect(140, 113, 78, 22)},
-        {form.SpeedButton1, "Pass", "Pass this step", QRect(11, 141, 40, 23)},
-        {form.SpeedButton5, "Undo", "Take a step back", QRect(56, 141, 40, 22)},
-        {form.SpeedButton6, "Reset", "take a step forward", QRect(100, 141, 36, 22)},
-        {form.SpeedButton7, "End Game", "Change game status ", QRect(141, 141, 78, 22)},
+        {form.newButton, "New", "Start a new game", QRect(11, 113, 40, 22)},
+        {form.loadButton, "Load", "Load process from  *.go  file", QRect(55, 113, 40, 22)},
+        {form.saveButton, "Save", "Save process as  *.go file", QRect(99, 113, 36, 22)},
+        {form.saveTextButton, "Save &As Text", "Save the game as text file", QRect(140, 113, 78, 22)},
+        {form.passButton, "Pass", "Pass this step", QRect(11, 141, 40, 23)},
+        {form.stepBackButton, "Undo", "Take a step back", QRect(56, 141, 40, 22)},
+        {form.stepForwardButton, "Reset", "take a step forward", QRect(100, 141, 36, 22)},
+        {form.endButton, "End Game", "Change game status ", QRect(141, 141, 78, 22)},
     };
     for (const Button& b : buttons) {
         EXPECT_EQ(b.button->text(), b.caption);
         EXPECT_EQ(b.button->toolTip(), b.hint) << b.caption;
         EXPECT_EQ(b.button->geometry(), b.geometry) << b.caption;
         EXPECT_TRUE(b.button->autoRaise()) << b.caption;
-        EXPECT_EQ(b.button->parentWidget(), form.Panel3);
+        EXPECT_EQ(b.button->parentWidget(), form.controlPanel);
     }
 }
 
 TEST(Frame, StatusBarPanels) {
-    TForm1 form;
+    MainWindow form;
     struct Panel {
         const char* text;
         int width;
@@ -201,17 +201,17 @@ TEST(Frame, StatusBarPanels) {
     for (int i = 0; i < 8; ++i) {
         QLabel* p = form.statusPanels[i];
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->parentWidget(), form.StatusBar1);
+        EXPECT_EQ(p->parentWidget(), form.statusLine);
         EXPECT_EQ(p->text(), panels[i].text) << i;
         EXPECT_EQ(p->width(), panels[i].width) << i;
         EXPECT_EQ(p->alignment() & Qt::AlignHorizontal_Mask, panels[i].alignment) << i;
     }
-    EXPECT_EQ(form.StatusBar1->height(), 19);
+    EXPECT_EQ(form.statusLine->height(), 19);
 }
 
 // h:mm:ss from tenths, hours growing to three digits at 100.
 TEST(Frame, ClockLabelTexts) {
-    TForm1 form;
+    MainWindow form;
     struct Case {
         int tenths;
         const char* text;
@@ -222,10 +222,10 @@ TEST(Frame, ClockLabelTexts) {
         recordOf(form).clock.whiteTenths = c.tenths;
         recordOf(form).toMove = Black;
         form.UpdateClockLabel();
-        EXPECT_EQ(form.lbBlackTime->text(), c.text) << c.tenths;
+        EXPECT_EQ(form.blackClockLabel->text(), c.text) << c.tenths;
         recordOf(form).toMove = White;
         form.UpdateClockLabel();
-        EXPECT_EQ(form.lbWhiteTime->text(), c.text) << c.tenths;
+        EXPECT_EQ(form.whiteClockLabel->text(), c.text) << c.tenths;
     }
 }
 
@@ -235,29 +235,29 @@ class FrameShown : public ShownForm {};
 TEST_F(FrameShown, ClockRefreshOnTenthTickMoverOnly) {
     tick(9);
     EXPECT_EQ(form->game.clock.blackTenths, 9);
-    EXPECT_EQ(form->lbBlackTime->text(), "00:00:00");
+    EXPECT_EQ(form->blackClockLabel->text(), "00:00:00");
     tick();
-    EXPECT_EQ(form->lbBlackTime->text(), "00:00:01");
+    EXPECT_EQ(form->blackClockLabel->text(), "00:00:01");
     click("D4");
     tick(20);
-    EXPECT_EQ(form->lbWhiteTime->text(), "00:00:02");
-    EXPECT_EQ(form->lbBlackTime->text(), "00:00:01");
-    form->New1Click(form->New1);
-    EXPECT_EQ(form->lbBlackTime->text(), "00:00:00");
-    EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
+    EXPECT_EQ(form->whiteClockLabel->text(), "00:00:02");
+    EXPECT_EQ(form->blackClockLabel->text(), "00:00:01");
+    form->onNew();
+    EXPECT_EQ(form->blackClockLabel->text(), "00:00:00");
+    EXPECT_EQ(form->whiteClockLabel->text(), "00:00:00");
 }
 
 // Semitransparent toggles opacity 100/255 and back; the window rounds what it reads back.
 TEST_F(FrameShown, SemitransparentToggles) {
     const double translucent = 100 / 255.0;
-    form->semitransparent1Click(form->semitransparent1);
-    EXPECT_TRUE(form->semitransparent1->isChecked());
+    form->onSemitransparent();
+    EXPECT_TRUE(form->actionSemitransparent->isChecked());
     EXPECT_NEAR(form->windowOpacity(), translucent, 0.01);
-    form->semitransparent1Click(form->semitransparent1);
-    EXPECT_FALSE(form->semitransparent1->isChecked());
+    form->onSemitransparent();
+    EXPECT_FALSE(form->actionSemitransparent->isChecked());
     EXPECT_NEAR(form->windowOpacity(), 1.0, 0.01);
-    form->semitransparent1->trigger();  // the menu's way in
-    EXPECT_TRUE(form->semitransparent1->isChecked());
+    form->actionSemitransparent->trigger();  // the menu's way in
+    EXPECT_TRUE(form->actionSemitransparent->isChecked());
     EXPECT_NEAR(form->windowOpacity(), translucent, 0.01);
 }
 
@@ -283,12 +283,12 @@ TEST_F(FrameShown, ShortcutsReachCommands) {
     key(Qt::Key_F6);
     EXPECT_EQ(panel(5), "PAUSE");
     key(Qt::Key_F7);
-    EXPECT_TRUE(form->semitransparent1->isChecked());
+    EXPECT_TRUE(form->actionSemitransparent->isChecked());
     key(Qt::Key_F8);
-    EXPECT_TRUE(form->Numbers1->isChecked());
+    EXPECT_TRUE(form->actionNumbers->isChecked());
     key(Qt::Key_F1);
     ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(TForm1::helpFilePath()));
+    EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(MainWindow::helpFilePath()));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     setHelpViewerCheck(nullptr);
 }
@@ -298,16 +298,16 @@ TEST_F(FrameShown, SpeedButtonsForwardToMenuCommands) {
     auto press = [](QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
     click("D4");
     click("Q16");
-    press(form->SpeedButton5);  // Undo
+    press(form->stepBackButton);  // Undo
     EXPECT_EQ(form->game.step, 1);
-    press(form->SpeedButton6);  // Reset
+    press(form->stepForwardButton);  // Reset
     EXPECT_EQ(form->game.step, 2);
-    press(form->SpeedButton1);  // Pass
+    press(form->passButton);  // Pass
     EXPECT_EQ(lastLines(1), QStringList({"3  Black  Pass"}));
-    press(form->SpeedButton2);  // New
+    press(form->newButton);  // New
     EXPECT_EQ(form->game.step, 0);
     EXPECT_EQ(lastLines(1), QStringList({QString(23, '-')}));
-    press(form->SpeedButton7);  // End
+    press(form->endButton);  // End
     EXPECT_EQ(panel(5), "PAUSE");
 }
 
@@ -315,31 +315,31 @@ TEST_F(FrameShown, SpeedButtonsForwardToMenuCommands) {
 TEST_F(FrameShown, NumbersRedraws) {
     click("D4");  // a Black stone at (140, 140)
     auto hasWhiteNumber = [&] {
-        const QImage& img = form->BKImage->picture;
+        const QImage& img = form->boardImage->picture;
         for (int x = 132; x < 148; ++x)
             for (int y = 132; y < 148; ++y)
                 if (img.pixelColor(x, y).lightness() > 200) return true;
         return false;
     };
     EXPECT_FALSE(hasWhiteNumber());
-    form->Numbers1Click(form->Numbers1);
-    EXPECT_TRUE(form->Numbers1->isChecked());
+    form->onNumbers();
+    EXPECT_TRUE(form->actionNumbers->isChecked());
     EXPECT_TRUE(hasWhiteNumber());
-    form->Numbers1Click(form->Numbers1);
+    form->onNumbers();
     EXPECT_FALSE(hasWhiteNumber());
 }
 
 // The help file lies beside the executable and goes to the desktop's opener.
 TEST_F(FrameShown, ContentOpensHelpBesideExecutable) {
-    EXPECT_EQ(TForm1::helpFilePath(), QCoreApplication::applicationDirPath() + "/PebblerHelp.chm");
+    EXPECT_EQ(MainWindow::helpFilePath(), QCoreApplication::applicationDirPath() + "/PebblerHelp.chm");
     setHelpViewerCheck([](const QString&) { return true; });  // a help viewer is installed
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    form->Content1Click(form->Content1);
+    form->onHelpContents();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     setHelpViewerCheck(nullptr);
     ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls.front().toLocalFile(), TForm1::helpFilePath());
+    EXPECT_EQ(catcher.urls.front().toLocalFile(), MainWindow::helpFilePath());
 }
 
 // About opens 100 pixels right of and below the window, and COOL! closes it.
@@ -350,22 +350,22 @@ TEST_F(FrameShown, AboutDialog) {
     QPoint pos, expected = form->pos() + QPoint(100, 100);
     bool hasPicture = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TAboutDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         title = dialog->windowTitle();
         size = dialog->size();
         pos = dialog->pos();
-        version = dialog->Label1->text();
-        credit = dialog->Label2->text();
-        button = dialog->Button1->text();
-        hasPicture = !dialog->Image1->pixmap().isNull();
-        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        version = dialog->versionLabel->text();
+        credit = dialog->copyrightLabel->text();
+        button = dialog->okButton->text();
+        hasPicture = !dialog->pictureLabel->pixmap().isNull();
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     });
     // Should the dialog not close, do not hang the run.
     QTimer::singleShot(5000, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
-    form->About1Click(form->About1);
+    form->onAbout();
     EXPECT_EQ(title, "About Pebbler");
     EXPECT_EQ(size, QSize(295, 102));
     EXPECT_EQ(pos, expected);
@@ -374,7 +374,7 @@ TEST_F(FrameShown, AboutDialog) {
     EXPECT_EQ(button, "COOL!");
     EXPECT_TRUE(hasPicture);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(form->findChildren<TAboutDialog*>().isEmpty());  // each command makes a fresh one
+    EXPECT_TRUE(form->findChildren<AboutDialog*>().isEmpty());  // each command makes a fresh one
 }
 
 // An exception from any handler is shown, and the program goes on.
@@ -386,8 +386,8 @@ TEST_F(FrameShown, ExceptionInHandlerIsShownNotFatal) {
     ASSERT_EQ(shown.messages, QStringList({"handler failed"}));
 
     // A list offering a text that is no number makes New fail inside its shortcut.
-    form->ComboBox2->addItem(QStringLiteral("x"));
-    form->ComboBox2->setCurrentText(QStringLiteral("x"));
+    form->handicapCombo->addItem(QStringLiteral("x"));
+    form->handicapCombo->setCurrentText(QStringLiteral("x"));
     click("D4");
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -399,8 +399,8 @@ TEST_F(FrameShown, ExceptionInHandlerIsShownNotFatal) {
     EXPECT_EQ(lastLines(1), QStringList({"2  White  Q16"}));
 
     // The handicap's text is converted before the size's, so its fault is the one named.
-    form->ComboBox1->addItem(QStringLiteral("y"));
-    form->ComboBox1->setCurrentText(QStringLiteral("y"));
+    form->sizeCombo->addItem(QStringLiteral("y"));
+    form->sizeCombo->setCurrentText(QStringLiteral("y"));
     QTest::keyClick(form.get(), Qt::Key_F2);
     ASSERT_EQ(shown.messages.size(), 3);
     EXPECT_TRUE(shown.messages[2].contains("'x'")) << shown.messages[2].toStdString();

@@ -11,12 +11,12 @@
 #include <QSignalSpy>
 #include <functional>
 
-#include "BoardLook.h"
-#include "BoardView.h"
-#include "FileTestSupport.h"
-#include "Navigation.h"
-#include "GameInfoDialog.h"
-#include "ProcessFile.h"
+#include "ui/board/BoardLook.h"
+#include "ui/board/BoardView.h"
+#include "tests/ui/FileTestSupport.h"
+#include "ui/review/Navigation.h"
+#include "ui/dialogs/GameInfoDialog.h"
+#include "files/ProcessFile.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
             info.komi = Komi{static_cast<std::int32_t>(points * 2)};
             return true;
         };
-        form->GameInfo1Click(form->GameInfo1);
+        form->onGameInfo();
     }
 
     // On 5 lines Black takes column C and White column D: the count gives Black 15 and
@@ -65,7 +65,7 @@ protected:
     }
 
     void count() {
-        for (int i = 0; i < 4; ++i) form->End1Click(form->End1);  // Pause, Kill, Fill, count
+        for (int i = 0; i < 4; ++i) form->onEnd();  // Pause, Kill, Fill, count
         ASSERT_EQ(form->gameStatus, Stop);
     }
 
@@ -75,16 +75,16 @@ protected:
 // Game Info is the Game menu's last item (Ctrl+I); Resign the Control menu's, with no key.
 TEST_F(GameInfoCommands, MenuItems) {
     // Appended after the design's items; Recent Games and Quit follow it.
-    const QList<QAction*> items = form->Game1->actions();
-    EXPECT_GT(items.indexOf(form->GameInfo1), items.indexOf(form->SavePicture1));
-    EXPECT_EQ(form->GameInfo1->text(), "Game &Info...");
+    const QList<QAction*> items = form->gameMenu->actions();
+    EXPECT_GT(items.indexOf(form->actionGameInfo), items.indexOf(form->actionSavePicture));
+    EXPECT_EQ(form->actionGameInfo->text(), "Game &Info...");
     // Appended after the design's items (the review commands follow it).
-    const QList<QAction*> control = form->Contral1->actions();
-    EXPECT_GT(control.indexOf(form->Resign1), control.indexOf(form->End1));
-    EXPECT_EQ(form->Resign1->text(), "Res&ign");
-    EXPECT_TRUE(form->Resign1->shortcut().isEmpty());
+    const QList<QAction*> control = form->controlMenu->actions();
+    EXPECT_GT(control.indexOf(form->actionResign), control.indexOf(form->actionEnd));
+    EXPECT_EQ(form->actionResign->text(), "Res&ign");
+    EXPECT_TRUE(form->actionResign->shortcut().isEmpty());
     // The key reaches the dialog wherever the focus is.
-    form->BPlayerName->setFocus();
+    form->blackNameEdit->setFocus();
     QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(editor.shown.size(), 1u);
 }
@@ -109,7 +109,7 @@ TEST_F(GameInfoCommands, CountedGameShowsWinnerWithKomi) {
                                              "--------------------------", c.line}));
         EXPECT_EQ(panel(7), c.line);
         dialogs.names = {path("counted")};
-        form->SaveAsSGF1Click(form->SaveAsSGF1);
+        form->onSaveSgf();
         ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
         const QByteArray text = contents(path("counted.sgf"));
         EXPECT_TRUE(text.contains(c.km)) << text.toStdString();
@@ -133,15 +133,15 @@ TEST_F(GameInfoCommands, ResignInEachStatus) {
     for (const Case& c : {Case{0, "PLAY"}, Case{1, "PAUSE"}, Case{2, "KILL"}, Case{3, "FILL"}}) {
         SCOPED_TRACE(c.status);
         newGame(9);
-        form->BPlayerName->setText("Ann");
-        form->WPlayerName->setText("Bob");
+        form->blackNameEdit->setText("Ann");
+        form->whiteNameEdit->setText("Bob");
         click("C3");
         click("D4");
-        for (int i = 0; i < c.ends; ++i) form->End1Click(form->End1);
+        for (int i = 0; i < c.ends; ++i) form->onEnd();
         ASSERT_EQ(panel(5), c.status);
-        ASSERT_TRUE(form->Resign1->isEnabled());
-        QSignalSpy changes(form.get(), &TForm1::gameChanged);
-        form->Resign1->trigger();
+        ASSERT_TRUE(form->actionResign->isEnabled());
+        QSignalSpy changes(form.get(), &MainWindow::gameChanged);
+        form->actionResign->trigger();
         EXPECT_EQ(lastLines(2), QStringList({"3  Ann  Resign", "White wins by resignation"}));
         EXPECT_EQ(panel(5), "STOP");
         EXPECT_EQ(panel(7), "White wins by resignation");
@@ -152,19 +152,19 @@ TEST_F(GameInfoCommands, ResignInEachStatus) {
         ASSERT_EQ(changes.size(), 1);
         EXPECT_EQ(changes[0][0].value<GameChange>(), GameChange::Resigned);
 
-        EXPECT_FALSE(form->Resign1->isEnabled());
+        EXPECT_FALSE(form->actionResign->isEnabled());
         const QStringList log = form->logLines();
-        form->Resign1Click(form->Resign1);
+        form->onResign();
         EXPECT_EQ(form->logLines(), log);
 
         dialogs.names = {path("resigned")};
-        form->SaveAsSGF1Click(form->SaveAsSGF1);
+        form->onSaveSgf();
         const QByteArray text = contents(path("resigned.sgf"));
         EXPECT_TRUE(text.contains("RE[W+R]")) << text.toStdString();
         EXPECT_FALSE(text.contains("C[")) << text.toStdString();
     }
 
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     EXPECT_EQ(form->game.step, 1);
     EXPECT_EQ(panel(5), "STOP");
     click("E5");
@@ -176,7 +176,7 @@ TEST_F(GameInfoCommands, ResignInEachStatus) {
 TEST_F(GameInfoCommands, WhiteResignsInAHandicapGame) {
     newGame(19, 3);
     ASSERT_EQ(form->game.toMove, White);
-    form->Resign1Click(form->Resign1);
+    form->onResign();
     EXPECT_EQ(lastLines(2), QStringList({"1  White  Resign", "Black wins by resignation"}));
     EXPECT_EQ(form->gameInfo.result.text, "B+R");
 }
@@ -185,10 +185,10 @@ TEST_F(GameInfoCommands, WhiteResignsInAHandicapGame) {
 // boxes and the game, the komi is remembered for the next new game and the next run.
 // Cancelling changes nothing.
 TEST_F(GameInfoCommands, DialogEditsTheInfo) {
-    form->BPlayerName->setText("Ann");
+    form->blackNameEdit->setText("Ann");
     EXPECT_EQ(form->gameInfo.blackName, "Ann");  // the info follows the box
 
-    QSignalSpy changes(form.get(), &TForm1::gameChanged);
+    QSignalSpy changes(form.get(), &MainWindow::gameChanged);
     editor.answer = [](GameInfo& info) {
         info.blackName = "Cho";
         info.whiteName = "Lee  Sedol";
@@ -197,13 +197,13 @@ TEST_F(GameInfoCommands, DialogEditsTheInfo) {
         info.komi = Komi{15};
         return true;
     };
-    form->GameInfo1Click(form->GameInfo1);
+    form->onGameInfo();
     ASSERT_EQ(editor.shown.size(), 1u);
     EXPECT_EQ(editor.shown[0].blackName, "Ann");
     EXPECT_EQ(editor.shown[0].whiteName, "White");
     EXPECT_EQ(editor.shown[0].komi, Komi{});
-    EXPECT_EQ(form->BPlayerName->text(), "Cho");
-    EXPECT_EQ(form->WPlayerName->text(), "Lee Sedol");
+    EXPECT_EQ(form->blackNameEdit->text(), "Cho");
+    EXPECT_EQ(form->whiteNameEdit->text(), "Lee Sedol");
     EXPECT_EQ(form->gameInfo.whiteName, "Lee Sedol");
     EXPECT_EQ(form->gameInfo.blackRank, "9p");
     EXPECT_EQ(form->gameInfo.komi, Komi{15});
@@ -215,15 +215,15 @@ TEST_F(GameInfoCommands, DialogEditsTheInfo) {
         info.blackName = "nobody";
         return false;
     };
-    form->GameInfo1Click(form->GameInfo1);
-    EXPECT_EQ(form->BPlayerName->text(), "Cho");
+    form->onGameInfo();
+    EXPECT_EQ(form->blackNameEdit->text(), "Cho");
     EXPECT_EQ(changes.size(), 1);
 
     newGame(9);
     EXPECT_EQ(form->gameInfo.komi, Komi{15});
     EXPECT_EQ(form->gameInfo.event, "");
     EXPECT_EQ(form->gameInfo.blackName, "Cho");
-    TForm1 nextRun;
+    MainWindow nextRun;
     EXPECT_EQ(nextRun.gameInfo.komi, Komi{15});
 }
 
@@ -231,31 +231,31 @@ TEST_F(GameInfoCommands, DialogEditsTheInfo) {
 // info keeps the boxes' names and has komi 0; a broken block is refused and changes nothing.
 TEST_F(GameInfoCommands, ProcessFileKeepsNamesAndKomi) {
     click("D4");
-    form->BPlayerName->setText(QString::fromUtf8("柯洁"));
-    form->WPlayerName->setText(QString::fromUtf8("이세돌"));
+    form->blackNameEdit->setText(QString::fromUtf8("柯洁"));
+    form->whiteNameEdit->setText(QString::fromUtf8("이세돌"));
     setKomi(6.5);
     dialogs.names = {path("game")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     ASSERT_EQ(contents(path("game.go")).size(), 25368);
 
-    TForm1 fresh;
-    fresh.Timer1->stop();
+    MainWindow fresh;
+    fresh.clockTimer->stop();
     fresh.setFileDialogs(&dialogs);
     dialogs.names = {path("game")};
-    fresh.Load1Click(fresh.Load1);
+    fresh.onLoad();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
-    EXPECT_EQ(fresh.BPlayerName->text(), QString::fromUtf8("柯洁"));
-    EXPECT_EQ(fresh.WPlayerName->text(), QString::fromUtf8("이세돌"));
+    EXPECT_EQ(fresh.blackNameEdit->text(), QString::fromUtf8("柯洁"));
+    EXPECT_EQ(fresh.whiteNameEdit->text(), QString::fromUtf8("이세돌"));
     EXPECT_EQ(fresh.gameInfo.komi, Komi{13});
     EXPECT_EQ(fresh.game.board[3][3], Black);
 
     // An older file: the names stay as typed, and there is no komi.
     ASSERT_TRUE(SaveProcess(form->game, path("old.go").toStdString()).ok);
-    fresh.BPlayerName->setText("Ann");
+    fresh.blackNameEdit->setText("Ann");
     dialogs.names = {path("old.go")};
-    fresh.Load1Click(fresh.Load1);
+    fresh.onLoad();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
-    EXPECT_EQ(fresh.BPlayerName->text(), "Ann");
+    EXPECT_EQ(fresh.blackNameEdit->text(), "Ann");
     EXPECT_EQ(fresh.gameInfo.blackName, "Ann");
     EXPECT_EQ(fresh.gameInfo.komi, Komi{});
 
@@ -265,19 +265,19 @@ TEST_F(GameInfoCommands, ProcessFileKeepsNamesAndKomi) {
     ASSERT_GT(at, 0);
     broken[at] = 'X';
     writeFile(path("broken.go"), broken);
-    fresh.Undo1Click(fresh.Undo1);  // the window shows something else than the file
+    fresh.onStepBack();  // the window shows something else than the file
     const GO before = fresh.game;
     const GameInfo infoBefore = fresh.gameInfo;
     const QStringList log = fresh.logLines();
     dialogs.names = {path("broken.go")};
-    fresh.Load1Click(fresh.Load1);
+    fresh.onLoad();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("game info block checksum mismatch"))
         << dialogs.messages[0].toStdString();
     EXPECT_EQ(differences(fresh.game, before), "");
     EXPECT_EQ(fresh.game.step, before.step);
     EXPECT_EQ(fresh.gameInfo, infoBefore);
-    EXPECT_EQ(fresh.BPlayerName->text(), "Ann");
+    EXPECT_EQ(fresh.blackNameEdit->text(), "Ann");
     EXPECT_EQ(fresh.logLines(), log);
 }
 
@@ -289,12 +289,12 @@ TEST_F(GameInfoCommands, SgfFromElsewhereKeepsItsInfo) {
         "PC[Kyoto]RU[Japanese]GC[good game]TM[1800]RE[B+Resign];B[cc];W[gg])";
     writeFile(path("elsewhere.sgf"), original);
     dialogs.names = {path("elsewhere.sgf")};
-    form->OpenSGF1Click(form->OpenSGF1);
+    form->onOpenSgf();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
-    EXPECT_EQ(form->BPlayerName->text(), "Ann");
+    EXPECT_EQ(form->blackNameEdit->text(), "Ann");
     EXPECT_EQ(form->gameInfo.komi, Komi{13});
     dialogs.names = {path("again")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     const QByteArray text = contents(path("again.sgf"));
     for (const char* p : {"PB[Ann]", "BR[3d]", "PW[Bob]", "WR[2p]", "KM[6.5]", "DT[2026-12-01]",
                           "EV[Cup]", "RO[3]", "PC[Kyoto]", "RU[Japanese]", "GC[good game]",
@@ -306,10 +306,10 @@ TEST_F(GameInfoCommands, SgfFromElsewhereKeepsItsInfo) {
     EXPECT_EQ(form->gameStatus, Stop);
     click("E5");
     EXPECT_EQ(form->game.board[4][4], Empty);
-    form->navigation->Continue1->trigger();
+    form->navigation->actionContinue->trigger();
     click("E5");
     dialogs.names = {path("played")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     EXPECT_FALSE(contents(path("played.sgf")).contains("RE[")) << contents(path("played.sgf")).toStdString();
     EXPECT_TRUE(contents(path("played.sgf")).contains("EV[Cup]"));
 }
@@ -319,16 +319,16 @@ TEST_F(GameInfoCommands, SgfFromElsewhereKeepsItsInfo) {
 TEST_F(GameInfoCommands, OnlyTheKomiOfAGameBegunHereIsTheNextGamesDefault) {
     writeFile(path("old.sgf"), "(;GM[1]FF[4]SZ[9]KM[6.5];B[cc];W[gg])");
     dialogs.names = {path("old.sgf")};
-    form->OpenSGF1Click(form->OpenSGF1);
+    form->onOpenSgf();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     setKomi(2.5);
     EXPECT_EQ(form->gameInfo.komi, Komi{5});
-    EXPECT_EQ(TForm1::newGameKomi(), Komi{});
+    EXPECT_EQ(MainWindow::newGameKomi(), Komi{});
     newGame(9);
     EXPECT_EQ(form->gameInfo.komi, Komi{});
 
     setKomi(7.5);
-    EXPECT_EQ(TForm1::newGameKomi(), Komi{15});
+    EXPECT_EQ(MainWindow::newGameKomi(), Komi{15});
     newGame(9);
     EXPECT_EQ(form->gameInfo.komi, Komi{15});
 }
@@ -391,19 +391,19 @@ TEST_F(GameInfoCommands, JapaneseRulesCountTerritoryAndPrisoners) {
         info.komi = Komi{13};
         return true;
     };
-    form->GameInfo1Click(form->GameInfo1);
+    form->onGameInfo();
     for (const char* p : {"C1", "A5", "A4", "E1", "A6", "E2", "B5", "E3", "C2", "E4", "C3", "E5",
                           "C4", "E6", "C5", "E7", "C6", "E8", "C7", "E9", "C8", "B8", "C9"})
         click(p);
     ASSERT_EQ(form->game.step, 23);
     ASSERT_EQ(form->game.board[0][4], Empty);  // A5 taken at step 7
-    form->Pass1Click(form->Pass1);
-    form->Pass1Click(form->Pass1);
+    form->onPass();
+    form->onPass();
     ASSERT_EQ(form->gameStatus, Pause);
-    form->End1Click(form->End1);  // Kill
+    form->onEnd();  // Kill
     click("B8");                  // White's stone in Black's area is dead
-    form->End1Click(form->End1);  // Fill
-    form->End1Click(form->End1);  // the count
+    form->onEnd();  // Fill
+    form->onEnd();  // the count
     ASSERT_EQ(form->gameStatus, Stop);
     EXPECT_EQ(lastLines(5), QStringList({"----------Result:---------",
                                          "Black__17  (territory 15, prisoners 2)",
@@ -415,14 +415,14 @@ TEST_F(GameInfoCommands, JapaneseRulesCountTerritoryAndPrisoners) {
     EXPECT_EQ(form->game.board[7][4], White);
     EXPECT_EQ(form->game.board[3][4], Empty);
 
-    const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), 9);
+    const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), 9);
     const QPoint h5(g.at(7), g.at(4));
     const QPoint off(g.cell / 5, g.cell / 5);  // inside the stone, outside the mark
-    EXPECT_EQ(form->BKImage->picture.pixelColor(h5 + off), QColor(Qt::white));  // a stone
-    form->boardLook->TerritoryMarks1->setChecked(true);
-    EXPECT_EQ(form->BKImage->picture.pixelColor(h5 + off), QColor(206, 234, 255));
-    EXPECT_EQ(form->BKImage->picture.pixelColor(h5 + QPoint(1, 1)), QColor(Qt::white));  // the mark
-    form->boardLook->TerritoryMarks1->setChecked(false);
+    EXPECT_EQ(form->boardImage->picture.pixelColor(h5 + off), QColor(Qt::white));  // a stone
+    form->boardLook->actionTerritoryMarks->setChecked(true);
+    EXPECT_EQ(form->boardImage->picture.pixelColor(h5 + off), QColor(206, 234, 255));
+    EXPECT_EQ(form->boardImage->picture.pixelColor(h5 + QPoint(1, 1)), QColor(Qt::white));  // the mark
+    form->boardLook->actionTerritoryMarks->setChecked(false);
 
     // A new komi scores the same count again.
     setKomi(0.5);

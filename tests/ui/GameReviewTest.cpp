@@ -13,15 +13,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "EngineTestSupport.h"
-#include "EditMode.h"
-#include "GameReview.h"
-#include "GtpEngine.h"
-#include "GtpProtocol.h"
-#include "LogView.h"
-#include "Navigation.h"
-#include "ScoreGraph.h"
-#include "UiTestSupport.h"
+#include "tests/ui/EngineTestSupport.h"
+#include "ui/edit/EditMode.h"
+#include "ui/analysis/GameReview.h"
+#include "ui/computer/GtpEngine.h"
+#include "gtp/GtpProtocol.h"
+#include "ui/review/LogView.h"
+#include "ui/review/Navigation.h"
+#include "ui/analysis/ScoreGraph.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ protected:
 // lines marked.
 TEST_F(ReviewByGnuGo, EachStepGetsGnuGosOwnEstimate) {
     form->navigation->goToStep(12);  // the review leaves the shown step alone
-    review().ReviewGame1->trigger();
+    review().actionReviewGame->trigger();
     ASSERT_TRUE(review().running());
     EXPECT_TRUE(review().progress->isVisible());
     EXPECT_TRUE(review().cancelButton->isVisible());
@@ -154,7 +154,7 @@ TEST_F(ReviewByGnuGo, EachStepGetsGnuGosOwnEstimate) {
             << "step " << step << ": GNU Go said " << own[step - 1].toStdString();
         EXPECT_EQ(values[std::size_t(step)], SgfValueText(*expected)) << "step " << step;
     }
-    EXPECT_TRUE(review().ScoreGraph1->isChecked());
+    EXPECT_TRUE(review().actionScoreGraph->isChecked());
     EXPECT_TRUE(review().pane->isVisible());
     EXPECT_FALSE(review().progress->isVisible());
 
@@ -187,11 +187,11 @@ TEST_F(ReviewByGnuGo, EachStepGetsGnuGosOwnEstimate) {
 TEST_F(ReviewByGnuGo, CancelledThenRunAgain) {
     review().start();
     ASSERT_TRUE(waitUntil([this] { return review().progress->value() >= 5; }, 60000));
-    review().EstimatedTerritory1->trigger();  // asked of the same engine, behind the review
+    review().actionEstimatedTerritory->trigger();  // asked of the same engine, behind the review
     QTest::mouseClick(review().cancelButton, Qt::LeftButton);
     ASSERT_FALSE(review().running());
     // The engine stopped with the review; the territory is asked again.
-    EXPECT_TRUE(review().EstimatedTerritory1->isChecked());
+    EXPECT_TRUE(review().actionEstimatedTerritory->isChecked());
     EXPECT_TRUE(waitUntil([this] { return review().shownTerritory() != nullptr; }, 30000));
     const std::size_t kept = estimatedSteps();
     EXPECT_GE(kept, 5u);
@@ -201,7 +201,7 @@ TEST_F(ReviewByGnuGo, CancelledThenRunAgain) {
     EXPECT_TRUE(lastLines(1)[0].startsWith(
         QStringLiteral("Review Game cancelled after move %1 of 40").arg(kept)))
         << lastLines(1)[0].toStdString();
-    EXPECT_TRUE(review().ReviewGame1->isEnabled());
+    EXPECT_TRUE(review().actionReviewGame->isEnabled());
 
     review().start();
     ASSERT_TRUE(reviewed());
@@ -226,13 +226,13 @@ TEST_F(ReviewByGnuGo, SavedEstimatesShowAgainOnOpening) {
     }
     EXPECT_TRUE(QString::fromStdString(form->sgfTextOfGame()).contains(QStringLiteral("V[")));
 
-    TForm1 other;
+    MainWindow other;
     other.show();
-    EXPECT_FALSE(other.gameReview->ScoreGraph1->isEnabled());
+    EXPECT_FALSE(other.gameReview->actionScoreGraph->isEnabled());
     EXPECT_FALSE(other.gameReview->pane->isVisible());
     ASSERT_TRUE(other.openGameFile(path));
     EXPECT_FALSE(other.gameReview->engine().running());
-    EXPECT_TRUE(other.gameReview->ScoreGraph1->isChecked());
+    EXPECT_TRUE(other.gameReview->actionScoreGraph->isChecked());
     EXPECT_TRUE(other.gameReview->pane->isVisible());
     ASSERT_EQ(other.gameReview->estimates().size(), estimates.size());
     for (std::size_t s = 0; s < estimates.size(); ++s) {
@@ -249,14 +249,14 @@ TEST_F(ReviewByGnuGo, SavedEstimatesShowAgainOnOpening) {
     EXPECT_EQ(other.game.step, 9);
 
     // View > Score Graph hides the pane and brings it back.
-    other.gameReview->ScoreGraph1->trigger();
+    other.gameReview->actionScoreGraph->trigger();
     EXPECT_FALSE(other.gameReview->pane->isVisible());
-    other.gameReview->ScoreGraph1->trigger();
+    other.gameReview->actionScoreGraph->trigger();
     EXPECT_TRUE(other.gameReview->pane->isVisible());
     // A game without estimates has no graph.
-    other.New1Click();
+    other.onNew();
     EXPECT_FALSE(other.gameReview->pane->isVisible());
-    EXPECT_FALSE(other.gameReview->ScoreGraph1->isEnabled());
+    EXPECT_FALSE(other.gameReview->actionScoreGraph->isEnabled());
 }
 
 // Show Estimated Territory marks on the empty points what GNU Go's final_status_list calls
@@ -273,7 +273,7 @@ TEST_F(ReviewByGnuGo, EstimatedTerritoryOfTheShownStep) {
     for (const auto& [step, answer] : {std::pair{40, 0}, std::pair{20, 1}}) {
         form->navigation->goToStep(step);
         EXPECT_EQ(review().shownTerritory(), nullptr) << "marks of another step at " << step;
-        if (!review().EstimatedTerritory1->isChecked()) review().EstimatedTerritory1->trigger();
+        if (!review().actionEstimatedTerritory->isChecked()) review().actionEstimatedTerritory->trigger();
         ASSERT_TRUE(waitUntil([this] { return review().shownTerritory() != nullptr; }, 30000));
         StoneBoard expected{};
         for (auto [answer, side] : {std::pair{black[answer], Black}, std::pair{white[answer], White}}) {
@@ -291,7 +291,7 @@ TEST_F(ReviewByGnuGo, EstimatedTerritoryOfTheShownStep) {
             }
         EXPECT_GT(marks, 0) << "step " << step;
     }
-    review().EstimatedTerritory1->trigger();
+    review().actionEstimatedTerritory->trigger();
     EXPECT_EQ(review().shownTerritory(), nullptr);
 }
 
@@ -315,7 +315,7 @@ TEST_F(Review, EngineThatDiesMidwayKeepsTheEstimatesSoFar) {
     const QString said = lastLines(1)[0];
     EXPECT_TRUE(said.startsWith("Review Game stopped at move 4 of 7: ")) << said.toStdString();
     EXPECT_TRUE(said.endsWith("The estimates of the moves before it are kept.")) << said.toStdString();
-    EXPECT_TRUE(review().ReviewGame1->isEnabled());
+    EXPECT_TRUE(review().actionReviewGame->isEnabled());
     EXPECT_TRUE(review().pane->isVisible());
 
     useEngine(QStringLiteral("bash \"%1\" 0").arg(QStringLiteral(PEBBLER_REVIEW_GTP_ENGINE)));
@@ -336,8 +336,8 @@ TEST_F(Review, GameChangingUnderTheReview) {
     form->navigation->goToStep(3);
     form->navigation->goToStep(6);
     EXPECT_TRUE(review().running());
-    form->editMode->EditMode1->trigger();  // edit mode on and off again leaves the line
-    form->editMode->EditMode1->trigger();
+    form->editMode->actionEditMode->trigger();  // edit mode on and off again leaves the line
+    form->editMode->actionEditMode->trigger();
     EXPECT_TRUE(review().running());
     play({"G3"});  // step 7, at the end
     EXPECT_TRUE(review().running());
@@ -352,7 +352,7 @@ TEST_F(Review, GameChangingUnderTheReview) {
     EXPECT_FALSE(review().running());
     EXPECT_EQ(lastLines(1)[0], "Review Game stopped: the game changed under it.");
     EXPECT_EQ(valuesOfLine(), std::vector<std::string>({"", "1", "2", "3", "4", ""}));
-    EXPECT_TRUE(review().ReviewGame1->isEnabled());
+    EXPECT_TRUE(review().actionReviewGame->isEnabled());
 }
 
 // Cancelled by whatever follows the progress bar (the bar's signal comes while an estimate
@@ -378,8 +378,8 @@ TEST_F(Review, FinalScoreWhereTheEngineHasNoEstimate) {
     ASSERT_TRUE(reviewed(20000));
     EXPECT_EQ(valuesOfLine(), std::vector<std::string>({"", "-1", "-2", "-3"}));
     // Nor does it know final_status_list: the territory view says so and goes off.
-    review().EstimatedTerritory1->trigger();
-    ASSERT_TRUE(waitUntil([this] { return !review().EstimatedTerritory1->isChecked(); }));
+    review().actionEstimatedTerritory->trigger();
+    ASSERT_TRUE(waitUntil([this] { return !review().actionEstimatedTerritory->isChecked(); }));
     EXPECT_EQ(review().shownTerritory(), nullptr);
     EXPECT_EQ(lastLines(1)[0],
               "Show Estimated Territory: the engine gives no territory (unknown command)");

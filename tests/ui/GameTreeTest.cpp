@@ -8,13 +8,13 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 
-#include "FileTestSupport.h"
-#include "GameTreePanel.h"
-#include "LoadProgress.h"
+#include "tests/ui/FileTestSupport.h"
+#include "ui/review/GameTreePanel.h"
+#include "ui/window/LoadProgress.h"
 
 namespace {
 
-std::vector<CanvasCall> redrawn(TForm1& form) {
+std::vector<CanvasCall> redrawn(MainWindow& form) {
     std::vector<CanvasCall> log;
     form.boardCanvas().setLog(&log);
     form.RedrawBoard();
@@ -43,19 +43,19 @@ TEST_F(FileCommands, PlayAfterSteppingBackMakesAVariation) {
     newGame(9);
     GameTreePanel& tree = *form->gameTree;
     for (const char* p : {"C3", "G7", "C7"}) click(p);
-    form->Undo1Click(form->Undo1);
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
+    form->onStepBack();
     EXPECT_FALSE(tree.Variations->isVisible());
     click("G3");  // White plays G3 in place of G7
     ASSERT_EQ(form->game.lastStep, 2);
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     ASSERT_EQ(form->game.step, 1);
     EXPECT_TRUE(tree.Variations->isVisible());
     EXPECT_EQ(rows(tree.Variations), QStringList({"W G3", "W G7"}));
     EXPECT_EQ(tree.Variations->currentRow(), 0);
 
     dialogs.names = {path("lines.sgf")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     const QByteArray text = contents(path("lines.sgf"));
     EXPECT_TRUE(text.contains(";B[cc]\n(;W[gc])\n(;W[gg]\n;B[cg]))")) << text.toStdString();
@@ -66,24 +66,24 @@ TEST_F(FileCommands, PlayAfterSteppingBackMakesAVariation) {
     EXPECT_EQ(form->game.board[6][6], White);
     EXPECT_EQ(form->game.board[6][2], Empty);
     EXPECT_EQ(panel(1), "2");
-    form->Reset1Click(form->Reset1);
+    form->onStepForward();
     EXPECT_EQ(form->game.board[2][6], Black);
 
     // The list takes a click too, and leaves the keys with the board, the log on the
     // line chosen.
-    form->Undo1Click(form->Undo1);
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
+    form->onStepBack();
     tree.NodeName->setFocus();
     QListWidget* list = tree.Variations;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
     EXPECT_EQ(form->game.board[6][2], White);
     EXPECT_EQ(form->game.lastStep, 2);
-    EXPECT_TRUE(form->ChessBoard->hasFocus());
+    EXPECT_TRUE(form->boardBox->hasFocus());
     EXPECT_EQ(form->logLines().back(), "2  White  G3");
-    QTest::keyClick(form->ChessBoard, Qt::Key_Home);
+    QTest::keyClick(form->boardBox, Qt::Key_Home);
     EXPECT_EQ(form->game.step, 0);
-    QTest::keyClick(form->ChessBoard, Qt::Key_End);
+    QTest::keyClick(form->boardBox, Qt::Key_End);
     EXPECT_EQ(form->game.step, 2);
 }
 
@@ -94,42 +94,42 @@ TEST_F(FileCommands, CommentPaneFollowsTheShownStep) {
               "(;SZ[9]C[Before the game]PB[Ann]PW[Bob];B[cc]N[Opening]C[A line\\]\nand another]"
               ";W[gg];B[cg]C[last])");
     dialogs.names = {path("notes.sgf")};
-    form->OpenSGF1Click(form->OpenSGF1);
+    form->onOpenSgf();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     GameTreePanel& tree = *form->gameTree;
     EXPECT_EQ(tree.Comments->toPlainText(), "last");
-    for (int i = 0; i < 3; ++i) form->Undo1Click(form->Undo1);
+    for (int i = 0; i < 3; ++i) form->onStepBack();
     EXPECT_EQ(tree.Comments->toPlainText(), "Before the game");
-    form->Reset1Click(form->Reset1);
+    form->onStepForward();
     EXPECT_EQ(tree.Comments->toPlainText(), "A line]\nand another");
     EXPECT_EQ(tree.NodeName->text(), "Opening");
-    form->Reset1Click(form->Reset1);
+    form->onStepForward();
     EXPECT_EQ(tree.Comments->toPlainText(), "");
 
     tree.Comments->setFocus();
     QTest::keyClicks(tree.Comments, "Too slow]");
-    form->Reset1Click(form->Reset1);
-    form->Undo1Click(form->Undo1);
+    form->onStepForward();
+    form->onStepBack();
     EXPECT_EQ(tree.Comments->toPlainText(), "Too slow]");
     dialogs.names = {path("saved.sgf")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     const QByteArray text = contents(path("saved.sgf"));
     for (const char* piece : {"C[Before the game]", "N[Opening]C[A line\\]\nand another]",
                               ";W[gg]C[Too slow\\]]", ";B[cg]C[last]", "CA[UTF-8]"})
         EXPECT_TRUE(text.contains(piece)) << piece << " in " << text.toStdString();
 
     QStringList items;
-    for (QAction* a : form->View1->actions()) items << a->text();
+    for (QAction* a : form->viewMenu->actions()) items << a->text();
     EXPECT_EQ(items.first(2), QStringList({"&Semitransparent ", "Numbers"}));
     // The game tree's picture is appended after it, and then the review's items.
     EXPECT_EQ(items.mid(items.size() - 5),
               QStringList({"&Comments", "&Game Tree", "", "Score Gra&ph", "Show &Estimated Territory"}));
-    EXPECT_TRUE(tree.Comments1->isChecked());
+    EXPECT_TRUE(tree.actionComments->isChecked());
     EXPECT_TRUE(tree.Comments->isVisible());
-    tree.Comments1->trigger();
+    tree.actionComments->trigger();
     EXPECT_FALSE(tree.Comments->isVisible());
-    EXPECT_FALSE(tree.Comments1->isChecked());
-    tree.Comments1->trigger();
+    EXPECT_FALSE(tree.actionComments->isChecked());
+    tree.actionComments->trigger();
     EXPECT_TRUE(tree.Comments->isVisible());
 }
 
@@ -143,18 +143,18 @@ TEST_F(FileCommands, MarkupIsDrawnOnlyWhereTheFileHasIt) {
     writeFile(path("plain.sgf"), "(;SZ[9];B[cc])");
     writeFile(path("marked.sgf"), "(;SZ[9];B[cc]TR[cc]SQ[dd]LB[ee:xy];W[gg])");
     dialogs.names = {path("plain.sgf"), path("marked.sgf")};
-    form->OpenSGF1Click(form->OpenSGF1);
+    form->onOpenSgf();
     EXPECT_EQ(calls(redrawn(*form)), byHand);
 
-    form->OpenSGF1Click(form->OpenSGF1);
-    form->Undo1Click(form->Undo1);
+    form->onOpenSgf();
+    form->onStepBack();
     const std::vector<CanvasCall> marked = redrawn(*form);
     // With 70-pixel cells: the triangle's top corner above C3's centre (210, 210), the
     // square's corner up and left of D4's (280, 280), the label over E5.
     const std::vector<std::string> markedCalls = calls(marked);
     for (const char* call : {"MoveTo(210, 193)", "MoveTo(263, 263)", "TextOut(329, 330, \"xy\")"})
         EXPECT_NE(std::find(markedCalls.begin(), markedCalls.end(), call), markedCalls.end()) << call;
-    form->Reset1Click(form->Reset1);
+    form->onStepForward();
     const std::vector<CanvasCall> after = redrawn(*form);
     EXPECT_FALSE(std::any_of(after.begin(), after.end(), [](const CanvasCall& c) {
         return c.call.find("\"xy\"") != std::string::npos;
@@ -166,10 +166,10 @@ TEST_F(FileCommands, AnEndedGameOpensPaused) {
     writeFile(path("ended.sgf"), "(;SZ[9];B[cc];W[];B[])");
     writeFile(path("going.sgf"), "(;SZ[9];B[cc];W[])");
     dialogs.names = {path("ended.sgf"), path("going.sgf")};
-    form->OpenSGF1Click(form->OpenSGF1);
+    form->onOpenSgf();
     EXPECT_EQ(panel(5), "PAUSE");
     EXPECT_EQ(form->gameStatus, Pause);
-    form->OpenSGF1Click(form->OpenSGF1);
+    form->onOpenSgf();
     EXPECT_EQ(panel(5), "PLAY");
 }
 
@@ -193,7 +193,7 @@ TEST_F(FileCommands, CancelledLoadChangesNothing) {
             }
     });
     dialogs.names = {path("long.sgf")};
-    form->OpenSGF1Click(form->OpenSGF1);
+    form->onOpenSgf();
     LoadProgress::delayMs = delay;
     EXPECT_TRUE(seen);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
@@ -206,17 +206,17 @@ TEST_F(FileCommands, CancelledLoadChangesNothing) {
 TEST_F(FileCommands, ProcessFileKeepsTheCommentsOfTheSteps) {
     writeFile(path("notes.sgf"), "(;SZ[9]C[Before];B[cc]C[first];W[gg];B[cg]C[third\nline])");
     dialogs.names = {path("notes.sgf"), path("notes.go"), path("notes.go")};
-    form->OpenSGF1Click(form->OpenSGF1);
-    form->Save1Click(form->Save1);
+    form->onOpenSgf();
+    form->onSave();
     newGame(9);
     EXPECT_EQ(form->gameTree->Comments->toPlainText(), "");
-    form->Load1Click(form->Load1);
+    form->onLoad();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     GameTreePanel& tree = *form->gameTree;
     EXPECT_EQ(tree.Comments->toPlainText(), "third\nline");
     const QStringList expected = {"", "first", "Before"};
     for (const QString& comment : expected) {
-        form->Undo1Click(form->Undo1);
+        form->onStepBack();
         EXPECT_EQ(tree.Comments->toPlainText(), comment);
     }
 }

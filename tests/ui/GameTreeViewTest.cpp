@@ -9,11 +9,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "FileTestSupport.h"
-#include "GameTreePanel.h"
-#include "GameTreeView.h"
-#include "Navigation.h"
-#include "Settings.h"
+#include "tests/ui/FileTestSupport.h"
+#include "ui/review/GameTreePanel.h"
+#include "ui/review/GameTreeView.h"
+#include "ui/review/Navigation.h"
+#include "ui/settings/Settings.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ protected:
     void open(const QByteArray& sgf) {
         writeFile(path("tree.sgf"), sgf);
         dialogs.names = {path("tree.sgf")};
-        form->OpenSGF1Click(form->OpenSGF1);
+        form->onOpenSgf();
         ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
-        view->GameTree1->setChecked(true);
+        view->actionGameTree->setChecked(true);
         QApplication::processEvents();
         ASSERT_TRUE(view->isVisible());
     }
@@ -44,12 +44,12 @@ const QByteArray kTwoLines = "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ee];W[de]))";
 
 // After the design's View items, unchecked at first, and remembered once chosen.
 TEST_F(TreePicture, ViewItemShowsThePictureAndIsRemembered) {
-    EXPECT_FALSE(view->GameTree1->isChecked());
+    EXPECT_FALSE(view->actionGameTree->isChecked());
     EXPECT_FALSE(view->isVisible());
-    view->GameTree1->setChecked(true);
+    view->actionGameTree->setChecked(true);
     EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(Settings().value(QStringLiteral("view/gameTree")).toBool());
-    view->GameTree1->setChecked(false);
+    view->actionGameTree->setChecked(false);
     EXPECT_FALSE(view->isVisible());
     EXPECT_FALSE(Settings().value(QStringLiteral("view/gameTree")).toBool());
 }
@@ -74,8 +74,8 @@ TEST_F(TreePicture, ClickAndKeysWalkTheTree) {
                       view->centreOf(d5) + QPoint(0, GameTreeView::kCell));
     EXPECT_EQ(form->model().shownNode(), d5);
 
-    form->ChessBoard->setFocus();
-    QTest::keyClick(form->ChessBoard, Qt::Key_Up);
+    form->boardBox->setFocus();
+    QTest::keyClick(form->boardBox, Qt::Key_Up);
     EXPECT_EQ(form->model().shownNode(), main4);
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Down);

@@ -8,14 +8,14 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-#include "BoardView.h"
-#include "GameClock.h"
-#include "EngineControl.h"
-#include "EngineTestSupport.h"
-#include "GameInfoDialog.h"
-#include "GtpEngine.h"
-#include "GtpProtocol.h"
-#include "UiTestSupport.h"
+#include "ui/board/BoardView.h"
+#include "ui/clock/GameClock.h"
+#include "ui/computer/EngineControl.h"
+#include "tests/ui/EngineTestSupport.h"
+#include "ui/dialogs/GameInfoDialog.h"
+#include "ui/computer/GtpEngine.h"
+#include "gtp/GtpProtocol.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -55,20 +55,20 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
     }
     click("H7");
     click("B3");
-    form->Pass1Click();
-    form->Pass1Click();
+    form->onPass();
+    form->onPass();
     ASSERT_EQ(form->gameStatus, Pause);
 
-    control().EstimateScore1Click();
+    control().onEstimateScore();
     ASSERT_TRUE(idle());
     EXPECT_EQ(panel(7), "Score estimate: White leads by 9.0, komi 0");
     EXPECT_EQ(lastLines(1), QStringList({panel(7)}));
 
-    form->End1Click();
+    form->onEnd();
     ASSERT_EQ(form->gameStatus, Kill);
-    ASSERT_TRUE(control().MarkDeadStones1->isEnabled());
+    ASSERT_TRUE(control().actionMarkDeadStones->isEnabled());
     GO before = form->game;
-    control().MarkDeadStones1Click();
+    control().onMarkDeadStones();
     ASSERT_TRUE(idle());
     EXPECT_EQ(lastLines(1), QStringList({"Dead stones taken off: 2"}));
     before.board[7][6] = Empty;  // H7
@@ -81,10 +81,10 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
     EXPECT_EQ(form->gameStatus, Kill);
     click("D5");  // the players can still correct by hand, and in Fill
     EXPECT_EQ(form->game.board[3][4], Empty);
-    form->End1Click();
+    form->onEnd();
     click("D5");
     EXPECT_EQ(form->game.board[3][4], Black);
-    form->End1Click();
+    form->onEnd();
     EXPECT_EQ(lastLines(4), QStringList({"Black__36", "White__45", "--------------------------",
                                          "White wins by 9"}));
     EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
@@ -102,7 +102,7 @@ TEST_F(GnuGo, StartedWithTheGamesRules) {
         }
     } editor;
     form->setGameInfoEditor(&editor);
-    form->GameInfo1Click();
+    form->onGameInfo();
     form->setGameInfoEditor(nullptr);
     QSettings().remove(QStringLiteral("newGame/rules"));
     const QStringList japanese = control().engine().startCommand();
@@ -110,7 +110,7 @@ TEST_F(GnuGo, StartedWithTheGamesRules) {
     EXPECT_FALSE(japanese.contains("--chinese-rules"));
     click("C3");
     click("G7");
-    control().EstimateScore1Click();
+    control().onEstimateScore();
     ASSERT_TRUE(idle());
     EXPECT_TRUE(panel(7).startsWith("Score estimate: ")) << panel(7).toStdString();
     EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
@@ -120,30 +120,30 @@ TEST_F(GnuGo, StartedWithTheGamesRules) {
 TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
     click("C3");
     click("G7");
-    control().Hint1Click();
+    control().onHint();
     ASSERT_TRUE(idle());
     const QPoint hint = form->boardHint;
     ASSERT_GE(hint.x(), 0) << panel(7).toStdString();
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Empty);
     EXPECT_EQ(panel(7), "Hint for Black: " + ColumnLetter(hint.x()) + IntToStr(hint.y() + 1));
     EXPECT_EQ(form->game.step, 2);  // a hint plays nothing
-    const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), form->game.size);
+    const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), form->game.size);
     const int c = g.cell;
     const QPoint centre(g.at(hint.x()), g.at(hint.y()));
     const QPoint probe = centre + QPoint(c / 8, c / 8);  // off the grid lines
-    EXPECT_EQ(form->BKImage->picture.pixelColor(probe), QColor(255, 0, 255));
+    EXPECT_EQ(form->boardImage->picture.pixelColor(probe), QColor(255, 0, 255));
 
-    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, centre);
+    QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, centre);
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Black);
     EXPECT_EQ(form->boardHint, QPoint(-1, -1));
-    EXPECT_EQ(form->BKImage->picture.pixelColor(probe), QColor(0, 0, 0));
+    EXPECT_EQ(form->boardImage->picture.pixelColor(probe), QColor(0, 0, 0));
 }
 
 // One person plays Black by the engine's hints against the computer's White to the end
 // of the game: every move is legal and logged, the clock changes sides with every move,
 // and Undo steps back over the computer's answer to Black's turn.
 TEST_F(GnuGo, WholeGameAgainstTheComputer) {
-    control().ComputerWhite1->setChecked(true);
+    control().actionComputerWhite->setChecked(true);
     const QRegularExpression whiteLine(QStringLiteral("^\\d+  GNU Go [\\d.]+  ([A-HJ]\\d|Pass)$"));
     bool undone = false;
     while (form->gameStatus == Play && form->game.step < 200) {
@@ -152,13 +152,13 @@ TEST_F(GnuGo, WholeGameAgainstTheComputer) {
         const int step = form->game.step;
         if (step == 6 && !undone) {
             undone = true;
-            form->Undo1Click();
+            form->onStepBack();
             EXPECT_EQ(form->game.step, 4);
             EXPECT_EQ(form->game.toMove, Black);
             EXPECT_FALSE(control().busy());  // no move asked for White
             continue;
         }
-        control().Hint1Click();
+        control().onHint();
         ASSERT_TRUE(idle());
         const QPoint hint = form->boardHint;
         if (hint.x() >= 0) {
@@ -166,7 +166,7 @@ TEST_F(GnuGo, WholeGameAgainstTheComputer) {
             ASSERT_EQ(form->game.board[hint.x()][hint.y()], Black) << "step " << step;
         } else {
             ASSERT_EQ(panel(7), "Hint for Black: pass");
-            form->Pass1Click();
+            form->onPass();
         }
         ASSERT_EQ(form->game.step, step + 1);
         if (form->gameStatus != Play) break;
@@ -208,13 +208,13 @@ TEST_F(GnuGo, ToldTheClockUnderEachLimit) {
         QStringList sent;
         const auto connection = QObject::connect(&control().engineFor(White), &GtpEngine::sent,
                                                  [&sent](const QString& s) { sent << s; });
-        control().ComputerWhite1->setChecked(true);
+        control().actionComputerWhite->setChecked(true);
         click("C3");
         ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }, 30000));
         for (const char* p : {"G3", "G7", "C7", "E5"})  // where White did not play
             if (form->game.step == 2) click(p);
         ASSERT_TRUE(waitUntil([&] { return form->game.step == 4; }, 30000));
-        control().ComputerWhite1->setChecked(false);
+        control().actionComputerWhite->setChecked(false);
         QObject::disconnect(connection);
 
         const QStringList clock =
@@ -256,8 +256,8 @@ TEST_F(GnuGo, TwoEnginesPlayEachOtherToTheEnd) {
         connections[side == White] = QObject::connect(
             &control().engineFor(side), &GtpEngine::sent,
             [&sent, side](const QString& s) { sent[side == White] << s; });
-    control().ComputerBlack1->setChecked(true);
-    control().ComputerWhite1->setChecked(true);
+    control().actionComputerBlack->setChecked(true);
+    control().actionComputerWhite->setChecked(true);
     const QRegularExpression name(QStringLiteral("^GNU Go [\\d.]+$"));
     ASSERT_TRUE(waitUntil([&] { return form->gameStatus != Play || !form->game.playing; },
                           120000))
@@ -272,9 +272,9 @@ TEST_F(GnuGo, TwoEnginesPlayEachOtherToTheEnd) {
     const bool twoPasses = lastLines(2).filter(QRegularExpression("  Pass$")).size() == 2;
     const bool resigned = form->gameInfo.result.kind == GameResult::Kind::Resignation;
     EXPECT_TRUE(twoPasses || resigned) << tail.join('\n').toStdString();
-    const QString blackName = form->BPlayerName->text();
+    const QString blackName = form->blackNameEdit->text();
     EXPECT_TRUE(name.match(blackName).hasMatch()) << blackName.toStdString();
-    EXPECT_EQ(form->WPlayerName->text(), blackName);
+    EXPECT_EQ(form->whiteNameEdit->text(), blackName);
     const std::string sgf = form->sgfTextOfGame();
     EXPECT_NE(sgf.find("PB[" + blackName.toStdString() + "]"), std::string::npos) << sgf;
     EXPECT_NE(sgf.find("PW[" + blackName.toStdString() + "]"), std::string::npos) << sgf;
@@ -309,12 +309,12 @@ TEST_F(GnuGo, TwoEnginesPlayEachOtherToTheEnd) {
     EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
 
     // The game stays theirs; the next is the players' again.
-    control().ComputerBlack1->setChecked(false);
-    control().ComputerWhite1->setChecked(false);
-    EXPECT_EQ(form->BPlayerName->text(), blackName);
+    control().actionComputerBlack->setChecked(false);
+    control().actionComputerWhite->setChecked(false);
+    EXPECT_EQ(form->blackNameEdit->text(), blackName);
     newGame(9);
-    EXPECT_EQ(form->BPlayerName->text(), "Black");
-    EXPECT_EQ(form->WPlayerName->text(), "White");
+    EXPECT_EQ(form->blackNameEdit->text(), "Black");
+    EXPECT_EQ(form->whiteNameEdit->text(), "White");
 }
 
 // A long think of GNU Go at its strongest, in the middle of a 19-line professional game,
@@ -333,12 +333,12 @@ TEST_F(GnuGo, LongThinkStopped) {
     QStringList sent;
     const auto connection = QObject::connect(&control().engineFor(side), &GtpEngine::sent,
                                              [&sent](const QString& s) { sent << s; });
-    (side == Black ? control().ComputerBlack1 : control().ComputerWhite1)->setChecked(true);
+    (side == Black ? control().actionComputerBlack : control().actionComputerWhite)->setChecked(true);
     const QString genmove = QString::fromStdString("genmove " + GtpColour(side));
     ASSERT_TRUE(waitUntil([&] { return sent.contains(genmove); }));
     QTest::qWait(300);
     ASSERT_TRUE(control().engineFor(side).busy()) << "GNU Go answered within 0.3 s";
-    QTest::keyClick(form->ChessBoard, Qt::Key_Escape);
+    QTest::keyClick(form->boardBox, Qt::Key_Escape);
     EXPECT_EQ(lastLines(1),
               QStringList({"Engine: thinking stopped; the engine is started again and waits"}));
     ASSERT_TRUE(idle());

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <optional>
 
-#include "EngineTestSupport.h"
-#include "GtpEngine.h"
+#include "tests/ui/EngineTestSupport.h"
+#include "ui/computer/GtpEngine.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "HelpWindow.h"
-#include "Language.h"
-#include "UiTestSupport.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/language/Language.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-QList<HelpWindow*> helpWindows(const TForm1& form) {
+QList<HelpWindow*> helpWindows(const MainWindow& form) {
     return form.findChildren<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
@@ -52,11 +52,11 @@ TEST_F(Help, F1GoesToTheDesktopOrToTheProgramsOwnWindow) {
     for (const auto& c : cases) {
         desktop(c.hasViewer, c.takesFiles);
         urls.urls.clear();
-        for (int press = 0; press < 2; ++press) form->Content1Click(form->Content1);
+        for (int press = 0; press < 2; ++press) form->onHelpContents();
         const QList<HelpWindow*> windows = helpWindows(*form);
         if (c.desktopShows) {
-            EXPECT_EQ(urls.urls, QList<QUrl>({QUrl::fromLocalFile(TForm1::helpFilePath()),
-                                              QUrl::fromLocalFile(TForm1::helpFilePath())}));
+            EXPECT_EQ(urls.urls, QList<QUrl>({QUrl::fromLocalFile(MainWindow::helpFilePath()),
+                                              QUrl::fromLocalFile(MainWindow::helpFilePath())}));
             EXPECT_TRUE(windows.isEmpty());
             continue;
         }
@@ -65,7 +65,7 @@ TEST_F(Help, F1GoesToTheDesktopOrToTheProgramsOwnWindow) {
         HelpWindow* w = windows.front();
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->browser()->source(),
-                  QUrl::fromLocalFile(QDir(helpPagesBeside(TForm1::helpFilePath())).filePath("index.html")));
+                  QUrl::fromLocalFile(QDir(helpPagesBeside(MainWindow::helpFilePath())).filePath("index.html")));
         EXPECT_TRUE(w->browser()->toPlainText().contains("Pebbler")) << w->browser()->toPlainText().toStdString();
         // The pages link to each other: following one stays in the window.
         w->browser()->setSource(QUrl(QStringLiteral("keys.html")));
@@ -84,11 +84,11 @@ TEST_F(Help, F1WithAViewerOpensTheHelpFileOfTheLanguage) {
         ~English() { Language::apply(QStringLiteral("en")); }
     } guard;
     desktop(true, true);
-    const QFileInfo english(TForm1::helpFilePath());
+    const QFileInfo english(MainWindow::helpFilePath());
     for (const char* code : {"ja", "de", "zh_TW", "en"}) {
         Language::apply(QString::fromLatin1(code));
         urls.urls.clear();
-        form->Content1Click(form->Content1);
+        form->onHelpContents();
         const QString expected = code == std::string("en")
                                      ? english.filePath()
                                      : english.dir().filePath(QStringLiteral("PebblerHelp_%1.chm").arg(code));
@@ -101,8 +101,8 @@ TEST_F(Help, F1WithAViewerOpensTheHelpFileOfTheLanguage) {
 
 // The pages folder as installed: every page the help file is made of.
 TEST(HelpPages, InstalledBesideTheHelpFile) {
-    const QDir pages(helpPagesBeside(TForm1::helpFilePath()));
-    EXPECT_EQ(QFileInfo(pages.path()).absolutePath(), QFileInfo(TForm1::helpFilePath()).absolutePath());
+    const QDir pages(helpPagesBeside(MainWindow::helpFilePath()));
+    EXPECT_EQ(QFileInfo(pages.path()).absolutePath(), QFileInfo(MainWindow::helpFilePath()).absolutePath());
     for (const char* page : {"index.html", "newgame.html", "play.html", "undo.html", "endgame.html",
                              "clock.html", "files.html", "view.html", "keys.html", "pebbler.css"})
         EXPECT_TRUE(pages.exists(QString::fromLatin1(page))) << page;
@@ -114,7 +114,7 @@ TEST(HelpPages, InstalledBesideTheHelpFile) {
 // Every link of every page, English and translated, leads to a page that is there, and to
 // an anchor that page has; every page links back somewhere.
 TEST(HelpPages, EveryLinkOfEveryPageResolves) {
-    const QDir pages(helpPagesBeside(TForm1::helpFilePath()));
+    const QDir pages(helpPagesBeside(MainWindow::helpFilePath()));
     QDirIterator it(pages.path(), {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
     const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
     int pagesSeen = 0, linksSeen = 0;
@@ -177,7 +177,7 @@ TEST(HelpViewer, RegisteredViewerWithItsProgram) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     };
-    const QString chm = TForm1::helpFilePath();
+    const QString chm = MainWindow::helpFilePath();
     EXPECT_FALSE(desktopHasViewerFor(chm)) << "nothing registered";
 
     write(root.path() + "/config/mimeapps.list",

@@ -24,11 +24,11 @@
 #include <QToolButton>
 #include <memory>
 
-#include "FileTestSupport.h"
-#include "GameInfoDialog.h"
-#include "HelpWindow.h"
-#include "Language.h"
-#include "Unit1.h"
+#include "tests/ui/FileTestSupport.h"
+#include "ui/dialogs/GameInfoDialog.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/language/Language.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -72,10 +72,10 @@ TEST(Language, EachTranslationReplacesTheWindowsWords) {
     LanguageGuard guard;
     for (const QString& code : kTranslations) {
         Language::apply(code);
-        TForm1 form;
-        EXPECT_NE(form.Game1->title(), QStringLiteral("&Game")) << code.toStdString();
-        EXPECT_NE(form.New1->text(), QStringLiteral("&New")) << code.toStdString();
-        EXPECT_NE(form.SpeedButton7->text(), QStringLiteral("End Game")) << code.toStdString();
+        MainWindow form;
+        EXPECT_NE(form.gameMenu->title(), QStringLiteral("&Game")) << code.toStdString();
+        EXPECT_NE(form.actionNew->text(), QStringLiteral("&New")) << code.toStdString();
+        EXPECT_NE(form.endButton->text(), QStringLiteral("End Game")) << code.toStdString();
         EXPECT_NE(form.statusPanels[5]->text(), QStringLiteral("PLAY")) << code.toStdString();
         EXPECT_NE(statusWord(Stop), QStringLiteral("STOP")) << code.toStdString();
     }
@@ -87,18 +87,18 @@ TEST(Language, TranslatedTextsFitTheirFixedBoxes) {
     LanguageGuard guard;
     for (const QString& code : kTranslations) {
         Language::apply(code);
-        TForm1 form;
+        MainWindow form;
         auto fits = [&](QWidget* w, const QString& text, int room) {
             const int width = w->fontMetrics().horizontalAdvance(QString(text).remove('&'));
             EXPECT_LE(width, room) << code.toStdString() << ": \"" << text.toStdString()
                                    << "\" in " << w->objectName().toStdString();
         };
-        for (QToolButton* b : form.Panel3->findChildren<QToolButton*>())
+        for (QToolButton* b : form.controlPanel->findChildren<QToolButton*>())
             fits(b, b->text(), b->width() - 2);
-        for (QLabel* label : {form.Label3, form.Label4})
-            fits(label, label->text(), (label == form.Label3 ? form.ComboBox1 : form.ComboBox2)
+        for (QLabel* label : {form.sizeLabel, form.handicapLabel})
+            fits(label, label->text(), (label == form.sizeLabel ? form.sizeCombo : form.handicapCombo)
                                                ->x() - label->x());
-        for (QLineEdit* name : {form.BPlayerName, form.WPlayerName})
+        for (QLineEdit* name : {form.blackNameEdit, form.whiteNameEdit})
             fits(name, name->text(), name->width() - 4);
         for (int i : {0, 2, 4, 7})
             fits(form.statusPanels[i], form.statusPanels[i]->text(),
@@ -111,11 +111,11 @@ TEST(Language, TranslatedTextsFitTheirFixedBoxes) {
         for (const char* source : {"Click on the board to kill dead pieces",
                                    "Left/right Click to fill black/white pieces.",
                                    "Play has ended: F6 to count, or Continue from Here"})
-            fits(hint, QCoreApplication::translate("TForm1", source), hint->contentsRect().width());
+            fits(hint, QCoreApplication::translate("MainWindow", source), hint->contentsRect().width());
         fits(hint, QCoreApplication::translate("EngineControl", "Engine thinking..."),
              hint->contentsRect().width());
         // Panel 3 names the player to move: the default names.
-        for (QLineEdit* name : {form.BPlayerName, form.WPlayerName})
+        for (QLineEdit* name : {form.blackNameEdit, form.whiteNameEdit})
             fits(form.statusPanels[3], name->text(), form.statusPanels[3]->contentsRect().width());
     }
 }
@@ -123,39 +123,39 @@ TEST(Language, TranslatedTextsFitTheirFixedBoxes) {
 TEST(Language, SwitchingWhileRunningRetranslatesTheWindow) {
     LanguageGuard guard;
     Language::apply(QStringLiteral("en"));
-    TForm1 form;
-    ASSERT_EQ(form.Game1->title(), QStringLiteral("&Game"));
+    MainWindow form;
+    ASSERT_EQ(form.gameMenu->title(), QStringLiteral("&Game"));
     Language::apply(QStringLiteral("ja"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.Game1->title(), QString::fromUtf8("ゲーム(&G)"));
+    EXPECT_EQ(form.gameMenu->title(), QString::fromUtf8("ゲーム(&G)"));
     EXPECT_EQ(form.statusPanels[5]->text(), QString::fromUtf8("対局"));
     EXPECT_EQ(form.statusPanels[7]->text(), QString::fromUtf8("F1 キーでヘルプを表示します。"));
     Language::apply(QStringLiteral("en"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.Game1->title(), QStringLiteral("&Game"));
+    EXPECT_EQ(form.gameMenu->title(), QStringLiteral("&Game"));
     EXPECT_EQ(form.statusPanels[7]->text(), QStringLiteral("Press F1 to view help."));
 }
 
 TEST(Language, TheLanguageMenuOffersEveryChoiceAndRemembersIt) {
     LanguageGuard guard;
-    TForm1 form;
-    QMenu* menu = form.findChild<QMenu*>(QStringLiteral("Language1"));
+    MainWindow form;
+    QMenu* menu = form.findChild<QMenu*>(QStringLiteral("languageMenu"));
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), Language::choices().size());
     menu->actions().at(5)->trigger();  // Korean
     EXPECT_EQ(Language::saved(), QStringLiteral("ko"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.Contral1->title(), QString::fromUtf8("조작(&C)"));
+    EXPECT_EQ(form.controlMenu->title(), QString::fromUtf8("조작(&C)"));
     menu->actions().at(1)->trigger();  // English
     EXPECT_EQ(Language::saved(), QStringLiteral("en"));
 }
 
 // A glyph the fonts lack is drawn as a box; CJK names and log lines must not be.
 TEST(Language, CjkTextIsDrawnWithRealGlyphs) {
-    TForm1 form;
-    const QImage missing = drawn(QString(QChar(0xE000)), form.Memo1->font());
+    MainWindow form;
+    const QImage missing = drawn(QString(QChar(0xE000)), form.logEdit->font());
     for (const char* text : {"黒", "白", "黑", "흑", "백"}) {
-        for (const QFont& font : {QFont(form.Memo1->font()), form.BPlayerName->font(),
+        for (const QFont& font : {QFont(form.logEdit->font()), form.blackNameEdit->font(),
                                   form.statusPanels[3]->font()}) {
             const QImage image = drawn(QString::fromUtf8(text), font);
             EXPECT_NE(image, missing) << text << " in " << font.family().toStdString();
@@ -173,9 +173,9 @@ TEST(Language, GameInfoSpeaksEachLanguage) {
     info.others.push_back({"TM", {"600"}});  // so that "Other:" is shown too
     for (const QString& code : kTranslations) {
         Language::apply(code);
-        TForm1 form;
-        EXPECT_NE(form.GameInfo1->text(), QStringLiteral("Game &Info...")) << code.toStdString();
-        EXPECT_NE(form.Resign1->text(), QStringLiteral("Res&ign")) << code.toStdString();
+        MainWindow form;
+        EXPECT_NE(form.actionGameInfo->text(), QStringLiteral("Game &Info...")) << code.toStdString();
+        EXPECT_NE(form.actionResign->text(), QStringLiteral("Res&ign")) << code.toStdString();
         GameInfoDialog dialog(info);
         EXPECT_NE(dialog.windowTitle(), QStringLiteral("Game Info")) << code.toStdString();
         int labels = 0;
@@ -215,7 +215,7 @@ TEST(Language, WinnerLinesAreTranslatedAndFitTheStatusBar) {
     };
     for (const QString& code : kTranslations) {
         Language::apply(code);
-        TForm1 form;
+        MainWindow form;
         QLabel* panel = form.statusPanels[7];
         for (const GameResult& r : results) {
             const QString line = translated(r.winnerText());
@@ -236,8 +236,8 @@ TEST(Language, WinnerLinesAreTranslatedAndFitTheStatusBar) {
 TEST(Language, ResigningIsLoggedAndAnnouncedInTheLanguage) {
     LanguageGuard guard;
     Language::apply(QStringLiteral("ja"));
-    TForm1 form;
-    form.Resign1Click(form.Resign1);
+    MainWindow form;
+    form.onResign();
     EXPECT_EQ(form.logLines().mid(form.logLines().size() - 2),
               QStringList({QString::fromUtf8("1  黒  投了"), QString::fromUtf8("白 中押し勝ち")}));
     EXPECT_EQ(form.statusPanels[7]->text(), QString::fromUtf8("白 中押し勝ち"));
@@ -269,7 +269,7 @@ TEST_F(LanguageFileMessages, AreShownInTheLanguage) {
         Language::apply(QString::fromLatin1(c.code));
         dialogs.messages.clear();
         dialogs.names = {file};
-        form->Load1Click(form->Load1);
+        form->onLoad();
         ASSERT_EQ(dialogs.messages.size(), 1) << c.code;
         const QString shown = dialogs.messages.front();
         EXPECT_TRUE(shown.startsWith(file)) << shown.toStdString();
@@ -312,22 +312,22 @@ QSet<QString> keysOn(const QString& page) {
 TEST(Language, DefaultNamesAndTheLogHeadingFollowASwitch) {
     LanguageGuard guard;
     Language::apply(QStringLiteral("en"));
-    TForm1 form;
-    form.WPlayerName->setText(QStringLiteral("Honinbo"));
-    form.WPlayerName->textEdited(form.WPlayerName->text());
+    MainWindow form;
+    form.whiteNameEdit->setText(QStringLiteral("Honinbo"));
+    form.whiteNameEdit->textEdited(form.whiteNameEdit->text());
     for (const char* code : {"de", "ja", "en"}) {
         Language::apply(QString::fromLatin1(code));
         QCoreApplication::processEvents();
-        EXPECT_EQ(form.BPlayerName->text(), QCoreApplication::translate("TForm1", "Black", "default name"))
+        EXPECT_EQ(form.blackNameEdit->text(), QCoreApplication::translate("MainWindow", "Black", "default name"))
             << code;
-        EXPECT_EQ(form.WPlayerName->text(), QStringLiteral("Honinbo")) << code;
-        EXPECT_EQ(form.logLines().value(0), QCoreApplication::translate("TForm1", "Message")) << code;
-        EXPECT_EQ(form.statusPanels[3]->text(), form.BPlayerName->text()) << code;
-        EXPECT_EQ(form.gameInfo.blackName, form.BPlayerName->text().toStdString()) << code;
+        EXPECT_EQ(form.whiteNameEdit->text(), QStringLiteral("Honinbo")) << code;
+        EXPECT_EQ(form.logLines().value(0), QCoreApplication::translate("MainWindow", "Message")) << code;
+        EXPECT_EQ(form.statusPanels[3]->text(), form.blackNameEdit->text()) << code;
+        EXPECT_EQ(form.gameInfo.blackName, form.blackNameEdit->text().toStdString()) << code;
     }
     Language::apply(QStringLiteral("de"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.BPlayerName->text(), QStringLiteral("Schwarz"));
+    EXPECT_EQ(form.blackNameEdit->text(), QStringLiteral("Schwarz"));
 }
 
 // Each translation's help: its pages beside the English ones, naming every key the English
@@ -335,7 +335,7 @@ TEST(Language, DefaultNamesAndTheLogHeadingFollowASwitch) {
 // language's when the language changes.
 TEST(Language, HelpPagesInEachLanguage) {
     LanguageGuard guard;
-    const QDir pages(helpPagesBeside(TForm1::helpFilePath()));
+    const QDir pages(helpPagesBeside(MainWindow::helpFilePath()));
     const QSet<QString> english = keysOn(pages.filePath("keys.html"));
     ASSERT_TRUE(english.contains("F6") && english.contains("Ctrl+I")) << "keys.html unread";
     Language::apply(QStringLiteral("en"));
@@ -366,7 +366,7 @@ namespace {
 // whose items are each language's own name.
 QStringList menuTexts(QMenu* menu) {
     QStringList out{menu->title()};
-    if (menu->objectName() == QLatin1String("Language1")) return out;
+    if (menu->objectName() == QLatin1String("languageMenu")) return out;
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
         if (a->menu())
@@ -377,9 +377,9 @@ QStringList menuTexts(QMenu* menu) {
     return out;
 }
 
-QStringList menuBarTexts(const TForm1& form) {
+QStringList menuBarTexts(const MainWindow& form) {
     QStringList out;
-    for (QAction* a : form.MainMenu1->actions())
+    for (QAction* a : form.mainMenu->actions())
         if (a->menu()) out << menuTexts(a->menu());
     return out;
 }
@@ -390,13 +390,13 @@ QStringList menuBarTexts(const TForm1& form) {
 TEST(Language, EveryMenuItemIsTranslated) {
     LanguageGuard guard;
     Language::apply(QStringLiteral("en"));
-    const QStringList english = menuBarTexts(TForm1());
+    const QStringList english = menuBarTexts(MainWindow());
     ASSERT_GT(english.size(), 30);
     // Words German Go players and programs use as they are.
     const QStringList sameInGerman = {QStringLiteral("&Engine...")};
     for (const QString& code : kTranslations) {
         Language::apply(code);
-        const QStringList shown = menuBarTexts(TForm1());
+        const QStringList shown = menuBarTexts(MainWindow());
         ASSERT_EQ(shown.size(), english.size()) << code.toStdString();
         for (qsizetype i = 0; i < shown.size(); ++i) {
             if (code == "de" && sameInGerman.contains(english[i])) continue;

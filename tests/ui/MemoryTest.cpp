@@ -9,8 +9,8 @@
 #include <limits>
 #include <new>
 
-#include "FileTestSupport.h"
-#include "ProcessFile.h"
+#include "tests/ui/FileTestSupport.h"
+#include "files/ProcessFile.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
     for (int x = 0; x < 19; ++x)
         for (int y = 0; y < 19; ++y) g.history[x][y] = {Action{1000000 + 19 * x + y, 0}};
     g.step = g.lastStep = 1000400;
-    form->BPlayerName->setText(QStringLiteral("Kept"));
+    form->blackNameEdit->setText(QStringLiteral("Kept"));
     const std::vector<unsigned char> game = ProcessBytes(g);
     const QStringList log = form->logLines();
     for (const char* name : {"old.go", "old.sgf", "old.txt"}) writeFile(path(name), "old bytes");
@@ -69,17 +69,17 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
 
     struct Case {
         const char* file;
-        void (TForm1::*command)(QObject*);
+        void (MainWindow::*command)(QObject*);
         std::size_t limit;
         const char* message;
     } cases[] = {
-        {"old.go", &TForm1::Save1Click, 16384, "could not save "},
-        {"old.sgf", &TForm1::SaveAsSGF1Click, 65536,
+        {"old.go", &MainWindow::onSave, 16384, "could not save "},
+        {"old.sgf", &MainWindow::onSaveSgf, 65536,
          "old.sgf: not enough memory to save the game as SGF"},
-        {"old.txt", &TForm1::SaveAsTXT1Click, 2048,
+        {"old.txt", &MainWindow::onSaveText, 2048,
          "old.txt: not enough memory to save the game as text"},
-        {"other.go", &TForm1::Load1Click, 16384, "other.go: not enough memory"},
-        {"other.sgf", &TForm1::OpenSGF1Click, 16384, "other.sgf: not enough memory"},
+        {"other.go", &MainWindow::onLoad, 16384, "other.go: not enough memory"},
+        {"other.sgf", &MainWindow::onOpenSgf, 16384, "other.sgf: not enough memory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -95,7 +95,7 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
         EXPECT_NE(shown.find("not enough memory"), std::string::npos) << shown;
         EXPECT_TRUE(ProcessBytes(form->game) == game);
         EXPECT_EQ(form->logLines(), log);
-        EXPECT_EQ(form->BPlayerName->text(), "Kept");
+        EXPECT_EQ(form->blackNameEdit->text(), "Kept");
     }
     for (const char* name : {"old.go", "old.sgf", "old.txt"})
         EXPECT_EQ(contents(path(name)), "old bytes") << name;
@@ -103,7 +103,7 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
     // With memory enough, the same commands go through.
     dialogs.messages.clear();
     dialogs.names = {path("old.txt")};
-    form->SaveAsTXT1Click(nullptr);
+    form->onSaveText();
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_NE(contents(path("old.txt")), "old bytes");
 }
@@ -117,11 +117,11 @@ TEST_F(OutOfMemory, AnSgfRootOfManyPropertiesIsSavedInMemoryInProportion) {
     text += ";B[cc])";
     writeFile(path("many.sgf"), text);
     dialogs.names = {path("many.sgf"), path("copy.sgf")};
-    form->OpenSGF1Click(nullptr);
+    form->onOpenSgf();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     {
         AllocationLimit limit(16 << 20);
-        form->SaveAsSGF1Click(nullptr);
+        form->onSaveSgf();
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(contents(path("copy.sgf")).count("C[]"), kProperties);

@@ -9,18 +9,18 @@
 #include <QShortcut>
 #include <QTest>
 
-#include "Language.h"
-#include "MenuMnemonics.h"
-#include "UiTestSupport.h"
-#include "Unit1.h"
+#include "ui/language/Language.h"
+#include "ui/window/MenuMnemonics.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
 // The lists whose items are names, not commands: the languages, each in itself, and the
 // games and files lately used.
 bool isNameList(const QMenu* menu) {
-    return menu->objectName() == QLatin1String("Language1") ||
-           menu->objectName() == QLatin1String("RecentGames1");
+    return menu->objectName() == QLatin1String("languageMenu") ||
+           menu->objectName() == QLatin1String("recentGamesMenu");
 }
 
 // The English captions that are written without an '&' and keep their words.
@@ -60,9 +60,9 @@ TEST(MenuKeys, EveryMenuOfEveryLanguageHasDistinctKeys) {
     English guard;
     for (const char* code : {"en", "de", "ja", "ko", "zh_CN", "zh_TW"}) {
         Language::apply(QString::fromLatin1(code));
-        TForm1 form;
+        MainWindow form;
         QStringList faults;
-        checkLevel(QString::fromLatin1(code), form.MainMenu1->actions(), code == std::string("en"),
+        checkLevel(QString::fromLatin1(code), form.mainMenu->actions(), code == std::string("en"),
                    faults);
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
@@ -72,18 +72,18 @@ class MenuKeysShown : public ShownForm {};
 
 // The English captions stay as they are written, and still answer to their letters.
 TEST_F(MenuKeysShown, EnglishCaptionsWithoutAnAmpersandAnswerToTheirLetter) {
-    ASSERT_EQ(form->View1->title(), "View");
-    ASSERT_EQ(form->Numbers1->text(), "Numbers");
+    ASSERT_EQ(form->viewMenu->title(), "View");
+    ASSERT_EQ(form->actionNumbers->text(), "Numbers");
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_V, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->View1->isVisible(); }, 2000)) << "Alt+V opened nothing";
-    QTest::keyClick(form->View1, Qt::Key_N);
-    EXPECT_TRUE(form->Numbers1->isChecked());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->View1->isVisible(); }, 2000));
-    QList<QAction*> help = form->Help1->actions();
-    EXPECT_EQ(MenuMnemonics::keyOf(form->Content1, help), QChar('C'));
-    EXPECT_EQ(MenuMnemonics::keyOf(form->About1, help), QChar('A'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->viewMenu->isVisible(); }, 2000)) << "Alt+V opened nothing";
+    QTest::keyClick(form->viewMenu, Qt::Key_N);
+    EXPECT_TRUE(form->actionNumbers->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->viewMenu->isVisible(); }, 2000));
+    QList<QAction*> help = form->helpMenu->actions();
+    EXPECT_EQ(MenuMnemonics::keyOf(form->actionHelpContents, help), QChar('C'));
+    EXPECT_EQ(MenuMnemonics::keyOf(form->actionAbout, help), QChar('A'));
 
     // A translation marks its own keys: the English Alt+V goes with the English words.
     auto altV = [&] {
@@ -96,7 +96,7 @@ TEST_F(MenuKeysShown, EnglishCaptionsWithoutAnAmpersandAnswerToTheirLetter) {
     English guard;
     Language::apply(QStringLiteral("de"));
     QCoreApplication::processEvents();
-    ASSERT_EQ(form->View1->title(), "&Ansicht");
+    ASSERT_EQ(form->viewMenu->title(), "&Ansicht");
     EXPECT_EQ(altV(), 0);
     Language::apply(QStringLiteral("en"));
     QCoreApplication::processEvents();

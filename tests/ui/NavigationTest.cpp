@@ -16,14 +16,14 @@
 #include <optional>
 #include <vector>
 
-#include "FileTestSupport.h"
-#include "GameTreePanel.h"
-#include "LogFormat.h"
-#include "LogView.h"
-#include "GameReview.h"
-#include "Navigation.h"
-#include "RowNumbering.h"
-#include "Unit2.h"
+#include "tests/ui/FileTestSupport.h"
+#include "ui/review/GameTreePanel.h"
+#include "ui/review/LogFormat.h"
+#include "ui/review/LogView.h"
+#include "ui/analysis/GameReview.h"
+#include "ui/review/Navigation.h"
+#include "ui/board/RowNumbering.h"
+#include "ui/window/AboutDialog.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ int redraws(const std::vector<CanvasCall>& log) {
 }
 
 // Moves that capture nothing: alternate stones along rows 3, 6 and 9.
-void playMoves(TForm1& form, int n) {
+void playMoves(MainWindow& form, int n) {
     for (int i = 0; i < n; ++i) form.model().clickPoint(i % 19, 2 + 3 * (i / 19));
 }
 
@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         form->navigation->setStepDialog(&steps);
         // The clock's seconds are no command's change.
-        QObject::connect(form.get(), &TForm1::gameChanged, [this](GameChange what) {
+        QObject::connect(form.get(), &MainWindow::gameChanged, [this](GameChange what) {
             if (what != GameChange::ClockCharged) changes.push_back(what);
         });
         QObject::connect(form->navigation, &Navigation::steppedForwardOne,
@@ -80,7 +80,7 @@ protected:
 
     // The viewport position of the log's line number `block`, scrolled into view.
     QPoint logLine(int block) {
-        QPlainTextEdit* memo = form->Memo1;
+        QPlainTextEdit* memo = form->logEdit;
         QTextCursor c(memo->document()->findBlockByNumber(block));
         memo->setTextCursor(c);
         memo->ensureCursorVisible();
@@ -116,11 +116,11 @@ TEST_F(Navigate, KeysInEveryStatus) {
         {"Ctrl+G", Qt::Key_G, Qt::ControlModifier, 7},
     };
     const char* statuses[] = {"PLAY", "PAUSE", "KILL", "FILL", "STOP"};
-    ASSERT_TRUE(form->ChessBoard->hasFocus());
+    ASSERT_TRUE(form->boardBox->hasFocus());
     for (int ends = 0; ends < 5; ++ends) {
         newGame(19);
         playMoves(*form, 25);
-        for (int i = 0; i < ends; ++i) form->End1Click(form->End1);
+        for (int i = 0; i < ends; ++i) form->onEnd();
         ASSERT_EQ(panel(5), statuses[ends]);
         for (const Key& k : keys) {
             const std::string where = std::string(statuses[ends]) + " " + k.name;
@@ -169,7 +169,7 @@ TEST_F(Navigate, GoToStepBounds) {
         steps.answers = {c.answer};
         std::vector<CanvasCall> log;
         form->boardCanvas().setLog(&log);
-        form->navigation->GoToStep1->trigger();
+        form->navigation->actionGoToStep->trigger();
         form->boardCanvas().setLog(nullptr);
         EXPECT_EQ(form->game.step, c.expected) << c.answer.value_or(-999);
         if (!c.answer) {
@@ -181,10 +181,10 @@ TEST_F(Navigate, GoToStepBounds) {
     EXPECT_EQ(dialog.intMinimum(), 0);
     EXPECT_EQ(dialog.intMaximum(), 9);
     EXPECT_EQ(dialog.intValue(), 9);
-    EXPECT_EQ(form->navigation->GoToStep1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    EXPECT_EQ(form->Contral1->actions().mid(0, 4),
-              QList<QAction*>({form->Pass1, form->Undo1, form->Reset1, form->End1}));
-    EXPECT_TRUE(form->Contral1->actions().contains(form->navigation->GoToStep1));
+    EXPECT_EQ(form->navigation->actionGoToStep->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    EXPECT_EQ(form->controlMenu->actions().mid(0, 4),
+              QList<QAction*>({form->actionPass, form->actionStepBack, form->actionStepForward, form->actionEnd}));
+    EXPECT_TRUE(form->controlMenu->actions().contains(form->navigation->actionGoToStep));
 }
 
 // The wheel over the board: one step per notch, up back and down forward, part turns
@@ -193,9 +193,9 @@ TEST_F(Navigate, WheelOverTheBoard) {
     playMoves(*form, 8);
     const QPointF at(100, 100);
     auto turn = [&](int delta) {
-        QWheelEvent e(at, form->ChessBoard->mapToGlobal(at), QPoint(), QPoint(0, delta),
+        QWheelEvent e(at, form->boardBox->mapToGlobal(at), QPoint(), QPoint(0, delta),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form->ChessBoard, &e);
+        QApplication::sendEvent(form->boardBox, &e);
     };
     struct Case {
         int delta;
@@ -219,16 +219,16 @@ TEST_F(Navigate, WheelOverTheBoard) {
 // earlier game and the separator lead nowhere.
 TEST_F(Navigate, LogLineClickGoesToItsStep) {
     for (const char* p : {"D4", "Q16", "K10"}) click(p);
-    form->Pass1Click(form->Pass1);
+    form->onPass();
     click("C3");
     ASSERT_EQ(form->game.step, 5);
     const QStringList before = form->logLines();
-    QWidget* viewport = form->Memo1->viewport();
+    QWidget* viewport = form->logEdit->viewport();
 
     // The lines lit under the mouse: every extra selection but the shown step's mark.
     const auto hovered = [this] {
         QStringList lines;
-        for (const QTextEdit::ExtraSelection& s : form->Memo1->extraSelections())
+        for (const QTextEdit::ExtraSelection& s : form->logEdit->extraSelections())
             if (s.cursor.blockNumber() != form->logView->shownBlock()) lines << s.cursor.block().text();
         return lines;
     };
@@ -242,7 +242,7 @@ TEST_F(Navigate, LogLineClickGoesToItsStep) {
     EXPECT_EQ(form->logView->shownBlock(), second);  // the shown step's line is marked
     EXPECT_EQ(form->game.board[15][15], White);
     EXPECT_EQ(form->game.board[9][9], Empty);
-    EXPECT_TRUE(form->ChessBoard->hasFocus());  // the keys go on from there
+    EXPECT_TRUE(form->boardBox->hasFocus());  // the keys go on from there
     QTest::mouseClick(viewport, Qt::LeftButton, {}, logLine(blockOf("4  White  Pass")));
     EXPECT_EQ(form->game.step, 4);
     EXPECT_EQ(form->logLines(), before);
@@ -265,7 +265,7 @@ TEST_F(Navigate, LogLineClickGoesToItsStep) {
 // Each kind of log entry as the log shows it, with names that may be empty or hold
 // blanks; only move and pass lines go to a step.
 TEST(LogLines, EntriesAsText) {
-    TForm1 form;  // its rows' numbering names the points
+    MainWindow form;  // its rows' numbering names the points
     using Kind = LogEntry::Kind;
     struct Case {
         Kind kind;
@@ -308,25 +308,25 @@ TEST(LogLines, EntriesAsText) {
 TEST_F(Navigate, ContinueFromEachEndedGame) {
     struct Case {
         const char* name;
-        void (*end)(TForm1&);
+        void (*end)(MainWindow&);
         const char* hint = "Press F1 to view help.";  // panel 7 once play goes on
     };
     const Case cases[] = {
         {"two passes",
-         [](TForm1& f) {
-             f.Pass1Click(f.Pass1);
-             f.Pass1Click(f.Pass1);
+         [](MainWindow& f) {
+             f.onPass();
+             f.onPass();
          }},
-        {"End in Play", [](TForm1& f) { f.End1Click(f.End1); }},
+        {"End in Play", [](MainWindow& f) { f.onEnd(); }},
         {"End in Pause",
-         [](TForm1& f) {
-             f.End1Click(f.End1);
-             f.End1Click(f.End1);
+         [](MainWindow& f) {
+             f.onEnd();
+             f.onEnd();
          }},
-        {"resignation", [](TForm1& f) { f.Resign1Click(f.Resign1); }},
+        {"resignation", [](MainWindow& f) { f.onResign(); }},
         {"resignation, then an engine's hint, which holds until the game changes",
-         [](TForm1& f) {
-             f.Resign1Click(f.Resign1);
+         [](MainWindow& f) {
+             f.onResign();
              f.hint().show(StatusHint::Source::Engine,
                            [] { return QStringLiteral("Hint for GNU Go: D4"); });
          }},
@@ -338,7 +338,7 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
         ASSERT_EQ(form->game.playing, 0) << c.name;
         form->navigation->goToStep(3);
         changes.clear();
-        form->navigation->Continue1->trigger();
+        form->navigation->actionContinue->trigger();
         EXPECT_EQ(panel(5), "PLAY") << c.name;
         EXPECT_EQ(form->gameStatus, Play) << c.name;
         EXPECT_EQ(form->game.playing, 1) << c.name;
@@ -347,7 +347,7 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
         EXPECT_EQ(form->game.clock.running, 1) << c.name;
         EXPECT_EQ(form->gameInfo.result, GameResult{}) << c.name;  // the game is open again
         EXPECT_EQ(panel(7), c.hint) << c.name;
-        EXPECT_TRUE(form->Resign1->isEnabled()) << c.name;
+        EXPECT_TRUE(form->actionResign->isEnabled()) << c.name;
         EXPECT_EQ(form->game.toMove, White) << c.name;
         const std::int32_t whiteBefore = form->game.clock.whiteTenths;
         recordOf(*form).clock.Tick();
@@ -358,8 +358,8 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
         EXPECT_EQ(form->game.board[9][9], White) << c.name;
         EXPECT_EQ(lastLines(1), QStringList({"4  White  K10"})) << c.name;
         // Two passes end the game again.
-        form->Pass1Click(form->Pass1);
-        form->Pass1Click(form->Pass1);
+        form->onPass();
+        form->onPass();
         EXPECT_EQ(panel(5), "PAUSE") << c.name;
     }
     const QStringList before = form->logLines();
@@ -367,15 +367,15 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
     playMoves(*form, 3);
     const QStringList inPlay = form->logLines();
     changes.clear();
-    form->navigation->Continue1->trigger();
+    form->navigation->actionContinue->trigger();
     EXPECT_EQ(form->logLines(), inPlay);
     EXPECT_TRUE(changes.empty());
     // Appended after the design's items: Continue from Here after End, then Review Game...,
     // and Edit Mode last.
-    const QList<QAction*> items = form->Contral1->actions();
-    EXPECT_GT(items.indexOf(form->navigation->Continue1), items.indexOf(form->End1));
-    EXPECT_GT(items.indexOf(form->gameReview->ReviewGame1), items.indexOf(form->navigation->Continue1));
-    EXPECT_EQ(items.last()->objectName(), "EditMode1");
+    const QList<QAction*> items = form->controlMenu->actions();
+    EXPECT_GT(items.indexOf(form->navigation->actionContinue), items.indexOf(form->actionEnd));
+    EXPECT_GT(items.indexOf(form->gameReview->actionReviewGame), items.indexOf(form->navigation->actionContinue));
+    EXPECT_EQ(items.last()->objectName(), "actionEditMode");
 }
 
 // The stones the end phase took off by hand and the territory the count filled are no
@@ -411,13 +411,13 @@ TEST_F(Navigate, ContinueAfterHandEditsAndCountPlaysOnTheRealBoard) {
         newGame(5);
         for (const char* p : {"A2", "A1", "B1", "D4"}) click(p);
         ASSERT_EQ(rows(), played) << c.name;
-        form->End1Click(form->End1);
-        form->End1Click(form->End1);
+        form->onEnd();
+        form->onEnd();
         click("D4");
-        for (int i = 0; i < c.ends; ++i) form->End1Click(form->End1);
+        for (int i = 0; i < c.ends; ++i) form->onEnd();
         ASSERT_NE(rows(), played) << c.name;
         const QString winner = panel(7);
-        form->navigation->Continue1->trigger();
+        form->navigation->actionContinue->trigger();
         EXPECT_EQ(form->gameStatus, Play) << c.name;
         EXPECT_EQ(panel(7), c.hint) << c.name << " after " << winner.toStdString();
         EXPECT_EQ(rows(), played) << c.name;
@@ -431,46 +431,46 @@ TEST_F(Navigate, ContinueAfterHandEditsAndCountPlaysOnTheRealBoard) {
 // the F-keys still work; a click on the board takes the focus back; Tab reaches the name
 // boxes; the focus comes back to the board after a dialog.
 TEST_F(Navigate, FocusOnTheBoard) {
-    EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard);
+    EXPECT_EQ(QApplication::focusWidget(), form->boardBox);
     playMoves(*form, 4);
-    QTest::mouseClick(form->BPlayerName, Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), form->BPlayerName);
-    form->BPlayerName->setCursorPosition(3);
+    QTest::mouseClick(form->blackNameEdit, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->blackNameEdit);
+    form->blackNameEdit->setCursorPosition(3);
     key(Qt::Key_Left);
-    EXPECT_EQ(form->BPlayerName->cursorPosition(), 2);
+    EXPECT_EQ(form->blackNameEdit->cursorPosition(), 2);
     EXPECT_EQ(form->game.step, 4);
     key(Qt::Key_F4);  // Undo
     EXPECT_EQ(form->game.step, 3);
     key(Qt::Key_F5);  // Reset
     EXPECT_EQ(form->game.step, 4);
-    EXPECT_EQ(form->BPlayerName->text(), "Black");
+    EXPECT_EQ(form->blackNameEdit->text(), "Black");
     // Enter ends the name and gives the keys back: a click on the board would play.
     key(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard);
+    EXPECT_EQ(QApplication::focusWidget(), form->boardBox);
     key(Qt::Key_Left);
     EXPECT_EQ(form->game.step, 3);
     key(Qt::Key_Right);
-    QTest::mouseClick(form->BPlayerName, Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), form->BPlayerName);
+    QTest::mouseClick(form->blackNameEdit, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->blackNameEdit);
     // A click off the grid, so that no stone is played.
-    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, QPoint(690, 690));
-    EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard);
+    QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, QPoint(690, 690));
+    EXPECT_EQ(QApplication::focusWidget(), form->boardBox);
     key(Qt::Key_Left);
     EXPECT_EQ(form->game.step, 3);
     key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->BPlayerName);
-    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, QPoint(690, 690));
+    EXPECT_EQ(QApplication::focusWidget(), form->blackNameEdit);
+    QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, QPoint(690, 690));
 
     QTimer::singleShot(0, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
-    form->About1Click(form->About1);
+    form->onAbout();
     // Offscreen no window manager gives the window back its activation: the focus it
     // keeps for then is what counts.
-    EXPECT_EQ(form->focusWidget(), form->ChessBoard);
+    EXPECT_EQ(form->focusWidget(), form->boardBox);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard);
+    EXPECT_EQ(QApplication::focusWidget(), form->boardBox);
     key(Qt::Key_Home);
     EXPECT_EQ(form->game.step, 0);
 }
@@ -479,22 +479,22 @@ TEST_F(Navigate, FocusOnTheBoard) {
 // the name and comment boxes; from there the arrows walk the game again.
 TEST_F(Navigate, PanesAndEscapeGiveTheKeysBack) {
     playMoves(*form, 4);
-    QWidget* const panes[] = {form->Panel3, form->Panel4, static_cast<QWidget*>(form->GroupBox1),
-                              static_cast<QWidget*>(form->StatusBar1)};
+    QWidget* const panes[] = {form->controlPanel, form->sidePanel, static_cast<QWidget*>(form->blackBox),
+                              static_cast<QWidget*>(form->statusLine)};
     for (QWidget* pane : panes) {
-        QTest::mouseClick(form->BPlayerName, Qt::LeftButton);
-        ASSERT_EQ(QApplication::focusWidget(), form->BPlayerName);
+        QTest::mouseClick(form->blackNameEdit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), form->blackNameEdit);
         QTest::mouseClick(pane, Qt::LeftButton, {}, QPoint(2, 2));
-        EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard) << pane->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), form->boardBox) << pane->objectName().toStdString();
     }
-    QWidget* const boxes[] = {form->BPlayerName, form->WPlayerName, form->gameTree->Comments,
+    QWidget* const boxes[] = {form->blackNameEdit, form->whiteNameEdit, form->gameTree->Comments,
                               form->gameTree->NodeName};
     for (QWidget* box : boxes) {
         box->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), box);
         const std::int32_t step = form->game.step;
         key(Qt::Key_Escape);
-        EXPECT_EQ(QApplication::focusWidget(), form->ChessBoard) << box->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), form->boardBox) << box->objectName().toStdString();
         key(Qt::Key_Left);
         EXPECT_EQ(form->game.step, step - 1) << box->objectName().toStdString();
     }
@@ -503,9 +503,9 @@ TEST_F(Navigate, PanesAndEscapeGiveTheKeysBack) {
 // Rows from the Bottom: unchecked at first; checked, the row labels, panel 6 and new log
 // lines count from the bottom; the choice is remembered by the next window.
 TEST_F(Navigate, RowsFromTheBottom) {
-    QAction* item = form->rowNumbering->RowsFromBottom1;
+    QAction* item = form->rowNumbering->actionRowsFromBottom;
     ASSERT_FALSE(item->isChecked());
-    EXPECT_TRUE(form->View1->actions().contains(item));
+    EXPECT_TRUE(form->viewMenu->actions().contains(item));
     struct Uncheck {
         QAction* item;
         ~Uncheck() {
@@ -523,23 +523,23 @@ TEST_F(Navigate, RowsFromTheBottom) {
                               [](const CanvasCall& c) { return c.call.rfind("TextOut(", 0) == 0; });
     ASSERT_NE(first, log.end());
     EXPECT_NE(first->call.find(", \"19\")"), std::string::npos) << first->call;
-    QTest::mouseMove(form->ChessBoard, QPoint(35, 35));  // A at the top
+    QTest::mouseMove(form->boardBox, QPoint(35, 35));  // A at the top
     EXPECT_EQ(panel(6), "A19");
     click("D4");  // the fourth line from the top
     EXPECT_EQ(lastLines(1), QStringList({"1  Black  D16"}));
     {
-        TForm1 next;
-        next.Timer1->stop();
-        EXPECT_TRUE(next.rowNumbering->RowsFromBottom1->isChecked());
+        MainWindow next;
+        next.clockTimer->stop();
+        EXPECT_TRUE(next.rowNumbering->actionRowsFromBottom->isChecked());
     }
     item->trigger();
-    QTest::mouseMove(form->ChessBoard, QPoint(36, 36));
+    QTest::mouseMove(form->boardBox, QPoint(36, 36));
     EXPECT_EQ(panel(6), "A1");
     click("Q16");
     EXPECT_EQ(lastLines(1), QStringList({"2  White  Q16"}));
-    TForm1 after;
-    after.Timer1->stop();
-    EXPECT_FALSE(after.rowNumbering->RowsFromBottom1->isChecked());
+    MainWindow after;
+    after.clockTimer->stop();
+    EXPECT_FALSE(after.rowNumbering->actionRowsFromBottom->isChecked());
 }
 
 class NavigateFiles : public FileCommands {};
@@ -548,18 +548,18 @@ class NavigateFiles : public FileCommands {};
 // again in a loaded game whose play had ended.
 TEST_F(NavigateFiles, OpenedFinishedGameIsListedAndContinues) {
     for (const char* p : {"D4", "Q16", "K10"}) click(p);
-    form->Pass1Click(form->Pass1);
-    form->Pass1Click(form->Pass1);
+    form->onPass();
+    form->onPass();
     dialogs.names = {path("ended")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     newGame(9);
     dialogs.names = {path("ended")};
-    form->Load1Click(form->Load1);
+    form->onLoad();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     EXPECT_EQ(lastLines(6), QStringList({QString(23, '-'), "1  Black  D4", "2  White  Q16",
                                          "3  Black  K10", "4  White  Pass", "5  Black  Pass"}));
     const QStringList lines = form->logLines();
-    QPlainTextEdit* memo = form->Memo1;
+    QPlainTextEdit* memo = form->logEdit;
     QTextCursor c(memo->document()->findBlockByNumber(int(lines.size()) - 4));
     memo->setTextCursor(c);
     memo->ensureCursorVisible();
@@ -568,7 +568,7 @@ TEST_F(NavigateFiles, OpenedFinishedGameIsListedAndContinues) {
     EXPECT_EQ(form->game.step, 2);
     EXPECT_EQ(panel(5), "PAUSE");  // the game opened ended
     ASSERT_EQ(form->game.playing, 0);
-    form->navigation->Continue1Click();
+    form->navigation->onContinue();
     EXPECT_EQ(form->game.playing, 1);
     EXPECT_EQ(lastLines(1), QStringList({"Play continues at step 2"}));
     click("C3");

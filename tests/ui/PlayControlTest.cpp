@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "Navigation.h"
-#include "UiTestSupport.h"
+#include "ui/review/Navigation.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST_F(PlayControl, MoveAndPassLines) {
     EXPECT_EQ(panel(5), "PLAY");
     click("D4");
     click("Q16", Qt::RightButton);  // any button plays
-    form->Pass1Click(form->Pass1);
+    form->onPass();
     EXPECT_EQ(lastLines(3), QStringList({"1  Black  D4", "2  White  Q16", "3  Black  Pass"}));
     EXPECT_EQ(panel(1), "3");
     EXPECT_EQ(panel(3), "White");
@@ -48,8 +48,8 @@ TEST_F(PlayControl, RefusedMoveLogsNothing) {
 TEST_F(PlayControl, ClickOffBoardIsIgnored) {
     std::vector<CanvasCall> log;
     form->boardCanvas().setLog(&log);
-    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, QPoint(682, 100));
-    QTest::mouseClick(form->ChessBoard, Qt::LeftButton, {}, QPoint(100, 690));
+    QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, QPoint(682, 100));
+    QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, QPoint(100, 690));
     form->boardCanvas().setLog(nullptr);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(form->game.step, 0);
@@ -58,12 +58,12 @@ TEST_F(PlayControl, ClickOffBoardIsIgnored) {
 // Two passes end play with "PAUSE"; a third pass does nothing at all.
 TEST_F(PlayControl, TwoPassesPause) {
     click("D4");
-    form->Pass1Click(form->Pass1);
-    form->Pass1Click(form->Pass1);
+    form->onPass();
+    form->onPass();
     EXPECT_EQ(lastLines(2), QStringList({"2  White  Pass", "3  Black  Pass"}));
     EXPECT_EQ(panel(5), "PAUSE");
     const QStringList before = form->logLines();
-    form->Pass1Click(form->Pass1);
+    form->onPass();
     EXPECT_EQ(form->logLines(), before);
     EXPECT_EQ(panel(1), "3");
     click("E5");  // Pause takes no clicks
@@ -74,22 +74,22 @@ TEST_F(PlayControl, TwoPassesPause) {
 // two ways on, until one of them is taken or another game begins.
 TEST_F(PlayControl, TwoPassesPointToTheCountAndToPlayingOn) {
     const QString ended = QStringLiteral("Play has ended: F6 to count, or Continue from Here");
-    form->Pass1Click(form->Pass1);
-    form->Pass1Click(form->Pass1);
+    form->onPass();
+    form->onPass();
     EXPECT_EQ(wholeHint(), ended);
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     EXPECT_EQ(wholeHint(), ended);
-    form->navigation->Continue1Click();
+    form->navigation->onContinue();
     EXPECT_EQ(panel(7), "Press F1 to view help.");
-    form->Pass1Click(form->Pass1);
-    form->Pass1Click(form->Pass1);
-    form->End1Click(form->End1);
+    form->onPass();
+    form->onPass();
+    form->onEnd();
     EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
-    form->Pass1Click(form->Pass1);  // still nothing after play ended
+    form->onPass();  // still nothing after play ended
     newGame(19);
     EXPECT_EQ(panel(7), "Press F1 to view help.") << "the instruction goes with its game";
-    form->Pass1Click(form->Pass1);
-    form->Pass1Click(form->Pass1);
+    form->onPass();
+    form->onPass();
     newGame(19);
     EXPECT_EQ(panel(7), "Press F1 to view help.");
 }
@@ -101,7 +101,7 @@ TEST_F(PlayControl, PassFollowsPlayingNotStatus) {
     recordOf(*form).playing = 0;  // as a loaded game whose play had ended
     form->statusPanels[1]->setText(QStringLiteral("?"));
     const QStringList before = form->logLines();
-    form->Pass1Click(form->Pass1);
+    form->onPass();
     EXPECT_EQ(form->logLines(), before);
     EXPECT_EQ(form->game.step, 1);
     EXPECT_EQ(panel(1), "?");
@@ -109,9 +109,9 @@ TEST_F(PlayControl, PassFollowsPlayingNotStatus) {
 
     // End in Play ends play for good; Undo does not bring it back.
     recordOf(*form).playing = 1;
-    form->End1Click(form->End1);
-    form->Undo1Click(form->Undo1);
-    form->Pass1Click(form->Pass1);
+    form->onEnd();
+    form->onStepBack();
+    form->onPass();
     EXPECT_EQ(form->logLines(), before);
     EXPECT_EQ(panel(5), "PAUSE");
 }
@@ -123,7 +123,7 @@ TEST_F(PlayControl, RefusedPassLogsNothing) {
     recordOf(*form).step = recordOf(*form).lastStep = std::numeric_limits<std::int32_t>::max();
     form->statusPanels[1]->setText(QStringLiteral("?"));
     const QStringList before = form->logLines();
-    form->Pass1Click(form->Pass1);
+    form->onPass();
     EXPECT_EQ(form->logLines(), before);
     EXPECT_EQ(form->game.step, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(form->game.toMove, White);
@@ -131,7 +131,7 @@ TEST_F(PlayControl, RefusedPassLogsNothing) {
     EXPECT_EQ(panel(1), "?");
 
     recordOf(*form).step = recordOf(*form).lastStep = std::numeric_limits<std::int32_t>::max() - 1;
-    form->Pass1Click(form->Pass1);
+    form->onPass();
     EXPECT_EQ(lastLines(1), QStringList({"2147483647  White  Pass"}));
     EXPECT_EQ(form->game.toMove, Black);
 }
@@ -139,10 +139,10 @@ TEST_F(PlayControl, RefusedPassLogsNothing) {
 // A pass keeps the old picture with its marker until the next redraw, which has none.
 TEST_F(PlayControl, PassLeavesMarkerUntilRedraw) {
     click("A1");
-    form->Pass1Click(form->Pass1);
-    EXPECT_EQ(form->BKImage->picture.pixelColor(17, 30), QColor(Qt::red));
-    form->ChessBoard->repaint();
-    EXPECT_NE(form->BKImage->picture.pixelColor(17, 30), QColor(Qt::red));
+    form->onPass();
+    EXPECT_EQ(form->boardImage->picture.pixelColor(17, 30), QColor(Qt::red));
+    form->boardBox->repaint();
+    EXPECT_NE(form->boardImage->picture.pixelColor(17, 30), QColor(Qt::red));
 }
 
 // The end of a 5-line game: End through Pause, Kill, Fill and Stop with the result block.
@@ -162,7 +162,7 @@ TEST_F(PlayControl, EndSequenceThroughCount) {
     ASSERT_EQ(form->game.step, 11);
 
     const QStringList beforeEnd = form->logLines();
-    form->End1Click(form->End1);
+    form->onEnd();
     EXPECT_EQ(panel(5), "PAUSE");
     EXPECT_EQ(form->logLines(), beforeEnd);
     EXPECT_EQ(form->game.playing, 0);
@@ -170,14 +170,14 @@ TEST_F(PlayControl, EndSequenceThroughCount) {
     click("C3");
     EXPECT_EQ(form->game.board[2][2], Empty);
 
-    form->End1Click(form->End1);
+    form->onEnd();
     EXPECT_EQ(panel(5), "KILL");
     EXPECT_EQ(panel(7), kKillHint);
     click("E3", Qt::MiddleButton);
     EXPECT_EQ(form->game.board[4][2], Empty);
     EXPECT_EQ(form->logLines(), beforeEnd);
 
-    form->End1Click(form->End1);
+    form->onEnd();
     EXPECT_EQ(panel(5), "FILL");
     EXPECT_EQ(panel(7), kFillHint);
     click("C3", Qt::LeftButton);
@@ -192,13 +192,13 @@ TEST_F(PlayControl, EndSequenceThroughCount) {
     EXPECT_EQ(form->game.board[1][0], Black);
     EXPECT_EQ(form->game.step, 11);  // hand edits are not steps
 
-    form->End1Click(form->End1);
+    form->onEnd();
     EXPECT_EQ(panel(5), "STOP");
     // The result block, then the winner with komi (none here).
     EXPECT_EQ(lastLines(5), QStringList({"----------Result:---------", "Black__12", "White__11",
                                          "--------------------------", "Black wins by 1"}));
     const QStringList afterCount = form->logLines();
-    form->End1Click(form->End1);
+    form->onEnd();
     EXPECT_EQ(panel(5), "STOP");
     EXPECT_EQ(form->logLines(), afterCount);
     click("C5");
@@ -210,35 +210,35 @@ TEST_F(PlayControl, UndoInKillFillAndStop) {
     click("D4");
     click("Q16");
     click("K10");
-    form->End1Click(form->End1);
-    form->End1Click(form->End1);  // Kill
-    form->Undo1Click(form->Undo1);
+    form->onEnd();
+    form->onEnd();  // Kill
+    form->onStepBack();
     EXPECT_EQ(panel(5), "KILL");
     EXPECT_EQ(panel(1), "2");
     EXPECT_EQ(form->game.board[9][9], Empty);
-    form->End1Click(form->End1);  // Fill
-    form->Undo1Click(form->Undo1);
+    form->onEnd();  // Fill
+    form->onStepBack();
     EXPECT_EQ(panel(5), "FILL");
     EXPECT_EQ(panel(1), "1");
     EXPECT_EQ(form->game.board[15][15], Empty);
-    form->Reset1Click(form->Reset1);
+    form->onStepForward();
     EXPECT_EQ(panel(1), "2");
     EXPECT_EQ(form->game.board[15][15], White);
-    form->End1Click(form->End1);  // Stop
-    form->Undo1Click(form->Undo1);
+    form->onEnd();  // Stop
+    form->onStepBack();
     EXPECT_EQ(panel(5), "STOP");
     EXPECT_EQ(panel(1), "1");
 }
 
 // Names are read when a line or panel is built; an empty name leaves four spaces.
 TEST_F(PlayControl, RenamedPlayers) {
-    form->BPlayerName->setText(QStringLiteral("Ann"));
+    form->blackNameEdit->setText(QStringLiteral("Ann"));
     click("D4");
-    form->WPlayerName->setText(QStringLiteral("Bo"));
+    form->whiteNameEdit->setText(QStringLiteral("Bo"));
     click("Q16");
     EXPECT_EQ(lastLines(2), QStringList({"1  Ann  D4", "2  Bo  Q16"}));
     EXPECT_EQ(panel(3), "Ann");
-    form->BPlayerName->setText(QString());
+    form->blackNameEdit->setText(QString());
     click("K10");
     EXPECT_EQ(lastLines(1), QStringList({"3    K10"}));
     click("C3");
@@ -249,29 +249,29 @@ TEST_F(PlayControl, RenamedPlayers) {
 // move; the end-phase hint of the earlier game goes with it.
 TEST_F(PlayControl, NewGameAfterEndPhase) {
     click("D4");
-    form->End1Click(form->End1);
-    form->End1Click(form->End1);
-    form->lbBlackTime->setText(QStringLiteral("00:00:05"));
+    form->onEnd();
+    form->onEnd();
+    form->blackClockLabel->setText(QStringLiteral("00:00:05"));
     newGame(19, 3);
     EXPECT_EQ(lastLines(1), QStringList({"-----------------------"}));
     EXPECT_EQ(panel(1), "0");
     EXPECT_EQ(panel(3), "White");
     EXPECT_EQ(panel(5), "PLAY");
     EXPECT_EQ(panel(7), "Press F1 to view help.");
-    EXPECT_EQ(form->lbBlackTime->text(), "00:00:00");
-    EXPECT_EQ(form->lbWhiteTime->text(), "00:00:00");
+    EXPECT_EQ(form->blackClockLabel->text(), "00:00:00");
+    EXPECT_EQ(form->whiteClockLabel->text(), "00:00:00");
     EXPECT_EQ(form->game.board[3][15], Black);  // D16, the third handicap stone
-    EXPECT_EQ(form->BKImage->picture.pixelColor(135, 565), QColor(Qt::black));
+    EXPECT_EQ(form->boardImage->picture.pixelColor(135, 565), QColor(Qt::black));
     click("K10");
     EXPECT_EQ(lastLines(1), QStringList({"1  White  K10"}));
 }
 
 // New falls back to a 19-line game without handicap when either list shows no text.
 TEST_F(PlayControl, NewWithEmptyListIsNineteenLines) {
-    for (QComboBox* emptied : {form->ComboBox1, form->ComboBox2}) {
+    for (QComboBox* emptied : {form->sizeCombo, form->handicapCombo}) {
         newGame(9, 3);
         emptied->setCurrentIndex(-1);
-        form->New1Click(form->New1);
+        form->onNew();
         EXPECT_EQ(form->game.size, 19) << emptied->objectName().toStdString();
         EXPECT_EQ(form->game.toMove, Black) << emptied->objectName().toStdString();  // no handicap
         EXPECT_EQ(form->cellSize, 35);

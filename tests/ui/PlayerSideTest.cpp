@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "PlayerSide.h"
-#include "UiTestSupport.h"
+#include "ui/window/PlayerSide.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -36,15 +36,15 @@ TEST_F(PlayerSideForm, MarkBesideTheRunningClock) {
     EXPECT_TRUE(side().blackMark->isVisible());
     EXPECT_FALSE(side().whiteMark->isVisible());
     // Beside its clock, inside its box.
-    EXPECT_TRUE(form->GroupBox1->rect().contains(side().blackMark->geometry()));
-    EXPECT_GE(side().blackMark->geometry().left(), form->lbBlackTime->geometry().left() + 60);
-    form->PauseClock1->trigger();
+    EXPECT_TRUE(form->blackBox->rect().contains(side().blackMark->geometry()));
+    EXPECT_GE(side().blackMark->geometry().left(), form->blackClockLabel->geometry().left() + 60);
+    form->actionPauseClock->trigger();
     tick();
     EXPECT_FALSE(side().blackMark->isVisible());
-    form->PauseClock1->trigger();
+    form->actionPauseClock->trigger();
     tick();
     EXPECT_TRUE(side().blackMark->isVisible());
-    form->End1Click(form->End1);
+    form->onEnd();
     tick();
     EXPECT_FALSE(side().blackMark->isVisible());
     EXPECT_FALSE(side().whiteMark->isVisible());
@@ -53,42 +53,42 @@ TEST_F(PlayerSideForm, MarkBesideTheRunningClock) {
 // A name wider than its box is shown smaller, or elided at a character with the whole
 // name in the tooltip; editing shows the box itself, and the name it holds is whole.
 TEST_F(PlayerSideForm, NameBoxesShowNamesWholeOrElided) {
-    form->BPlayerName->setText(kCjkName);
-    form->WPlayerName->setText(kLongName);
+    form->blackNameEdit->setText(kCjkName);
+    form->whiteNameEdit->setText(kLongName);
     QCoreApplication::processEvents();
     ASSERT_TRUE(side().blackNameView->isVisible());
     EXPECT_EQ(side().blackNameView->text(), kCjkName);  // whole, in a smaller font
-    EXPECT_LT(side().blackNameView->font().pixelSize(), QFontInfo(form->BPlayerName->font()).pixelSize());
+    EXPECT_LT(side().blackNameView->font().pixelSize(), QFontInfo(form->blackNameEdit->font()).pixelSize());
     ASSERT_TRUE(side().whiteNameView->isVisible());
     const QString shown = side().whiteNameView->text();
     EXPECT_TRUE(shown.endsWith(kEllipsis)) << shown.toStdString();
     EXPECT_TRUE(kLongName.startsWith(shown.chopped(1))) << shown.toStdString();
-    EXPECT_EQ(form->WPlayerName->toolTip(), kLongName);
-    EXPECT_EQ(form->WPlayerName->text(), kLongName);
+    EXPECT_EQ(form->whiteNameEdit->toolTip(), kLongName);
+    EXPECT_EQ(form->whiteNameEdit->text(), kLongName);
 
-    QTest::mouseClick(form->WPlayerName, Qt::LeftButton);
+    QTest::mouseClick(form->whiteNameEdit, Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form->WPlayerName->hasFocus());
+    EXPECT_TRUE(form->whiteNameEdit->hasFocus());
     EXPECT_FALSE(side().whiteNameView->isVisible());
-    form->ChessBoard->setFocus();
+    form->boardBox->setFocus();
     QCoreApplication::processEvents();
     EXPECT_TRUE(side().whiteNameView->isVisible());
 
-    form->WPlayerName->setText(QStringLiteral("Bob"));
+    form->whiteNameEdit->setText(QStringLiteral("Bob"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(side().whiteNameView->isVisible());
-    EXPECT_EQ(form->WPlayerName->toolTip(), QString());
+    EXPECT_EQ(form->whiteNameEdit->toolTip(), QString());
 }
 
 // The status bar shows a CJK name and "PAUSE" whole; a name too long even for the widened
 // panel is elided, whole in the tooltip.
 TEST_F(PlayerSideForm, StatusPanelsShowTextWhole) {
-    form->BPlayerName->setText(kCjkName);
+    form->blackNameEdit->setText(kCjkName);
     form->UpdateStatusBar();
     EXPECT_EQ(panel(3), kCjkName);
     EXPECT_GE(form->statusPanels[3]->width(),
               form->statusPanels[3]->fontMetrics().horizontalAdvance(kCjkName));
-    form->End1Click(form->End1);
+    form->onEnd();
     EXPECT_EQ(panel(5), "PAUSE");
     EXPECT_GE(form->statusPanels[5]->width(),
               form->statusPanels[5]->fontMetrics().horizontalAdvance("PAUSE"));

@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "FileTestSupport.h"
-#include "GameTreePanel.h"
-#include "GamesInFile.h"
-#include "Navigation.h"
-#include "SgfCollection.h"
+#include "tests/ui/FileTestSupport.h"
+#include "ui/review/GameTreePanel.h"
+#include "ui/dialogs/GamesInFile.h"
+#include "ui/review/Navigation.h"
+#include "files/SgfCollection.h"
 
 namespace {
 
@@ -27,23 +27,23 @@ TEST_F(FileCommands, CollectionOpensChosenGameAndSavesEveryGame) {
     writeFile(path("three.sgf"),
               "(;GM[1]SZ[9]PB[One];B[ee];W[cc])(;GM[1]SZ[13]PB[Two];B[gg])"
               "(;GM[1]SZ[19]PB[Three];B[pd])");
-    EXPECT_FALSE(form->gamesInFile->GamesInThisFile1->isEnabled());
+    EXPECT_FALSE(form->gamesInFile->actionGamesInThisFile->isEnabled());
     dialogs.games = {1};
     ASSERT_TRUE(form->openGameFile(path("three.sgf")));
     EXPECT_TRUE(dialogs.asked.contains("games:3 at 1"));
     EXPECT_EQ(form->game.size, 13);
-    EXPECT_EQ(form->BPlayerName->text(), "Two");
-    EXPECT_TRUE(form->gamesInFile->GamesInThisFile1->isEnabled());
+    EXPECT_EQ(form->blackNameEdit->text(), "Two");
+    EXPECT_TRUE(form->gamesInFile->actionGamesInThisFile->isEnabled());
 
     click("C3");  // an edit of game 2
     dialogs.games = {2};
-    form->gamesInFile->GamesInThisFile1->trigger();
+    form->gamesInFile->actionGamesInThisFile->trigger();
     EXPECT_TRUE(dialogs.asked.contains("games:3 at 2"));
     EXPECT_EQ(form->game.size, 19);
-    EXPECT_EQ(form->BPlayerName->text(), "Three");
+    EXPECT_EQ(form->blackNameEdit->text(), "Three");
 
     dialogs.names = {path("three.sgf")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     const SgfCollection saved = collectionOf(path("three.sgf"));
     ASSERT_EQ(saved.games.size(), 3u);
@@ -58,11 +58,11 @@ TEST_F(FileCommands, CollectionOpensChosenGameAndSavesEveryGame) {
     writeFile(path("broken.sgf"), "(;GM[1]SZ[25])");
     EXPECT_FALSE(form->openGameFile(path("broken.sgf")));
     EXPECT_EQ(form->game.size, 19);
-    EXPECT_TRUE(form->gamesInFile->GamesInThisFile1->isEnabled());
+    EXPECT_TRUE(form->gamesInFile->actionGamesInThisFile->isEnabled());
 
     // Another game replaces the file's: the list is gone.
-    form->New1Click(form->New1);
-    EXPECT_FALSE(form->gamesInFile->GamesInThisFile1->isEnabled());
+    form->onNew();
+    EXPECT_FALSE(form->gamesInFile->actionGamesInThisFile->isEnabled());
 }
 
 // A record with a move on a taken point opens and says so once, in the log and panel 7.
@@ -80,8 +80,8 @@ TEST_F(FileCommands, RecordAgainstTheRulesOpensAndSaysSo) {
     ASSERT_TRUE(form->openGameFile(path("setup.sgf")));
     EXPECT_TRUE(form->logLines().contains("3  Stones set up"));
     EXPECT_EQ(form->game.board[6][6], Black);
-    form->Undo1Click(form->Undo1);
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
+    form->onStepBack();
     EXPECT_EQ(form->game.step, 2);
     EXPECT_EQ(form->game.board[6][6], Empty);
 }
@@ -93,10 +93,10 @@ TEST_F(FileCommands, FinishedRecordStaysFinished) {
     ASSERT_TRUE(form->openGameFile(path("resigned.sgf")));
     EXPECT_EQ(form->gameStatus, Stop);
     EXPECT_EQ(form->game.clock.running, 0);
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->clockTimer->isActive());
     EXPECT_EQ(panel(7), "Black wins by resignation");
     dialogs.names = {path("again.sgf")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     EXPECT_TRUE(contents(path("again.sgf")).contains("RE[B+R]"));
 
     // One that ended in two passes opens paused, its result shown too.
@@ -128,12 +128,12 @@ TEST_F(FileCommands, ProcessFileAsksBeforeLeavingOutVariations) {
     ASSERT_TRUE(form->openGameFile(path("lines.sgf")));
     dialogs.agree = false;
     dialogs.names = {path("lines.go")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_TRUE(dialogs.asked.front().startsWith("confirm:The process file keeps the main line"));
     EXPECT_FALSE(QFile::exists(path("lines.go")));
     dialogs.agree = true;
-    form->Save1Click(form->Save1);
+    form->onSave();
     EXPECT_TRUE(QFile::exists(path("lines.go")));
 
     // A game of one line is saved without a question.
@@ -141,7 +141,7 @@ TEST_F(FileCommands, ProcessFileAsksBeforeLeavingOutVariations) {
     newGame(9);
     click("C3");
     dialogs.names = {path("plain.go")};
-    form->Save1Click(form->Save1);
+    form->onSave();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.go"}));
 }
 
@@ -150,22 +150,22 @@ TEST_F(FileCommands, ProcessFileAsksBeforeLeavingOutVariations) {
 TEST_F(FileCommands, VariationsBringTheirOwnGameInfo) {
     writeFile(path("two.sgf"), "(;GM[1]FF[4]SZ[9](;PB[Al]KM[6.5]B[ee];W[cc])(;PB[Cy]KM[0.5]B[cc]))");
     ASSERT_TRUE(form->openGameFile(path("two.sgf")));
-    EXPECT_EQ(form->BPlayerName->text(), "Al");
+    EXPECT_EQ(form->blackNameEdit->text(), "Al");
     EXPECT_EQ(form->gameInfo.komi, Komi{13});
     form->navigation->goToStep(0);
     ASSERT_TRUE(form->gameTree->chooseVariation(1));
-    EXPECT_EQ(form->BPlayerName->text(), "Cy");
+    EXPECT_EQ(form->blackNameEdit->text(), "Cy");
     EXPECT_EQ(form->gameInfo.komi, Komi{1});
     GameInfo edited = form->gameInfo;
     edited.event = "Cup";
     form->model().editInfo(edited);
     form->navigation->goToStep(0);
     ASSERT_TRUE(form->gameTree->chooseVariation(0));
-    EXPECT_EQ(form->BPlayerName->text(), "Al");
+    EXPECT_EQ(form->blackNameEdit->text(), "Al");
     EXPECT_EQ(form->gameInfo.event, "");
 
     dialogs.names = {path("saved.sgf")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     const QByteArray text = contents(path("saved.sgf"));
     EXPECT_TRUE(text.contains("(;PB[Al]KM[6.5]B[ee]")) << text.toStdString();
     EXPECT_TRUE(text.contains("PB[Cy]KM[0.5]EV[Cup]B[cc]")) << text.toStdString();

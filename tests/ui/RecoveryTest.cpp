@@ -19,18 +19,18 @@
 #include <map>
 #include <random>
 
-#include "Application.h"
-#include "Autosave.h"
-#include "BoardView.h"
-#include "PaintBox.h"
-#include "RecentGames.h"
-#include "Session.h"
-#include "TestHome.h"
-#include "SessionQuestions.h"
-#include "GameSession.h"
-#include "Unit1.h"
-#include "WindowSnapshot.h"
-#include "WindowState.h"
+#include "ui/window/Application.h"
+#include "ui/session/AutosaveScheduler.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/PaintBox.h"
+#include "ui/session/RecentGames.h"
+#include "ui/session/Autosave.h"
+#include "tests/ui/TestHome.h"
+#include "ui/session/SessionQuestions.h"
+#include "model/GameModel.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/WindowSnapshot.h"
+#include "ui/session/WindowState.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr const char* kChildFlag = "--play-child";
 // restore gives it back (a live part over a snapshot makes the same game as a snapshot
 // of it would).
 QByteArray digest(Snapshot s) {
-    GameSession back;
+    GameModel back;
     if (RestoreSession(back, s).ok) {
         Snapshot again = CaptureSession(back);
         for (const auto& [key, value] : s.state.entries())
@@ -77,7 +77,7 @@ public:
 // standard output of each snapshot before it goes to the writer ("submit <digest>") and
 // of each write the disk confirmed ("done <serial>").
 int playChild(unsigned seed) {
-    TForm1 form;
+    MainWindow form;
     form.show();
     form.resize(800, 700);
     Answers answers;
@@ -88,7 +88,7 @@ int playChild(unsigned seed) {
                     s.state.value("session.changed").c_str());
         std::fflush(stdout);
     };
-    QObject::connect(&form.session().autosave(), &Autosave::written,
+    QObject::connect(&form.session().autosave(), &AutosaveScheduler::written,
                      [](quint64 serial, bool ok, const QString&) {
                          if (!ok) return;
                          std::printf("done %llu\n", static_cast<unsigned long long>(serial));
@@ -101,30 +101,30 @@ int playChild(unsigned seed) {
         const int roll = int(random() % 100);
         const int lines = form.game.size;
         const int x = int(random() % unsigned(lines)), y = int(random() % unsigned(lines));
-        const BoardGeometry g = BoardGeometryFor(form.Panel1->width(), lines);
+        const BoardGeometry g = BoardGeometryFor(form.boardPanel->width(), lines);
         if (roll < 70) {
             const Qt::MouseButton button = random() % 2 ? Qt::LeftButton : Qt::RightButton;
-            form.ChessBoardMouseDown(form.ChessBoard, button, {}, g.at(x), g.at(y));
+            form.onBoardMouseDown(form.boardBox, button, {}, g.at(x), g.at(y));
         } else if (roll < 77) {
-            if (form.game.playing) form.Pass1Click(form.Pass1);
+            if (form.game.playing) form.onPass();
         } else if (roll < 85) {
-            form.Undo1Click(form.Undo1);
+            form.onStepBack();
         } else if (roll < 90) {
-            form.Reset1Click(form.Reset1);
+            form.onStepForward();
         } else if (roll < 93) {
             // What Game Info does: names and komi edited.
-            form.BPlayerName->setText(QStringLiteral("Black %1").arg(random() % 100));
+            form.blackNameEdit->setText(QStringLiteral("Black %1").arg(random() % 100));
             GameInfo info = form.gameInfo;
             info.komi = Komi{int(random() % 20) - 5};
             form.model().editInfo(info);
         } else if (roll < 95) {
-            form.Numbers1->trigger();
+            form.actionNumbers->trigger();
         } else if (roll < 98) {
-            if (form.game.step > 20) form.End1Click(form.End1);
-            if (random() % 20 == 0) form.Resign1Click(form.Resign1);
+            if (form.game.step > 20) form.onEnd();
+            if (random() % 20 == 0) form.onResign();
         } else if (random() % 4 == 0) {  // a new game about every 200 commands
-            form.ComboBox1->setCurrentIndex(int(random() % 4));
-            form.New1Click(form.New1);
+            form.sizeCombo->setCurrentIndex(int(random() % 4));
+            form.onNew();
         }
     });
     script.start(2);
@@ -190,7 +190,7 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         }
         {
             // A second Pebbler started meanwhile leaves the running one's game alone.
-            TForm1 other;
+            MainWindow other;
             Answers answers;
             other.session().setQuestions(&answers);
             other.session().start(env.value("XDG_STATE_HOME") + "/pebbler");
@@ -203,7 +203,7 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         const ChildLog log = parse(out);
         ASSERT_LE(log.lastDone, log.submitted.size()) << child.readAllStandardError().toStdString();
 
-        TForm1 form;
+        MainWindow form;
         Answers answers;
         form.session().setQuestions(&answers);
         form.session().start(env.value("XDG_STATE_HOME") + "/pebbler");

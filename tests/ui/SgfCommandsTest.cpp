@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "FileTestSupport.h"
+#include "tests/ui/FileTestSupport.h"
 
 namespace {
 
@@ -20,22 +20,22 @@ struct SgfCase {
 // Info have keys the design leaves free.
 TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
     QStringList items;
-    for (QAction* a : form->Game1->actions())
+    for (QAction* a : form->gameMenu->actions())
         if (!a->isSeparator()) items << a->objectName() + "=" + a->text();
-    EXPECT_EQ(items, QStringList({"New1=&New", "Save1=&Save Process", "Load1=&Load Process",
-                                  "SaveAsTXT1=Save &As Text", "SaveAsSGF1=Save as S&GF...",
-                                  "OpenSGF1=&Open SGF...", "SavePicture1=Save Board &Picture...",
-                                  "TimeControl1=&Time Control...", "GameInfo1=Game &Info...",
-                                  "GamesInThisFile1=Games in This &File...",
-                                  "RecentGames1=&Recent Games", "Quit1=&Quit"}));
-    EXPECT_EQ(form->SaveAsSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    EXPECT_EQ(form->OpenSGF1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    EXPECT_TRUE(form->SavePicture1->shortcut().isEmpty());
-    EXPECT_EQ(form->GameInfo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    EXPECT_EQ(items, QStringList({"actionNew=&New", "actionSave=&Save Process", "actionLoad=&Load Process",
+                                  "actionSaveText=Save &As Text", "actionSaveSgf=Save as S&GF...",
+                                  "actionOpenSgf=&Open SGF...", "actionSavePicture=Save Board &Picture...",
+                                  "actionTimeControl=&Time Control...", "actionGameInfo=Game &Info...",
+                                  "actionGamesInThisFile=Games in This &File...",
+                                  "recentGamesMenu=&Recent Games", "actionQuit=&Quit"}));
+    EXPECT_EQ(form->actionSaveSgf->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(form->actionOpenSgf->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_TRUE(form->actionSavePicture->shortcut().isEmpty());
+    EXPECT_EQ(form->actionGameInfo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     // The menu items reach the commands, each through its own dialog.
-    form->SaveAsSGF1->trigger();
-    form->OpenSGF1->trigger();
-    form->SavePicture1->trigger();
+    form->actionSaveSgf->trigger();
+    form->actionOpenSgf->trigger();
+    form->actionSavePicture->trigger();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.sgf", "open:*.sgf", "save:*.png"}));
 }
 
@@ -45,28 +45,28 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
 //   1 W A1, 2 B B1, 3 W K10, 4 B A2 takes A1, 5 W passes, 6 B C3.
 TEST_F(FileCommands, SgfSavedAndOpenedInAFreshWindow) {
     newGame(19, 3);
-    form->BPlayerName->setText("Ann");
-    form->WPlayerName->setText("Bob");
+    form->blackNameEdit->setText("Ann");
+    form->whiteNameEdit->setText("Bob");
     for (const char* p : {"A1", "B1", "K10", "A2"}) click(p);
     ASSERT_EQ(form->game.board[0][0], Empty);
-    form->Pass1Click(form->Pass1);
+    form->onPass();
     click("C3");
     ASSERT_EQ(form->game.step, 6);
 
     dialogs.names = {path("game.txt")};  // the extension is always .sgf
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     const QByteArray text = contents(path("game.sgf"));
     for (const char* piece :
          {"PB[Ann]", "PW[Bob]", "HA[3]", "PL[W]", ";W[aa]", ";B[ab]", ";W[]", ";B[cc])"})
         EXPECT_TRUE(text.contains(piece)) << piece << " in " << text.toStdString();
 
-    TForm1 fresh;
-    fresh.Timer1->stop();
+    MainWindow fresh;
+    fresh.clockTimer->stop();
     fresh.setFileDialogs(&dialogs);
     fresh.show();
     dialogs.names = {path("game.sgf")};
-    fresh.OpenSGF1Click(fresh.OpenSGF1);
+    fresh.onOpenSgf();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     EXPECT_EQ(differences(fresh.game, form->game), "");
     EXPECT_EQ(fresh.game.step, 6);
@@ -74,8 +74,8 @@ TEST_F(FileCommands, SgfSavedAndOpenedInAFreshWindow) {
     EXPECT_EQ(fresh.game.toMove, White);
     EXPECT_EQ(fresh.game.lastX, 2);
     EXPECT_EQ(fresh.game.lastY, 2);
-    EXPECT_EQ(fresh.BPlayerName->text(), "Ann");
-    EXPECT_EQ(fresh.WPlayerName->text(), "Bob");
+    EXPECT_EQ(fresh.blackNameEdit->text(), "Ann");
+    EXPECT_EQ(fresh.whiteNameEdit->text(), "Bob");
     EXPECT_EQ(fresh.statusPanels[1]->text(), "6");
     EXPECT_EQ(fresh.statusPanels[3]->text(), "Bob");
     // After the separator the opened game's moves and its pass, by the names it gives.
@@ -84,14 +84,14 @@ TEST_F(FileCommands, SgfSavedAndOpenedInAFreshWindow) {
               QStringList({QString(23, '-'), "1  Bob  A1", "2  Ann  B1", "3  Bob  K10", "4  Ann  A2",
                            "5  Bob  Pass", "6  Ann  C3"}));
 
-    for (int i = 0; i < 6; ++i) fresh.Undo1Click(fresh.Undo1);
+    for (int i = 0; i < 6; ++i) fresh.onStepBack();
     const auto start = std::make_unique<GO>(19, 0);
     start->NewGame(19, 3);
     EXPECT_EQ(fresh.game.step, 0);
     EXPECT_EQ(differences(fresh.game, *start), "");
     EXPECT_EQ(fresh.game.toMove, White);
     EXPECT_EQ(fresh.statusPanels[3]->text(), "Bob");
-    for (int i = 0; i < 6; ++i) fresh.Reset1Click(fresh.Reset1);
+    for (int i = 0; i < 6; ++i) fresh.onStepForward();
     EXPECT_EQ(differences(fresh.game, form->game), "");
 }
 
@@ -99,7 +99,7 @@ TEST_F(FileCommands, SgfSavedAndOpenedInAFreshWindow) {
 // the names, not the log.
 TEST_F(FileCommands, RefusedSgfNamesTheProblemAndKeepsTheGame) {
     click("D4");
-    form->BPlayerName->setText("Ann");
+    form->blackNameEdit->setText("Ann");
     const SgfCase cases[] = {
         {"unclosed.sgf", "(;FF[4]SZ[9];B[cc];W[dd]", "not closed"},
         {"offboard.sgf", "(;FF[4]SZ[9];B[cc];W[jj])", "W[jj]"},
@@ -113,7 +113,7 @@ TEST_F(FileCommands, RefusedSgfNamesTheProblemAndKeepsTheGame) {
         SCOPED_TRACE(c.file);
         dialogs.messages.clear();
         dialogs.names = {path(c.file)};
-        form->OpenSGF1Click(form->OpenSGF1);
+        form->onOpenSgf();
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages.front().contains(c.named))
             << dialogs.messages.front().toStdString();
@@ -121,7 +121,7 @@ TEST_F(FileCommands, RefusedSgfNamesTheProblemAndKeepsTheGame) {
         EXPECT_EQ(differences(form->game, *before), "");
         EXPECT_EQ(form->game.step, 1);
         EXPECT_EQ(form->game.toMove, White);
-        EXPECT_EQ(form->BPlayerName->text(), "Ann");
+        EXPECT_EQ(form->blackNameEdit->text(), "Ann");
         EXPECT_EQ(form->logLines(), log);
         EXPECT_EQ(panel(1), "1");
     }
@@ -142,19 +142,19 @@ TEST_F(FileCommands, OpenedSgfFillsTheNamesItGives) {
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.text);
-        form->BPlayerName->setText("Ann");
-        form->WPlayerName->setText("Bob");
+        form->blackNameEdit->setText("Ann");
+        form->whiteNameEdit->setText("Bob");
         writeFile(path("names.sgf"), c.text);
         ASSERT_TRUE(form->openGameFile(path("names.sgf")));
-        EXPECT_EQ(form->BPlayerName->text(), c.black);
-        EXPECT_EQ(form->WPlayerName->text(), c.white);
+        EXPECT_EQ(form->blackNameEdit->text(), c.black);
+        EXPECT_EQ(form->whiteNameEdit->text(), c.white);
         EXPECT_EQ(panel(3), c.white);  // White is to move
         // A name from the file shows from its start, however long.
         if (QString(c.black) != "Ann") {
-            EXPECT_EQ(form->BPlayerName->cursorPosition(), 0);
+            EXPECT_EQ(form->blackNameEdit->cursorPosition(), 0);
         }
         if (QString(c.white) != "Bob") {
-            EXPECT_EQ(form->WPlayerName->cursorPosition(), 0);
+            EXPECT_EQ(form->whiteNameEdit->cursorPosition(), 0);
         }
     }
 }
@@ -163,20 +163,20 @@ TEST_F(FileCommands, OpenedSgfFillsTheNamesItGives) {
 // the last node's comment. Stones the end phase set by hand are not taken for setup.
 TEST_F(FileCommands, CountedSgfCarriesTheResult) {
     newGame(5);
-    form->BPlayerName->setText("Ann");
-    form->WPlayerName->setText("Bob");
+    form->blackNameEdit->setText("Ann");
+    form->whiteNameEdit->setText("Bob");
     click("C3");
     click("B2");
-    for (int i = 0; i < 3; ++i) form->End1Click(form->End1);  // Pause, Kill, Fill
+    for (int i = 0; i < 3; ++i) form->onEnd();  // Pause, Kill, Fill
     click("E5", Qt::RightButton);                             // a White stone set by hand
     ASSERT_EQ(form->game.board[4][4], White);
-    form->End1Click(form->End1);  // the count
+    form->onEnd();  // the count
     ASSERT_EQ(form->gameStatus, Stop);
     const QStringList result = lastLines(5).mid(0, 4);  // the block, without the winner line
     ASSERT_EQ(result.front(), "----------Result:---------");
 
     dialogs.names = {path("counted")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     const QByteArray text = contents(path("counted.sgf"));
     const int lead = form->game.blackArea - form->game.whiteArea;
@@ -192,7 +192,7 @@ TEST_F(FileCommands, CountedSgfCarriesTheResult) {
     newGame(5);
     click("C3");
     dialogs.names = {path("open")};
-    form->SaveAsSGF1Click(form->SaveAsSGF1);
+    form->onSaveSgf();
     EXPECT_FALSE(contents(path("open.sgf")).contains("RE["));
     EXPECT_FALSE(contents(path("open.sgf")).contains("C["));
 }
@@ -202,9 +202,9 @@ TEST_F(FileCommands, OpenSgfChosenName) {
     writeFile(path("upper.SGF"), "(;SZ[9];B[cc])");
     writeFile(path("lower.sgf"), "(;SZ[7];B[cc])");
     dialogs.names = {path("upper.SGF"), path("lower.txt")};
-    form->OpenSGF1Click(form->OpenSGF1);
+    form->onOpenSgf();
     EXPECT_EQ(form->game.size, 9);
-    form->OpenSGF1Click(form->OpenSGF1);
+    form->onOpenSgf();
     EXPECT_EQ(form->game.size, 7);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
 }
@@ -218,8 +218,8 @@ TEST_F(FileCommands, NewSaveCommandsReplaceOnlyWhenAllowed) {
         const char* filter;
     };
     click("D4");
-    for (const SaveCase& c : {SaveCase{form->SaveAsSGF1, ".sgf", "save:*.sgf"},
-                              SaveCase{form->SavePicture1, ".png", "save:*.png"}}) {
+    for (const SaveCase& c : {SaveCase{form->actionSaveSgf, ".sgf", "save:*.sgf"},
+                              SaveCase{form->actionSavePicture, ".png", "save:*.png"}}) {
         SCOPED_TRACE(c.extension);
         const QString kept = path(QString("kept") + c.extension);
         writeFile(kept, "old bytes");

@@ -6,8 +6,8 @@
 #include <QtEndian>
 #include <vector>
 
-#include "Sound.h"
-#include "UiTestSupport.h"
+#include "ui/sound/Sound.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ using Heard = std::vector<SoundEvent>;
 // A stone played by a click sounds, a capture has its own sound, and nothing else in the
 // game makes one: passes, stepping by Undo and Reset, End, the end phase's edits.
 TEST_F(SoundWindow, EachStonePlayedSoundsAndCapturesTheirOwn) {
-    const QList<QAction*> view = form->View1->actions();
-    EXPECT_GT(view.indexOf(form->Sound1), view.indexOf(form->Numbers1));
-    EXPECT_TRUE(form->Sound1->isCheckable());
-    EXPECT_TRUE(form->Sound1->isChecked());
+    const QList<QAction*> view = form->viewMenu->actions();
+    EXPECT_GT(view.indexOf(form->actionSound), view.indexOf(form->actionNumbers));
+    EXPECT_TRUE(form->actionSound->isCheckable());
+    EXPECT_TRUE(form->actionSound->isChecked());
     newGame(5);
     click("B1");
     click("A1");
@@ -41,12 +41,12 @@ TEST_F(SoundWindow, EachStonePlayedSoundsAndCapturesTheirOwn) {
     click("A2");  // occupied: no move, no sound
     EXPECT_EQ(heard.size(), 3u);
     heard.clear();
-    form->Pass1Click(form->Pass1);
-    form->Undo1Click(form->Undo1);
-    form->Undo1Click(form->Undo1);
-    form->Reset1Click(form->Reset1);
-    form->End1Click(form->End1);
-    form->End1Click(form->End1);
+    form->onPass();
+    form->onStepBack();
+    form->onStepBack();
+    form->onStepForward();
+    form->onEnd();
+    form->onEnd();
     click("B1");  // Kill
     EXPECT_TRUE(heard.empty());
 }
@@ -58,7 +58,7 @@ TEST_F(SoundWindow, SteppingForwardSoundsAsTheStepWasPlayed) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     newGame(5);
     for (const char* p : {"B1", "A1", "A2"}) click(p);
-    form->Pass1Click(form->Pass1);
+    form->onPass();
     QTest::keyClick(form.get(), Qt::Key_Home);
     ASSERT_EQ(form->game.step, 0);
     heard.clear();
@@ -70,9 +70,9 @@ TEST_F(SoundWindow, SteppingForwardSoundsAsTheStepWasPlayed) {
     QTest::keyClick(form.get(), Qt::Key_Left);
     QTest::keyClick(form.get(), Qt::Key_Home);
     QTest::keyClick(form.get(), Qt::Key_End);
-    form->Reset1Click(form->Reset1);
+    form->onStepForward();
     EXPECT_TRUE(heard.empty());
-    form->Undo1Click(form->Undo1);
+    form->onStepBack();
     form->sound->steppedForward(form->game);  // step 3 took A1
     EXPECT_EQ(heard, (Heard{SoundEvent::Capture}));
 }
@@ -80,19 +80,19 @@ TEST_F(SoundWindow, SteppingForwardSoundsAsTheStepWasPlayed) {
 // Unchecking Sound silences every sound and is remembered; checking it again brings them
 // back.
 TEST_F(SoundWindow, SoundSwitchSilencesAndIsRemembered) {
-    form->Sound1->trigger();
-    EXPECT_FALSE(form->Sound1->isChecked());
+    form->actionSound->trigger();
+    EXPECT_FALSE(form->actionSound->isChecked());
     EXPECT_FALSE(form->sound->enabled());
     click("D4");
     form->sound->beep();
     EXPECT_TRUE(heard.empty());
     {
-        TForm1 later;  // the next run
-        later.Timer1->stop();
-        EXPECT_FALSE(later.Sound1->isChecked());
+        MainWindow later;  // the next run
+        later.clockTimer->stop();
+        EXPECT_FALSE(later.actionSound->isChecked());
         EXPECT_FALSE(later.sound->enabled());
     }
-    form->Sound1->trigger();
+    form->actionSound->trigger();
     click("Q16");
     form->sound->beep();
     EXPECT_EQ(heard, (Heard{SoundEvent::Stone, SoundEvent::Beep}));

@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "Application.h"
-#include "Sound.h"
-#include "StartupStyle.h"
-#include "TestHome.h"
-#include "Unit1.h"
+#include "ui/window/Application.h"
+#include "ui/sound/Sound.h"
+#include "ui/window/StartupStyle.h"
+#include "tests/ui/TestHome.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ QStringList loadedTooEarly() {
 
 TEST(Startup, WindowBuiltShownAndPaintedWithoutImagePluginsOrMultimedia) {
     ASSERT_TRUE(loadedTooEarly().isEmpty()) << loadedTooEarly().join(' ').toStdString();
-    TForm1 form;
-    form.Timer1->stop();
+    MainWindow form;
+    form.clockTimer->stop();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QPixmap painted = form.grab();
@@ -58,8 +58,8 @@ TEST(Startup, WindowBuiltShownAndPaintedWithoutImagePluginsOrMultimedia) {
 // The first sound loads the player from the module beside the program, and with it Qt
 // Multimedia; silent here, where there is no audio device, but loaded all the same.
 TEST(Startup, FirstSoundLoadsTheSoundModule) {
-    TForm1 form;
-    form.Timer1->stop();
+    MainWindow form;
+    form.clockTimer->stop();
     ASSERT_TRUE(form.sound->enabled());
     ASSERT_TRUE(mapped("libQt6Multimedia").isEmpty());
     form.sound->beep();

@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "Application.h"
-#include "Language.h"
-#include "Unit1.h"
+#include "ui/window/Application.h"
+#include "ui/language/Language.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -31,48 +31,48 @@ TEST(SystemLanguage, IsTheDesktopsWhenNoneWasChosen) {
 // In English, or a locale Pebbler has no translation for, every text is the original.
 TEST(SystemLanguage, EnglishKeepsEveryTextAsWritten) {
     if (expected() != QLatin1String("en")) GTEST_SKIP() << "not an English run";
-    TForm1 form;
+    MainWindow form;
     const struct {
         QString shown;
         const char* original;
     } texts[] = {
-        {form.Game1->title(), "&Game"},
-        {form.Contral1->title(), "&Control"},
-        {form.View1->title(), "View"},
-        {form.Help1->title(), "&Help"},
-        {form.New1->text(), "&New"},
-        {form.Save1->text(), "&Save Process"},
-        {form.Load1->text(), "&Load Process"},
-        {form.SaveAsTXT1->text(), "Save &As Text"},
-        {form.Pass1->text(), "&Pass"},
-        {form.Undo1->text(), "&Undo"},
-        {form.Reset1->text(), "&Reset"},
-        {form.End1->text(), "&End"},
-        {form.semitransparent1->text(), "&Semitransparent "},
-        {form.Numbers1->text(), "Numbers"},
-        {form.Content1->text(), "Content"},
-        {form.About1->text(), "About..."},
-        {form.SpeedButton2->text(), "New"},
-        {form.SpeedButton2->toolTip(), "Start a new game"},
-        {form.SpeedButton3->text(), "Load"},
-        {form.SpeedButton3->toolTip(), "Load process from  *.go  file"},
-        {form.SpeedButton4->text(), "Save"},
-        {form.SpeedButton4->toolTip(), "Save process as  *.go file"},
-        {form.SpeedButton8->text(), "Save &As Text"},
-        {form.SpeedButton8->toolTip(), "Save the game as text file"},
-        {form.SpeedButton1->text(), "Pass"},
-        {form.SpeedButton1->toolTip(), "Pass this step"},
-        {form.SpeedButton5->text(), "Undo"},
-        {form.SpeedButton5->toolTip(), "Take a step back"},
-        {form.SpeedButton6->text(), "Reset"},
-        {form.SpeedButton6->toolTip(), "take a step forward"},
-        {form.SpeedButton7->text(), "End Game"},
-        {form.SpeedButton7->toolTip(), "Change game status "},
-        {form.Label3->text(), "Board Size:"},
-        {form.Label4->text(), "Handicap:"},
-        {form.ComboBox2->toolTip(), "Set handicap only when board size is 19"},
-        {form.BPlayerName->text(), "Black"},
-        {form.WPlayerName->text(), "White"},
+        {form.gameMenu->title(), "&Game"},
+        {form.controlMenu->title(), "&Control"},
+        {form.viewMenu->title(), "View"},
+        {form.helpMenu->title(), "&Help"},
+        {form.actionNew->text(), "&New"},
+        {form.actionSave->text(), "&Save Process"},
+        {form.actionLoad->text(), "&Load Process"},
+        {form.actionSaveText->text(), "Save &As Text"},
+        {form.actionPass->text(), "&Pass"},
+        {form.actionStepBack->text(), "&Undo"},
+        {form.actionStepForward->text(), "&Reset"},
+        {form.actionEnd->text(), "&End"},
+        {form.actionSemitransparent->text(), "&Semitransparent "},
+        {form.actionNumbers->text(), "Numbers"},
+        {form.actionHelpContents->text(), "Content"},
+        {form.actionAbout->text(), "About..."},
+        {form.newButton->text(), "New"},
+        {form.newButton->toolTip(), "Start a new game"},
+        {form.loadButton->text(), "Load"},
+        {form.loadButton->toolTip(), "Load process from  *.go  file"},
+        {form.saveButton->text(), "Save"},
+        {form.saveButton->toolTip(), "Save process as  *.go file"},
+        {form.saveTextButton->text(), "Save &As Text"},
+        {form.saveTextButton->toolTip(), "Save the game as text file"},
+        {form.passButton->text(), "Pass"},
+        {form.passButton->toolTip(), "Pass this step"},
+        {form.stepBackButton->text(), "Undo"},
+        {form.stepBackButton->toolTip(), "Take a step back"},
+        {form.stepForwardButton->text(), "Reset"},
+        {form.stepForwardButton->toolTip(), "take a step forward"},
+        {form.endButton->text(), "End Game"},
+        {form.endButton->toolTip(), "Change game status "},
+        {form.sizeLabel->text(), "Board Size:"},
+        {form.handicapLabel->text(), "Handicap:"},
+        {form.handicapCombo->toolTip(), "Set handicap only when board size is 19"},
+        {form.blackNameEdit->text(), "Black"},
+        {form.whiteNameEdit->text(), "White"},
         {form.statusPanels[0]->text(), "Current Step:"},
         {form.statusPanels[2]->text(), "Current Player:"},
         {form.statusPanels[3]->text(), "Black"},
@@ -87,9 +87,9 @@ TEST(SystemLanguage, EnglishKeepsEveryTextAsWritten) {
 // In a translated language the window is in it from the start.
 TEST(SystemLanguage, ATranslationIsThereFromTheStart) {
     if (expected() == QLatin1String("en")) GTEST_SKIP() << "an English run";
-    TForm1 form;
-    EXPECT_NE(form.Game1->title(), QStringLiteral("&Game"));
-    EXPECT_NE(form.SpeedButton7->text(), QStringLiteral("End Game"));
+    MainWindow form;
+    EXPECT_NE(form.gameMenu->title(), QStringLiteral("&Game"));
+    EXPECT_NE(form.endButton->text(), QStringLiteral("End Game"));
     EXPECT_NE(form.statusPanels[7]->text(), QStringLiteral("Press F1 to view help."));
 }
 

@@ -13,16 +13,16 @@
 #include <memory>
 #include <string>
 
-#include "BoardView.h"
-#include "GameClock.h"
-#include "PaintBox.h"
-#include "Unit1.h"
+#include "ui/board/BoardView.h"
+#include "ui/clock/GameClock.h"
+#include "ui/board/PaintBox.h"
+#include "ui/window/MainWindow.h"
 
 // The record of a window's game, for a test to set up a position no command reaches.
 struct GameSessionTestAccess {
-    static GO& record(GameSession& session) { return session.record_; }
+    static GO& record(GameModel& session) { return session.record_; }
 };
-inline GO& recordOf(TForm1& form) { return GameSessionTestAccess::record(form.model()); }
+inline GO& recordOf(MainWindow& form) { return GameSessionTestAccess::record(form.model()); }
 
 // The point named like "D4" on a board: column letter (no I), row number from the top.
 inline QPoint pointOf(const std::string& name) {
@@ -38,8 +38,8 @@ inline QPoint pointOf(const std::string& name) {
 class ShownForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>();
-        form->Timer1->stop();
+        form = std::make_unique<MainWindow>();
+        form->clockTimer->stop();
         form->gameClock->setTimeSource([this] { return nowMs; });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -50,21 +50,21 @@ protected:
     // least as wide, so the board panel squares itself to `side`.
     void fitBoard(int side) {
         for (int i = 0; i < 5; ++i) {
-            QWidget* area = form->BoardArea;
+            QWidget* area = form->boardArea;
             const int dw = std::max(0, side + 20 - area->width());
             const int dh = side - area->height();
             if (dw == 0 && dh == 0) break;
             form->resize(form->width() + dw, form->height() + dh);
             QCoreApplication::processEvents();
         }
-        ASSERT_EQ(form->BoardArea->height(), side);
+        ASSERT_EQ(form->boardArea->height(), side);
     }
 
     // Clicks `button` on the pixel of the point named `name`.
     void click(const std::string& name, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint p = pointOf(name);
-        const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), form->game.size);
-        QTest::mouseClick(form->ChessBoard, button, {}, QPoint(g.at(p.x()), g.at(p.y())));
+        const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), form->game.size);
+        QTest::mouseClick(form->boardBox, button, {}, QPoint(g.at(p.x()), g.at(p.y())));
     }
 
     // The last `n` lines of the message log.
@@ -83,19 +83,19 @@ protected:
 
     // Starts a new game of `size` lines with `handicap` through the two lists.
     void newGame(int size, int handicap = 0) {
-        form->ComboBox1->setCurrentText(QString::number(size));
-        form->ComboBox2->setCurrentText(QString::number(handicap));
-        form->New1Click(form->New1);
+        form->sizeCombo->setCurrentText(QString::number(size));
+        form->handicapCombo->setCurrentText(QString::number(handicap));
+        form->onNew();
     }
 
     // `n` timer ticks, each 100 ms after the one before.
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
             nowMs += 100;
-            form->Timer1Timer(form->Timer1);
+            form->onClockTick();
         }
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     qint64 nowMs = 0;  // the window's monotonic time
 };

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "Application.h"
-#include "TestHome.h"
+#include "ui/window/Application.h"
+#include "tests/ui/TestHome.h"
 
 // An exception thrown by a handler unwinds through Qt's event delivery, which is built
 // without exception cleanup and so drops the guard it held on the receiver (16 bytes).

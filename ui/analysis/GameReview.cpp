@@ -1,4 +1,4 @@
-#include "GameReview.h"
+#include "ui/analysis/GameReview.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "Game.h"
-#include "GameSession.h"
-#include "GtpEngine.h"
-#include "GtpProtocol.h"
-#include "ScoreGraph.h"
-#include "Settings.h"
-#include "Translatable.h"
+#include "game/Game.h"
+#include "model/GameModel.h"
+#include "ui/computer/GtpEngine.h"
+#include "gtp/GtpProtocol.h"
+#include "ui/analysis/ScoreGraph.h"
+#include "ui/settings/Settings.h"
+#include "ui/language/Translatable.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QString engineCommandLine() {
     return Settings().value(QStringLiteral("engine/command"), GtpEngine::defaultCommandLine()).toString();
 }
 
-double komiOf(const GameSession& model) { return model.info().komi.points(); }
+double komiOf(const GameModel& model) { return model.info().komi.points(); }
 
 // "B+4.5", "W+3", "0": a score from Black's side as the log and the pane write it.
 QString scoreText(double score) {
@@ -37,35 +37,35 @@ QString scoreText(double score) {
 
 }  // namespace
 
-GameReview::GameReview(GameSession& model, const Parts& parts)
+GameReview::GameReview(GameModel& model, const Parts& parts)
     : QObject(parts.window), model_(model), parts_(parts) {
     setObjectName(QStringLiteral("GameReview"));
     engine_ = new GtpEngine(this);
     engine_->setObjectName(QStringLiteral("ReviewEngine"));
 
-    ReviewGame1 = new QAction(parts_.window);
-    parts_.texts.text(ReviewGame1, QT_TRANSLATE_NOOP("TForm1", "Re&view Game..."));
-    ReviewGame1->setObjectName(QStringLiteral("ReviewGame1"));
-    connect(ReviewGame1, &QAction::triggered, this, &GameReview::start);
+    actionReviewGame = new QAction(parts_.window);
+    parts_.texts.text(actionReviewGame, QT_TRANSLATE_NOOP("MainWindow", "Re&view Game..."));
+    actionReviewGame->setObjectName(QStringLiteral("actionReviewGame"));
+    connect(actionReviewGame, &QAction::triggered, this, &GameReview::start);
     parts_.control->addSeparator();
-    parts_.control->addAction(ReviewGame1);
+    parts_.control->addAction(actionReviewGame);
 
-    ScoreGraph1 = new QAction(parts_.window);
-    parts_.texts.text(ScoreGraph1, QT_TRANSLATE_NOOP("TForm1", "Score Gra&ph"));
-    ScoreGraph1->setObjectName(QStringLiteral("ScoreGraph1"));
-    ScoreGraph1->setCheckable(true);
-    ScoreGraph1->setEnabled(false);
-    EstimatedTerritory1 = new QAction(parts_.window);
-    parts_.texts.text(EstimatedTerritory1, QT_TRANSLATE_NOOP("TForm1", "Show &Estimated Territory"));
-    EstimatedTerritory1->setObjectName(QStringLiteral("EstimatedTerritory1"));
-    EstimatedTerritory1->setCheckable(true);
+    actionScoreGraph = new QAction(parts_.window);
+    parts_.texts.text(actionScoreGraph, QT_TRANSLATE_NOOP("MainWindow", "Score Gra&ph"));
+    actionScoreGraph->setObjectName(QStringLiteral("actionScoreGraph"));
+    actionScoreGraph->setCheckable(true);
+    actionScoreGraph->setEnabled(false);
+    actionEstimatedTerritory = new QAction(parts_.window);
+    parts_.texts.text(actionEstimatedTerritory, QT_TRANSLATE_NOOP("MainWindow", "Show &Estimated Territory"));
+    actionEstimatedTerritory->setObjectName(QStringLiteral("actionEstimatedTerritory"));
+    actionEstimatedTerritory->setCheckable(true);
     parts_.view->addSeparator();
-    parts_.view->addAction(ScoreGraph1);
-    parts_.view->addAction(EstimatedTerritory1);
-    connect(ScoreGraph1, &QAction::toggled, this, [this](bool on) {
-        pane->setVisible(on && ScoreGraph1->isEnabled());
+    parts_.view->addAction(actionScoreGraph);
+    parts_.view->addAction(actionEstimatedTerritory);
+    connect(actionScoreGraph, &QAction::toggled, this, [this](bool on) {
+        pane->setVisible(on && actionScoreGraph->isEnabled());
     });
-    connect(EstimatedTerritory1, &QAction::toggled, this, [this](bool on) {
+    connect(actionEstimatedTerritory, &QAction::toggled, this, [this](bool on) {
         ++territoryAsked_;
         territory_.reset();
         partial_.reset();
@@ -94,7 +94,7 @@ void GameReview::createPane() {
     progress->setFormat(QStringLiteral("%v / %m"));
     cancelButton = new QPushButton(pane);
     cancelButton->setObjectName(QStringLiteral("ReviewCancel"));
-    parts_.texts.text(cancelButton, QT_TRANSLATE_NOOP("TForm1", "Cancel"));
+    parts_.texts.text(cancelButton, QT_TRANSLATE_NOOP("MainWindow", "Cancel"));
     cancelButton->setFocusPolicy(Qt::NoFocus);  // the board keeps the keys
     connect(cancelButton, &QPushButton::clicked, this, &GameReview::cancel);
     row->addWidget(progress, 1);
@@ -158,9 +158,9 @@ void GameReview::start() {
     progress->setValue(0);
     progress->show();
     cancelButton->show();
-    ReviewGame1->setEnabled(false);
-    ScoreGraph1->setEnabled(true);
-    ScoreGraph1->setChecked(true);
+    actionReviewGame->setEnabled(false);
+    actionScoreGraph->setEnabled(true);
+    actionScoreGraph->setChecked(true);
     pane->setVisible(true);
     showEstimates();
     askNext();
@@ -233,7 +233,7 @@ void GameReview::stopEngine() {
     // What the territory waited for goes with the engine: it is asked again.
     ++territoryAsked_;
     engine_->stop();
-    if (EstimatedTerritory1->isChecked()) {
+    if (actionEstimatedTerritory->isChecked()) {
         partial_.reset();
         askTerritory();
     }
@@ -245,7 +245,7 @@ void GameReview::finish(bool complete, bool keep, const QString& message) {
     line_.reset();
     progress->hide();
     cancelButton->hide();
-    ReviewGame1->setEnabled(true);
+    actionReviewGame->setEnabled(true);
     if (keep) {
         // One command for the whole line: one change told, one autosave.
         std::vector<std::string> values(results_.size());
@@ -312,7 +312,7 @@ void GameReview::gameChanged(GameChange what) {
     // A step moves only the shown step, which the graph marks below.
     if (what != C::Stepped) showEstimates();
     graph->setShownStep(game.step);
-    if (EstimatedTerritory1->isChecked() && what != C::Annotated && what != C::InfoEdited) {
+    if (actionEstimatedTerritory->isChecked() && what != C::Annotated && what != C::InfoEdited) {
         ++territoryAsked_;
         const bool had = territory_.has_value();
         territory_.reset();
@@ -351,11 +351,11 @@ void GameReview::showEstimates() {
                                           : tr("Turning points: %1").arg(links.join(QStringLiteral(", "))));
     turningLabel->setVisible(!links.isEmpty());
     // Off until there is something to show; shown when estimates come.
-    ScoreGraph1->setEnabled(has);
-    if (has && !hadEstimates_) ScoreGraph1->setChecked(true);
+    actionScoreGraph->setEnabled(has);
+    if (has && !hadEstimates_) actionScoreGraph->setChecked(true);
     hadEstimates_ = has;
-    pane->setVisible(has && ScoreGraph1->isChecked());
-    ScoreGraph1->setToolTip(has ? QString() : tr("Review Game makes the graph"));
+    pane->setVisible(has && actionScoreGraph->isChecked());
+    actionScoreGraph->setToolTip(has ? QString() : tr("Review Game makes the graph"));
 }
 
 // ---------------------------------------------------------------- territory
@@ -364,7 +364,7 @@ void GameReview::askTerritory() {
     prepareEngine();
     if (!engine_->available()) {
         model_.addNote(tr("Show Estimated Territory: no Go engine could be started").toStdString());
-        EstimatedTerritory1->setChecked(false);
+        actionEstimatedTerritory->setChecked(false);
         return;
     }
     const GO& game = model_.record();
@@ -377,7 +377,7 @@ void GameReview::askTerritory() {
                          GtpBoardCommands(game, komi), command, GtpEngine::Wait::Thinking,
                          [this, asked, side](const GtpResult& r) {
                              if (r.status == GtpResult::Failed && asked == territoryAsked_) {
-                                 EstimatedTerritory1->setChecked(false);
+                                 actionEstimatedTerritory->setChecked(false);
                                  return;
                              }
                              territoryAnswered(asked, side, r.ok(), r.text);
@@ -386,7 +386,7 @@ void GameReview::askTerritory() {
 }
 
 void GameReview::territoryAnswered(std::uint64_t asked, Stone side, bool ok, const QString& text) {
-    if (asked != territoryAsked_ || !EstimatedTerritory1->isChecked()) return;
+    if (asked != territoryAsked_ || !actionEstimatedTerritory->isChecked()) return;
     const GO& game = model_.record();
     const std::optional<std::vector<Point>> points =
         ok ? ParseGtpVertexList(text.toStdString(), game.size) : std::nullopt;
@@ -395,7 +395,7 @@ void GameReview::territoryAnswered(std::uint64_t asked, Stone side, bool ok, con
         model_.addNote(tr("Show Estimated Territory: the engine gives no territory (%1)")
                            .arg(text)
                            .toStdString());
-        EstimatedTerritory1->setChecked(false);
+        actionEstimatedTerritory->setChecked(false);
         return;
     }
     if (side == Black) partial_.emplace();

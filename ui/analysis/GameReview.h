@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "GameStatus.h"
-#include "ScoreEstimates.h"
-#include "TerritoryCount.h"
+#include "model/GameStatus.h"
+#include "model/ScoreEstimates.h"
+#include "game/TerritoryCount.h"
 
 class GO;
-class GameSession;
+class GameModel;
 class GtpEngine;
 class QAction;
 class QLabel;
@@ -46,15 +46,15 @@ public:
         std::function<void()> redraw;                              // the board
     };
 
-    GameReview(GameSession& model, const Parts& parts);
+    GameReview(GameModel& model, const Parts& parts);
     ~GameReview() override;
     // Follows every change of the game: the graph shows the line's estimates and the
     // shown step; a change of the line under a running review stops it.
     void gameChanged(GameChange what);
 
-    QAction* ReviewGame1 = nullptr;
-    QAction* ScoreGraph1 = nullptr;
-    QAction* EstimatedTerritory1 = nullptr;
+    QAction* actionReviewGame = nullptr;
+    QAction* actionScoreGraph = nullptr;
+    QAction* actionEstimatedTerritory = nullptr;
     QWidget* pane = nullptr;
     ScoreGraph* graph = nullptr;
     QProgressBar* progress = nullptr;
@@ -99,7 +99,7 @@ private:
     void askTerritory();
     void territoryAnswered(std::uint64_t asked, Stone side, bool ok, const QString& text);
 
-    GameSession& model_;
+    GameModel& model_;
     Parts parts_;
     GtpEngine* engine_;
     bool running_ = false;

@@ -1,4 +1,4 @@
-#include "ScoreGraph.h"
+#include "ui/analysis/ScoreGraph.h"
 
 #include <QMouseEvent>
 #include <QPainter>

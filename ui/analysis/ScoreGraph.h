@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "ScoreEstimates.h"
+#include "model/ScoreEstimates.h"
 
 // The score over a game's moves, as a review estimated it: Black's lead above the middle
 // line, White's below, the shown step as an upright line and the turning points as dots.

@@ -1,12 +1,12 @@
-#include "BoardLook.h"
+#include "ui/board/BoardLook.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include "Settings.h"
+#include "ui/settings/Settings.h"
 
-#include "BoardView.h"
-#include "Translatable.h"
+#include "ui/board/BoardView.h"
+#include "ui/language/Translatable.h"
 
 namespace {
 
@@ -20,35 +20,35 @@ BoardLook::BoardLook(QWidget* window, QMenu* view, Translatable& texts,
     : QObject(window),
       redraw_(std::move(redraw)),
       theme_(&boardThemeByKey(Settings().value(kThemeKey).toString())) {
-    Board1 = new QMenu(view);
-    Board1->setObjectName(QStringLiteral("Board1"));
-    Board1->setFont(view->font());
-    texts.title(Board1, QT_TRANSLATE_NOOP("TForm1", "Boa&rd"));
+    boardMenu = new QMenu(view);
+    boardMenu->setObjectName(QStringLiteral("boardMenu"));
+    boardMenu->setFont(view->font());
+    texts.title(boardMenu, QT_TRANSLATE_NOOP("MainWindow", "Boa&rd"));
     group_ = new QActionGroup(this);
     for (int id = 0; id < BoardTheme::kCount; ++id) {
         const BoardTheme& t = boardTheme(id);
-        auto* a = new QAction(Board1);
+        auto* a = new QAction(boardMenu);
         texts.text(a, t.name);
         a->setObjectName(QStringLiteral("BoardTheme_%1").arg(QLatin1String(t.key)));
         a->setCheckable(true);
         a->setChecked(&t == theme_);
         group_->addAction(a);
-        Board1->addAction(a);
+        boardMenu->addAction(a);
         connect(a, &QAction::triggered, this, [this, id] { setTheme(id); });
         themeItems[id] = a;
     }
-    TerritoryMarks1 = new QAction(window);
-    texts.text(TerritoryMarks1, QT_TRANSLATE_NOOP("TForm1", "&Territory Marks"));
-    TerritoryMarks1->setObjectName(QStringLiteral("TerritoryMarks1"));
-    TerritoryMarks1->setCheckable(true);
-    TerritoryMarks1->setChecked(Settings().value(kMarksKey, false).toBool());
-    connect(TerritoryMarks1, &QAction::toggled, this, [this](bool on) {
+    actionTerritoryMarks = new QAction(window);
+    texts.text(actionTerritoryMarks, QT_TRANSLATE_NOOP("MainWindow", "&Territory Marks"));
+    actionTerritoryMarks->setObjectName(QStringLiteral("actionTerritoryMarks"));
+    actionTerritoryMarks->setCheckable(true);
+    actionTerritoryMarks->setChecked(Settings().value(kMarksKey, false).toBool());
+    connect(actionTerritoryMarks, &QAction::toggled, this, [this](bool on) {
         Settings().setValue(kMarksKey, on);
         redraw_();
     });
     view->addSeparator();
-    view->addMenu(Board1);
-    view->addAction(TerritoryMarks1);
+    view->addMenu(boardMenu);
+    view->addAction(actionTerritoryMarks);
 }
 
 void BoardLook::setTheme(int id, bool remember) {
@@ -60,5 +60,5 @@ void BoardLook::setTheme(int id, bool remember) {
 
 void BoardLook::apply(BoardPainter& painter, const std::optional<StoneBoard>& territory) const {
     painter.setTheme(*theme_);
-    if (territory && TerritoryMarks1->isChecked()) painter.setTerritory(&*territory);
+    if (territory && actionTerritoryMarks->isChecked()) painter.setTerritory(&*territory);
 }

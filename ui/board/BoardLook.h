@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "BoardTheme.h"
-#include "TerritoryCount.h"
+#include "ui/board/BoardTheme.h"
+#include "game/TerritoryCount.h"
 
 class QAction;
 class QActionGroup;
@@ -24,9 +24,9 @@ public:
     // `window`; `redraw` draws the board again when a choice changes.
     BoardLook(QWidget* window, QMenu* view, Translatable& texts, std::function<void()> redraw);
 
-    QMenu* Board1 = nullptr;
+    QMenu* boardMenu = nullptr;
     QAction* themeItems[BoardTheme::kCount] = {};
-    QAction* TerritoryMarks1 = nullptr;
+    QAction* actionTerritoryMarks = nullptr;
 
     const BoardTheme& theme() const { return *theme_; }
     // Chooses and draws the theme `id`, remembered for the next run unless told not to.

@@ -1,13 +1,13 @@
-#include "BoardPicture.h"
+#include "ui/board/BoardPicture.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <string_view>
 
-#include "BoardView.h"
-#include "Canvas.h"
-#include "SafeWrite.h"
-#include "Text.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/Canvas.h"
+#include "files/SafeWrite.h"
+#include "files/Text.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <string>
 
-#include "FileResult.h"
-#include "Game.h"
-#include "SgfMarkup.h"
+#include "files/FileResult.h"
+#include "game/Game.h"
+#include "files/SgfMarkup.h"
 
 // The board of `game` as it stands, drawn as the window draws it on a board panel
 // `panelWidth` pixels wide (narrowed to whole cells), at twice that size, with the marks

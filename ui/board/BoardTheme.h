@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "ui/board/Canvas.h"
 
 // The colours a board is drawn in. Classic is the board as it has always been drawn; the
 // others keep every element and only change its colours (and Wood shades its stones).
@@ -9,7 +9,7 @@ struct BoardTheme {
     static constexpr int kCount = 3;
 
     Id id;
-    const char* name;  // the View > Board item, for QT_TRANSLATE_NOOP("TForm1", ...)
+    const char* name;  // the View > Board item, for QT_TRANSLATE_NOOP("MainWindow", ...)
     const char* key;   // as the settings keep it
     TColor board, outline, grid, star, label;
     TColor blackStone, blackPen, whiteStone, whitePen;

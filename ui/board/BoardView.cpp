@@ -1,4 +1,4 @@
-#include "BoardView.h"
+#include "ui/board/BoardView.h"
 
 #include <QStringLiteral>
 #include <QFont>

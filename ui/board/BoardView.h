@@ -3,11 +3,11 @@
 #include <QString>
 #include <vector>
 
-#include "BoardTheme.h"
-#include "Canvas.h"
-#include "Game.h"
-#include "SgfMarkup.h"
-#include "TerritoryCount.h"
+#include "ui/board/BoardTheme.h"
+#include "ui/board/Canvas.h"
+#include "game/Game.h"
+#include "files/SgfMarkup.h"
+#include "game/TerritoryCount.h"
 
 // Decimal text of a number, a minus sign for negatives.
 inline QString IntToStr(int n) { return QString::number(n); }

@@ -1,11 +1,11 @@
-#include "Canvas.h"
+#include "ui/board/Canvas.h"
 
 #include <QHashFunctions>
 #include <QRadialGradient>
 #include <cmath>
 #include <utility>
 
-#include "FontFamily.h"
+#include "ui/board/FontFamily.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FontFamily.h"
+#include "ui/board/FontFamily.h"
 
 #include <QFontDatabase>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "PaintBox.h"
+#include "ui/board/PaintBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "RowNumbering.h"
+#include "ui/board/RowNumbering.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "BoardView.h"
-#include "Translatable.h"
-#include "Settings.h"
+#include "ui/board/BoardView.h"
+#include "ui/language/Translatable.h"
+#include "ui/settings/Settings.h"
 
 namespace {
 
@@ -16,16 +16,16 @@ const QString kSettingKey = QStringLiteral("view/rowsFromBottom");
 RowNumbering::RowNumbering(QWidget* window, QMenu* view, Translatable& texts,
                            std::function<void()> redraw)
     : QObject(window), redraw_(std::move(redraw)) {
-    RowsFromBottom1 = new QAction(window);
-    texts.text(RowsFromBottom1, QT_TRANSLATE_NOOP("TForm1", "Rows from the &Bottom"));
-    RowsFromBottom1->setObjectName(QStringLiteral("RowsFromBottom1"));
-    RowsFromBottom1->setCheckable(true);
-    RowsFromBottom1->setChecked(Settings().value(kSettingKey, false).toBool());
-    view->addAction(RowsFromBottom1);
-    connect(RowsFromBottom1, &QAction::toggled, this, &RowNumbering::toggled);
+    actionRowsFromBottom = new QAction(window);
+    texts.text(actionRowsFromBottom, QT_TRANSLATE_NOOP("MainWindow", "Rows from the &Bottom"));
+    actionRowsFromBottom->setObjectName(QStringLiteral("actionRowsFromBottom"));
+    actionRowsFromBottom->setCheckable(true);
+    actionRowsFromBottom->setChecked(Settings().value(kSettingKey, false).toBool());
+    view->addAction(actionRowsFromBottom);
+    connect(actionRowsFromBottom, &QAction::toggled, this, &RowNumbering::toggled);
 }
 
-bool RowNumbering::fromBottom() const { return RowsFromBottom1->isChecked(); }
+bool RowNumbering::fromBottom() const { return actionRowsFromBottom->isChecked(); }
 
 QString RowNumbering::pointName(int x, int y, int size) const {
     return ColumnLetter(x) + IntToStr(rowNumber(y, size));

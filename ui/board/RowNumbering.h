@@ -19,7 +19,7 @@ public:
     // `redraw` draws the board again when it changes.
     RowNumbering(QWidget* window, QMenu* view, Translatable& texts, std::function<void()> redraw);
 
-    QAction* RowsFromBottom1 = nullptr;
+    QAction* actionRowsFromBottom = nullptr;
 
     bool fromBottom() const;
     // The number shown for row y (0 at the top) of a board of `size` lines.

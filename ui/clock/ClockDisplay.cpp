@@ -1,4 +1,4 @@
-#include "ClockDisplay.h"
+#include "ui/clock/ClockDisplay.h"
 
 #include <QCoreApplication>
 #include <QLabel>

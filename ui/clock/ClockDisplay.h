@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "TimeControl.h"
+#include "game/TimeControl.h"
 
 class QLabel;
 

@@ -1,15 +1,15 @@
-#include "GameClock.h"
+#include "ui/clock/GameClock.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QTimer>
 #include <cstdint>
 
-#include "BoardView.h"
-#include "GameSession.h"
-#include "Settings.h"
-#include "Sound.h"
-#include "TimeControlDialog.h"
+#include "ui/board/BoardView.h"
+#include "model/GameModel.h"
+#include "ui/settings/Settings.h"
+#include "ui/sound/Sound.h"
+#include "ui/clock/TimeControlDialog.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ QString countUpText(std::int32_t t) {
            IntToStr(m % 10) + QStringLiteral(":") + IntToStr(c / 10) + IntToStr(c % 10);
 }
 
-GameClock::GameClock(GameSession& model, const Parts& parts, Sound& sound)
+GameClock::GameClock(GameModel& model, const Parts& parts, Sound& sound)
     : QObject(parts.window),
       model_(model),
       parts_(parts),
@@ -62,7 +62,7 @@ GameClock::GameClock(GameSession& model, const Parts& parts, Sound& sound)
       asker_(&TimeControlDialog::ask),
       black_(parts.blackTime),
       white_(parts.whiteTime) {
-    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setObjectName(QStringLiteral("clockTimer"));
     timer_->setInterval(kTimerInterval);
     timer_->setTimerType(Qt::PreciseTimer);  // every tick is a tenth on the game clock
     connect(timer_, &QTimer::timeout, this, &GameClock::tick);

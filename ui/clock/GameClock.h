@@ -6,12 +6,12 @@
 #include <functional>
 #include <optional>
 
-#include "ClockDisplay.h"
-#include "GameStatus.h"
-#include "SgfTime.h"
-#include "TimeControl.h"
+#include "ui/clock/ClockDisplay.h"
+#include "model/GameStatus.h"
+#include "files/SgfTime.h"
+#include "game/TimeControl.h"
 
-class GameSession;
+class GameModel;
 class QAction;
 class QLabel;
 class QTimer;
@@ -20,7 +20,7 @@ class Sound;
 
 // The game clock as the window shows it. The model keeps the clock's rules (the limit,
 // the end times of the moves, Pause Clock, a time-out) and charges time on every command;
-// this owns the timer (the window's Timer1) that charges the running side between
+// this owns the timer (the window's clockTimer) that charges the running side between
 // commands, runs only while a clock runs, shows the clock labels with their warning beeps,
 // and wires the Time Control and Pause Clock items.
 class GameClock : public QObject {
@@ -44,7 +44,7 @@ public:
 
     // Wires the Time Control and Pause Clock items; the next game's limit comes from the
     // settings.
-    GameClock(GameSession& model, const Parts& parts, Sound& sound);
+    GameClock(GameModel& model, const Parts& parts, Sound& sound);
     ~GameClock() override;
 
     QTimer* timer() const { return timer_; }
@@ -83,7 +83,7 @@ private:
     void showClocks();
     void beepIfDue(Stone side, const SideTime& time);
 
-    GameSession& model_;
+    GameModel& model_;
     Parts parts_;
     Sound& sound_;
     QTimer* timer_;

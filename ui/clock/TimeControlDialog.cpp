@@ -1,4 +1,4 @@
-#include "TimeControlDialog.h"
+#include "ui/clock/TimeControlDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "TimeControl.h"
+#include "game/TimeControl.h"
 
 class QComboBox;
 class QDialogButtonBox;

@@ -1,4 +1,4 @@
-#include "EngineControl.h"
+#include "ui/computer/EngineControl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,16 +9,16 @@
 #include <QMenu>
 #include <memory>
 
-#include "BoardView.h"
-#include "EngineDialog.h"
-#include "GtpEngine.h"
-#include "GtpProtocol.h"
-#include "PaintBox.h"
-#include "GameSession.h"
-#include "RowNumbering.h"
-#include "Settings.h"
-#include "StatusHint.h"
-#include "Translatable.h"
+#include "ui/board/BoardView.h"
+#include "ui/computer/EngineDialog.h"
+#include "ui/computer/GtpEngine.h"
+#include "gtp/GtpProtocol.h"
+#include "ui/board/PaintBox.h"
+#include "model/GameModel.h"
+#include "ui/board/RowNumbering.h"
+#include "ui/settings/Settings.h"
+#include "ui/hint/StatusHint.h"
+#include "ui/language/Translatable.h"
 
 namespace {
 
@@ -34,15 +34,15 @@ const char* const kEngineFailed = QT_TRANSLATE_NOOP(
 constexpr std::size_t kMostKept = 16;
 
 // The komi the engine counts with: the game's own.
-double gameKomi(const GameSession& model) { return model.info().komi.points(); }
+double gameKomi(const GameModel& model) { return model.info().komi.points(); }
 
-QString nameOf(const GameSession& model, Stone side) {
+QString nameOf(const GameModel& model, Stone side) {
     return QString::fromStdString(side == White ? model.info().whiteName : model.info().blackName);
 }
 
 }  // namespace
 
-EngineControl::EngineControl(GameSession& model, const Parts& parts)
+EngineControl::EngineControl(GameModel& model, const Parts& parts)
     : QObject(parts.window), model_(model), parts_(parts) {
     setObjectName(QStringLiteral("EngineControl"));
     engine_ = new GtpEngine(this);
@@ -83,18 +83,18 @@ void EngineControl::createActions() {
             connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
         return a;
     };
-    Hint1 = make("Hint1", QT_TRANSLATE_NOOP("TForm1", "&Hint"), &EngineControl::Hint1Click);
-    EstimateScore1 = make("EstimateScore1", QT_TRANSLATE_NOOP("TForm1", "Estimate &Score"),
-                          &EngineControl::EstimateScore1Click);
-    MarkDeadStones1 = make("MarkDeadStones1", QT_TRANSLATE_NOOP("TForm1", "Mark &Dead Stones"),
-                           &EngineControl::MarkDeadStones1Click);
-    ComputerBlack1 = make("ComputerBlack1", QT_TRANSLATE_NOOP("TForm1", "Computer plays &Black"), nullptr);
-    ComputerWhite1 = make("ComputerWhite1", QT_TRANSLATE_NOOP("TForm1", "Computer plays &White"), nullptr);
-    Engine1 = make("Engine1", QT_TRANSLATE_NOOP("TForm1", "&Engine..."), &EngineControl::Engine1Click);
-    StopThinking1 = make("StopThinking1", QT_TRANSLATE_NOOP("TForm1", "Stop &Thinking"),
-                         &EngineControl::StopThinking1Click);
-    StopThinking1->setShortcut(QKeySequence(Qt::Key_Escape));
-    for (auto [a, side] : {std::pair{ComputerBlack1, Black}, std::pair{ComputerWhite1, White}}) {
+    actionHint = make("actionHint", QT_TRANSLATE_NOOP("MainWindow", "&Hint"), &EngineControl::onHint);
+    actionEstimateScore = make("actionEstimateScore", QT_TRANSLATE_NOOP("MainWindow", "Estimate &Score"),
+                          &EngineControl::onEstimateScore);
+    actionMarkDeadStones = make("actionMarkDeadStones", QT_TRANSLATE_NOOP("MainWindow", "Mark &Dead Stones"),
+                           &EngineControl::onMarkDeadStones);
+    actionComputerBlack = make("actionComputerBlack", QT_TRANSLATE_NOOP("MainWindow", "Computer plays &Black"), nullptr);
+    actionComputerWhite = make("actionComputerWhite", QT_TRANSLATE_NOOP("MainWindow", "Computer plays &White"), nullptr);
+    actionEngines = make("actionEngines", QT_TRANSLATE_NOOP("MainWindow", "&Engine..."), &EngineControl::onEngines);
+    actionStopThinking = make("actionStopThinking", QT_TRANSLATE_NOOP("MainWindow", "Stop &Thinking"),
+                         &EngineControl::onStopThinking);
+    actionStopThinking->setShortcut(QKeySequence(Qt::Key_Escape));
+    for (auto [a, side] : {std::pair{actionComputerBlack, Black}, std::pair{actionComputerWhite, White}}) {
         a->setCheckable(true);
         connect(a, &QAction::toggled, this, [this, side = side](bool on) {
             model_.setComputerPlays(side, on);
@@ -123,20 +123,20 @@ void EngineControl::createActions() {
     const qsizetype end = items.indexOf(parts_.end);
     QAction* before = end >= 0 && end + 1 < items.size() ? items[end + 1] : nullptr;
     control->insertSeparator(before);
-    control->insertActions(before, {Hint1, EstimateScore1, MarkDeadStones1});
+    control->insertActions(before, {actionHint, actionEstimateScore, actionMarkDeadStones});
     control->insertSeparator(before);
-    Computer1 = new QMenu(control);
-    parts_.texts.title(Computer1, QT_TRANSLATE_NOOP("TForm1", "Co&mputer"));
-    Computer1->setObjectName(QStringLiteral("Computer1"));
-    Computer1->setFont(control->font());
-    Computer1->addAction(ComputerBlack1);
-    Computer1->addAction(ComputerWhite1);
-    Computer1->addSeparator();
-    Computer1->addAction(Engine1);
-    control->insertMenu(before, Computer1);
-    control->insertAction(before, StopThinking1);
+    computerMenu = new QMenu(control);
+    parts_.texts.title(computerMenu, QT_TRANSLATE_NOOP("MainWindow", "Co&mputer"));
+    computerMenu->setObjectName(QStringLiteral("computerMenu"));
+    computerMenu->setFont(control->font());
+    computerMenu->addAction(actionComputerBlack);
+    computerMenu->addAction(actionComputerWhite);
+    computerMenu->addSeparator();
+    computerMenu->addAction(actionEngines);
+    control->insertMenu(before, computerMenu);
+    control->insertAction(before, actionStopThinking);
     control->setToolTipsVisible(true);  // says why a greyed command is greyed
-    Computer1->setToolTipsVisible(true);
+    computerMenu->setToolTipsVisible(true);
 }
 
 void EngineControl::setCommandLine(const QString& commandLine) {
@@ -224,8 +224,8 @@ void EngineControl::nameSide(Stone side) {
 }
 
 bool EngineControl::computerPlays(Stone player) const {
-    return (player == Black && ComputerBlack1->isChecked()) ||
-           (player == White && ComputerWhite1->isChecked());
+    return (player == Black && actionComputerBlack->isChecked()) ||
+           (player == White && actionComputerWhite->isChecked());
 }
 
 // ---------------------------------------------------------------- following the game
@@ -297,7 +297,7 @@ void EngineControl::engineFailed(GtpEngine* engine, const QString& message) {
     // The sides whose engine failed, or whose command cannot start (the same command line).
     bool stopped = false;
     for (Stone side : {Black, White}) {
-        QAction* a = side == Black ? ComputerBlack1 : ComputerWhite1;
+        QAction* a = side == Black ? actionComputerBlack : actionComputerWhite;
         GtpEngine& own = engineFor(side);
         if (a->isChecked() && (&own == engine || !usable(&own))) {
             a->setChecked(false);
@@ -334,21 +334,21 @@ void EngineControl::refreshActions() {
     const bool idle = !engine_->busy();
     const GO& game = model_.record();
     const bool inPlay = model_.status() == Play && game.playing;
-    Hint1->setEnabled(ok && idle && inPlay && !computerPlays(game.toMove));
-    EstimateScore1->setEnabled(ok && idle);
-    MarkDeadStones1->setEnabled(ok && idle && model_.status() == Kill);
-    StopThinking1->setEnabled(busy());
+    actionHint->setEnabled(ok && idle && inPlay && !computerPlays(game.toMove));
+    actionEstimateScore->setEnabled(ok && idle);
+    actionMarkDeadStones->setEnabled(ok && idle && model_.status() == Kill);
+    actionStopThinking->setEnabled(busy());
     // A program that is not there, or one that started and would not work (its options).
     auto why = [this](const GtpEngine* engine) {
         const QString failure = startFailure(engine);
         return failure.isEmpty() ? tr(kNoEngine) : tr(kEngineFailed).arg(failure);
     };
     const std::pair<QAction*, const GtpEngine*> uses[] = {
-        {Hint1, engine_},          {EstimateScore1, engine_},        {MarkDeadStones1, engine_},
-        {ComputerBlack1, players_[0]}, {ComputerWhite1, players_[1]}};
+        {actionHint, engine_},          {actionEstimateScore, engine_},        {actionMarkDeadStones, engine_},
+        {actionComputerBlack, players_[0]}, {actionComputerWhite, players_[1]}};
     for (auto [a, engine] : uses) {
         const bool can = canUse(engine);
-        if (a == ComputerBlack1 || a == ComputerWhite1) a->setEnabled(can);
+        if (a == actionComputerBlack || a == actionComputerWhite) a->setEnabled(can);
         a->setToolTip(can ? QString(a->text()).remove(QLatin1Char('&')) : why(engine));
     }
 }
@@ -368,8 +368,8 @@ void EngineControl::ask(const std::string& command, bool thinking,
                      });
 }
 
-void EngineControl::Hint1Click(QObject*) {
-    if (!Hint1->isEnabled()) return;
+void EngineControl::onHint() {
+    if (!actionHint->isEnabled()) return;
     const Stone player = model_.record().toMove;
     ask("reg_genmove " + GtpColour(player), true, [this, player](bool ok, const QString& text) {
         const std::optional<GtpMove> m =
@@ -389,8 +389,8 @@ void EngineControl::Hint1Click(QObject*) {
     });
 }
 
-void EngineControl::EstimateScore1Click(QObject*) {
-    if (!EstimateScore1->isEnabled()) return;
+void EngineControl::onEstimateScore() {
+    if (!actionEstimateScore->isEnabled()) return;
     // During play a quick estimate; once play has ended the engine's considered count.
     // Not every engine has both, so the other is the fallback.
     const bool playing = model_.status() == Play && model_.record().playing;
@@ -429,8 +429,8 @@ void EngineControl::showScore(const QString& answer) {
     model_.addNote(line.toStdString());
 }
 
-void EngineControl::MarkDeadStones1Click(QObject*) {
-    if (!MarkDeadStones1->isEnabled()) return;
+void EngineControl::onMarkDeadStones() {
+    if (!actionMarkDeadStones->isEnabled()) return;
     ask("final_status_list dead", true, [this](bool ok, const QString& text) {
         const std::optional<std::vector<Point>> dead =
             ok ? ParseGtpVertexList(text.toStdString(), model_.record().size) : std::nullopt;
@@ -447,12 +447,12 @@ void EngineControl::MarkDeadStones1Click(QObject*) {
     });
 }
 
-void EngineControl::Engine1Click(QObject*) {
+void EngineControl::onEngines() {
     EngineDialog dialog(parts_.window, choice_);
     if (dialog.exec() == QDialog::Accepted) setEngines(dialog.choice());
 }
 
-void EngineControl::StopThinking1Click(QObject*) {
+void EngineControl::onStopThinking() {
     if (!busy()) return;
     const double komi = gameKomi(model_);
     for (GtpEngine* engine : {engine_, players_[0], players_[1]}) {
@@ -544,7 +544,7 @@ void EngineControl::askMove(int attempt) {
                 // The engine takes no position like this one (a board size it does not
                 // play, say): the players go on by themselves.
                 report(tr("the computer cannot play here: ") + r.text);
-                (player == Black ? ComputerBlack1 : ComputerWhite1)->setChecked(false);
+                (player == Black ? actionComputerBlack : actionComputerWhite)->setChecked(false);
                 return;
             }
             playComputerMove(player, r.text, attempt);
@@ -553,7 +553,7 @@ void EngineControl::askMove(int attempt) {
 }
 
 void EngineControl::playComputerMove(Stone player, const QString& answer, int attempt) {
-    GameSession& model = model_;
+    GameModel& model = model_;
     const GO& game = model.record();
     const std::optional<GtpMove> m = ParseGtpMove(answer.toStdString(), game.size);
     const QString name = nameOf(model_, player);

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "EngineList.h"
-#include "GameStatus.h"
-#include "Stone.h"
+#include "ui/computer/EngineList.h"
+#include "model/GameStatus.h"
+#include "game/Stone.h"
 
 class GtpEngine;
 class QAction;
-class GameSession;
+class GameModel;
 class QMenu;
 class QPoint;
 class QTimer;
@@ -44,19 +44,19 @@ public:
     };
 
     // Adds the commands to the window's menus; the window tells it the game's changes.
-    EngineControl(GameSession& model, const Parts& parts);
+    EngineControl(GameModel& model, const Parts& parts);
     // Follows every change of the game: an answer for an older position is stale, and the
     // computer moves when it is its turn.
     void gameChanged(GameChange what);
 
-    QAction* Hint1 = nullptr;
-    QAction* EstimateScore1 = nullptr;
-    QAction* MarkDeadStones1 = nullptr;
-    QMenu* Computer1 = nullptr;
-    QAction* ComputerBlack1 = nullptr;
-    QAction* ComputerWhite1 = nullptr;
-    QAction* Engine1 = nullptr;
-    QAction* StopThinking1 = nullptr;
+    QAction* actionHint = nullptr;
+    QAction* actionEstimateScore = nullptr;
+    QAction* actionMarkDeadStones = nullptr;
+    QMenu* computerMenu = nullptr;
+    QAction* actionComputerBlack = nullptr;
+    QAction* actionComputerWhite = nullptr;
+    QAction* actionEngines = nullptr;
+    QAction* actionStopThinking = nullptr;
 
     // The engine of Hint, Estimate Score and Mark Dead Stones.
     GtpEngine& engine() { return *engine_; }
@@ -76,16 +76,16 @@ public:
     bool computerPlays(Stone player) const;
 
     // The engine's move for the player to move, shown on the board until the next change.
-    void Hint1Click(QObject* Sender = nullptr);
+    void onHint();
     // The engine's estimate of the score, with the game's komi, in panel 7 and the log.
-    void EstimateScore1Click(QObject* Sender = nullptr);
+    void onEstimateScore();
     // In Kill status, takes off the stones the engine calls dead, as Kill clicks would.
-    void MarkDeadStones1Click(QObject* Sender = nullptr);
+    void onMarkDeadStones();
     // The engines by name and the ones chosen, each checked before the list is kept.
-    void Engine1Click(QObject* Sender = nullptr);
+    void onEngines();
     // Stops what the engines are working on. GTP has no cancel: each busy engine is started
     // again and given the position, and the computer's turn waits until the user plays on.
-    void StopThinking1Click(QObject* Sender = nullptr);
+    void onStopThinking();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,7 +121,7 @@ private:
     // What a genmove for `player` at the shown step is asked with: the position's commands.
     std::string positionKey(Stone player) const;
 
-    GameSession& model_;
+    GameModel& model_;
     Parts parts_;
     GtpEngine* engine_;
     GtpEngine* players_[2] = {nullptr, nullptr};  // Black's and White's

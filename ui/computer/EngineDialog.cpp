@@ -1,4 +1,4 @@
-#include "EngineDialog.h"
+#include "ui/computer/EngineDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "GtpEngine.h"
-#include "GtpLevel.h"
+#include "ui/computer/GtpEngine.h"
+#include "gtp/GtpLevel.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QString>
 
-#include "EngineList.h"
+#include "ui/computer/EngineList.h"
 
 class GtpEngine;
 class QComboBox;

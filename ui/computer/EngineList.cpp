@@ -1,13 +1,13 @@
-#include "EngineList.h"
+#include "ui/computer/EngineList.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
 
-#include "GtpEngine.h"
-#include "GtpLevel.h"
-#include "Settings.h"
+#include "ui/computer/GtpEngine.h"
+#include "gtp/GtpLevel.h"
+#include "ui/settings/Settings.h"
 
 namespace {
 

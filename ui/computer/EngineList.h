@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "Stone.h"
+#include "game/Stone.h"
 
 // An engine as the user named it, and the command line that starts it.
 struct EngineEntry {

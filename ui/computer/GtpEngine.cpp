@@ -1,4 +1,4 @@
-#include "GtpEngine.h"
+#include "ui/computer/GtpEngine.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "GtpRules.h"
+#include "gtp/GtpRules.h"
 
 namespace {
 

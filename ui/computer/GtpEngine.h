@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "GtpProtocol.h"
-#include "TerritoryCount.h"
+#include "gtp/GtpProtocol.h"
+#include "game/TerritoryCount.h"
 
 class QProcess;
 class QTimer;

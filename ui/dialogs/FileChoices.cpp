@@ -1,11 +1,11 @@
-#include "FileChoices.h"
+#include "ui/dialogs/FileChoices.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include "Settings.h"
+#include "ui/settings/Settings.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ QString safePart(const QString& name, const QString& fallback) {
 QString suggestedFileName(const QString& black, const QString& white, QDate date,
                           const QString& extension) {
     // An empty name box counts as the default name, in the language shown.
-    return safePart(black, QCoreApplication::translate("TForm1", "Black", "default name")) +
+    return safePart(black, QCoreApplication::translate("MainWindow", "Black", "default name")) +
            QLatin1Char('-') +
-           safePart(white, QCoreApplication::translate("TForm1", "White", "default name")) +
+           safePart(white, QCoreApplication::translate("MainWindow", "White", "default name")) +
            QLatin1Char('-') +
            date.toString(Qt::ISODate) + extension;
 }

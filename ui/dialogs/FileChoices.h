@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "FileDialogs.h"
+#include "ui/dialogs/FileDialogs.h"
 
 class QComboBox;
 

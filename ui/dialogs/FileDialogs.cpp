@@ -1,4 +1,4 @@
-#include "FileDialogs.h"
+#include "ui/dialogs/FileDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <memory>
 
-#include "FileChoices.h"
-#include "GamesInFile.h"
+#include "ui/dialogs/FileChoices.h"
+#include "ui/dialogs/GamesInFile.h"
 
 QFileDialog* QtFileDialogs::makeDialog(QWidget* parent, const FileDialogSetting& dialog,
                                        bool save) {

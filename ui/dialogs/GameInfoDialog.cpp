@@ -1,4 +1,4 @@
-#include "GameInfoDialog.h"
+#include "ui/dialogs/GameInfoDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "TerritoryCount.h"
+#include "game/TerritoryCount.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QList>
 
-#include "GameInfo.h"
+#include "files/GameInfo.h"
 
 class QComboBox;
 class QDoubleSpinBox;

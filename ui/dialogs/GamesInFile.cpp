@@ -1,4 +1,4 @@
-#include "GamesInFile.h"
+#include "ui/dialogs/GamesInFile.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "Translatable.h"
+#include "ui/language/Translatable.h"
 
 GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std::size_t current)
     : QDialog(parent) {
@@ -70,20 +70,20 @@ int GameListDialog::choose(QWidget* parent, const SgfCollection& games, std::siz
 
 GamesInFile::GamesInFile(QWidget* window, QMenu* gameMenu, Translatable& texts)
     : QObject(window) {
-    GamesInThisFile1 = new QAction(window);
-    texts.text(GamesInThisFile1, QT_TRANSLATE_NOOP("TForm1", "Games in This &File..."));
-    GamesInThisFile1->setObjectName(QStringLiteral("GamesInThisFile1"));
-    GamesInThisFile1->setEnabled(false);
-    connect(GamesInThisFile1, &QAction::triggered, this, [this] {
+    actionGamesInThisFile = new QAction(window);
+    texts.text(actionGamesInThisFile, QT_TRANSLATE_NOOP("MainWindow", "Games in This &File..."));
+    actionGamesInThisFile->setObjectName(QStringLiteral("actionGamesInThisFile"));
+    actionGamesInThisFile->setEnabled(false);
+    connect(actionGamesInThisFile, &QAction::triggered, this, [this] {
         if (several()) emit switchWanted();
     });
-    gameMenu->addAction(GamesInThisFile1);
+    gameMenu->addAction(actionGamesInThisFile);
 }
 
 void GamesInFile::aboutToReplace() {
     if (switching_) return;
     if (games_) previous_ = std::move(games_);
-    GamesInThisFile1->setEnabled(false);
+    actionGamesInThisFile->setEnabled(false);
 }
 
 void GamesInFile::gameBegun() { previous_.reset(); }
@@ -101,7 +101,7 @@ void GamesInFile::switched(std::size_t index, const std::string& shownText) {
 void GamesInFile::replacementFailed() {
     if (!games_) games_ = std::move(previous_);
     previous_.reset();
-    GamesInThisFile1->setEnabled(several());
+    actionGamesInThisFile->setEnabled(several());
 }
 
 void GamesInFile::adopt(SgfCollection&& games, std::size_t index, const QString& path) {
@@ -109,7 +109,7 @@ void GamesInFile::adopt(SgfCollection&& games, std::size_t index, const QString&
     previous_.reset();
     index_ = index;
     path_ = path;
-    GamesInThisFile1->setEnabled(several());
+    actionGamesInThisFile->setEnabled(several());
 }
 
 std::string GamesInFile::text(const std::string& shownText) const {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "FileResult.h"
-#include "SgfCollection.h"
+#include "files/FileResult.h"
+#include "files/SgfCollection.h"
 
 class QAction;
 class QMenu;
@@ -65,7 +65,7 @@ public:
     // Every game of the file as SGF text, the window's game given as `shownText`.
     std::string text(const std::string& shownText) const;
 
-    QAction* GamesInThisFile1 = nullptr;
+    QAction* actionGamesInThisFile = nullptr;
 
 signals:
     void switchWanted();

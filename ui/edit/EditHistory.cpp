@@ -1,4 +1,4 @@
-#include "EditHistory.h"
+#include "ui/edit/EditHistory.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "GameSession.h"
-#include "Translatable.h"
+#include "model/GameModel.h"
+#include "ui/language/Translatable.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::string changedId(const Edit& edit) {
 
 class EditCommand : public QUndoCommand {
 public:
-    EditCommand(GameSession& model, GameEditor& editor, Edit edit, bool& pushing)
+    EditCommand(GameModel& model, GameEditor& editor, Edit edit, bool& pushing)
         : model_(model), editor_(editor), edit_(std::move(edit)), pushing_(pushing) {
         setText(EditHistory::nameOf(edit_));
         id_ = changedId(edit_);
@@ -95,7 +95,7 @@ private:
             }
     }
 
-    GameSession& model_;
+    GameModel& model_;
     GameEditor& editor_;
     Edit edit_;
     bool& pushing_;
@@ -105,25 +105,25 @@ private:
 
 }  // namespace
 
-EditHistory::EditHistory(GameSession& model, QWidget* window, QMenuBar* bar, Translatable& texts)
+EditHistory::EditHistory(GameModel& model, QWidget* window, QMenuBar* bar, Translatable& texts)
     : QObject(window), model_(model), editor_(model), stack_(new QUndoStack(this)) {
-    QMenu* menu = Edit1 = bar->addMenu(QString());
-    menu->setObjectName(QStringLiteral("Edit1"));
+    QMenu* menu = editMenu = bar->addMenu(QString());
+    menu->setObjectName(QStringLiteral("editMenu"));
     menu->setFont(bar->font());
     texts.bind([menu](const QString& t) { menu->setTitle(t); },
-               QT_TRANSLATE_NOOP("TForm1", "&Edit"));
-    Undo1 = new QAction(window);
-    Undo1->setObjectName(QStringLiteral("UndoEdit1"));
-    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = new QAction(window);
-    Redo1->setObjectName(QStringLiteral("RedoEdit1"));
-    Redo1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    for (QAction* a : {Undo1, Redo1}) {
+               QT_TRANSLATE_NOOP("MainWindow", "&Edit"));
+    actionUndoEdit = new QAction(window);
+    actionUndoEdit->setObjectName(QStringLiteral("actionUndoEdit"));
+    actionUndoEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actionRedoEdit = new QAction(window);
+    actionRedoEdit->setObjectName(QStringLiteral("actionRedoEdit"));
+    actionRedoEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    for (QAction* a : {actionUndoEdit, actionRedoEdit}) {
         window->addAction(a);  // its key works wherever the focus is, as the menus' do
         menu->addAction(a);
     }
-    connect(Undo1, &QAction::triggered, stack_, &QUndoStack::undo);
-    connect(Redo1, &QAction::triggered, stack_, &QUndoStack::redo);
+    connect(actionUndoEdit, &QAction::triggered, stack_, &QUndoStack::undo);
+    connect(actionRedoEdit, &QAction::triggered, stack_, &QUndoStack::redo);
     connect(stack_, &QUndoStack::indexChanged, this, [this] { showTexts(); });
     texts.bind([this](const QString&) { showTexts(); }, kUndo);
     model_.subscribeEdits([this](const Edit& edit) {
@@ -145,10 +145,10 @@ void EditHistory::showTexts() {
     };
     const QString undo = stack_->canUndo() ? nameAt(stack_->index() - 1) : QString();
     const QString redo = stack_->canRedo() ? nameAt(stack_->index()) : QString();
-    Undo1->setText(undo.isEmpty() ? tr(kUndoNothing) : tr(kUndo).arg(undo));
-    Redo1->setText(redo.isEmpty() ? tr(kRedoNothing) : tr(kRedo).arg(redo));
-    Undo1->setEnabled(stack_->canUndo());
-    Redo1->setEnabled(stack_->canRedo());
+    actionUndoEdit->setText(undo.isEmpty() ? tr(kUndoNothing) : tr(kUndo).arg(undo));
+    actionRedoEdit->setText(redo.isEmpty() ? tr(kRedoNothing) : tr(kRedo).arg(redo));
+    actionUndoEdit->setEnabled(stack_->canUndo());
+    actionRedoEdit->setEnabled(stack_->canRedo());
 }
 
 void EditHistory::gameChanged(GameChange what) {

@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QString>
 
-#include "GameEdit.h"
-#include "GameStatus.h"
+#include "model/GameEdit.h"
+#include "model/GameStatus.h"
 
-class GameSession;
+class GameModel;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -23,13 +23,13 @@ class EditHistory : public QObject {
     Q_OBJECT
 public:
     // The Edit menu goes last on `bar`; `window` carries its items' keys.
-    EditHistory(GameSession& model, QWidget* window, QMenuBar* bar, Translatable& texts);
+    EditHistory(GameModel& model, QWidget* window, QMenuBar* bar, Translatable& texts);
     ~EditHistory() override;
 
     QUndoStack* stack() const { return stack_; }
-    QMenu* Edit1 = nullptr;
-    QAction* Undo1 = nullptr;
-    QAction* Redo1 = nullptr;
+    QMenu* editMenu = nullptr;
+    QAction* actionUndoEdit = nullptr;
+    QAction* actionRedoEdit = nullptr;
 
     // What an edit is called in the menu ("Undo Mark").
     static QString nameOf(const Edit& edit);
@@ -39,7 +39,7 @@ public:
 private:
     void showTexts();
 
-    GameSession& model_;
+    GameModel& model_;
     GameEditor editor_;
     QUndoStack* stack_;
     bool pushing_ = false;

@@ -1,4 +1,4 @@
-#include "EditMode.h"
+#include "ui/edit/EditMode.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -14,10 +14,10 @@
 #include <QPainterPath>
 #include <QToolButton>
 
-#include "BoardView.h"
-#include "GameSession.h"
-#include "StatusHint.h"
-#include "Translatable.h"
+#include "ui/board/BoardView.h"
+#include "model/GameModel.h"
+#include "ui/hint/StatusHint.h"
+#include "ui/language/Translatable.h"
 
 namespace {
 
@@ -27,18 +27,18 @@ struct ToolInfo {
     const char* tip;
 };
 const ToolInfo kTools[] = {
-    {EditTool::Black, "BlackTool", QT_TRANSLATE_NOOP("TForm1", "Black stone")},
-    {EditTool::White, "WhiteTool", QT_TRANSLATE_NOOP("TForm1", "White stone")},
-    {EditTool::Empty, "EmptyTool", QT_TRANSLATE_NOOP("TForm1", "Empty point")},
-    {EditTool::Triangle, "TriangleTool", QT_TRANSLATE_NOOP("TForm1", "Triangle")},
-    {EditTool::Square, "SquareTool", QT_TRANSLATE_NOOP("TForm1", "Square")},
-    {EditTool::Circle, "CircleTool", QT_TRANSLATE_NOOP("TForm1", "Circle")},
-    {EditTool::Cross, "CrossTool", QT_TRANSLATE_NOOP("TForm1", "Cross")},
-    {EditTool::Letter, "LetterTool", QT_TRANSLATE_NOOP("TForm1", "Letter: A, B, C ...")},
-    {EditTool::Number, "NumberTool", QT_TRANSLATE_NOOP("TForm1", "Number: 1, 2, 3 ...")},
-    {EditTool::Arrow, "ArrowTool", QT_TRANSLATE_NOOP("TForm1", "Arrow: press and drag")},
-    {EditTool::Line, "LineTool", QT_TRANSLATE_NOOP("TForm1", "Line: press and drag")},
-    {EditTool::Dim, "DimTool", QT_TRANSLATE_NOOP("TForm1", "Dim")},
+    {EditTool::Black, "BlackTool", QT_TRANSLATE_NOOP("MainWindow", "Black stone")},
+    {EditTool::White, "WhiteTool", QT_TRANSLATE_NOOP("MainWindow", "White stone")},
+    {EditTool::Empty, "EmptyTool", QT_TRANSLATE_NOOP("MainWindow", "Empty point")},
+    {EditTool::Triangle, "TriangleTool", QT_TRANSLATE_NOOP("MainWindow", "Triangle")},
+    {EditTool::Square, "SquareTool", QT_TRANSLATE_NOOP("MainWindow", "Square")},
+    {EditTool::Circle, "CircleTool", QT_TRANSLATE_NOOP("MainWindow", "Circle")},
+    {EditTool::Cross, "CrossTool", QT_TRANSLATE_NOOP("MainWindow", "Cross")},
+    {EditTool::Letter, "LetterTool", QT_TRANSLATE_NOOP("MainWindow", "Letter: A, B, C ...")},
+    {EditTool::Number, "NumberTool", QT_TRANSLATE_NOOP("MainWindow", "Number: 1, 2, 3 ...")},
+    {EditTool::Arrow, "ArrowTool", QT_TRANSLATE_NOOP("MainWindow", "Arrow: press and drag")},
+    {EditTool::Line, "LineTool", QT_TRANSLATE_NOOP("MainWindow", "Line: press and drag")},
+    {EditTool::Dim, "DimTool", QT_TRANSLATE_NOOP("MainWindow", "Dim")},
 };
 
 const char* const kHint = QT_TRANSLATE_NOOP("EditMode", "Edit mode: Ctrl+E goes back to play");
@@ -58,20 +58,20 @@ struct Note {
     const char* text;
 };
 const Note kMoveNotes[] = {
-    {"TE", "1", QT_TRANSLATE_NOOP("TForm1", "! Good move")},
-    {"TE", "2", QT_TRANSLATE_NOOP("TForm1", "!! Very good move")},
-    {"BM", "1", QT_TRANSLATE_NOOP("TForm1", "? Bad move")},
-    {"BM", "2", QT_TRANSLATE_NOOP("TForm1", "?? Very bad move")},
-    {"IT", "", QT_TRANSLATE_NOOP("TForm1", "!? Interesting move")},
-    {"DO", "", QT_TRANSLATE_NOOP("TForm1", "?! Doubtful move")},
+    {"TE", "1", QT_TRANSLATE_NOOP("MainWindow", "! Good move")},
+    {"TE", "2", QT_TRANSLATE_NOOP("MainWindow", "!! Very good move")},
+    {"BM", "1", QT_TRANSLATE_NOOP("MainWindow", "? Bad move")},
+    {"BM", "2", QT_TRANSLATE_NOOP("MainWindow", "?? Very bad move")},
+    {"IT", "", QT_TRANSLATE_NOOP("MainWindow", "!? Interesting move")},
+    {"DO", "", QT_TRANSLATE_NOOP("MainWindow", "?! Doubtful move")},
 };
 const Note kPositionNotes[] = {
-    {"DM", "1", QT_TRANSLATE_NOOP("TForm1", "= Even position")},
-    {"GB", "1", QT_TRANSLATE_NOOP("TForm1", "B+ Good for Black")},
-    {"GB", "2", QT_TRANSLATE_NOOP("TForm1", "B++ Very good for Black")},
-    {"GW", "1", QT_TRANSLATE_NOOP("TForm1", "W+ Good for White")},
-    {"GW", "2", QT_TRANSLATE_NOOP("TForm1", "W++ Very good for White")},
-    {"UC", "1", QT_TRANSLATE_NOOP("TForm1", "~ Unclear position")},
+    {"DM", "1", QT_TRANSLATE_NOOP("MainWindow", "= Even position")},
+    {"GB", "1", QT_TRANSLATE_NOOP("MainWindow", "B+ Good for Black")},
+    {"GB", "2", QT_TRANSLATE_NOOP("MainWindow", "B++ Very good for Black")},
+    {"GW", "1", QT_TRANSLATE_NOOP("MainWindow", "W+ Good for White")},
+    {"GW", "2", QT_TRANSLATE_NOOP("MainWindow", "W++ Very good for White")},
+    {"UC", "1", QT_TRANSLATE_NOOP("MainWindow", "~ Unclear position")},
 };
 
 // The tool's picture, drawn: the board's own shapes in small.
@@ -144,18 +144,18 @@ QIcon iconOf(EditTool tool) {
 
 }  // namespace
 
-EditMode::EditMode(GameSession& model, Parts parts)
+EditMode::EditMode(GameModel& model, Parts parts)
     : QObject(parts.window), model_(model), editor_(model), parts_(parts) {
-    EditMode1 = new QAction(parts_.window);
-    EditMode1->setObjectName(QStringLiteral("EditMode1"));
-    parts_.texts.bind([this](const QString& t) { EditMode1->setText(t); },
-                      QT_TRANSLATE_NOOP("TForm1", "Edit M&ode"));
-    EditMode1->setCheckable(true);
-    EditMode1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    parts_.window->addAction(EditMode1);
+    actionEditMode = new QAction(parts_.window);
+    actionEditMode->setObjectName(QStringLiteral("actionEditMode"));
+    parts_.texts.bind([this](const QString& t) { actionEditMode->setText(t); },
+                      QT_TRANSLATE_NOOP("MainWindow", "Edit M&ode"));
+    actionEditMode->setCheckable(true);
+    actionEditMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    parts_.window->addAction(actionEditMode);
     parts_.control->addSeparator();
-    parts_.control->addAction(EditMode1);
-    connect(EditMode1, &QAction::toggled, this, &EditMode::turn);
+    parts_.control->addAction(actionEditMode);
+    connect(actionEditMode, &QAction::toggled, this, &EditMode::turn);
 
     // The tools, two rows under the log, shown only in edit mode: the log gives up the room.
     tools = new QWidget(parts_.sidePanel);
@@ -201,10 +201,10 @@ EditMode::EditMode(GameSession& model, Parts parts)
     Hotspot->setText(QStringLiteral("*"));
     Hotspot->setCheckable(true);
     parts_.texts.toolTip(MoveNote,
-                         QT_TRANSLATE_NOOP("TForm1", "How good the move of this step is"));
-    parts_.texts.toolTip(PositionNote, QT_TRANSLATE_NOOP("TForm1", "Whom the position favours"));
+                         QT_TRANSLATE_NOOP("MainWindow", "How good the move of this step is"));
+    parts_.texts.toolTip(PositionNote, QT_TRANSLATE_NOOP("MainWindow", "Whom the position favours"));
     parts_.texts.toolTip(Hotspot,
-                         QT_TRANSLATE_NOOP("TForm1", "A hotspot: a step that decides the game"));
+                         QT_TRANSLATE_NOOP("MainWindow", "A hotspot: a step that decides the game"));
     for (QComboBox* box : {MoveNote, PositionNote}) {
         box->setFocusPolicy(Qt::NoFocus);
         box->setMaximumWidth(64);

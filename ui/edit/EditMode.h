@@ -6,10 +6,10 @@
 #include <functional>
 #include <optional>
 
-#include "GameEdit.h"
-#include "GameStatus.h"
+#include "model/GameEdit.h"
+#include "model/GameStatus.h"
 
-class GameSession;
+class GameModel;
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -38,13 +38,13 @@ public:
         StatusHint& hint;
         Translatable& texts;
     };
-    EditMode(GameSession& model, Parts parts);
+    EditMode(GameModel& model, Parts parts);
 
     bool on() const;
     EditTool tool() const { return tool_; }
     void setTool(EditTool tool);
 
-    QAction* EditMode1 = nullptr;
+    QAction* actionEditMode = nullptr;
     QWidget* tools = nullptr;
     QComboBox* MoveNote = nullptr;
     QComboBox* PositionNote = nullptr;
@@ -68,7 +68,7 @@ private:
     void showNotes();
     void choose(QComboBox* box, int index);
 
-    GameSession& model_;
+    GameModel& model_;
     GameEditor editor_;
     Parts parts_;
     QButtonGroup* group_ = nullptr;

@@ -1,4 +1,4 @@
-#include "HelpWindow.h"
+#include "ui/help/HelpWindow.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "Language.h"
+#include "ui/language/Language.h"
 
 namespace {
 

@@ -1,34 +1,34 @@
-#include "GameHints.h"
+#include "ui/hint/GameHints.h"
 
 #include <QCoreApplication>
 
-#include "GameSession.h"
-#include "StatusHint.h"
-#include "Translatable.h"
+#include "model/GameModel.h"
+#include "ui/hint/StatusHint.h"
+#include "ui/language/Translatable.h"
 
 namespace {
 
 using Source = StatusHint::Source;
 
-const char* const kHelp = QT_TRANSLATE_NOOP("TForm1", "Press F1 to view help.");
+const char* const kHelp = QT_TRANSLATE_NOOP("MainWindow", "Press F1 to view help.");
 const char* const kPlayEnded =
-    QT_TRANSLATE_NOOP("TForm1", "Play has ended: F6 to count, or Continue from Here");
-const char* const kKill = QT_TRANSLATE_NOOP("TForm1", "Click on the board to kill dead pieces");
+    QT_TRANSLATE_NOOP("MainWindow", "Play has ended: F6 to count, or Continue from Here");
+const char* const kKill = QT_TRANSLATE_NOOP("MainWindow", "Click on the board to kill dead pieces");
 const char* const kFill =
-    QT_TRANSLATE_NOOP("TForm1", "Left/right Click to fill black/white pieces.");
-const char* const kPaused = QT_TRANSLATE_NOOP("TForm1", "Clock paused: Ctrl+P goes on");
+    QT_TRANSLATE_NOOP("MainWindow", "Left/right Click to fill black/white pieces.");
+const char* const kPaused = QT_TRANSLATE_NOOP("MainWindow", "Clock paused: Ctrl+P goes on");
 
 // `source` holds `text` (a translated template) exactly while `on`.
 void holdWhile(StatusHint& hint, Source source, bool on, const char* text) {
     if (on)
-        hint.show(source, [text] { return QCoreApplication::translate("TForm1", text); });
+        hint.show(source, [text] { return QCoreApplication::translate("MainWindow", text); });
     else
         hint.clear(source);
 }
 
 }  // namespace
 
-GameHints::GameHints(const GameSession& model, StatusHint& hint) : model_(model), hint_(hint) {
+GameHints::GameHints(const GameModel& model, StatusHint& hint) : model_(model), hint_(hint) {
     holdWhile(hint_, Source::Instruction, true, kHelp);
 }
 

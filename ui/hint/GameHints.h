@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GameStatus.h"
+#include "model/GameStatus.h"
 
-class GameSession;
+class GameModel;
 class StatusHint;
 
 // The hint line's sources that the game itself decides, kept true to the model: the help
@@ -10,11 +10,11 @@ class StatusHint;
 // the game's result; and the notes said until the game changes (a kept game, a save).
 class GameHints {
 public:
-    GameHints(const GameSession& model, StatusHint& hint);
+    GameHints(const GameModel& model, StatusHint& hint);
     // After every change of the model.
     void follow(GameChange what);
 
 private:
-    const GameSession& model_;
+    const GameModel& model_;
     StatusHint& hint_;
 };

@@ -1,4 +1,4 @@
-#include "StatusHint.h"
+#include "ui/hint/StatusHint.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -27,7 +27,7 @@ QString StatusHint::shownText() const {
 
 void StatusHint::refresh() {
     const QString whole = shownText();
-    // A text's start says what it is about ("Autosave failed: ..."): the end of one too
+    // A text's start says what it is about ("AutosaveScheduler failed: ..."): the end of one too
     // long gives way to the panel's width, and the tooltip has it whole.
     const int room = panel_->contentsRect().width() - 2 * panel_->margin() - 4;
     const QString shown =

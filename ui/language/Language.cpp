@@ -1,4 +1,4 @@
-#include "Language.h"
+#include "ui/language/Language.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -8,8 +8,8 @@
 #include <QTranslator>
 #include <memory>
 
-#include "Settings.h"
-#include "Translatable.h"
+#include "ui/settings/Settings.h"
+#include "ui/language/Translatable.h"
 
 namespace {
 
@@ -112,14 +112,14 @@ void save(const QString& code) { Settings().setValue(kSettingKey, code); }
 QMenu* createLanguageMenu(QWidget* parent, Translatable& texts) {
     auto* menu = new QMenu(parent);
     texts.bind([menu](const QString& t) { menu->setTitle(t); },
-               QT_TRANSLATE_NOOP("TForm1", "&Language"));
-    menu->setObjectName(QStringLiteral("Language1"));
+               QT_TRANSLATE_NOOP("MainWindow", "&Language"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
     auto* group = new QActionGroup(menu);
     const QString current = Language::saved();
     for (const Language::Choice& choice : Language::choices()) {
         QAction* item = menu->addAction(choice.name);
         // "System" is a word of ours; each language's own name stays as it is.
-        if (choice.code.isEmpty()) texts.text(item, QT_TRANSLATE_NOOP("TForm1", "System"));
+        if (choice.code.isEmpty()) texts.text(item, QT_TRANSLATE_NOOP("MainWindow", "System"));
         item->setCheckable(true);
         item->setChecked(choice.code == current);
         item->setData(choice.code);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Text.h"
+#include "files/Text.h"
 
 // The texts of a window that follow the language. Each is set from its English source at
 // once and set again, translated anew, whenever retranslate() runs (on LanguageChange).

@@ -1,4 +1,4 @@
-#include "GameTreePanel.h"
+#include "ui/review/GameTreePanel.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -9,11 +9,11 @@
 #include <QPlainTextEdit>
 #include <QKeyEvent>
 
-#include "BoardView.h"
-#include "GameSession.h"
-#include "Translatable.h"
+#include "ui/board/BoardView.h"
+#include "model/GameModel.h"
+#include "ui/language/Translatable.h"
 
-GameTreePanel::GameTreePanel(GameSession& model, QWidget* sidePanel, QMenu* view, QWidget* board,
+GameTreePanel::GameTreePanel(GameModel& model, QWidget* sidePanel, QMenu* view, QWidget* board,
                              Translatable& texts, std::function<void(const QString&)> say)
     : QObject(sidePanel), model_(model), board_(board), say_(std::move(say)) {
     pane = new QWidget(sidePanel);
@@ -25,16 +25,16 @@ GameTreePanel::GameTreePanel(GameSession& model, QWidget* sidePanel, QMenu* view
     Variations->setObjectName(QStringLiteral("Variations"));
     Variations->setMaximumHeight(72);
     texts.toolTip(Variations,
-                         QT_TRANSLATE_NOOP("TForm1", "Variations: the moves that follow this step"));
+                         QT_TRANSLATE_NOOP("MainWindow", "Variations: the moves that follow this step"));
     Variations->hide();
     NodeName = new QLineEdit(pane);
     NodeName->setObjectName(QStringLiteral("NodeName"));
     texts.bind([this](const QString& t) { NodeName->setPlaceholderText(t); },
-                      QT_TRANSLATE_NOOP("TForm1", "Name of this step"));
+                      QT_TRANSLATE_NOOP("MainWindow", "Name of this step"));
     Comments = new QPlainTextEdit(pane);
     Comments->setObjectName(QStringLiteral("Comments"));
     texts.bind([this](const QString& t) { Comments->setPlaceholderText(t); },
-                      QT_TRANSLATE_NOOP("TForm1", "Comment on this step"));
+                      QT_TRANSLATE_NOOP("MainWindow", "Comment on this step"));
     Comments->setMaximumHeight(110);
     column->addWidget(Variations);
     column->addWidget(NodeName);
@@ -42,13 +42,13 @@ GameTreePanel::GameTreePanel(GameSession& model, QWidget* sidePanel, QMenu* view
     // Under the message log, which gives up the height.
     if (auto* side = qobject_cast<QBoxLayout*>(sidePanel->layout())) side->addWidget(pane);
 
-    Comments1 = new QAction(sidePanel);
-    texts.text(Comments1, QT_TRANSLATE_NOOP("TForm1", "&Comments"));
-    Comments1->setObjectName(QStringLiteral("Comments1"));
-    Comments1->setCheckable(true);
-    Comments1->setChecked(true);
-    view->addAction(Comments1);
-    connect(Comments1, &QAction::toggled, this, [this](bool on) {
+    actionComments = new QAction(sidePanel);
+    texts.text(actionComments, QT_TRANSLATE_NOOP("MainWindow", "&Comments"));
+    actionComments->setObjectName(QStringLiteral("actionComments"));
+    actionComments->setCheckable(true);
+    actionComments->setChecked(true);
+    view->addAction(actionComments);
+    connect(actionComments, &QAction::toggled, this, [this](bool on) {
         NodeName->setVisible(on);
         Comments->setVisible(on);
     });
@@ -137,7 +137,7 @@ void GameTreePanel::showStep() {
         for (GameTree::Node c : tree.children(n)) {
             const SgfMove m = MoveOf(tree, c, model_.record().size);
             // "B D4", "W Pass": the colour's letter as the language writes it, the point.
-            const QString where = m.x < 0 ? QCoreApplication::translate("TForm1", "Pass")
+            const QString where = m.x < 0 ? QCoreApplication::translate("MainWindow", "Pass")
                                           : ColumnLetter(m.x) + IntToStr(m.y + 1);
             QString text = m.colour == Black   ? tr("B %1").arg(where)
                            : m.colour == White ? tr("W %1").arg(where)

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "GameStatus.h"
-#include "Sgf.h"
+#include "model/GameStatus.h"
+#include "files/Sgf.h"
 
 class QAction;
 class QLineEdit;
@@ -17,7 +17,7 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QMenu;
 class QWidget;
-class GameSession;
+class GameModel;
 class Translatable;
 
 // The game tree's pane under the message log: it lists the variations at the shown step,
@@ -29,7 +29,7 @@ public:
     // The pane goes under the log in `sidePanel`, its item on the View menu `view`;
     // `board` has the keys after a choice or Escape; `say` tells what a variation's
     // choice found odd or could not play.
-    GameTreePanel(GameSession& model, QWidget* sidePanel, QMenu* view, QWidget* board,
+    GameTreePanel(GameModel& model, QWidget* sidePanel, QMenu* view, QWidget* board,
                   Translatable& texts, std::function<void(const QString&)> say);
 
     // The comments of the line's steps, for the process file.
@@ -53,7 +53,7 @@ public:
     QLineEdit* NodeName = nullptr;      // N of the shown step
     QPlainTextEdit* Comments = nullptr; // C of the shown step
     QListWidget* Variations = nullptr;  // the moves that follow the shown step, when several
-    QAction* Comments1 = nullptr;       // View > Comments
+    QAction* actionComments = nullptr;       // View > Comments
 
     // Follows every change of the game: the shown step's comment, name and variations.
     void gameChanged(GameChange what);
@@ -66,7 +66,7 @@ private:
     // Comment, name and variations of the shown step.
     void showStep();
 
-    GameSession& model_;
+    GameModel& model_;
     QWidget* board_;
     std::function<void(const QString&)> say_;
     std::vector<GameTree::Node> rows_;  // the node of each row of Variations

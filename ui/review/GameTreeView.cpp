@@ -1,4 +1,4 @@
-#include "GameTreeView.h"
+#include "ui/review/GameTreeView.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -12,9 +12,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "GameSession.h"
-#include "Settings.h"
-#include "Translatable.h"
+#include "model/GameModel.h"
+#include "ui/settings/Settings.h"
+#include "ui/language/Translatable.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int centre(std::uint32_t cell) { return kMargin + static_cast<int>(cell) * GameT
 
 }  // namespace
 
-GameTreeView::GameTreeView(GameSession& model, QWidget* sidePanel, QMenu* view, QWidget* board,
+GameTreeView::GameTreeView(GameModel& model, QWidget* sidePanel, QMenu* view, QWidget* board,
                            Translatable& texts)
     : QAbstractScrollArea(sidePanel), model_(model) {
     setObjectName(QStringLiteral("GameTreeView"));
@@ -40,14 +40,14 @@ GameTreeView::GameTreeView(GameSession& model, QWidget* sidePanel, QMenu* view, 
     // Under the comments, the log above giving up the height.
     if (auto* side = qobject_cast<QBoxLayout*>(sidePanel->layout())) side->addWidget(this);
 
-    GameTree1 = new QAction(sidePanel);
-    texts.text(GameTree1, QT_TRANSLATE_NOOP("TForm1", "&Game Tree"));
-    GameTree1->setObjectName(QStringLiteral("GameTree1"));
-    GameTree1->setCheckable(true);
-    GameTree1->setChecked(Settings().value(kSettingKey, false).toBool());
-    setVisible(GameTree1->isChecked());
-    view->addAction(GameTree1);
-    connect(GameTree1, &QAction::toggled, this, [this](bool on) {
+    actionGameTree = new QAction(sidePanel);
+    texts.text(actionGameTree, QT_TRANSLATE_NOOP("MainWindow", "&Game Tree"));
+    actionGameTree->setObjectName(QStringLiteral("actionGameTree"));
+    actionGameTree->setCheckable(true);
+    actionGameTree->setChecked(Settings().value(kSettingKey, false).toBool());
+    setVisible(actionGameTree->isChecked());
+    view->addAction(actionGameTree);
+    connect(actionGameTree, &QAction::toggled, this, [this](bool on) {
         Settings().setValue(kSettingKey, on);
         setVisible(on);
     });

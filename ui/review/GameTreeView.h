@@ -5,14 +5,14 @@
 #include <functional>
 #include <vector>
 
-#include "GameStatus.h"
-#include "GameTree.h"
-#include "TreeLayout.h"
+#include "model/GameStatus.h"
+#include "files/GameTree.h"
+#include "model/TreeLayout.h"
 
 class QAction;
 class QListWidget;
 class QMenu;
-class GameSession;
+class GameModel;
 class Translatable;
 
 // The game tree as a picture: a small stone per node in a column per depth and a row per
@@ -27,10 +27,10 @@ public:
 
     // The picture goes under the comments in `sidePanel`, its item on the View menu `view`
     // (hidden unless chosen there, which is remembered); `board` shares Up and Down.
-    GameTreeView(GameSession& model, QWidget* sidePanel, QMenu* view, QWidget* board,
+    GameTreeView(GameModel& model, QWidget* sidePanel, QMenu* view, QWidget* board,
                  Translatable& texts);
 
-    QAction* GameTree1 = nullptr;  // View > Game Tree
+    QAction* actionGameTree = nullptr;  // View > Game Tree
 
     // Follows every change of the game: a new layout when the tree changed, the shown node
     // brought into view.
@@ -64,7 +64,7 @@ private:
         return column < line_.size() && line_[column] == n;
     }
 
-    GameSession& model_;
+    GameModel& model_;
     TreeLayout layout_;
     bool laidOut_ = false;
     std::uint64_t revision_ = 0;

@@ -1,4 +1,4 @@
-#include "GoToStepDialog.h"
+#include "ui/review/GoToStepDialog.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>

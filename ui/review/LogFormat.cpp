@@ -1,11 +1,11 @@
-#include "LogFormat.h"
+#include "ui/review/LogFormat.h"
 
 #include <QCoreApplication>
 
-#include "BoardView.h"
-#include "GameSession.h"
-#include "RowNumbering.h"
-#include "Translatable.h"
+#include "ui/board/BoardView.h"
+#include "model/GameModel.h"
+#include "ui/board/RowNumbering.h"
+#include "ui/language/Translatable.h"
 
 namespace {
 
@@ -18,14 +18,14 @@ QString stepLine(const LogEntry& e, const QString& what) {
 const QString kRule = QStringLiteral("--------------------------");
 
 QString resultHeader() {
-    return QStringLiteral("----------") + QCoreApplication::translate("TForm1", "Result:") + QStringLiteral("---------");
+    return QStringLiteral("----------") + QCoreApplication::translate("MainWindow", "Result:") + QStringLiteral("---------");
 }
 
 QString areaLine(const std::string& name, std::int32_t points, std::int32_t territory = -1,
                  std::int32_t prisoners = -1) {
     QString line = utf8(name) + QStringLiteral("__") + IntToStr(points);
     if (territory >= 0)
-        line += QStringLiteral("  ") + QCoreApplication::translate("TForm1", "(territory %1, prisoners %2)")
+        line += QStringLiteral("  ") + QCoreApplication::translate("MainWindow", "(territory %1, prisoners %2)")
                                            .arg(territory)
                                            .arg(prisoners);
     return line;
@@ -37,7 +37,7 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
     using Kind = LogEntry::Kind;
     switch (e.kind) {
         case Kind::Heading:
-            return QCoreApplication::translate("TForm1", "Message");
+            return QCoreApplication::translate("MainWindow", "Message");
         case Kind::Rule:
         case Kind::ResultFooter:
             return kRule;
@@ -46,11 +46,11 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
         case Kind::Move:
             return stepLine(e, rows.pointName(e.x, e.y, boardSize));
         case Kind::Pass:
-            return stepLine(e, QCoreApplication::translate("TForm1", "Pass"));
+            return stepLine(e, QCoreApplication::translate("MainWindow", "Pass"));
         case Kind::Resign:
-            return stepLine(e, QCoreApplication::translate("TForm1", "Resign"));
+            return stepLine(e, QCoreApplication::translate("MainWindow", "Resign"));
         case Kind::TimeOut:
-            return stepLine(e, QCoreApplication::translate("TForm1", "Time", "the log's word for a loss on time"));
+            return stepLine(e, QCoreApplication::translate("MainWindow", "Time", "the log's word for a loss on time"));
         case Kind::ResultHeader:
             return resultHeader();
         case Kind::Area:
@@ -58,19 +58,19 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
         case Kind::Winner:
             return translated(e.result.winnerText());
         case Kind::Continued:
-            return QCoreApplication::translate("TForm1", "Play continues at step %1").arg(IntToStr(e.step));
+            return QCoreApplication::translate("MainWindow", "Play continues at step %1").arg(IntToStr(e.step));
         case Kind::NotListed:
-            return QCoreApplication::translate("TForm1", "(steps %1 to %2 not listed)").arg(e.step).arg(e.value);
+            return QCoreApplication::translate("MainWindow", "(steps %1 to %2 not listed)").arg(e.step).arg(e.value);
         case Kind::Note:
             return utf8(e.text);
         case Kind::SetUp:
             return IntToStr(e.step) + QStringLiteral("  ") +
-                   QCoreApplication::translate("TForm1", "Stones set up");
+                   QCoreApplication::translate("MainWindow", "Stones set up");
     }
     return QString();
 }
 
-QString logNoteText(const GameSession& model, std::size_t index) {
+QString logNoteText(const GameModel& model, std::size_t index) {
     const GameLog& log = model.log();
     const SgfGame* game = model.tree();
     if (!game || index <= log.sectionStart() || index >= log.size()) return QString();

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "GameLog.h"
+#include "model/GameLog.h"
 
 struct GameCount;
 class RowNumbering;
@@ -12,10 +12,10 @@ class RowNumbering;
 // points named as the rows are numbered now ("12  Black  D4", "13  White  Pass").
 QString logLineText(const LogEntry& entry, const RowNumbering& rows, int boardSize);
 
-class GameSession;
+class GameModel;
 // The annotations of a move or pass line's step of the game shown ("  !?"), as the tree's
 // node of that step holds them; empty for any other line and for a step without any.
-QString logNoteText(const GameSession& model, std::size_t index);
+QString logNoteText(const GameModel& model, std::size_t index);
 
 // The count's block as the log shows it, which an SGF file keeps in its last comment.
 QStringList resultBlockLines(const GameCount& count);

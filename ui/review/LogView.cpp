@@ -1,4 +1,4 @@
-#include "LogView.h"
+#include "ui/review/LogView.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -6,9 +6,9 @@
 #include <QTextBlock>
 #include <algorithm>
 
-#include "GameSession.h"
-#include "LogFormat.h"
-#include "RowNumbering.h"
+#include "model/GameModel.h"
+#include "ui/review/LogFormat.h"
+#include "ui/board/RowNumbering.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ const QColor kMarkedColour(0xFF, 0xDD, 0xCC);
 
 }  // namespace
 
-LogView::LogView(const GameSession& model, QPlainTextEdit* log, QWidget* board,
+LogView::LogView(const GameModel& model, QPlainTextEdit* log, QWidget* board,
                  const RowNumbering& rows, std::function<void(std::int32_t)> goToStep)
     : QObject(board->window()),
       model_(model),

@@ -7,14 +7,14 @@
 #include <optional>
 #include <vector>
 
-#include "GameStatus.h"
+#include "model/GameStatus.h"
 
-class GameSession;
+class GameModel;
 class QPlainTextEdit;
 class QWidget;
 class RowNumbering;
 
-// The message log as the game's model keeps it, shown in the window's Memo1 and used as a
+// The message log as the game's model keeps it, shown in the window's logEdit and used as a
 // way through the game: a click on a move or pass line of the current game goes to that
 // line's step, the line under the mouse is highlighted, and the line of the step shown is
 // marked. Each line's entry says its step, so nothing is read back from the text.
@@ -23,7 +23,7 @@ class LogView : public QObject {
 public:
     // Shows the log of `model` in `log`, its points named as `rows` numbers them;
     // `goToStep` shows a step, and `board` has the keys after a jump.
-    LogView(const GameSession& model, QPlainTextEdit* log, QWidget* board, const RowNumbering& rows,
+    LogView(const GameModel& model, QPlainTextEdit* log, QWidget* board, const RowNumbering& rows,
             std::function<void(std::int32_t)> goToStep);
 
     // The step the log line with block number `block` goes to: a move or pass line of the
@@ -52,7 +52,7 @@ private:
     void markShownStep(bool scrollTo);
     void indexStepLines(std::size_t from);
 
-    const GameSession& model_;
+    const GameModel& model_;
     QPlainTextEdit* log_;
     QWidget* viewport_;  // whose events are looked at, also while the log goes
     QWidget* board_;

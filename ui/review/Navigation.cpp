@@ -1,15 +1,15 @@
-#include "Navigation.h"
+#include "ui/review/Navigation.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <algorithm>
 
-#include "PaintBox.h"
-#include "Translatable.h"
-#include "GameSession.h"
+#include "ui/board/PaintBox.h"
+#include "ui/language/Translatable.h"
+#include "model/GameModel.h"
 
-Navigation::Navigation(GameSession& model, QWidget* window, QMenu* control, PaintBox* board,
+Navigation::Navigation(GameModel& model, QWidget* window, QMenu* control, PaintBox* board,
                        Translatable& texts)
     : QObject(window), model_(model), window_(window) {
     ownDialog_ = std::make_unique<QtStepDialog>();
@@ -22,17 +22,17 @@ Navigation::Navigation(GameSession& model, QWidget* window, QMenu* control, Pain
     addKey("PageBackKey", QKeySequence(Qt::Key_PageUp), &Navigation::pageBack);
     addKey("PageForwardKey", QKeySequence(Qt::Key_PageDown), &Navigation::pageForward);
 
-    GoToStep1 = new QAction(window);
-    texts.text(GoToStep1, QT_TRANSLATE_NOOP("TForm1", "&Go to Step..."));
-    GoToStep1->setObjectName(QStringLiteral("GoToStep1"));
-    GoToStep1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    connect(GoToStep1, &QAction::triggered, this, &Navigation::GoToStep1Click);
-    Continue1 = new QAction(window);
-    texts.text(Continue1, QT_TRANSLATE_NOOP("TForm1", "&Continue from Here"));
-    Continue1->setObjectName(QStringLiteral("Continue1"));
-    connect(Continue1, &QAction::triggered, this, &Navigation::Continue1Click);
+    actionGoToStep = new QAction(window);
+    texts.text(actionGoToStep, QT_TRANSLATE_NOOP("MainWindow", "&Go to Step..."));
+    actionGoToStep->setObjectName(QStringLiteral("actionGoToStep"));
+    actionGoToStep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(actionGoToStep, &QAction::triggered, this, &Navigation::onGoToStep);
+    actionContinue = new QAction(window);
+    texts.text(actionContinue, QT_TRANSLATE_NOOP("MainWindow", "&Continue from Here"));
+    actionContinue->setObjectName(QStringLiteral("actionContinue"));
+    connect(actionContinue, &QAction::triggered, this, &Navigation::onContinue);
     control->addSeparator();
-    for (QAction* a : {GoToStep1, Continue1}) {
+    for (QAction* a : {actionGoToStep, actionContinue}) {
         window->addAction(a);  // its shortcut works wherever the focus is, as the menu's do
         control->addAction(a);
     }
@@ -73,10 +73,10 @@ void Navigation::wheel(int angleDelta) {
     stepBy(-notches);
 }
 
-void Navigation::GoToStep1Click() {
+void Navigation::onGoToStep() {
     const std::optional<std::int32_t> chosen =
         dialog_->askStep(window_, model_.record().step, model_.record().lastStep);
     if (chosen) goToStep(*chosen);
 }
 
-void Navigation::Continue1Click() { model_.continueFromHere(); }
+void Navigation::onContinue() { model_.continueFromHere(); }

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "GoToStepDialog.h"
+#include "ui/review/GoToStepDialog.h"
 
-class GameSession;
+class GameModel;
 class PaintBox;
 class QAction;
 class QMenu;
@@ -22,15 +22,15 @@ class Navigation : public QObject {
 public:
     // Creates the keys on `window` and the items on its Control menu `control`, and takes
     // the board's wheel.
-    Navigation(GameSession& model, QWidget* window, QMenu* control, PaintBox* board,
+    Navigation(GameModel& model, QWidget* window, QMenu* control, PaintBox* board,
                Translatable& texts);
     ~Navigation() override;
 
     static constexpr int kPageSteps = 10;
     static constexpr int kWheelNotch = 120;  // eighths of a degree
 
-    QAction* GoToStep1 = nullptr;
-    QAction* Continue1 = nullptr;
+    QAction* actionGoToStep = nullptr;
+    QAction* actionContinue = nullptr;
 
     // Shows step `target`, held to 0 .. lastStep, through the model: one change, one
     // redraw.
@@ -41,11 +41,11 @@ public:
     void stepForwardOne();
     // One step per notch of the wheel: up goes back, down forward; part turns add up.
     void wheel(int angleDelta);
-    void GoToStep1Click();
+    void onGoToStep();
     // In an ended game (two passes, End, a resignation, an opened finished game): play goes
     // on from the shown step (status PLAY, the clock running for the player to move, the
     // game's result cleared, a log line); a game still in play is left as it is.
-    void Continue1Click();
+    void onContinue();
     // Replaces the Go to Step question; nullptr puts back the desktop's. Not owned.
     void setStepDialog(StepDialog* dialog);
 
@@ -61,7 +61,7 @@ private:
     void home() { goToStep(0); }
     void end();
 
-    GameSession& model_;
+    GameModel& model_;
     QWidget* window_;
     std::unique_ptr<StepDialog> ownDialog_;
     StepDialog* dialog_ = nullptr;

@@ -1,157 +1,463 @@
-#include "Autosave.h"
+#include "ui/session/Autosave.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QEvent>
 #include <QFile>
-#include <filesystem>
-#include <system_error>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLockFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSessionManager>
+#include <algorithm>
+#include <atomic>
+#include <vector>
 
-#include "Translatable.h"
-#include "StatusHint.h"
-#include "WindowState.h"
+#include "ui/session/AutosaveScheduler.h"
+#include "files/FolderLock.h"
+#include "ui/session/RecentGames.h"
+#include "ui/session/Salvage.h"
+#include "ui/language/Translatable.h"
+#include "model/GameModel.h"
+#include "model/SessionSnapshot.h"
+#include "ui/hint/StatusHint.h"
+#include "ui/session/WindowState.h"
 
 namespace {
 
+constexpr const char* kInFileKey = "session.inFile";
+constexpr const char* kChangedKey = "session.changed";
+constexpr const char* kFileKey = "session.file";
+constexpr const char* kGameInFileKey = "session.gameInFile";
+// A running clock is written about once a second of its time, not on every tick.
+
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Sorts by the time it was given, oldest first, and never repeats.
+QString freshName() {
+    static std::atomic<unsigned> counter{0};
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+           QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+}
+
+QString lockPath(const QString& folder) { return folder + QStringLiteral(".lock"); }
+
+std::unique_ptr<FolderLock> lockFor(const QString& folder) {
+    return std::make_unique<FolderLock>(localPath(lockPath(folder)));
+}
+
+// A folder that never had a snapshot written: nothing but files a killed write left.
+bool holdsNothing(const QString& folder) {
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(names.begin(), names.end(),
+                       [](const QString& n) { return n.endsWith(QLatin1String(".tmp")); });
+}
 
 }  // namespace
 
-Autosave::Autosave(const GameSession& model, StatusHint& hint, QObject* parent)
-    : QObject(parent), model_(model), hint_(hint) {
-    coalesce_.setSingleShot(true);
-    coalesce_.setInterval(kCoalesceMs);
-    connect(&coalesce_, &QTimer::timeout, this, &Autosave::capture);
-    retry_.setSingleShot(true);
-    retry_.setInterval(kRetryMs);
-    connect(&retry_, &QTimer::timeout, this, &Autosave::capture);
-    writer_ = std::make_unique<AutosaveWriter>(
-        std::string(), [this](std::uint64_t serial, const FileResult& result) {
-            {
-                std::lock_guard lock(resultMutex_);
-                lastResult_ = result;
+Autosave::Autosave(GameModel& model, const Parts& parts) : model_(model), parts_(parts) {
+    parts_.window->installEventFilter(this);
+    ownQuestions_ = std::make_unique<QtSessionQuestions>();
+    questions_ = ownQuestions_.get();
+    autosave_ = new AutosaveScheduler(model_, parts_.hint, this);
+    autosave_->beforeWrite = [this] { keepLock(); };
+    autosave_->annotate = [this](StateEntries& state) {
+        state.set(kInFileKey, inFile_ ? "1" : "0");
+        state.set(kChangedKey, changed_ ? "1" : "0");
+        state.set(kFileKey, fileName_.toStdString());
+        if (const int index = parts_.gameInFile(); index >= 0)
+            state.set(kGameInFileKey, std::to_string(index));
+    };
+
+    parts_.gameMenu->addSeparator();
+    recentGamesMenu = parts_.gameMenu->addMenu(QString());
+    parts_.texts.title(recentGamesMenu, QT_TRANSLATE_NOOP("MainWindow", "&Recent Games"));
+    recentGamesMenu->setObjectName(QStringLiteral("recentGamesMenu"));
+    recentGamesMenu->menuAction()->setObjectName(QStringLiteral("recentGamesMenu"));
+    actionQuit = new QAction(parts_.window);
+    parts_.texts.text(actionQuit, QT_TRANSLATE_NOOP("MainWindow", "&Quit"));
+    actionQuit->setObjectName(QStringLiteral("actionQuit"));
+    actionQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    parts_.window->addAction(actionQuit);
+    parts_.gameMenu->addSeparator();
+    parts_.gameMenu->addAction(actionQuit);
+    connect(actionQuit, &QAction::triggered, parts_.window, &QWidget::close);
+
+    recent_ = new RecentGames(recentGamesMenu, this);
+    recent_->setFolder(defaultFolder() + QStringLiteral("/recent"));
+    connect(recent_, &RecentGames::gameChosen, this, &Autosave::restoreKept);
+    connect(recent_, &RecentGames::fileChosen, this,
+            [this](const QString& path) { parts_.openFile(path); });
+
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &Autosave::commitData,
+                Qt::DirectConnection);
+}
+
+Autosave::~Autosave() = default;
+
+QString Autosave::defaultFolder() {
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    // A relative XDG_STATE_HOME is ignored, as every XDG folder is.
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/pebbler");
+}
+
+QString Autosave::sessionsFolder() const { return root_ + QStringLiteral("/sessions"); }
+
+void Autosave::setQuestions(SessionQuestions* questions) {
+    questions_ = questions ? questions : ownQuestions_.get();
+}
+
+void Autosave::start(const QString& stateFolder) {
+    root_ = stateFolder;
+    recent_->setFolder(root_ + QStringLiteral("/recent"));
+    QDir().mkpath(sessionsFolder());
+    started_ = true;
+
+    // Every folder whose lock can be taken was left by a run that did not end cleanly.
+    struct Left {
+        QString folder;
+        std::unique_ptr<FolderLock> lock;  // while the folder is in sessions/
+        Snapshot snapshot;
+        bool readable = false;  // the whole snapshot
+        bool salvaged = false;  // what could be read of a damaged folder, kept in damaged/
+        bool logLost = false;
+    };
+    std::vector<Left> left;
+    QStringList damaged;
+    const QStringList names =
+        QDir(sessionsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        Left l;
+        l.folder = sessionsFolder() + QLatin1Char('/') + name;
+        if (!QFileInfo(l.folder).isDir()) continue;  // moved away as another's lock
+        l.lock = lockFor(l.folder);
+        FolderLock::State state = l.lock->tryLock();
+        // A folder where the lock should be is no lock: it is kept aside, and the lock made.
+        if (state == FolderLock::State::Failed && QFileInfo(lockPath(l.folder)).isDir()) {
+            damaged << moveToDamaged(lockPath(l.folder));
+            state = l.lock->tryLock();
+        }
+        if (state != FolderLock::State::Taken) continue;  // another window's, still running
+        l.readable = ReadSnapshot(localPath(l.folder), l.snapshot).ok;
+        if (!l.readable) {
+            if (holdsNothing(l.folder)) {
+                QDir(l.folder).removeRecursively();
+                continue;
             }
-            QMetaObject::invokeMethod(
-                this, [this, serial, result] { finished(serial, result); }, Qt::QueuedConnection);
-        });
-}
-
-Autosave::~Autosave() {
-    coalesce_.stop();
-    retry_.stop();
-    writer_.reset();  // writes what is queued, then ends its thread
-}
-
-void Autosave::setFolder(const QString& folder) {
-    writer_->setFolder(localPath(folder));
-    folder_ = folder;
-    fullDue_ = true;
-}
-
-void Autosave::setIntervals(int coalesceMs, int retryMs) {
-    coalesce_.setInterval(coalesceMs);
-    retry_.setInterval(retryMs);
-}
-
-void Autosave::schedule() {
-    fullDue_ = true;
-    if (!coalesce_.isActive()) coalesce_.start();
-}
-
-void Autosave::scheduleLive() {
-    liveDue_ = true;
-    if (!coalesce_.isActive()) coalesce_.start();
-}
-
-void Autosave::stamp(StateEntries& state) const {
-    // With its offset from UTC, so that the time reads the same wherever it is read.
-    const QDateTime now = QDateTime::currentDateTime();
-    state.set(window_state::kSavedAt,
-              now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString());
-    if (annotate) annotate(state);
-}
-
-void Autosave::cancel() {
-    coalesce_.stop();
-    retry_.stop();
-}
-
-void Autosave::wait() { writer_->wait(); }
-
-void Autosave::capture() {
-    coalesce_.stop();
-    retry_.stop();
-    if (folder_.isEmpty()) return;
-    if (beforeWrite) beforeWrite();  // may move the game to another folder
-    // A state folder removed while Pebbler runs is made again, with the whole game.
-    std::error_code error;
-    if (!std::filesystem::exists(localPath(folder_), error)) fullDue_ = true;
-    std::filesystem::create_directories(localPath(folder_), error);
-    if (error) {
-        const FileResult failed = FileResult::failure(
-            Text(QT_TRANSLATE_NOOP("Files", "cannot make the folder %1: %2"),
-                 {Text::literal(localPath(folder_)), Text::literal(error.message())}));
-        {
-            std::lock_guard lock(resultMutex_);
-            lastResult_ = failed;
+            // Never deleted: a later Pebbler, or a person, may read more of it.
+            l.folder = moveToDamaged(l.folder);
+            damaged << l.folder;
+            l.lock.reset();
+            std::optional<Salvaged> part = SalvageSnapshot(l.folder);
+            if (!part) continue;
+            l.snapshot = std::move(part->snapshot);
+            l.logLost = part->logLost;
+            l.salvaged = true;
         }
-        finished(0, failed);
-        return;
+        left.push_back(std::move(l));
     }
-    if (!fullDue_) {
-        if (!liveDue_) return;
-        liveDue_ = false;
-        StateEntries live = CaptureLive(model_);
-        stamp(live);
-        if (beforeSubmit) {
-            // What a restore will read: the last snapshot with this live part over it.
-            Snapshot merged = lastFull_;
-            for (const auto& [key, value] : live.entries()) merged.state.set(key, value);
-            beforeSubmit(merged);
+    // Locks whose folder has gone (to Recent Games, or by hand) and whose owner has too.
+    const QStringList locks = QDir(sessionsFolder()).entryList(
+        {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : locks) {
+        const QString folder = sessionsFolder() + QLatin1Char('/') + name.chopped(5);
+        if (QFileInfo::exists(folder)) continue;
+        FolderLock orphan(localPath(lockPath(folder)));
+        orphan.tryLock();  // and let go at once, which removes it
+    }
+    // The newest game is offered back; the others are kept in Recent Games.
+    // The time is kept to the second; within one, the folder made later is the newer game.
+    std::sort(left.begin(), left.end(), [](const Left& a, const Left& b) {
+        const std::string& atA = a.snapshot.state.value(window_state::kSavedAt);
+        const std::string& atB = b.snapshot.state.value(window_state::kSavedAt);
+        if (atA != atB) return atA > atB;
+        return QFileInfo(a.folder).fileName() > QFileInfo(b.folder).fileName();
+    });
+    bool restored = false;
+    QStringList stayed;
+    for (Left& l : left) {
+        const bool hadChanges =
+            l.salvaged || (l.readable && l.snapshot.state.value(kChangedKey) == "1");
+        if (hadChanges && !restored) {
+            const QString question =
+                tr("Restore the game from %1, step %2?")
+                    .arg(savedAtText(text(l.snapshot.state.value(window_state::kSavedAt))),
+                         text(l.snapshot.state.value(window_state::kStep, "0")));
+            // No clock runs while the question is on the screen.
+            model_.holdClock(true);
+            const bool wanted = questions_->restoreGame(parts_.window, question);
+            model_.holdClock(false);
+            if (wanted && restore(l.folder, l.snapshot, l.logLost)) {
+                // A salvaged game starts a folder of its own; the damaged one stays as it is.
+                if (!l.salvaged) {
+                    folder_ = l.folder;
+                    lock_ = std::move(l.lock);
+                }
+                restored = true;
+                continue;
+            }
         }
-        writer_->submitLive(std::move(live));
-        return;
+        if (l.salvaged) continue;  // it stays in damaged/
+        if (!hadChanges)
+            QDir(l.folder).removeRecursively();
+        else if (!recent_->keep(l.folder))
+            stayed << l.folder;  // offered again at the next start
+        l.lock->unlock();
     }
-    fullDue_ = liveDue_ = false;
-    Snapshot snapshot = CaptureSession(model_, treeText_);
-    stamp(snapshot.state);
-    if (beforeSubmit) {
-        beforeSubmit(snapshot);
-        lastFull_ = snapshot;
-    }
-    writer_->submit(std::move(snapshot));
-}
-
-FileResult Autosave::saveNow() {
+    if (!stayed.isEmpty()) keptInPlace(stayed.size() == 1 ? stayed.first() : sessionsFolder());
+    // Once, whatever the game restored put into the log and the hint panel.
+    if (!damaged.isEmpty())
+        tell(tr("An autosaved game could not be read and was kept in %1")
+                 .arg(QDir::toNativeSeparators(damaged.size() == 1
+                                                   ? damaged.first()
+                                                   : root_ + QStringLiteral("/damaged"))),
+             true);
     if (folder_.isEmpty())
-        return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "no autosave folder")));
-    fullDue_ = true;
-    capture();
-    writer_->wait();
-    std::lock_guard lock(resultMutex_);
-    return lastResult_;
+        openFolder();
+    else
+        autosave_->setFolder(folder_);
+    if (restored) autosave_->schedule();
 }
 
-void Autosave::finished(std::uint64_t serial, const FileResult& result) {
-    if (result.ok) {
-        clearFailure();
-    } else {
-        // What failed is written whole again, the live part with it.
-        fullDue_ = true;
-        showFailure(translated(result.text));
+bool Autosave::restore(const QString& folder, const Snapshot& snapshot, bool) {
+    // The model tells the window and every follower of the game taken back; the session
+    // itself takes it below. A state without its log lists the game as an opened file.
+    restoring_ = true;
+    const FileResult r = RestoreSession(model_, snapshot);
+    restoring_ = false;
+    if (!r.ok) {
+        questions_->showMessage(
+            parts_.window, tr("The game in %1 cannot be taken back: %2").arg(folder, translated(r.text)));
+        return false;
     }
-    emit written(serial, result.ok, QString::fromStdString(result.message));
+    changed_ = true;
+    inFile_ = snapshot.state.value(kInFileKey) == "1";
+    fileName_ = QString::fromStdString(snapshot.state.value(kFileKey));
+    showFileState();
+    const std::string index = snapshot.state.value(kGameInFileKey);
+    if (!fileName_.isEmpty() && !index.empty() && index.size() < 9 &&
+        std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        emit restoredGameOfFile(fileName_, std::stoi(index));
+    return true;
 }
 
-void Autosave::showFailure(const QString& message) {
-    // A game in no folder needs no retry.
-    if (!folder_.isEmpty() && !coalesce_.isActive()) retry_.start();
-    if (failing_) return;  // shown once, until a write succeeds again
-    failing_ = true;
-    const QString shown = tr("Autosave failed: %1").arg(message);
-    hint_.show(StatusHint::Source::AutosaveFailure, [shown] { return shown; });
+void Autosave::openFolder() {
+    folder_ = sessionsFolder() + QLatin1Char('/') + freshName();
+    lock_ = lockFor(folder_);
+    // The lock first, so that no other window ever sees the folder without it. Without a
+    // folder or a lock, play goes on: the autosave reports what fails.
+    if (lock_->tryLock() == FolderLock::State::Taken) QDir().mkpath(folder_);
+    autosave_->setFolder(folder_);
 }
 
-void Autosave::clearFailure() {
-    if (!failing_) return;
-    failing_ = false;
-    hint_.clear(StatusHint::Source::AutosaveFailure);
+void Autosave::keepLock() {
+    if (!lock_ || folder_.isEmpty()) return;
+    if (lock_->keep() != FolderLock::State::Held) return;  // a failure shows in the write's
+    // The folder's lock went missing and another window took the folder: that window
+    // has the game as it was, and this one goes on with its own in a new folder.
+    folder_ = sessionsFolder() + QLatin1Char('/') + freshName();
+    lock_ = lockFor(folder_);
+    lock_->tryLock();
+    autosave_->setFolder(folder_);
+}
+
+void Autosave::closeFolder() {
+    autosave_->cancel();
+    autosave_->setFolder(QString());
+    if (folder_.isEmpty()) return;
+    // Deleted only when there was nothing to keep; a game that cannot be moved stays.
+    if (!changed_)
+        QDir(folder_).removeRecursively();
+    else if (!recent_->keep(folder_))
+        keptInPlace(folder_);
+    if (lock_) lock_->unlock();
+    lock_.reset();
+    folder_.clear();
+}
+
+QString Autosave::moveToDamaged(const QString& path) {
+    const QString damaged = root_ + QStringLiteral("/damaged");
+    const QString target = damaged + QLatin1Char('/') + QFileInfo(path).fileName();
+    if (QDir().mkpath(damaged) && !QFileInfo::exists(target) && QDir().rename(path, target))
+        return target;
+    const QString fresh = damaged + QLatin1Char('/') + freshName();
+    if (QDir().rename(path, fresh)) return fresh;
+    return path;  // where it is, it is still kept
+}
+
+void Autosave::tell(const QString& message, bool logged) {
+    // Said once: it holds the hint line until the game changes.
+    parts_.hint.show(StatusHint::Source::SessionNote, [message] { return message; });
+    if (logged) model_.addNote(message.toStdString());
+}
+
+void Autosave::keptInPlace(const QString& folder) {
+    tell(tr("A game could not be put in Recent Games and stays in %1")
+             .arg(QDir::toNativeSeparators(folder)),
+         false);
+}
+
+void Autosave::gameChanged(GameChange what) {
+    if (restoring_) return;
+    switch (what) {
+        case GameChange::ClockCharged:
+            // No command changes the clock's count, yet a crash must not give the player to
+            // move the time thought since the last move: its live part is kept.
+            if (started_ && changed_ && !folder_.isEmpty() && !autosave_->failing())
+                autosave_->scheduleLive();
+            return;
+        case GameChange::ClockPaused:
+            if (started_) autosave_->scheduleLive();
+            return;
+        case GameChange::Annotated:
+            annotated();
+            return;
+        case GameChange::NamesEdited:
+        case GameChange::ChoicesEdited:
+        case GameChange::Noted:
+            // Kept with the game, though changing them is no change of the game itself.
+            if (started_) autosave_->schedule();
+            return;
+        default:
+            break;
+    }
+    const bool begun = what == GameChange::Started || what == GameChange::Opened;
+    if (started_) {
+        if (folder_.isEmpty()) {
+            openFolder();  // play went on after finish()
+        } else if (begun && changed_) {
+            closeFolder();  // the game replaced goes to Recent Games
+            openFolder();
+        }
+    }
+    // Any other change, those added later included, is a change of the game.
+    changed_ = !begun;
+    // Walking through the game makes no move that a file lacks.
+    const bool walked = what == GameChange::Stepped || what == GameChange::LineChosen;
+    if (!walked) inFile_ = begun;
+    // An opened game's file was named just before; a new game has none.
+    if (what == GameChange::Started) fileName_.clear();
+    showFileState();
+    if (!started_) return;
+    if (what == GameChange::Stepped)
+        autosave_->scheduleLive();
+    else
+        autosave_->schedule();
+}
+
+void Autosave::showFileState() {
+    // "game.sgf* - Pebbler" while the game has changes the file lacks.
+    parts_.window->setWindowTitle(fileName_.isEmpty()
+                             ? QStringLiteral("Pebbler")
+                             : QFileInfo(fileName_).fileName() + QStringLiteral("[*] - Pebbler"));
+    parts_.window->setWindowModified(!fileName_.isEmpty() && !inFile_);
+}
+
+void Autosave::annotated() {
+    // A typed comment or name is part of the game: a file saved before lacks it.
+    changed_ = true;
+    inFile_ = false;
+    showFileState();
+    if (started_) autosave_->schedule();
+}
+
+void Autosave::aboutToReplace() {
+    // The replaced game's last changes may still wait for the timer.
+    if (started_ && changed_ && !folder_.isEmpty()) autosave_->saveNow();
+}
+
+void Autosave::fileUsed(const QString& path) {
+    recent_->noteFile(path);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("go") || suffix == QLatin1String("sgf")) {
+        inFile_ = true;
+        fileName_ = path;
+        showFileState();
+        if (started_) autosave_->schedule();
+    }
+}
+
+bool Autosave::needsSaving() const { return !inFile_ && model_.record().lastStep > 0; }
+
+bool Autosave::askToSave() {
+    if (!needsSaving()) return true;
+    switch (questions_->saveBeforeClosing(parts_.window, tr("Save the game before closing?"))) {
+        case SessionQuestions::CloseAnswer::Cancel:
+            return false;
+        case SessionQuestions::CloseAnswer::DontSave:
+            return true;
+        case SessionQuestions::CloseAnswer::Save:
+            parts_.save->trigger();  // as the menu item does
+            return !needsSaving();  // a cancelled or failed save keeps the window open
+    }
+    return false;
+}
+
+bool Autosave::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parts_.window && event->type() == QEvent::Close && !mayClose()) {
+        event->ignore();
+        return true;
+    }
+    return false;
+}
+
+bool Autosave::mayClose() {
+    if (!askToSave()) return false;
+    finish();
+    return true;
+}
+
+void Autosave::finish() {
+    if (!started_ || folder_.isEmpty()) return;
+    if (changed_) autosave_->saveNow();
+    closeFolder();
+}
+
+void Autosave::commitData(QSessionManager& manager) {
+    // Leave to ask is only requested when there is something to ask.
+    const bool mayAsk = needsSaving() && manager.allowsInteraction();
+    const bool go = logout(mayAsk);
+    if (mayAsk) manager.release();
+    if (!go) manager.cancel();
+}
+
+bool Autosave::logout(bool mayAsk) {
+    if (needsSaving() && !mayAsk) {
+        if (started_ && !folder_.isEmpty()) autosave_->saveNow();
+        return true;
+    }
+    return mayClose();
+}
+
+bool Autosave::restoreKept(const QString& folder) {
+    Snapshot snapshot;
+    if (const FileResult r = ReadSnapshot(localPath(folder), snapshot); !r.ok) {
+        questions_->showMessage(parts_.window,
+                                tr("The game cannot be taken back: %1").arg(translated(r.text)));
+        return false;
+    }
+    aboutToReplace();
+    const bool hadChanges = changed_;
+    if (!restore(folder, snapshot)) return false;
+    if (started_) {
+        if (hadChanges) {
+            // The folder still holds the game replaced: it goes to Recent Games in its turn.
+            closeFolder();
+            openFolder();
+        } else if (folder_.isEmpty()) {
+            openFolder();
+        }
+        // Once the game is in this window's folder the kept copy is no longer needed.
+        if (autosave_->saveNow().ok) recent_->forget(folder);
+    }
+    return true;
 }

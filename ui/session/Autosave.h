@@ -2,84 +2,137 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
-#include <cstdint>
 #include <functional>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 
-#include "AutosaveWriter.h"
-#include "SessionSnapshot.h"
+#include "files/AutosaveWriter.h"
+#include "model/GameStatus.h"
+#include "ui/session/SessionQuestions.h"
 
-class GameSession;
+class AutosaveScheduler;
+class QAction;
+class FolderLock;
+class QMenu;
+class QSessionManager;
+class RecentGames;
+class GameModel;
+class QWidget;
 class StatusHint;
+class Translatable;
 
-// Keeps the window's game in an autosave folder. A change only starts a short timer;
-// when it runs out the game's model is captured once, however many changes came
-// meanwhile, and the snapshot is written on a thread of its own. While only the clock runs
-// or the players step, just the live part (the step and the clock) is written, whose bytes
-// do not grow with the game. A failed write is shown once in the status bar and tried
-// again later; play goes on either way.
+// Keeps every game of one window recoverable. Each running window autosaves into a
+// folder of its own under the state folder, held by a lock, so that two windows never
+// write over each other. A folder nobody holds is what a run left behind when it did not
+// end cleanly: at start its game is offered back. A game replaced by New, Load or Open,
+// or left by a clean exit, goes to Recent Games, or stays where it is when it cannot.
+// A folder that cannot be read is never deleted: it goes to damaged/, and what can still
+// be read of it is offered. Closing a game with moves in no file asks first. The title
+// bar names the game's file, with a mark while the file lacks some of the game.
 class Autosave : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kCoalesceMs = 300;  // a change is on disk well within a second
-    static constexpr int kRetryMs = 5000;
+    // What the session takes from the window and shows there.
+    struct Parts {
+        QWidget* window;   // closes through Quit, asks before, shows the file in its title
+        QMenu* gameMenu;   // gets Recent Games and Quit
+        QAction* save;     // Save Process, for the close question's Save
+        StatusHint& hint;
+        Translatable& texts;
+        std::function<bool(const QString& path)> openFile;  // as Open does
+        // Which game of its file the game is, when the file holds several; -1 otherwise.
+        std::function<int()> gameInFile = [] { return -1; };
+    };
 
-    // Keeps `model`'s game; a failure shows on the hint line.
-    Autosave(const GameSession& model, StatusHint& hint, QObject* parent);
+    // Appends "&Recent Games" and "&Quit" (Ctrl+Q) to the Game menu; the window tells it
+    // the game's changes. Nothing is written before start().
+    Autosave(GameModel& model, const Parts& parts);
     ~Autosave() override;
 
-    // The folder written to; empty writes nothing. Waits for a write under way first.
-    void setFolder(const QString& folder);
+protected:
+    // The window's close (title bar, Quit, logout) asks first when the game is in no file.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+
+    // $XDG_STATE_HOME/pebbler, by default ~/.local/state/pebbler.
+    static QString defaultFolder();
+
+    // Offers back the newest game a run left behind in `stateFolder` (the others go to
+    // Recent Games), then autosaves this window's game from now on.
+    void start(const QString& stateFolder = defaultFolder());
+    // Replaces the questions' seam; nullptr puts back the desktop's. Not owned.
+    void setQuestions(SessionQuestions* questions);
+
+    // True when the game has moves that are in no file.
+    bool needsSaving() const;
+    // Asks before closing when needed; true when the window may close, and then the game
+    // is kept in Recent Games and the state marked clean.
+    bool mayClose();
+    // The clean end: the game's last state to Recent Games, this window's folder let go.
+    // A change after it starts a new folder.
+    void finish();
+    // The desktop's logout: asks like closing when `mayAsk`, and then ends cleanly unless
+    // the user cancels (false: the logout should stop). Without leave to ask, a game with
+    // moves in no file is only autosaved, so that the next start offers it back.
+    bool logout(bool mayAsk);
+    // Takes back the kept game in `folder` (one of Recent Games'); false, with a message
+    // and the game as it was, when it cannot be read.
+    bool restoreKept(const QString& folder);
+
+    AutosaveScheduler& autosave() { return *autosave_; }
+    RecentGames& recent() { return *recent_; }
+    // This window's autosave folder, empty before start() and after finish().
     QString folder() const { return folder_; }
 
-    // After a change of the game: a snapshot is written before long.
-    void schedule();
-    // After the clock ran or the shown step changed: the live part is written before long.
-    void scheduleLive();
-    // Captures and writes the game now and waits for the disk; the write's result.
-    FileResult saveNow();
-    // Drops a snapshot not yet captured (the game is being left).
-    void cancel();
-    // Waits until every snapshot handed to the writer is on disk (or has failed).
-    void wait();
+    QMenu* recentGamesMenu = nullptr;
+    QAction* actionQuit = nullptr;
 
-    // True while the last write failed and its message is shown.
-    bool failing() const { return failing_; }
-    // Timings for tests.
-    void setIntervals(int coalesceMs, int retryMs);
-    // Adds the caller's own entries to every snapshot before it is written.
-    std::function<void(StateEntries&)> annotate;
-    // Told on the window's thread of every snapshot just before it goes to the writer,
-    // which numbers them 1, 2, ... in this order (tests follow it). A live part is told as
-    // the snapshot a restore reads with it.
-    std::function<void(const Snapshot& snapshot)> beforeSubmit;
-    // Called before each write makes the folder (again): the folder's lock goes first.
-    std::function<void()> beforeWrite;
+    // Every change of the game; before New, Load or Open replace it; a file saved or opened.
+    void gameChanged(GameChange what);
+    void aboutToReplace();
+    void fileUsed(const QString& path);
 
 signals:
-    // On the window's thread, once a snapshot has been written or has failed.
-    void written(quint64 serial, bool ok, const QString& message);
+    // A game taken back was game `index` of the file at `path`, which held several: the
+    // window keeps the file's other games again.
+    void restoredGameOfFile(const QString& path, int index);
 
 private:
-    void capture();
-    void finished(std::uint64_t serial, const FileResult& result);
-    void showFailure(const QString& message);
-    void clearFailure();
-    void stamp(StateEntries& state) const;
+    void annotated();
+    void commitData(QSessionManager& manager);
+    // Asks the close question when needed; false when the user cancelled.
+    bool askToSave();
+    void openFolder();
+    // The title bar: the game's file by name, marked while the game has changes it lacks.
+    void showFileState();
+    // Lets go of this window's folder: kept in Recent Games when its game had changes.
+    void closeFolder();
+    QString sessionsFolder() const;
+    bool restore(const QString& folder, const Snapshot& snapshot, bool logLost = false);
+    // Before each write: this window's lock is made again when it was deleted; when
+    // another window holds it meanwhile, the game goes on in a fresh folder.
+    void keepLock();
+    // Moves `path` (a folder that cannot be read, or what stands where a lock should)
+    // into damaged/; where it is now.
+    QString moveToDamaged(const QString& path);
+    // Says `text` in the status bar's hint panel, and in the log when `logged`.
+    void tell(const QString& text, bool logged);
+    // The game in `folder` could not go to Recent Games: it stays, and the user is told.
+    void keptInPlace(const QString& folder);
 
-    const GameSession& model_;
-    StatusHint& hint_;
-    TreeTextCache treeText_;
-    Snapshot lastFull_;       // the last snapshot told to beforeSubmit
-    bool fullDue_ = true;     // the next write must be a whole snapshot
-    bool liveDue_ = false;
+    GameModel& model_;
+    Parts parts_;
+    std::unique_ptr<QtSessionQuestions> ownQuestions_;
+    SessionQuestions* questions_ = nullptr;
+    AutosaveScheduler* autosave_ = nullptr;
+    RecentGames* recent_ = nullptr;
+    QString root_;
     QString folder_;
-    QTimer coalesce_;
-    QTimer retry_;
-    std::unique_ptr<AutosaveWriter> writer_;
-    std::mutex resultMutex_;
-    FileResult lastResult_;
-    bool failing_ = false;
+    std::unique_ptr<FolderLock> lock_;
+    bool started_ = false;
+    bool inFile_ = true;      // the game as it stands is in a file (or has nothing to lose)
+    bool changed_ = false;    // the game changed since it began or was opened
+    QString fileName_;        // the .go or .sgf file the game was last saved to or opened from
+    bool restoring_ = false;  // our own Opened signal is going out
 };

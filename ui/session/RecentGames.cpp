@@ -1,4 +1,4 @@
-#include "RecentGames.h"
+#include "ui/session/RecentGames.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <atomic>
 
-#include "AutosaveWriter.h"
-#include "Settings.h"
-#include "WindowState.h"
+#include "files/AutosaveWriter.h"
+#include "ui/settings/Settings.h"
+#include "ui/session/WindowState.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ void RecentGames::fill() {
     if (missing) {
         menu_->addSeparator();
         QAction* remove = menu_->addAction(tr("Remove &Missing Files"));
-        remove->setObjectName(QStringLiteral("RemoveMissingFiles1"));
+        remove->setObjectName(QStringLiteral("actionRemoveMissingFiles"));
         connect(remove, &QAction::triggered, this, [this] {
             removeMissingFiles();
             // Not at once: this very item would be deleted while it is being triggered.

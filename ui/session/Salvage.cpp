@@ -1,4 +1,4 @@
-#include "Salvage.h"
+#include "ui/session/Salvage.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -7,12 +7,12 @@
 #include <memory>
 #include <new>
 
-#include "InputFile.h"
-#include "ProcessFile.h"
-#include "Sgf.h"
-#include "SgfGameText.h"
-#include "StateFile.h"
-#include "WindowState.h"
+#include "files/InputFile.h"
+#include "files/ProcessFile.h"
+#include "files/Sgf.h"
+#include "files/SgfGameText.h"
+#include "files/StateFile.h"
+#include "ui/session/WindowState.h"
 
 using namespace snapshot_files;
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "AutosaveWriter.h"
+#include "files/AutosaveWriter.h"
 
 // What can still be read of an autosave folder whose snapshot ReadSnapshot refuses (its
 // files cut short, with a flipped byte, or of a newer version).

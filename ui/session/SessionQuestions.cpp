@@ -1,4 +1,4 @@
-#include "SessionQuestions.h"
+#include "ui/session/SessionQuestions.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "WindowState.h"
+#include "ui/session/WindowState.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

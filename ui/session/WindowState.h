@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "AutosaveWriter.h"
-#include "FileResult.h"
-#include "SessionSnapshot.h"
+#include "files/AutosaveWriter.h"
+#include "files/FileResult.h"
+#include "model/SessionSnapshot.h"
 
 // Keys of the state entries that describe the game to a person.
 namespace window_state {

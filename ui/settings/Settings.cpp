@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "ui/settings/Settings.h"
 
 #include <QSettings>
 

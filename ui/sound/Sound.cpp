@@ -1,10 +1,10 @@
-#include "Sound.h"
+#include "ui/sound/Sound.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
 #include <algorithm>
 
-#include "Settings.h"
+#include "ui/settings/Settings.h"
 
 namespace {
 

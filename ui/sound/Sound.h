@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "Game.h"
-#include "SoundPlayer.h"
+#include "game/Game.h"
+#include "ui/sound/SoundPlayer.h"
 
 // The sound of the step the game stands at: Capture when it took stones off, Stone when it
 // set one, none for a pass or step 0.

@@ -1,5 +1,5 @@
 // The sound module: the three effects on Qt Multimedia.
-#include "SoundPlayer.h"
+#include "ui/sound/SoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

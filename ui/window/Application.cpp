@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "ui/window/Application.h"
 
 #include <QMessageBox>
 #include <QStyle>
 
-#include "StartupStyle.h"
+#include "ui/window/StartupStyle.h"
 #include <exception>
 
 namespace {

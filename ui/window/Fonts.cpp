@@ -1,8 +1,8 @@
-#include "Fonts.h"
+#include "ui/window/Fonts.h"
 
 #include <QApplication>
 
-#include "FontFamily.h"
+#include "ui/board/FontFamily.h"
 
 QFont sansFont(int pixels, bool bold) {
     QFont f = QApplication::font();

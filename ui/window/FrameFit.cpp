@@ -1,4 +1,4 @@
-#include "FrameFit.h"
+#include "ui/window/FrameFit.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "LanguageDefaults.h"
+#include "ui/window/LanguageDefaults.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,15 +12,15 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "Unit1.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
 QString defaultName(const char* source) {
-    return QCoreApplication::translate("TForm1", source, "default name");
+    return QCoreApplication::translate("MainWindow", source, "default name");
 }
 
-QString heading() { return QCoreApplication::translate("TForm1", "Message"); }
+QString heading() { return QCoreApplication::translate("MainWindow", "Message"); }
 
 // The widths the boxes were laid out with, and how far each may grow: panels 3 and 5 into
 // the hint line's room, a name into its green box, the Save button up to its neighbour.
@@ -48,11 +48,11 @@ void holdTexts(QWidget* box, int width, int most, const QStringList& texts, int 
 
 }  // namespace
 
-LanguageDefaults::LanguageDefaults(TForm1& form)
+LanguageDefaults::LanguageDefaults(MainWindow& form)
     : QObject(&form),
       form_(form),
-      blackShown_(form.BPlayerName->text()),
-      whiteShown_(form.WPlayerName->text()),
+      blackShown_(form.blackNameEdit->text()),
+      whiteShown_(form.whiteNameEdit->text()),
       headingShown_(heading()) {
     form.installEventFilter(this);
     fitBoxes();
@@ -66,15 +66,15 @@ bool LanguageDefaults::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LanguageDefaults::follow() {
-    for (auto [box, shown, source] : {std::tuple{form_.BPlayerName, &blackShown_, "Black"},
-                                      std::tuple{form_.WPlayerName, &whiteShown_, "White"}}) {
+    for (auto [box, shown, source] : {std::tuple{form_.blackNameEdit, &blackShown_, "Black"},
+                                      std::tuple{form_.whiteNameEdit, &whiteShown_, "White"}}) {
         // A name typed, opened or taken back is the players' own and stays.
         if (box->text() != *shown) continue;
         *shown = defaultName(source);
         box->setText(*shown);
         box->setCursorPosition(0);
     }
-    QTextBlock first = form_.Memo1->document()->firstBlock();
+    QTextBlock first = form_.logEdit->document()->firstBlock();
     if (first.text() == headingShown_) {
         headingShown_ = heading();
         QTextCursor cursor(first);
@@ -91,8 +91,8 @@ void LanguageDefaults::fitBoxes() {
     holdTexts(form_.statusPanels[5], kStatusWordWidth, kStatusWordMost, words, panelPadding);
     holdTexts(form_.statusPanels[3], kMoverWidth, kMoverMost,
               {defaultName("Black"), defaultName("White")}, panelPadding);
-    holdTexts(form_.BPlayerName, kBlackNameWidth, kBlackNameMost, {defaultName("Black")}, 4);
-    holdTexts(form_.WPlayerName, kWhiteNameWidth, kWhiteNameMost, {defaultName("White")}, 4);
-    holdTexts(form_.SpeedButton4, kSaveWidth, kSaveMost,
-              {QCoreApplication::translate("TForm1", "Save")}, 2);
+    holdTexts(form_.blackNameEdit, kBlackNameWidth, kBlackNameMost, {defaultName("Black")}, 4);
+    holdTexts(form_.whiteNameEdit, kWhiteNameWidth, kWhiteNameMost, {defaultName("White")}, 4);
+    holdTexts(form_.saveButton, kSaveWidth, kSaveMost,
+              {QCoreApplication::translate("MainWindow", "Save")}, 2);
 }

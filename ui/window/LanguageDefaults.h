@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class TForm1;
+class MainWindow;
 
 // What a change of language changes in the window beyond its captions: the players'
 // default names and the log's heading while nobody has put other text there, and the
@@ -14,7 +14,7 @@ class LanguageDefaults : public QObject {
     Q_OBJECT
 public:
     // Follows `form`'s language changes from now on; the form's texts stand as built.
-    explicit LanguageDefaults(TForm1& form);
+    explicit LanguageDefaults(MainWindow& form);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,6 +23,6 @@ private:
     void follow();
     void fitBoxes();
 
-    TForm1& form_;
+    MainWindow& form_;
     QString blackShown_, whiteShown_, headingShown_;  // the defaults as last put in
 };

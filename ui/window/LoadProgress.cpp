@@ -1,4 +1,4 @@
-#include "LoadProgress.h"
+#include "ui/window/LoadProgress.h"
 
 #include <QCoreApplication>
 

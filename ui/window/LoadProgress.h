@@ -5,7 +5,7 @@
 #include <QProgressDialog>
 #include <QString>
 
-#include "Sgf.h"
+#include "files/Sgf.h"
 
 // A progress dialog for a file that takes long to read: shown once the read has taken
 // `delayMs`, kept up to date while the read goes on, and its Cancel button stops it.

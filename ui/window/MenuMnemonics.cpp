@@ -1,4 +1,4 @@
-#include "MenuMnemonics.h"
+#include "ui/window/MenuMnemonics.h"
 
 #include <QAction>
 #include <QActionEvent>

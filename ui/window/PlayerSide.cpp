@@ -1,4 +1,4 @@
-#include "PlayerSide.h"
+#include "ui/window/PlayerSide.h"
 
 #include <QAction>
 #include <QEvent>
@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "GameClock.h"
-#include "Unit1.h"
+#include "ui/clock/GameClock.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void setPanelText(QLabel* panel, const QString& text, int baseWidth, int maxWidt
     panel->setToolTip(whole ? QString() : text);
 }
 
-PlayerSide::PlayerSide(TForm1& form) : QObject(&form), form_(form) {
+PlayerSide::PlayerSide(MainWindow& form) : QObject(&form), form_(form) {
     // Beside each clock, on the side away from the box's other controls.
     auto mark = [](Stone side, QLabel* clock) {
         auto* w = new StoneMark(side, clock->parentWidget());
@@ -67,15 +67,15 @@ PlayerSide::PlayerSide(TForm1& form) : QObject(&form), form_(form) {
         w->hide();
         return w;
     };
-    blackMark = mark(Black, form.lbBlackTime);
-    whiteMark = mark(White, form.lbWhiteTime);
-    blackNameView = makeView(form.BPlayerName);
-    whiteNameView = makeView(form.WPlayerName);
+    blackMark = mark(Black, form.blackClockLabel);
+    whiteMark = mark(White, form.whiteClockLabel);
+    blackNameView = makeView(form.blackNameEdit);
+    whiteNameView = makeView(form.whiteNameEdit);
     // A clock starts and stops with the game's changes and the pause; the window's own
     // tenth-second timer catches anything else without a wake-up of its own.
-    connect(form.PauseClock1, &QAction::triggered, this, &PlayerSide::refreshMarks);
-    connect(form.Timer1, &QTimer::timeout, this, &PlayerSide::refreshMarks);
-    connect(&form, &TForm1::gameChanged, this, [this] {
+    connect(form.actionPauseClock, &QAction::triggered, this, &PlayerSide::refreshMarks);
+    connect(form.clockTimer, &QTimer::timeout, this, &PlayerSide::refreshMarks);
+    connect(&form, &MainWindow::gameChanged, this, [this] {
         refreshMarks();
         refreshNames();
     });
@@ -111,8 +111,8 @@ QLabel* PlayerSide::makeView(QLineEdit* box) {
 }
 
 void PlayerSide::refreshNames() {
-    fit(form_.BPlayerName, blackNameView);
-    fit(form_.WPlayerName, whiteNameView);
+    fit(form_.blackNameEdit, blackNameView);
+    fit(form_.whiteNameEdit, whiteNameView);
 }
 
 void PlayerSide::fit(QLineEdit* box, QLabel* view) {

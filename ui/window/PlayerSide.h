@@ -6,7 +6,7 @@
 class QLabel;
 class QLineEdit;
 class QWidget;
-class TForm1;
+class MainWindow;
 
 // The text `text` in the status panel `panel`: the panel widens from `baseWidth` up to
 // `maxWidth` to show it whole; a longer text is elided (never cut inside a character)
@@ -21,7 +21,7 @@ void setPanelText(QLabel* panel, const QString& text, int baseWidth, int maxWidt
 class PlayerSide : public QObject {
     Q_OBJECT
 public:
-    explicit PlayerSide(TForm1& form);
+    explicit PlayerSide(MainWindow& form);
 
     QWidget* blackMark = nullptr;
     QWidget* whiteMark = nullptr;
@@ -41,5 +41,5 @@ private:
     QLabel* makeView(QLineEdit* box);
     void fit(QLineEdit* box, QLabel* view);
 
-    TForm1& form_;
+    MainWindow& form_;
 };

@@ -1,4 +1,4 @@
-#include "StartupStyle.h"
+#include "ui/window/StartupStyle.h"
 
 #include <qdrawutil.h>
 #include <QGroupBox>

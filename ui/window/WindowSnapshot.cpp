@@ -1,10 +1,10 @@
-#include "WindowSnapshot.h"
+#include "ui/window/WindowSnapshot.h"
 
-#include "SessionSnapshot.h"
-#include "Unit1.h"
+#include "model/SessionSnapshot.h"
+#include "ui/window/MainWindow.h"
 
-Snapshot CaptureWindow(const TForm1& form) { return CaptureSession(form.model()); }
+Snapshot CaptureWindow(const MainWindow& form) { return CaptureSession(form.model()); }
 
-FileResult RestoreWindow(TForm1& form, const Snapshot& snapshot) {
+FileResult RestoreWindow(MainWindow& form, const Snapshot& snapshot) {
     return RestoreSession(form.model(), snapshot);
 }

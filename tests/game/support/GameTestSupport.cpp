@@ -1,4 +1,4 @@
-#include "GameTestSupport.h"
+#include "tests/game/support/GameTestSupport.h"
 
 #include <algorithm>
 #include <iterator>

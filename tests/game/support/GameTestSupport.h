@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "game/Game.h"
 
 // Boards drawn as text: one string per row (y), one token per column (x), separated by
 // spaces: "." Empty, "X" Black, "O" White.

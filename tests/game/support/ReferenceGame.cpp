@@ -1,4 +1,4 @@
-#include "ReferenceGame.h"
+#include "tests/game/support/ReferenceGame.h"
 
 #include <set>
 #include <utility>

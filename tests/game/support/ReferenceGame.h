@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Game.h"
+#include "game/Game.h"
 
 // The rules of play read literally, kept as the yardstick for GO's faster evaluation:
 // every question about a group is answered by a fresh flood over the board as it stands,

@@ -1,4 +1,4 @@
-#include "GameSession.h"
+#include "model/GameModel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +9,7 @@ namespace {
 
 Stone other(Stone side) { return side == Black ? White : Black; }
 
-GameSession::Monotonic steadyClock() {
+GameModel::Monotonic steadyClock() {
     return [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())
@@ -62,7 +62,7 @@ void GameLog::findSection() {
 
 // ---------------------------------------------------------------- the session
 
-GameSession::GameSession() : now_(steadyClock()) {
+GameModel::GameModel() : now_(steadyClock()) {
     info_.blackName = typed_[0] = "Black";
     info_.whiteName = typed_[1] = "White";
     log_.append(entry(LogEntry::Kind::Heading));
@@ -73,7 +73,7 @@ GameSession::GameSession() : now_(steadyClock()) {
     follow();
 }
 
-std::string GameSession::simplifiedName(const std::string& name) {
+std::string GameModel::simplifiedName(const std::string& name) {
     std::string out;
     bool blank = false;
     for (char c : name) {
@@ -88,13 +88,13 @@ std::string GameSession::simplifiedName(const std::string& name) {
     return out;
 }
 
-void GameSession::subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
+void GameModel::subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
 
-void GameSession::subscribeEdits(EditListener listener) {
+void GameModel::subscribeEdits(EditListener listener) {
     editListeners_.push_back(std::move(listener));
 }
 
-void GameSession::journal(Edit edit) {
+void GameModel::journal(Edit edit) {
     if (unjournalled_ > 0 || edit.empty()) return;
     for (const EditListener& listener : editListeners_) listener(edit);
 }
@@ -131,7 +131,7 @@ EditPart placePart(EditPart::Kind kind, GameTree::Node n, std::size_t from, std:
 
 }  // namespace
 
-void GameSession::announce(GameChange what) {
+void GameModel::announce(GameChange what) {
     queued_.push_back(what);
     if (announcing_) return;
     announcing_ = true;
@@ -145,18 +145,18 @@ void GameSession::announce(GameChange what) {
     announcing_ = false;
 }
 
-bool GameSession::computerPlays(Stone side) const {
+bool GameModel::computerPlays(Stone side) const {
     return (side == Black && computerBlack_) || (side == White && computerWhite_);
 }
 
-const std::string& GameSession::nameOf(Stone side) const { return shownName(side); }
+const std::string& GameModel::nameOf(Stone side) const { return shownName(side); }
 
-const std::string& GameSession::shownName(Stone side) const {
+const std::string& GameModel::shownName(Stone side) const {
     const std::string& given = side == White ? info_.whiteName : info_.blackName;
     return given.empty() ? typed_[side == White ? 1 : 0] : given;
 }
 
-GameTree::Node GameSession::shownNode() const {
+GameTree::Node GameModel::shownNode() const {
     const auto step = static_cast<std::size_t>(std::max(record_.step, 0));
     if (!treeValid_ || step >= tree_.line.size()) return GameTree::kNoNode;
     return tree_.line[step];
@@ -164,17 +164,17 @@ GameTree::Node GameSession::shownNode() const {
 
 // ---------------------------------------------------------------- the clock
 
-void GameSession::setTimeSource(Monotonic now) {
+void GameModel::setTimeSource(Monotonic now) {
     now_ = std::move(now);
     anchor();
 }
 
-void GameSession::anchor() {
+void GameModel::anchor() {
     anchor_ = now_();
     charged_ = 0;
 }
 
-void GameSession::follow() {
+void GameModel::follow() {
     if (paused_ && record_.clock.running != 1) paused_ = false;
     const bool want = record_.clock.running == 1 && !paused_;
     if (want == running_) return;
@@ -187,25 +187,25 @@ void GameSession::follow() {
         (record_.toMove == White ? record_.clock.whiteTenths : record_.clock.blackTenths) / 10;
 }
 
-SideTime GameSession::timeOf(Stone side) const {
+SideTime GameModel::timeOf(Stone side) const {
     // The count holds the time of every move made, also of those after a stepped-back
     // position: all of them say what is left.
     const std::int32_t count = side == Black ? record_.clock.blackTenths : record_.clock.whiteTenths;
     return sideTime(control_, times_.endsOf(side, record_.lastStep), count);
 }
 
-std::optional<SgfTimeLeft> GameSession::timeLeftAfter(std::int32_t step) const {
+std::optional<SgfTimeLeft> GameModel::timeLeftAfter(std::int32_t step) const {
     const MoveTimes::Entry* e = times_.at(step);
     if (!limited() || !e) return std::nullopt;
     return SgfTimeLeftOf(control_, sideTime(control_, times_.endsOf(e->side, step), e->tenths));
 }
 
-void GameSession::holdClock(bool on) {
+void GameModel::holdClock(bool on) {
     if (on && holds_++ == 0) charge();
     if (!on && holds_ > 0 && --holds_ == 0) anchor();
 }
 
-bool GameSession::charge() {
+bool GameModel::charge() {
     if (holds_ > 0) {
         anchor();  // nothing passes while a question is on screen
         return false;
@@ -232,7 +232,7 @@ bool GameSession::charge() {
     return true;
 }
 
-void GameSession::chargeTime() {
+void GameModel::chargeTime() {
     if (charge()) return;
     const std::int32_t count =
         record_.toMove == White ? record_.clock.whiteTenths : record_.clock.blackTenths;
@@ -247,7 +247,7 @@ void GameSession::chargeTime() {
     }
 }
 
-bool GameSession::togglePause() {
+bool GameModel::togglePause() {
     if (!paused_ && record_.clock.running != 1) return false;
     charge();
     paused_ = !paused_;
@@ -256,13 +256,13 @@ bool GameSession::togglePause() {
     return true;
 }
 
-void GameSession::setNextControl(const TimeControl& control) {
+void GameModel::setNextControl(const TimeControl& control) {
     next_ = control.valid() ? control : TimeControl{};
 }
 
 // ---------------------------------------------------------------- the tree
 
-void GameSession::rebuildTree() {
+void GameModel::rebuildTree() {
     ++treeRevision_;
     ++shapeRevision_;
     SgfWriteInfo info;
@@ -277,7 +277,7 @@ void GameSession::rebuildTree() {
     if (!treeValid_) tree_ = SgfGame{};
 }
 
-void GameSession::putComments(const std::vector<StepComment>& comments) {
+void GameModel::putComments(const std::vector<StepComment>& comments) {
     for (const StepComment& c : comments) {
         if (!treeValid_ || c.step < 0 || static_cast<std::size_t>(c.step) >= tree_.line.size())
             continue;
@@ -287,7 +287,7 @@ void GameSession::putComments(const std::vector<StepComment>& comments) {
     }
 }
 
-void GameSession::editShownProperty(const char* id, const std::string& text) {
+void GameModel::editShownProperty(const char* id, const std::string& text) {
     const GameTree::Node n = shownNode();
     if (n == GameTree::kNoNode || text == tree_.tree.value(n, id)) return;
     ++treeRevision_;
@@ -300,7 +300,7 @@ void GameSession::editShownProperty(const char* id, const std::string& text) {
     announce(GameChange::Annotated);
 }
 
-void GameSession::setStepProperty(std::int32_t step, const std::string& id,
+void GameModel::setStepProperty(std::int32_t step, const std::string& id,
                                   const std::string& value) {
     if (!treeValid_ || step < 0 || static_cast<std::size_t>(step) >= tree_.line.size()) return;
     ++treeRevision_;
@@ -312,7 +312,7 @@ void GameSession::setStepProperty(std::int32_t step, const std::string& id,
     announce(GameChange::Annotated);
 }
 
-void GameSession::setLineProperty(const std::string& id,
+void GameModel::setLineProperty(const std::string& id,
                                   const std::vector<std::string>& valuesByStep) {
     if (!treeValid_) return;
     ++treeRevision_;
@@ -326,7 +326,7 @@ void GameSession::setLineProperty(const std::string& id,
     announce(GameChange::Annotated);
 }
 
-void GameSession::followPlay(Stone mover) {
+void GameModel::followPlay(Stone mover) {
     if (treeValid_) {
         ++treeRevision_;
         ++shapeRevision_;
@@ -352,7 +352,7 @@ void GameSession::followPlay(Stone mover) {
 
 // ---------------------------------------------------------------- play
 
-bool GameSession::clickPoint(int x, int y, bool rightButton) {
+bool GameModel::clickPoint(int x, int y, bool rightButton) {
     if (editing_) return false;
     if (x < 0 || y < 0 || x >= record_.size || y >= record_.size) return false;
     charge();
@@ -394,7 +394,7 @@ bool GameSession::clickPoint(int x, int y, bool rightButton) {
     return true;
 }
 
-bool GameSession::pass() {
+bool GameModel::pass() {
     if (editing_) return false;
     if (record_.playing == 0) return false;
     charge();
@@ -417,14 +417,14 @@ bool GameSession::pass() {
     return true;
 }
 
-void GameSession::stepOnce(bool forward) {
+void GameModel::stepOnce(bool forward) {
     if (forward)
         record_.StepForward();
     else
         record_.StepBack();
 }
 
-bool GameSession::stepTo(std::int64_t target) {
+bool GameModel::stepTo(std::int64_t target) {
     charge();
     const std::int32_t before = record_.step;
     target = std::clamp<std::int64_t>(target, 0, std::max(record_.lastStep, 0));
@@ -440,7 +440,7 @@ bool GameSession::stepTo(std::int64_t target) {
     return true;
 }
 
-bool GameSession::end() {
+bool GameModel::end() {
     if (editing_) return false;
     charge();
     switch (status_) {
@@ -467,7 +467,7 @@ bool GameSession::end() {
     return true;
 }
 
-void GameSession::countByRules() {
+void GameModel::countByRules() {
     GameCount c{info_.blackName, info_.whiteName};
     if (!CountsTerritory(RulesFromText(info_.rules))) {
         bool wasEmpty[kBoardLines][kBoardLines] = {};
@@ -512,21 +512,21 @@ void GameSession::countByRules() {
     count_ = std::move(c);
 }
 
-void GameSession::stateResult(const GameResult& result) {
+void GameModel::stateResult(const GameResult& result) {
     info_.result = result;
     LogEntry e = entry(LogEntry::Kind::Winner);
     e.result = result;
     log_.append(std::move(e));
 }
 
-void GameSession::endPlay() {
+void GameModel::endPlay() {
     record_.playing = 0;
     record_.clock.Stop();
     status_ = Stop;
     count_.reset();  // no count: the SGF carries no result block
 }
 
-bool GameSession::resign() {
+bool GameModel::resign() {
     if (editing_) return false;
     if (status_ == Stop) return false;
     charge();
@@ -546,13 +546,13 @@ bool GameSession::resign() {
 
 // The board as play left it at the shown step. Stones taken off or set by hand in the end
 // phase and the territory the count fills leave no event, so they are gone again.
-void GameSession::putBackPlayedBoard() {
+void GameModel::putBackPlayedBoard() {
     const StoneBoard played = PlayedBoard(record_, start_);
     for (int x = 0; x < record_.size; ++x)
         for (int y = 0; y < record_.size; ++y) record_.board[x][y] = played[x][y];
 }
 
-bool GameSession::continueFromHere() {
+bool GameModel::continueFromHere() {
     if (record_.playing == 1 && status_ == Play) return false;
     charge();
     if (status_ == Kill || status_ == Fill || status_ == Stop) putBackPlayedBoard();
@@ -572,7 +572,7 @@ bool GameSession::continueFromHere() {
     return true;
 }
 
-bool GameSession::chooseVariation(GameTree::Node child, Text* problem, Text* note) {
+bool GameModel::chooseVariation(GameTree::Node child, Text* problem, Text* note) {
     if (status_ != Play && status_ != Pause) return false;
     const GameTree::Node shown = shownNode();
     if (shown == GameTree::kNoNode || child == GameTree::kNoNode || tree_.tree.parent(child) != shown)
@@ -605,7 +605,7 @@ bool GameSession::chooseVariation(GameTree::Node child, Text* problem, Text* not
     return true;
 }
 
-bool GameSession::goToNode(GameTree::Node node) {
+bool GameModel::goToNode(GameTree::Node node) {
     if (!treeValid_ || node >= tree_.tree.nodeCount() || tree_.line.empty()) return false;
     const GameTree& tree = tree_.tree;
     std::vector<GameTree::Node> path;  // the line's nodes by depth, root first
@@ -631,7 +631,7 @@ bool GameSession::goToNode(GameTree::Node node) {
     return true;
 }
 
-void GameSession::showOtherLine(const std::vector<GameTree::Node>& before, GameChange what) {
+void GameModel::showOtherLine(const std::vector<GameTree::Node>& before, GameChange what) {
     ++treeRevision_;
     status_ = record_.playing ? Play : Pause;
     // The log is listed again from where the lines part.
@@ -643,7 +643,7 @@ void GameSession::showOtherLine(const std::vector<GameTree::Node>& before, GameC
     announce(what);
 }
 
-bool GameSession::deleteVariation(GameTree::Node node) {
+bool GameModel::deleteVariation(GameTree::Node node) {
     if (!treeValid_ || node == GameTree::root() || node >= tree_.tree.nodeCount() ||
         tree_.line.empty())
         return false;
@@ -684,7 +684,7 @@ bool GameSession::deleteVariation(GameTree::Node node) {
     return true;
 }
 
-bool GameSession::makeMainLine(GameTree::Node node) {
+bool GameModel::makeMainLine(GameTree::Node node) {
     if (!treeValid_ || node >= tree_.tree.nodeCount()) return false;
     GameTree& tree = tree_.tree;
     Edit edit{{}, GameChange::TreeShaped, {}, {}};
@@ -701,7 +701,7 @@ bool GameSession::makeMainLine(GameTree::Node node) {
     return true;
 }
 
-bool GameSession::moveVariation(GameTree::Node node, bool up) {
+bool GameModel::moveVariation(GameTree::Node node, bool up) {
     if (!treeValid_ || node >= tree_.tree.nodeCount()) return false;
     const std::size_t from = tree_.tree.childIndex(node);
     if (!tree_.tree.moveChild(node, up)) return false;
@@ -713,7 +713,7 @@ bool GameSession::moveVariation(GameTree::Node node, bool up) {
     return true;
 }
 
-std::string GameSession::positionSgf(GameTree::Node node) const {
+std::string GameModel::positionSgf(GameTree::Node node) const {
     if (!treeValid_ || node >= tree_.tree.nodeCount()) return {};
     GO played = record_;
     std::vector<GameTree::Node> line;
@@ -734,7 +734,7 @@ std::string GameSession::positionSgf(GameTree::Node node) const {
     return sgf + ")\n";
 }
 
-void GameSession::listLineFrom(std::int32_t first) {
+void GameModel::listLineFrom(std::int32_t first) {
     // The log follows the line now shown: its steps from `first` on are the new line's.
     first = std::max(first, 1);  // step 0 is no move
     log_.dropFromStep(first);
@@ -743,7 +743,7 @@ void GameSession::listLineFrom(std::int32_t first) {
 
 // ---------------------------------------------------------------- games
 
-void GameSession::newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date,
+void GameModel::newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date,
                           std::string rules) {
     record_.NewGame(size, handicap);
     GameInfo info;
@@ -766,7 +766,7 @@ void GameSession::newGame(std::int32_t size, std::int32_t handicap, Komi komi, s
     announce(GameChange::Started);
 }
 
-void GameSession::startClock() {
+void GameModel::startClock() {
     times_.clear();
     timedOut_ = false;
     paused_ = false;
@@ -775,7 +775,7 @@ void GameSession::startClock() {
     anchor();
 }
 
-void GameSession::listGame(std::int32_t from) {
+void GameModel::listGame(std::int32_t from) {
     const GO& game = record_;
     const std::int32_t last = std::min<std::int64_t>(game.lastStep, kMostListedSteps);
     if (last < from) return;
@@ -824,7 +824,7 @@ void GameSession::listGame(std::int32_t from) {
     }
 }
 
-void GameSession::openGame(OpenedGame game) {
+void GameModel::openGame(OpenedGame game) {
     record_ = std::move(game.record);
     const GameInfo& given = game.info;
     GameInfo info = given;
@@ -875,7 +875,7 @@ void GameSession::openGame(OpenedGame game) {
     announce(GameChange::Opened);
 }
 
-void GameSession::resumeTimesOfTree() {
+void GameModel::resumeTimesOfTree() {
     if (!treeValid_ || record_.playing != 1) return;
     struct Resumed {
         Stone side;
@@ -902,7 +902,7 @@ void GameSession::resumeTimesOfTree() {
     for (const Resumed& r : resumed) times_.record(r.step, r.side, r.charged);
 }
 
-void GameSession::restore(Restored r) {
+void GameModel::restore(Restored r) {
     const std::vector<StepComment> comments = std::move(r.info.stepComments);
     record_ = std::move(r.record);
     info_ = std::move(r.info);
@@ -945,7 +945,7 @@ void GameSession::restore(Restored r) {
     announce(GameChange::Restored);
 }
 
-void GameSession::editInfo(GameInfo edited) {
+void GameModel::editInfo(GameInfo edited) {
     const bool komiChanged = edited.komi != info_.komi;
     // A count made under the old komi is scored again, unless the result was edited too.
     const bool rescore = komiChanged && status_ == Stop && count_ && edited.result == info_.result;
@@ -965,7 +965,7 @@ void GameSession::editInfo(GameInfo edited) {
     announce(GameChange::InfoEdited);
 }
 
-void GameSession::setName(Stone side, const std::string& name) {
+void GameModel::setName(Stone side, const std::string& name) {
     std::string& kept = side == White ? info_.whiteName : info_.blackName;
     // The box showing a name the info lacks is no name typed.
     if (kept == name || (kept.empty() && name == shownName(side))) return;
@@ -974,24 +974,24 @@ void GameSession::setName(Stone side, const std::string& name) {
     announce(GameChange::NamesEdited);
 }
 
-void GameSession::addNote(std::string text) {
+void GameModel::addNote(std::string text) {
     LogEntry e = entry(LogEntry::Kind::Note);
     e.text = std::move(text);
     log_.append(std::move(e));
     announce(GameChange::Noted);
 }
 
-void GameSession::setComputerPlays(Stone side, bool plays) {
+void GameModel::setComputerPlays(Stone side, bool plays) {
     (side == Black ? computerBlack_ : computerWhite_) = plays;
 }
 
-void GameSession::setEditing(bool on) {
+void GameModel::setEditing(bool on) {
     if (on == editing_) return;
     editing_ = on;
     announce(GameChange::EditingChanged);
 }
 
-void GameSession::setComputerName(Stone side, const std::string& name) {
+void GameModel::setComputerName(Stone side, const std::string& name) {
     const int i = side == White ? 1 : 0;
     std::string& kept = side == White ? info_.whiteName : info_.blackName;
     if (!name.empty()) {
@@ -1009,19 +1009,19 @@ void GameSession::setComputerName(Stone side, const std::string& name) {
     announce(GameChange::NamesEdited);
 }
 
-void GameSession::setSizeChoice(int index) {
+void GameModel::setSizeChoice(int index) {
     if (index == sizeChoice_) return;
     sizeChoice_ = index;
     announce(GameChange::ChoicesEdited);
 }
 
-void GameSession::setHandicapChoice(int index) {
+void GameModel::setHandicapChoice(int index) {
     if (index == handicapChoice_) return;
     handicapChoice_ = index;
     announce(GameChange::ChoicesEdited);
 }
 
-void GameSession::setViewOption(const std::string& name, bool on) {
+void GameModel::setViewOption(const std::string& name, bool on) {
     for (auto& [key, value] : viewOptions_)
         if (key == name) {
             if (value == on) return;

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "BoardView.h"
-#include "GameInfoDialog.h"
-#include "Settings.h"
-#include "Unit1.h"
+#include "ui/board/BoardView.h"
+#include "ui/dialogs/GameInfoDialog.h"
+#include "ui/settings/Settings.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -20,40 +20,40 @@ void rememberKomi(Komi komi) {
 
 }  // namespace
 
-Komi TForm1::newGameKomi() {
+Komi MainWindow::newGameKomi() {
     const QString text = Settings().value(kKomiKey).toString();
     return Komi::parse(text.toStdString()).value_or(Komi{});
 }
 
-std::string TForm1::newGameRules() {
+std::string MainWindow::newGameRules() {
     return Settings().value(kRulesKey).toString().toStdString();
 }
 
-void TForm1::connectInfoCommands() {
+void MainWindow::connectInfoCommands() {
     ownInfoEditor_ = std::make_unique<GameInfoDialogEditor>();
     infoEditor_ = ownInfoEditor_.get();
-    GameInfo1 = makeAction("GameInfo1", QT_TR_NOOP("Game &Info..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_I), &TForm1::GameInfo1Click);
-    Resign1 = makeAction("Resign1", QT_TR_NOOP("Res&ign"), QKeySequence(),
-                         &TForm1::Resign1Click);
-    Game1->addSeparator();
-    Game1->addAction(GameInfo1);
-    Contral1->addSeparator();
-    Contral1->addAction(Resign1);
+    actionGameInfo = makeAction("actionGameInfo", QT_TR_NOOP("Game &Info..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_I), &MainWindow::onGameInfo);
+    actionResign = makeAction("actionResign", QT_TR_NOOP("Res&ign"), QKeySequence(),
+                         &MainWindow::onResign);
+    gameMenu->addSeparator();
+    gameMenu->addAction(actionGameInfo);
+    controlMenu->addSeparator();
+    controlMenu->addAction(actionResign);
 
     // The boxes are where names are typed: the model follows them.
-    for (auto [box, side] : {std::pair{BPlayerName, Black}, std::pair{WPlayerName, White}}) {
+    for (auto [box, side] : {std::pair{blackNameEdit, Black}, std::pair{whiteNameEdit, White}}) {
         connect(box, &QLineEdit::textChanged, this,
                 [this, side = side](const QString& text) { model_->setName(side, text.toStdString()); });
         model_->setName(side, box->text().toStdString());
     }
 }
 
-void TForm1::setGameInfoEditor(GameInfoEditor* editor) {
+void MainWindow::setGameInfoEditor(GameInfoEditor* editor) {
     infoEditor_ = editor ? editor : ownInfoEditor_.get();
 }
 
-void TForm1::GameInfo1Click(QObject*) {
+void MainWindow::onGameInfo() {
     GameInfo edited = gameInfo;
     if (!infoEditor_->edit(this, edited)) return;
     // The komi of an opened record is that game's, not the players' choice for the next.
@@ -63,4 +63,4 @@ void TForm1::GameInfo1Click(QObject*) {
     model_->editInfo(std::move(edited));
 }
 
-void TForm1::Resign1Click(QObject*) { model_->resign(); }
+void MainWindow::onResign() { model_->resign(); }

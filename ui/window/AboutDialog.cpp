@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "ui/window/AboutDialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QRadialGradient>
 
-#include "BoardView.h"
-#include "Fonts.h"
+#include "ui/board/BoardView.h"
+#include "ui/window/Fonts.h"
 
 namespace {
 
@@ -17,37 +17,37 @@ constexpr int kPictureSize = 30;
 
 }  // namespace
 
-TAboutDialog::TAboutDialog(QWidget* owner) : QDialog(owner) {
+AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(tr("About Pebbler"));
     setFixedSize(kDialogWidth, kDialogHeight);
     setFont(sansFont(11));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(24, 16, kPictureSize, kPictureSize);
-    Image1->setPixmap(stonePicture(kPictureSize, devicePixelRatioF()));
+    pictureLabel = new QLabel(this);
+    pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
+    pictureLabel->setGeometry(24, 16, kPictureSize, kPictureSize);
+    pictureLabel->setPixmap(stonePicture(kPictureSize, devicePixelRatioF()));
 
-    Label1 = new QLabel(tr("Pebbler Version 1.0 "), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(72, 16);
-    Label1->adjustSize();
+    versionLabel = new QLabel(tr("Pebbler Version 1.0 "), this);
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    versionLabel->move(72, 16);
+    versionLabel->adjustSize();
 
-    Label2 = new QLabel(tr("By the Pebbler team"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(73, 37);
-    Label2->adjustSize();
+    copyrightLabel = new QLabel(tr("By the Pebbler team"), this);
+    copyrightLabel->setObjectName(QStringLiteral("copyrightLabel"));
+    copyrightLabel->move(73, 37);
+    copyrightLabel->adjustSize();
 
-    Button1 = new QPushButton(tr("COOL!"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(192, 24, 75, 25);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    okButton = new QPushButton(tr("COOL!"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(192, 24, 75, 25);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, [this] { onOk(); });
 }
 
-void TAboutDialog::Button1Click(QObject*) { close(); }
+void AboutDialog::onOk() { close(); }
 
-QPixmap TAboutDialog::stonePicture(int size, qreal ratio) {
+QPixmap AboutDialog::stonePicture(int size, qreal ratio) {
     QPixmap pm(QSize(size, size) * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(toQColor(kBoardColor));

@@ -1,4 +1,4 @@
-// Autosave, recovery at start, Recent Games, the question before closing, two windows.
+// AutosaveScheduler, recovery at start, Recent Games, the question before closing, two windows.
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,15 +8,15 @@
 #include <functional>
 #include <QScrollBar>
 
-#include "GameTreePanel.h"
-#include "GamesInFile.h"
-#include "SgfCollection.h"
-#include "Language.h"
-#include "LogView.h"
-#include "Navigation.h"
-#include "ProcessFile.h"
-#include "RowNumbering.h"
-#include "SessionTestSupport.h"
+#include "ui/review/GameTreePanel.h"
+#include "ui/dialogs/GamesInFile.h"
+#include "files/SgfCollection.h"
+#include "ui/language/Language.h"
+#include "ui/review/LogView.h"
+#include "ui/review/Navigation.h"
+#include "files/ProcessFile.h"
+#include "ui/board/RowNumbering.h"
+#include "tests/ui/AutosaveTestSupport.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ namespace {
 //   W's retake at D4 refused, 10 W passes, Undo, Reset, End, End, A9 taken off.
 void playEverything(SessionWindow& w) {
     w.newGame(9);
-    w->BPlayerName->setText(QStringLiteral("李昌镐"));
-    w->WPlayerName->setText(QStringLiteral("趙治勲 & 井山"));
+    w->blackNameEdit->setText(QStringLiteral("李昌镐"));
+    w->whiteNameEdit->setText(QStringLiteral("趙治勲 & 井山"));
     w.play({"D3", "E3", "C4", "F4", "D5", "E5", "A9", "D4", "E4", "D4"});
-    w->Pass1Click(w->Pass1);
-    w->Undo1Click(w->Undo1);
-    w->Reset1Click(w->Reset1);
-    w->Numbers1Click(w->Numbers1);
-    w->End1Click(w->End1);
-    w->End1Click(w->End1);
+    w->onPass();
+    w->onStepBack();
+    w->onStepForward();
+    w->onNumbers();
+    w->onEnd();
+    w->onEnd();
     w.click("A9");
 }
 
@@ -42,7 +42,7 @@ void playEverything(SessionWindow& w) {
 
 // A captured window put into a fresh one gives back every field: record, status, names,
 // log, lists, clock labels, hint, view option; and play goes on from it.
-TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
+TEST_F(AutosaveTest, RestoreGivesBackTheWholeWindow) {
     SessionWindow a;
     playEverything(a);
     ASSERT_EQ(a->game.step, 10);
@@ -50,7 +50,7 @@ TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
     ASSERT_EQ(a->game.koWhiteX, 3);  // the white stone D4 just taken
     ASSERT_EQ(a->gameStatus, Kill);
     recordOf(*a.form).clock.blackTenths = 1234;
-    a->lbBlackTime->setText(QStringLiteral("00:02:03"));
+    a->blackClockLabel->setText(QStringLiteral("00:02:03"));
     GameInfo info = a->gameInfo;
     info.komi = Komi{13};  // 6.5
     info.event = "Meijin, game 3";
@@ -62,35 +62,35 @@ TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
     b.newGame(9);
     b.play({"A1", "B1", "C1", "D1", "E1"});
     b.newGame(9);
-    b->rowNumbering->RowsFromBottom1->trigger();
-    b->logView->stepOfBlock(b->Memo1->document()->blockCount() - 1);
+    b->rowNumbering->actionRowsFromBottom->trigger();
+    b->logView->stepOfBlock(b->logEdit->document()->blockCount() - 1);
     const FileResult r = RestoreWindow(*b.form, saved);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(CaptureWindow(*b.form), saved);
     EXPECT_EQ(b->logLines(), a->logLines());
     EXPECT_EQ(b->gameStatus, Kill);
-    EXPECT_EQ(b->BPlayerName->text(), QStringLiteral("李昌镐"));
-    EXPECT_EQ(b->WPlayerName->text(), QStringLiteral("趙治勲 & 井山"));
+    EXPECT_EQ(b->blackNameEdit->text(), QStringLiteral("李昌镐"));
+    EXPECT_EQ(b->whiteNameEdit->text(), QStringLiteral("趙治勲 & 井山"));
     // Names and komi come back through the process file's game info as well.
     EXPECT_EQ(b->gameInfo, a->gameInfo);
     EXPECT_EQ(b->gameInfo.komi.text(), "6.5");
     EXPECT_EQ(b->gameInfo.whiteName, "趙治勲 & 井山");
-    EXPECT_TRUE(b->Numbers1->isChecked());
+    EXPECT_TRUE(b->actionNumbers->isChecked());
     EXPECT_FALSE(
-        b->rowNumbering->RowsFromBottom1->isChecked());  // every View option, as it was in a
+        b->rowNumbering->actionRowsFromBottom->isChecked());  // every View option, as it was in a
     // The restored log leads through the game: its first move line goes to step 1.
     const int firstMove = int(b->logLines().indexOf(QStringLiteral("1  李昌镐  D3")));
     ASSERT_GT(firstMove, 0);
     EXPECT_EQ(b->logView->stepOfBlock(firstMove), std::optional<std::int32_t>(1));
-    EXPECT_EQ(b->ComboBox1->currentText(), "9");
+    EXPECT_EQ(b->sizeCombo->currentText(), "9");
     EXPECT_EQ(b->game.clock.blackTenths, 1234);
-    EXPECT_EQ(b->lbBlackTime->text(), "00:02:03");
+    EXPECT_EQ(b->blackClockLabel->text(), "00:02:03");
     EXPECT_EQ(differences(b->game, a->game), "");
     for (int i : {1, 3, 5, 7})
         EXPECT_EQ(b->statusPanels[i]->text(), a->statusPanels[i]->text()) << i;
-    EXPECT_EQ(b->Panel1->width(), (9 + 1) * b->cellSize);
+    EXPECT_EQ(b->boardPanel->width(), (9 + 1) * b->cellSize);
     // The histories came back: stepping back from the restored game undoes the capture.
-    for (int i = 0; i < 2; ++i) b->Undo1Click(b->Undo1);
+    for (int i = 0; i < 2; ++i) b->onStepBack();
     EXPECT_EQ(b->game.step, 8);
     EXPECT_EQ(b->game.board[3][3], White);
 
@@ -105,7 +105,7 @@ TEST_F(SessionTest, RestoreGivesBackTheWholeWindow) {
 // A run that did not end cleanly leaves its folder; the next start offers the game back
 // with its time and step, and gives it back as it was last autosaved. Declined, it goes
 // to Recent Games; a clean exit leaves nothing to offer.
-TEST_F(SessionTest, UncleanEndOffersTheGameBack) {
+TEST_F(AutosaveTest, UncleanEndOffersTheGameBack) {
     Snapshot saved;
     {
         SessionWindow a;
@@ -155,23 +155,23 @@ TEST_F(SessionTest, UncleanEndOffersTheGameBack) {
 
 // New, Load and Open each put the game they replace into Recent Games, newest first,
 // named by date, names and step; a game replaced by mistake comes back; ten are kept.
-TEST_F(SessionTest, ReplacedGamesGoToRecentGames) {
+TEST_F(AutosaveTest, ReplacedGamesGoToRecentGames) {
     SessionWindow w;
     w.session().start(root());
     w.newGame(9);
     w.play({"C3", "D4"});
     w.dialogs.names = {path("kept.go"), path("kept.sgf")};
-    w->Save1Click(w->Save1);
-    w->SaveAsSGF1Click(w->SaveAsSGF1);
+    w->onSave();
+    w->onSaveSgf();
     const Snapshot twoMoves = gameOf(CaptureWindow(*w.form));  // its hint line says where it went
     w.newGame(9);  // replaced by New
     w.play({"E5"});
-    w->Undo1Click(w->Undo1);  // listed by its length, not by the step shown (once "step 0")
+    w->onStepBack();  // listed by its length, not by the step shown (once "step 0")
     w.dialogs.names = {path("kept.go")};
-    w->Load1Click(w->Load1);  // replaced by Load
+    w->onLoad();  // replaced by Load
     w.play({"F6", "G7", "H8"});
     w.dialogs.names = {path("kept.sgf")};
-    w->OpenSGF1Click(w->OpenSGF1);  // replaced by Open
+    w->onOpenSgf();  // replaced by Open
     w.settle();
 
     // "..., 5 steps", "..., 1 step": the games' lengths.
@@ -193,7 +193,7 @@ TEST_F(SessionTest, ReplacedGamesGoToRecentGames) {
     // The menu lists them, then the files saved and opened.
     w.session().recent().fill();
     QStringList items;
-    for (QAction* a : w.session().RecentGames1->actions())
+    for (QAction* a : w.session().recentGamesMenu->actions())
         if (!a->isSeparator()) items << a->text();
     ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items.mid(3), QStringList({path("kept.sgf"), path("kept.go")}));
@@ -227,16 +227,16 @@ TEST_F(SessionTest, ReplacedGamesGoToRecentGames) {
 
 // The files saved and opened, newest first, without repeats; a missing one is greyed and
 // can be removed; choosing one opens it.
-TEST_F(SessionTest, RecentFilesListedGreyedAndRemoved) {
+TEST_F(AutosaveTest, RecentFilesListedGreyedAndRemoved) {
     SessionWindow w;
     w.newGame(9);
     w.play({"C3"});
     w.dialogs.names = {path("a.go"), path("b.sgf"), path("c.txt"), path("a.go")};
-    w->Save1Click(w->Save1);
-    w->SaveAsSGF1Click(w->SaveAsSGF1);
-    w->SaveAsTXT1Click(w->SaveAsTXT1);  // not a game file: not listed
+    w->onSave();
+    w->onSaveSgf();
+    w->onSaveText();  // not a game file: not listed
     w.dialogs.replace = true;
-    w->Save1Click(w->Save1);
+    w->onSave();
     RecentGames& recent = w.session().recent();
     EXPECT_EQ(recent.files(), QStringList({path("a.go"), path("b.sgf")}));
 
@@ -244,9 +244,9 @@ TEST_F(SessionTest, RecentFilesListedGreyedAndRemoved) {
     recent.fill();
     QAction* missing = nullptr;
     QAction* remove = nullptr;
-    for (QAction* a : w.session().RecentGames1->actions()) {
+    for (QAction* a : w.session().recentGamesMenu->actions()) {
         if (a->text() == path("b.sgf")) missing = a;
-        if (a->objectName() == "RemoveMissingFiles1") remove = a;
+        if (a->objectName() == "actionRemoveMissingFiles") remove = a;
     }
     ASSERT_NE(missing, nullptr);
     EXPECT_FALSE(missing->isEnabled());
@@ -264,7 +264,7 @@ TEST_F(SessionTest, RecentFilesListedGreyedAndRemoved) {
 
 // Closing asks only while the game has moves in no file; the answers do what they say,
 // and the game is in Recent Games whichever was given.
-TEST_F(SessionTest, CloseAsksAboutMovesInNoFile) {
+TEST_F(AutosaveTest, CloseAsksAboutMovesInNoFile) {
     using A = SessionQuestions::CloseAnswer;
     struct Case {
         const char* what;
@@ -297,18 +297,18 @@ TEST_F(SessionTest, CloseAsksAboutMovesInNoFile) {
         if (c.moves) w.play({"C3", "D4"});
         if (c.saveFirst) {
             w.dialogs.names = {path("closing.go")};
-            w->Save1Click(w->Save1);
+            w->onSave();
         }
         if (c.walked) {
-            w->Undo1Click(w->Undo1);
-            w->Undo1Click(w->Undo1);
-            w->Reset1Click(w->Reset1);
+            w->onStepBack();
+            w->onStepBack();
+            w->onStepForward();
         }
         if (c.commented) QTest::keyClicks(w->gameTree->Comments, "a better move was D3");
         w.questions.close = c.answers;
         if (!c.saveName.isEmpty()) w.dialogs.names = {path(c.saveName)};
         // Ctrl+Q and the title bar both come to the close event.
-        w.session().Quit1->trigger();
+        w.session().actionQuit->trigger();
         EXPECT_EQ(w->isVisible(), !c.closes) << c.what;
         EXPECT_EQ(w.questions.asked,
                   c.asked ? QStringList({"Save the game before closing?"}) : QStringList())
@@ -326,14 +326,14 @@ TEST_F(SessionTest, CloseAsksAboutMovesInNoFile) {
     }
     // The shortcut is Ctrl+Q, in the Game menu after Recent Games.
     SessionWindow w;
-    EXPECT_EQ(w.session().Quit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(w->Game1->actions().last(), w.session().Quit1);
+    EXPECT_EQ(w.session().actionQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(w->gameMenu->actions().last(), w.session().actionQuit);
 }
 
 // Two windows at once keep a folder each; neither is offered to a third while both run,
 // and each one's game survives the other's writes. When one ends uncleanly, only its
 // game is offered.
-TEST_F(SessionTest, TwoWindowsKeepTheirOwnState) {
+TEST_F(AutosaveTest, TwoWindowsKeepTheirOwnState) {
     SessionWindow a, b;
     a.session().start(root());
     b.session().start(root());
@@ -370,7 +370,7 @@ TEST_F(SessionTest, TwoWindowsKeepTheirOwnState) {
 
 // The desktop's logout asks like closing; without leave to ask it only autosaves, so the
 // next start offers the game back.
-TEST_F(SessionTest, LogoutAsksOrLeavesTheGameForTheNextStart) {
+TEST_F(AutosaveTest, LogoutAsksOrLeavesTheGameForTheNextStart) {
     using A = SessionQuestions::CloseAnswer;
     {
         SessionWindow w;
@@ -400,23 +400,23 @@ TEST_F(SessionTest, LogoutAsksOrLeavesTheGameForTheNextStart) {
 }
 
 // A name typed or a view option changed reaches the disk though neither changes the game.
-TEST_F(SessionTest, NamesAndViewOptionsAreAutosavedToo) {
+TEST_F(AutosaveTest, NamesAndViewOptionsAreAutosavedToo) {
     SessionWindow w;
     w.session().start(root());
     w.newGame(9);
     w.play({"C3"});
     w.settle();
-    w->WPlayerName->setText(QStringLiteral("Honinbo"));
-    w->Numbers1->trigger();
+    w->whiteNameEdit->setText(QStringLiteral("Honinbo"));
+    w->actionNumbers->trigger();
     w.settle();
     Snapshot s;
     ASSERT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
     EXPECT_EQ(s.state.value("name.white"), "Honinbo");
-    EXPECT_EQ(s.state.value("view.Numbers1"), "1");
+    EXPECT_EQ(s.state.value("view.actionNumbers"), "1");
 }
 
 // The questions, the list and its items in each language, the time and the step kept.
-TEST_F(SessionTest, QuestionsAndRecentGamesSpeakEachLanguage) {
+TEST_F(AutosaveTest, QuestionsAndRecentGamesSpeakEachLanguage) {
     struct English {
         ~English() { Language::apply(QStringLiteral("en")); }
     } english;
@@ -455,7 +455,7 @@ TEST_F(SessionTest, QuestionsAndRecentGamesSpeakEachLanguage) {
         EXPECT_TRUE(games[0].text.endsWith(QString::fromUtf8(c.step)))
             << games[0].text.toStdString();
         b.session().recent().fill();
-        for (QAction* a : b.session().RecentGames1->actions())
+        for (QAction* a : b.session().recentGamesMenu->actions())
             EXPECT_FALSE(a->text().contains(QStringLiteral("step"))) << a->text().toStdString();
 
         // A kept game that is gone: the message and its reason translated, the folder named.
@@ -478,10 +478,10 @@ TEST_F(SessionTest, QuestionsAndRecentGamesSpeakEachLanguage) {
 // A game under byo-yomi, left in its periods with the clock paused, comes back after a
 // crash under the same limit, with the same time left, periods and pause; and a game that
 // ran out of time stays ended on time. The record alone would count up from its tenths.
-TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
+TEST_F(AutosaveTest, TimedGameComesBackUnderItsLimit) {
     qint64 nowMs = 0;
     const auto clockOf = [&nowMs](SessionWindow& w) {
-        w->Timer1->stop();
+        w->clockTimer->stop();
         w->gameClock->setTimeSource([&nowMs] { return nowMs; });
     };
     const auto wait = [&nowMs](SessionWindow& w, int tenths) {
@@ -505,8 +505,8 @@ TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
         wait(a, 10), a.click("G3");
         wait(a, 20);                 // 0:02 of Black's first period
         hint = a->statusPanels[7]->text();
-        a->Timer1Timer(a->Timer1);  // the labels show the clock as it stands
-        blackLabel = a->lbBlackTime->text();
+        a->onClockTick();  // the labels show the clock as it stands
+        blackLabel = a->blackClockLabel->text();
         a->gameClock->togglePause();
         ASSERT_TRUE(a->gameClock->paused());
         ASSERT_EQ(a->gameClock->timeOf(Black).periodsLeft, 3);
@@ -528,7 +528,7 @@ TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
         EXPECT_EQ(time.leftTenths, side == Black ? 30 : 80);
         EXPECT_EQ(time.periodsLeft, 3);
     }
-    EXPECT_EQ(b->lbBlackTime->text(), blackLabel);
+    EXPECT_EQ(b->blackClockLabel->text(), blackLabel);
     // Going on, the hint line gets back what it said before the pause, and Black's period
     // runs out: the second is used, not main time again.
     b->gameClock->togglePause();
@@ -552,7 +552,7 @@ TEST_F(SessionTest, TimedGameComesBackUnderItsLimit) {
 // The running clock and Pause Clock are kept though no command changes the game: a crash
 // long after the last move costs the player to move no time, and a paused clock comes
 // back paused. A tenth here and there is not worth a write.
-TEST_F(SessionTest, RunningClockAndPauseReachTheDisk) {
+TEST_F(AutosaveTest, RunningClockAndPauseReachTheDisk) {
     qint64 nowMs = 0;
     SessionWindow w;
     w->gameClock->setTimeSource([&nowMs] { return nowMs; });
@@ -567,29 +567,29 @@ TEST_F(SessionTest, RunningClockAndPauseReachTheDisk) {
         Snapshot s;
         EXPECT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
         // As a restore reads it: the snapshot with the clock's live part over it.
-        GameSession back;
+        GameModel back;
         EXPECT_TRUE(RestoreSession(back, s).ok);
         return std::pair{back.record().clock.whiteTenths, s.state.value("clock.paused")};
     };
     const auto tickAfter = [&](int ms) {
         nowMs += ms;
-        w->Timer1Timer(w->Timer1);
+        w->onClockTick();
     };
     tickAfter(300);
     w.settle();
     EXPECT_EQ(submitted, 0);
     tickAfter(40000);  // White thinks for 40 seconds
     EXPECT_EQ(kept(), std::pair(403, std::string("0")));
-    w->PauseClock1->trigger();
+    w->actionPauseClock->trigger();
     ASSERT_TRUE(w->gameClock->paused());
     EXPECT_EQ(kept(), std::pair(403, std::string("1")));
-    w->PauseClock1->trigger();
+    w->actionPauseClock->trigger();
     EXPECT_EQ(kept(), std::pair(403, std::string("0")));
 }
 
 // A long log comes back showing its newest lines, as play had left it, not its first, at
 // every font size: the font's height once left the last line cut at the bottom edge.
-TEST_F(SessionTest, RestoredLogShowsItsNewestLines) {
+TEST_F(AutosaveTest, RestoredLogShowsItsNewestLines) {
     SessionWindow a;
     a.newGame(19);
     // Sixty moves, row by row over the first eight columns.
@@ -598,19 +598,19 @@ TEST_F(SessionTest, RestoredLogShowsItsNewestLines) {
     const Snapshot saved = CaptureWindow(*a.form);
     SessionWindow b;
     for (int pixels = 8; pixels <= 30; ++pixels) {
-        QFont font = b->Memo1->font();
+        QFont font = b->logEdit->font();
         font.setPixelSize(pixels);
-        b->Memo1->setFont(font);
+        b->logEdit->setFont(font);
         ASSERT_TRUE(RestoreWindow(*b.form, saved).ok);
         QCoreApplication::processEvents();
-        const QScrollBar* bar = b->Memo1->verticalScrollBar();
+        const QScrollBar* bar = b->logEdit->verticalScrollBar();
         ASSERT_GT(bar->maximum(), 0);
         EXPECT_EQ(bar->value(), bar->maximum()) << pixels << " pixels";
     }
 }
 
 // A comment typed on a step reaches the disk at once and comes back with the game.
-TEST_F(SessionTest, StepCommentsComeBackAfterACrash) {
+TEST_F(AutosaveTest, StepCommentsComeBackAfterACrash) {
     {
         SessionWindow a;
         a.session().start(root());
@@ -657,7 +657,7 @@ QStringList shownTree(SessionWindow& w) {
 QByteArray savedSgf(SessionWindow& w, const QString& path) {
     QFile::remove(path);
     w.dialogs.names = {path};
-    w->SaveAsSGF1Click(w->SaveAsSGF1);
+    w->onSaveSgf();
     return contents(path);
 }
 
@@ -666,7 +666,7 @@ QByteArray savedSgf(SessionWindow& w, const QString& path) {
 // An opened SGF comes back from a crash as it was: every node and property, the line,
 // the step shown, what the Variations list and the comment pane show; saved again, it
 // is the same file as before the crash, and its other lines can still be chosen.
-TEST_F(SessionTest, GameTreeComesBackAfterACrash) {
+TEST_F(AutosaveTest, GameTreeComesBackAfterACrash) {
     writeFile(path("reviewed.sgf"), kReviewed);
     QByteArray before;
     QStringList shown;
@@ -674,10 +674,10 @@ TEST_F(SessionTest, GameTreeComesBackAfterACrash) {
         SessionWindow a;
         a.session().start(root());
         a.dialogs.names = {path("reviewed.sgf")};
-        a->OpenSGF1Click(a->OpenSGF1);
+        a->onOpenSgf();
         ASSERT_EQ(a->game.lastStep, 4);
-        a->Undo1Click(a->Undo1);
-        a->Undo1Click(a->Undo1);  // at step 2, where the line forks
+        a->onStepBack();
+        a->onStepBack();  // at step 2, where the line forks
         a->gameTree->Comments->setPlainText(QStringLiteral("typed after opening"));
         shown = shownTree(a);
         ASSERT_EQ(shown, QStringList({"current 0", "B C7", "B G3  Other", "",
@@ -710,17 +710,17 @@ TEST_F(SessionTest, GameTreeComesBackAfterACrash) {
 
 // After Continue from Here and a move, the line the game had ended with lives on only as
 // a variation; a crash, or taking the game back from Recent Games, keeps it.
-TEST_F(SessionTest, VariationOfContinuedGameSurvives) {
+TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
     QByteArray before;
     {
         SessionWindow a;
         a.session().start(root());
         a.newGame(9);
         a.play({"C3", "D4", "E5"});
-        a->Pass1Click(a->Pass1);
-        a->Pass1Click(a->Pass1);  // the game ends
+        a->onPass();
+        a->onPass();  // the game ends
         a->navigation->goToStep(1);
-        a->navigation->Continue1->trigger();
+        a->navigation->actionContinue->trigger();
         a.play({"G7"});
         ASSERT_EQ(a->game.lastStep, 2);
         a->navigation->goToStep(1);
@@ -753,21 +753,21 @@ TEST_F(SessionTest, VariationOfContinuedGameSurvives) {
 // A snapshot written before the tree was kept, or one whose tree is damaged or is not
 // the game's, restores as the record alone does: the tree the record makes, with the
 // comments of the process file's info block.
-TEST_F(SessionTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
+TEST_F(AutosaveTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
     writeFile(path("reviewed.sgf"), kReviewed);
     SessionWindow a;
     a.dialogs.names = {path("reviewed.sgf")};
-    a->OpenSGF1Click(a->OpenSGF1);
+    a->onOpenSgf();
     a->navigation->goToStep(2);
     const Snapshot saved = CaptureWindow(*a.form);
     ASSERT_TRUE(saved.state.has("tree"));
 
     // What the record alone gives: a window that loads the game as a process file.
     a.dialogs.names = {path("record.go"), path("record.go")};
-    a->Save1Click(a->Save1);
+    a->onSave();
     SessionWindow plain;
     plain.dialogs.names = {path("record.go")};
-    plain->Load1Click(plain->Load1);
+    plain->onLoad();
     plain->navigation->goToStep(2);
     const QByteArray fromRecord = savedSgf(plain, path("plain.sgf"));
     ASSERT_TRUE(fromRecord.contains("C[first]")) << fromRecord.toStdString();
@@ -819,13 +819,13 @@ TEST_F(SessionTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
 
 // The capture keeps the tree's text from one capture to the next only while the tree
 // stands still: each change of it shows in the next capture.
-TEST_F(SessionTest, EveryChangeOfTheTreeReachesTheNextCapture) {
+TEST_F(AutosaveTest, EveryChangeOfTheTreeReachesTheNextCapture) {
     writeFile(path("reviewed.sgf"), kReviewed);
     SessionWindow a;
     a.dialogs.names = {path("reviewed.sgf")};
-    a->OpenSGF1Click(a->OpenSGF1);
-    a->Undo1Click(a->Undo1);
-    a->Undo1Click(a->Undo1);  // at step 2, where the line forks
+    a->onOpenSgf();
+    a->onStepBack();
+    a->onStepBack();  // at step 2, where the line forks
     const auto tree = [&a] {
         const StateEntries state = CaptureWindow(*a.form).state;
         return state.value("tree") + " line " + state.value("tree.line");
@@ -849,14 +849,14 @@ TEST_F(SessionTest, EveryChangeOfTheTreeReachesTheNextCapture) {
 
 // A record with stones set up after the first moves and a move on a taken point comes
 // back after a crash as it was: its board, its steps, and Undo over the set-up.
-TEST_F(SessionTest, SetUpStepsAndRecordedMovesComeBackAfterACrash) {
+TEST_F(AutosaveTest, SetUpStepsAndRecordedMovesComeBackAfterACrash) {
     writeFile(path("setup.sgf"), "(;GM[1]SZ[9];B[ee];W[cc];AB[gg]AE[ee];W[ee];B[ee])");
     QByteArray before;
     {
         SessionWindow a;
         a.session().start(root());
         a.dialogs.names = {path("setup.sgf")};
-        a->OpenSGF1Click(a->OpenSGF1);
+        a->onOpenSgf();
         ASSERT_EQ(a->game.lastStep, 5);
         ASSERT_EQ(a->game.board[4][4], Black);  // B[ee] over White's stone
         a->gameTree->Comments->setPlainText(QStringLiteral("typed after opening"));
@@ -881,7 +881,7 @@ TEST_F(SessionTest, SetUpStepsAndRecordedMovesComeBackAfterACrash) {
 // A game of a file of several comes back after a crash as one of them: Games in This File
 // still lists the file's games, and Save as SGF writes them all, the game taken back in its
 // place (before, only that game came back, and saving it over the file dropped the others).
-TEST_F(SessionTest, OtherGamesOfTheFileComeBackAfterACrash) {
+TEST_F(AutosaveTest, OtherGamesOfTheFileComeBackAfterACrash) {
     writeFile(path("three.sgf"),
               "(;GM[1]SZ[9]PB[One];B[ee];W[cc])(;GM[1]SZ[13]PB[Two];B[gg])"
               "(;GM[1]SZ[19]PB[Three];B[pd])");
@@ -891,7 +891,7 @@ TEST_F(SessionTest, OtherGamesOfTheFileComeBackAfterACrash) {
         a.dialogs.games = {1};
         ASSERT_TRUE(a->openGameFile(path("three.sgf")));
         ASSERT_EQ(a->game.size, 13);
-        a->Pass1Click(a->Pass1);  // an edit of game 2
+        a->onPass();  // an edit of game 2
         a.settle();
     }
     SessionWindow b;
@@ -899,9 +899,9 @@ TEST_F(SessionTest, OtherGamesOfTheFileComeBackAfterACrash) {
     b.session().start(root());
     ASSERT_EQ(b.questions.asked.size(), 1);
     ASSERT_EQ(b->game.size, 13);
-    EXPECT_TRUE(b->gamesInFile->GamesInThisFile1->isEnabled());
+    EXPECT_TRUE(b->gamesInFile->actionGamesInThisFile->isEnabled());
     b.dialogs.names = {path("three.sgf")};
-    b->SaveAsSGF1Click(b->SaveAsSGF1);
+    b->onSaveSgf();
     ASSERT_TRUE(b.dialogs.messages.isEmpty()) << b.dialogs.messages.join("; ").toStdString();
     SgfCollection saved;
     ASSERT_TRUE(ReadSgfCollection(path("three.sgf").toStdString(), saved).ok);

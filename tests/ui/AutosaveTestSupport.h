@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "Autosave.h"
-#include "BoardView.h"
-#include "FileTestSupport.h"
-#include "RecentGames.h"
-#include "WindowSnapshot.h"
-#include "Session.h"
-#include "WindowState.h"
+#include "ui/session/AutosaveScheduler.h"
+#include "ui/board/BoardView.h"
+#include "tests/ui/FileTestSupport.h"
+#include "ui/session/RecentGames.h"
+#include "ui/window/WindowSnapshot.h"
+#include "ui/session/Autosave.h"
+#include "ui/session/WindowState.h"
 
 // Answers from queues (an empty queue answers No and Cancel) and records what was asked.
 class FakeQuestions : public SessionQuestions {
@@ -45,12 +45,12 @@ public:
 
 // A window of the session tests: shown, clock stopped, autosave timings short.
 struct SessionWindow {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>();
     FakeQuestions questions;
     FakeDialogs dialogs;
 
     SessionWindow() {
-        form->Timer1->stop();
+        form->clockTimer->stop();
         form->setFileDialogs(&dialogs);
         form->session().setQuestions(&questions);
         form->session().autosave().setIntervals(5, 20);
@@ -64,21 +64,21 @@ struct SessionWindow {
             form->session().setQuestions(nullptr);
         }
     }
-    TForm1* operator->() const { return form.get(); }
-    Session& session() const { return form->session(); }
+    MainWindow* operator->() const { return form.get(); }
+    Autosave& session() const { return form->session(); }
 
     void click(const std::string& name, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint p = pointOf(name);
-        const BoardGeometry g = BoardGeometryFor(form->Panel1->width(), form->game.size);
-        QTest::mouseClick(form->ChessBoard, button, {}, QPoint(g.at(p.x()), g.at(p.y())));
+        const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), form->game.size);
+        QTest::mouseClick(form->boardBox, button, {}, QPoint(g.at(p.x()), g.at(p.y())));
     }
     void play(std::initializer_list<const char*> points) {
         for (const char* p : points) click(p);
     }
     void newGame(int size) {
-        form->ComboBox1->setCurrentText(QString::number(size));
-        form->ComboBox2->setCurrentText(QStringLiteral("0"));
-        form->New1Click(form->New1);
+        form->sizeCombo->setCurrentText(QString::number(size));
+        form->handicapCombo->setCurrentText(QStringLiteral("0"));
+        form->onNew();
     }
     // Waits for the coalescing timer and the writer.
     void settle() {
@@ -96,7 +96,7 @@ inline Snapshot gameOf(Snapshot s) {
 }
 
 // A state folder of the test's own, and no recent files left by another test.
-class SessionTest : public ::testing::Test {
+class AutosaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());

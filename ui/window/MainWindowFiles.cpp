@@ -23,20 +23,20 @@
 #include <string_view>
 #include <utility>
 
-#include "FileChoices.h"
-#include "BoardPicture.h"
-#include "FileName.h"
-#include "GameClock.h"
-#include "GameTreePanel.h"
-#include "GamesInFile.h"
-#include "SgfCollection.h"
-#include "LoadProgress.h"
-#include "LogFormat.h"
-#include "SessionSgf.h"
-#include "GameText.h"
-#include "ProcessFile.h"
-#include "SafeWrite.h"
-#include "Unit1.h"
+#include "ui/dialogs/FileChoices.h"
+#include "ui/board/BoardPicture.h"
+#include "files/FileName.h"
+#include "ui/clock/GameClock.h"
+#include "ui/review/GameTreePanel.h"
+#include "ui/dialogs/GamesInFile.h"
+#include "files/SgfCollection.h"
+#include "ui/window/LoadProgress.h"
+#include "ui/review/LogFormat.h"
+#include "model/SessionSgf.h"
+#include "files/GameText.h"
+#include "files/ProcessFile.h"
+#include "files/SafeWrite.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -86,25 +86,25 @@ constexpr int kPictureDotsPerMeter = 7559;
 
 }  // namespace
 
-void TForm1::connectFileCommands() {
-    connect(Save1, &QAction::triggered, this, [this] { Save1Click(Save1); });
-    connect(Load1, &QAction::triggered, this, [this] { Load1Click(Load1); });
-    connect(SaveAsTXT1, &QAction::triggered, this, [this] { SaveAsTXT1Click(SaveAsTXT1); });
-    connect(SaveAsSGF1, &QAction::triggered, this, [this] { SaveAsSGF1Click(SaveAsSGF1); });
-    connect(OpenSGF1, &QAction::triggered, this, [this] { OpenSGF1Click(OpenSGF1); });
-    connect(SavePicture1, &QAction::triggered, this, [this] { SavePicture1Click(SavePicture1); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
-    connect(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(SpeedButton8); });
+void MainWindow::connectFileCommands() {
+    connect(actionSave, &QAction::triggered, this, [this] { onSave(); });
+    connect(actionLoad, &QAction::triggered, this, [this] { onLoad(); });
+    connect(actionSaveText, &QAction::triggered, this, [this] { onSaveText(); });
+    connect(actionSaveSgf, &QAction::triggered, this, [this] { onSaveSgf(); });
+    connect(actionOpenSgf, &QAction::triggered, this, [this] { onOpenSgf(); });
+    connect(actionSavePicture, &QAction::triggered, this, [this] { onSavePicture(); });
+    connect(loadButton, &QToolButton::clicked, this, [this] { onLoadButton(); });
+    connect(saveButton, &QToolButton::clicked, this, [this] { onSaveButton(); });
+    connect(saveTextButton, &QToolButton::clicked, this, [this] { onSaveTextButton(); });
 }
 
-void TForm1::setFileDialogs(FileDialogs* dialogs) {
+void MainWindow::setFileDialogs(FileDialogs* dialogs) {
     dialogs_ = dialogs ? dialogs : ownDialogs_.get();
 }
 
-void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
+void MainWindow::saveThrough(const FileDialogSetting& dialog, const char* extension,
                          const std::function<FileResult(const std::string& path)>& write) {
-    const QString suggestion = suggestedFileName(BPlayerName->text(), WPlayerName->text(),
+    const QString suggestion = suggestedFileName(blackNameEdit->text(), whiteNameEdit->text(),
                                                  QDate::currentDate(), QString::fromLatin1(extension));
     const QString chosen = dialogs_->getSaveFileName(this, startingPoint(dialog, suggestion));
     if (chosen.isEmpty()) return;
@@ -128,7 +128,7 @@ void TForm1::saveThrough(const FileDialogSetting& dialog, const char* extension,
     emit fileUsed(path);
 }
 
-void TForm1::Save1Click(QObject*) {
+void MainWindow::onSave() {
     // The process file holds one line of play: say what it leaves out before it does.
     const SgfGame* tree = gameTree->game();
     if (tree && SgfHoldsMoreThanALine(*tree) &&
@@ -137,18 +137,18 @@ void TForm1::Save1Click(QObject*) {
         return;
     GameInfo info = gameInfo;
     if (const SgfGame* tree = model_->tree()) info.stepComments = CommentsOfLine(*tree);
-    saveThrough(SaveDialog1, ".go",
+    saveThrough(saveProcessDialog, ".go",
                 [&](const std::string& path) { return SaveProcess(game, info, path); });
 }
 
-void TForm1::Load1Click(QObject*) {
-    const QString chosen = dialogs_->getOpenFileName(this, startingPoint(OpenDialog1));
+void MainWindow::onLoad() {
+    const QString chosen = dialogs_->getOpenFileName(this, startingPoint(loadProcessDialog));
     if (chosen.isEmpty()) return;
     rememberFolderOf(chosen);
     openGameFile(derivedName(chosen, ".go"));
 }
 
-FileResult TForm1::loadProcessFile(const QString& path, OpenedGame& opened) {
+FileResult MainWindow::loadProcessFile(const QString& path, OpenedGame& opened) {
     std::optional<GameInfo> info;
     GO record(19, 0);
     const FileResult result = LoadProcess(record, localPath(path), info);
@@ -162,7 +162,7 @@ FileResult TForm1::loadProcessFile(const QString& path, OpenedGame& opened) {
     return result;
 }
 
-FileResult TForm1::openSgfFile(const QString& path, OpenedGame& opened) {
+FileResult MainWindow::openSgfFile(const QString& path, OpenedGame& opened) {
     SgfReadInfo info;
     SgfGame tree;
     bool cancelled = false;
@@ -201,7 +201,7 @@ FileResult TForm1::openSgfFile(const QString& path, OpenedGame& opened) {
     return result;
 }
 
-void TForm1::adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo& info) {
+void MainWindow::adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo& info) {
     opened.info = info;
     opened.tree = std::move(tree);
     opened.comments.clear();
@@ -212,7 +212,7 @@ void TForm1::adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo& inf
     opened.note = info.note;
 }
 
-SgfWriteInfo TForm1::sgfWriteInfo() const {
+SgfWriteInfo MainWindow::sgfWriteInfo() const {
     SgfWriteInfo info;
     static_cast<GameInfo&>(info) = gameInfo;
     info.counted = gameStatus == Stop;
@@ -223,9 +223,9 @@ SgfWriteInfo TForm1::sgfWriteInfo() const {
     return info;
 }
 
-std::string TForm1::sgfTextOfGame() const { return SessionSgfText(*model_, sgfWriteInfo()); }
+std::string MainWindow::sgfTextOfGame() const { return SessionSgfText(*model_, sgfWriteInfo()); }
 
-void TForm1::switchGameInFile() {
+void MainWindow::switchGameInFile() {
     if (!gamesInFile->several()) return;
     SgfCollection& games = gamesInFile->games();
     const int chosen = dialogs_->chooseGame(this, games, gamesInFile->index());
@@ -254,7 +254,7 @@ void TForm1::switchGameInFile() {
     emit fileUsed(path);
 }
 
-void TForm1::keepGamesOfFile(const QString& path, int index) {
+void MainWindow::keepGamesOfFile(const QString& path, int index) {
     SgfCollection games;
     if (!ReadSgfCollection(localPath(path), games).ok) return;  // gone or changed: one game
     if (games.games.size() < 2 || index < 0 || static_cast<std::size_t>(index) >= games.games.size())
@@ -262,7 +262,7 @@ void TForm1::keepGamesOfFile(const QString& path, int index) {
     gamesInFile->adopt(std::move(games), static_cast<std::size_t>(index), path);
 }
 
-bool TForm1::openGameFile(const QString& path) {
+bool MainWindow::openGameFile(const QString& path) {
     emit aboutToReplaceGame();
     OpenedGame opened;
     const FileResult result =
@@ -284,7 +284,7 @@ bool TForm1::openGameFile(const QString& path) {
     return true;
 }
 
-FileResult TForm1::readGameFile(const QString& path, OpenedGame& opened) {
+FileResult MainWindow::readGameFile(const QString& path, OpenedGame& opened) {
     FileResult result;
     switch (kindOf(path)) {
         case GameFileKind::Process:
@@ -316,7 +316,7 @@ FileResult TForm1::readGameFile(const QString& path, OpenedGame& opened) {
     return result;
 }
 
-bool TForm1::openFromCommandLine(const QStringList& files) {
+bool MainWindow::openFromCommandLine(const QStringList& files) {
     if (files.isEmpty()) return true;
     QString path = files.front();
     // A desktop may hand over a URL in place of a path.
@@ -324,7 +324,7 @@ bool TForm1::openFromCommandLine(const QStringList& files) {
     return openGameFile(path);
 }
 
-QString TForm1::gameFileIn(const QMimeData* mime) {
+QString MainWindow::gameFileIn(const QMimeData* mime) {
     if (!mime || !mime->hasUrls()) return QString();
     for (const QUrl& url : mime->urls()) {
         if (!url.isLocalFile()) continue;
@@ -336,7 +336,7 @@ QString TForm1::gameFileIn(const QMimeData* mime) {
 
 // A drop only ever copies: accepting the move a file manager may propose would let it
 // delete the file it dragged.
-QString TForm1::acceptGameFileDrop(QDropEvent* event) {
+QString MainWindow::acceptGameFileDrop(QDropEvent* event) {
     const QString path = gameFileIn(event->mimeData());
     if (path.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
         event->ignore();
@@ -347,11 +347,11 @@ QString TForm1::acceptGameFileDrop(QDropEvent* event) {
     return path;
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) { acceptGameFileDrop(event); }
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) { acceptGameFileDrop(event); }
 
-void TForm1::dragMoveEvent(QDragMoveEvent* event) { acceptGameFileDrop(event); }
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) { acceptGameFileDrop(event); }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QString path = acceptGameFileDrop(event);
     if (path.isEmpty()) return;
     // Opened once the drop is over, so that a message about the file does not hold up
@@ -359,9 +359,9 @@ void TForm1::dropEvent(QDropEvent* event) {
     QTimer::singleShot(0, this, [this, path] { openGameFile(path); });
 }
 
-void TForm1::SaveAsSGF1Click(QObject*) {
+void MainWindow::onSaveSgf() {
     const SgfWriteInfo info = sgfWriteInfo();
-    saveThrough(SaveDialog3, ".sgf", [&](const std::string& path) {
+    saveThrough(saveSgfDialog, ".sgf", [&](const std::string& path) {
         // A file of several games is written whole, this game in its place.
         if (gamesInFile->several())
             return WriteFileSafely(path, gamesInFile->text(SessionSgfText(*model_, info)));
@@ -369,8 +369,8 @@ void TForm1::SaveAsSGF1Click(QObject*) {
     });
 }
 
-void TForm1::OpenSGF1Click(QObject*) {
-    const QString chosen = dialogs_->getOpenFileName(this, startingPoint(OpenDialog2));
+void MainWindow::onOpenSgf() {
+    const QString chosen = dialogs_->getOpenFileName(this, startingPoint(openSgfDialog));
     if (chosen.isEmpty()) return;
     rememberFolderOf(chosen);
     // Files from elsewhere are often named ".SGF": that one is opened as it is chosen.
@@ -378,8 +378,8 @@ void TForm1::OpenSGF1Click(QObject*) {
     openGameFile(sgfNamed ? chosen : derivedName(chosen, ".sgf"));
 }
 
-QImage TForm1::boardPicture() {
-    QImage picture((QSizeF(Panel1->size()) * 2.0).toSize(), QImage::Format_RGB32);
+QImage MainWindow::boardPicture() {
+    QImage picture((QSizeF(boardPanel->size()) * 2.0).toSize(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(2.0);
     picture.setDotsPerMeterX(kPictureDotsPerMeter);
     picture.setDotsPerMeterY(kPictureDotsPerMeter);
@@ -387,12 +387,12 @@ QImage TForm1::boardPicture() {
     return picture;
 }
 
-void TForm1::SavePicture1Click(QObject*) {
-    saveThrough(SaveDialog4, ".png",
+void MainWindow::onSavePicture() {
+    saveThrough(savePictureDialog, ".png",
                 [this](const std::string& path) { return writePicture(boardPicture(), path); });
 }
 
-void TForm1::SaveAsTXT1Click(QObject*) {
-    saveThrough(SaveDialog2, ".txt",
+void MainWindow::onSaveText() {
+    saveThrough(saveTextDialog, ".txt",
                 [this](const std::string& path) { return WriteGameText(game, path); });
 }

@@ -1,25 +1,25 @@
-#include "ChessTimer.h"
+#include "game/PlayClock.h"
 
 #include <limits>
 
-#include "Stone.h"
+#include "game/Stone.h"
 
-ChessTimer::ChessTimer() { Reset(); }
+PlayClock::PlayClock() { Reset(); }
 
-void ChessTimer::Reset() {
+void PlayClock::Reset() {
     side = Black;
     running = 0;
     blackTenths = 0;
     whiteTenths = 0;
 }
 
-void ChessTimer::Start() { running = 1; }
+void PlayClock::Start() { running = 1; }
 
-void ChessTimer::Stop() { running = 0; }
+void PlayClock::Stop() { running = 0; }
 
-void ChessTimer::Switch() { side = (side == Black) ? White : Black; }
+void PlayClock::Switch() { side = (side == Black) ? White : Black; }
 
-void ChessTimer::Tick() {
+void PlayClock::Tick() {
     if (running != 1) return;
     std::int32_t& tenths = (side == Black) ? blackTenths : whiteTenths;
     // A loaded count may already stand at the end of its range: it stays there.

@@ -4,10 +4,10 @@
 
 // Two-sided game clock counting tenths of a second. It keeps no time of its own:
 // the window calls Tick every 100 ms.
-class ChessTimer {
+class PlayClock {
 public:
-    ChessTimer();
-    virtual ~ChessTimer() = default;
+    PlayClock();
+    virtual ~PlayClock() = default;
 
     std::uint8_t running;
     std::int32_t blackTenths;

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
-#include "GameEdit.h"
-#include "GameInfo.h"
-#include "GameLog.h"
-#include "GameStatus.h"
-#include "Sgf.h"
-#include "SgfTime.h"
-#include "TerritoryCount.h"
-#include "TimeControl.h"
+#include "game/Game.h"
+#include "model/GameEdit.h"
+#include "files/GameInfo.h"
+#include "model/GameLog.h"
+#include "model/GameStatus.h"
+#include "files/Sgf.h"
+#include "files/SgfTime.h"
+#include "game/TerritoryCount.h"
+#include "game/TimeControl.h"
 
 // The count that ended a game: each side's points and the names they were counted for.
 // By area (Chinese rules) the points are the areas; by territory (Japanese and Korean)
@@ -61,7 +61,7 @@ struct OpenedGame {
 // everything a change implies (the tree follows a move, the move's time left goes on its
 // node, a move clears a stated result) and then announce the change once; the window and
 // its followers read the model and change the game only through these commands.
-class GameSession {
+class GameModel {
     // Tests build positions no command reaches through it; the program has none.
     friend struct GameSessionTestAccess;
     // The edit commands work on the tree and the record as the commands here do.
@@ -75,7 +75,7 @@ public:
     static constexpr std::int64_t kTenthMs = 100;
     static constexpr std::size_t kMostListedSteps = 100000;
 
-    GameSession();
+    GameModel();
 
     // --- reading
     const GO& record() const { return record_; }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "AutosaveWriter.h"
-#include "GameSession.h"
-#include "GameTestSupport.h"
-#include "SessionSnapshot.h"
+#include "files/AutosaveWriter.h"
+#include "model/GameModel.h"
+#include "tests/game/support/GameTestSupport.h"
+#include "model/SessionSnapshot.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ using Kind = LogEntry::Kind;
 
 // A session on a small board, its time standing still unless the test moves it, and
 // every change it announces.
-struct Session : ::testing::Test {
-    GameSession game;
+struct Autosave : ::testing::Test {
+    GameModel game;
     std::int64_t nowMs = 0;
     std::vector<GameChange> told;
 
@@ -49,22 +49,22 @@ struct Session : ::testing::Test {
 }  // namespace
 
 // Each command settles what it implies and says so once: the log, the status, the result.
-TEST_F(Session, CommandsTellEachChangeOnce) {
+TEST_F(Autosave, CommandsTellEachChangeOnce) {
     struct Step {
         const char* what;
-        std::function<bool(Session&)> command;
+        std::function<bool(Autosave&)> command;
         GameChange told;
         GameStatus status;
     };
     const Step steps[] = {
-        {"move", [](Session& s) { return s.play("C3"); }, GameChange::Moved, Play},
-        {"move", [](Session& s) { return s.play("G7"); }, GameChange::Moved, Play},
-        {"pass", [](Session& s) { return s.game.pass(); }, GameChange::Passed, Play},
-        {"pass", [](Session& s) { return s.game.pass(); }, GameChange::Passed, Pause},
-        {"End", [](Session& s) { return s.game.end(); }, GameChange::StatusChanged, Kill},
-        {"take off", [](Session& s) { return s.play("G7"); }, GameChange::Edited, Kill},
-        {"End", [](Session& s) { return s.game.end(); }, GameChange::StatusChanged, Fill},
-        {"End", [](Session& s) { return s.game.end(); }, GameChange::Counted, Stop},
+        {"move", [](Autosave& s) { return s.play("C3"); }, GameChange::Moved, Play},
+        {"move", [](Autosave& s) { return s.play("G7"); }, GameChange::Moved, Play},
+        {"pass", [](Autosave& s) { return s.game.pass(); }, GameChange::Passed, Play},
+        {"pass", [](Autosave& s) { return s.game.pass(); }, GameChange::Passed, Pause},
+        {"End", [](Autosave& s) { return s.game.end(); }, GameChange::StatusChanged, Kill},
+        {"take off", [](Autosave& s) { return s.play("G7"); }, GameChange::Edited, Kill},
+        {"End", [](Autosave& s) { return s.game.end(); }, GameChange::StatusChanged, Fill},
+        {"End", [](Autosave& s) { return s.game.end(); }, GameChange::Counted, Stop},
     };
     for (const Step& s : steps) {
         told.clear();
@@ -93,7 +93,7 @@ TEST_F(Session, CommandsTellEachChangeOnce) {
 
 // The log follows the line shown: a move at a stepped-back position, or a variation
 // chosen, takes the other line's step lines out; the tree keeps both lines.
-TEST_F(Session, LogFollowsTheLineShown) {
+TEST_F(Autosave, LogFollowsTheLineShown) {
     for (const char* p : {"C3", "G7", "C7", "G3"}) ASSERT_TRUE(play(p));
     ASSERT_TRUE(game.stepTo(2));
     ASSERT_TRUE(play("E5"));
@@ -118,7 +118,7 @@ TEST_F(Session, LogFollowsTheLineShown) {
 
 // The clock on the model: time is charged by the commands and by chargeTime, a limit
 // ends play on time once, and Continue opens play again with the result gone.
-TEST_F(Session, ClockChargesAndEndsOnTime) {
+TEST_F(Autosave, ClockChargesAndEndsOnTime) {
     game.setNextControl(TimeControl::absolute(50));  // five seconds each
     game.newGame(9, 0, Komi{}, "2026-12-24");
     nowMs += 1200;
@@ -149,7 +149,7 @@ TEST_F(Session, ClockChargesAndEndsOnTime) {
 }
 
 // A listener's command is told after the change it heard, to every listener in turn.
-TEST_F(Session, CommandsOfListenersAreToldInOrder) {
+TEST_F(Autosave, CommandsOfListenersAreToldInOrder) {
     std::vector<GameChange> second;
     game.subscribe([this](GameChange what) {
         if (what == GameChange::Moved && game.record().step == 1) game.pass();
@@ -163,11 +163,11 @@ TEST_F(Session, CommandsOfListenersAreToldInOrder) {
 
 // The autosave's capture comes back whole into a fresh session; the live part written
 // after it moves the clock and the step on, and one of another snapshot is passed over.
-TEST_F(Session, SnapshotAndLivePartComeBack) {
+TEST_F(Autosave, SnapshotAndLivePartComeBack) {
     for (const char* p : {"C3", "G7", "C7"}) ASSERT_TRUE(play(p));
     game.addNote("Engine: thinking");
     const Snapshot saved = CaptureSession(game);
-    GameSession back;
+    GameModel back;
     ASSERT_TRUE(RestoreSession(back, saved).ok);
     EXPECT_EQ(observableDifference(back.record(), game.record()), "");
     EXPECT_EQ(back.log().entries(), game.log().entries());
@@ -183,7 +183,7 @@ TEST_F(Session, SnapshotAndLivePartComeBack) {
     ASSERT_TRUE(WriteLive(folder, CaptureLive(game), slot).ok);
     Snapshot read;
     ASSERT_TRUE(ReadSnapshot(folder, read).ok);
-    GameSession live;
+    GameModel live;
     ASSERT_TRUE(RestoreSession(live, read).ok);
     EXPECT_EQ(live.record().step, 2);
     EXPECT_EQ(live.record().clock.whiteTenths, 45);
@@ -197,7 +197,7 @@ TEST_F(Session, SnapshotAndLivePartComeBack) {
 
 // A node of the tree picked anywhere: on the line it is a step, off it its line becomes
 // the record's at the node's step, told once, with the log listing the new line.
-TEST_F(Session, GoToNodeSwitchesToItsLine) {
+TEST_F(Autosave, GoToNodeSwitchesToItsLine) {
     // Main line C3 G7 C7 G3; a variation E5 D5 at step 3.
     const std::string sgf = "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ee];W[de]))";
     GO record(9, 0);
@@ -248,19 +248,19 @@ TEST_F(Session, GoToNodeSwitchesToItsLine) {
 // Shaping the tree: deleting, promoting and moving variations, the tree before and after
 // as SGF text; a deleted variation the shown line went through gives way to its parent's
 // first one, with the log listing it.
-TEST_F(Session, ShapingTheTree) {
+TEST_F(Autosave, ShapingTheTree) {
     const std::string sgf = "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ee];W[de])(;B[ff]))";
     struct Case {
         const char* what;
         std::vector<int> path;  // child indices from the root to the node
-        std::function<bool(GameSession&, GameTree::Node)> command;
+        std::function<bool(GameModel&, GameTree::Node)> command;
         const char* tree;
         std::int32_t step, lastStep;
     };
-    const auto del = [](GameSession& g, GameTree::Node n) { return g.deleteVariation(n); };
-    const auto main = [](GameSession& g, GameTree::Node n) { return g.makeMainLine(n); };
-    const auto up = [](GameSession& g, GameTree::Node n) { return g.moveVariation(n, true); };
-    const auto down = [](GameSession& g, GameTree::Node n) { return g.moveVariation(n, false); };
+    const auto del = [](GameModel& g, GameTree::Node n) { return g.deleteVariation(n); };
+    const auto main = [](GameModel& g, GameTree::Node n) { return g.makeMainLine(n); };
+    const auto up = [](GameModel& g, GameTree::Node n) { return g.moveVariation(n, true); };
+    const auto down = [](GameModel& g, GameTree::Node n) { return g.moveVariation(n, false); };
     const Case cases[] = {
         {"delete a variation off the line", {0, 0, 1}, del,
          "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ff]))", 4, 4},
@@ -318,7 +318,7 @@ TEST_F(Session, ShapingTheTree) {
 
 // The position at a node as set-up stones: the stones of its line, captures gone, and
 // the player to move.
-TEST_F(Session, PositionAsSgf) {
+TEST_F(Autosave, PositionAsSgf) {
     GO record(9, 0);
     SgfReadInfo info;
     SgfGame tree;
@@ -337,7 +337,7 @@ TEST_F(Session, PositionAsSgf) {
 // three of ten moves in its block of 300 s with 143.2 s left; White is in main time.
 // Stepping about leaves the clock as it is, and Black's next move takes one move and
 // its think off the block.
-TEST_F(Session, OpensInCanadianOvertimeAndTheBlockGoesOn) {
+TEST_F(Autosave, OpensInCanadianOvertimeAndTheBlockGoesOn) {
     const std::string sgf =
         "(;GM[1]FF[4]SZ[9]TM[600]OT[10/300 Canadian]"
         ";B[ee]BL[20];W[cc]WL[560];B[dd]BL[290]OB[9];W[gc]WL[540];B[ef]BL[200]OB[8]"

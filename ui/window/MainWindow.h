@@ -8,17 +8,17 @@
 #include <memory>
 #include <optional>
 
-#include "Canvas.h"
-#include "FileDialogs.h"
-#include "Game.h"
-#include "GameInfo.h"
-#include "GameSession.h"
-#include "GameStatus.h"
-#include "Sgf.h"
-#include "SgfCollection.h"
-#include "SgfMarkup.h"
-#include "StatusHint.h"
-#include "Translatable.h"
+#include "ui/board/Canvas.h"
+#include "ui/dialogs/FileDialogs.h"
+#include "game/Game.h"
+#include "files/GameInfo.h"
+#include "model/GameModel.h"
+#include "model/GameStatus.h"
+#include "files/Sgf.h"
+#include "files/SgfCollection.h"
+#include "files/SgfMarkup.h"
+#include "ui/hint/StatusHint.h"
+#include "ui/language/Translatable.h"
 
 class EngineControl;
 class GameClock;
@@ -34,7 +34,7 @@ class FrameFit;
 class Navigation;
 class OffscreenImage;
 class PaintBox;
-class Session;
+class Autosave;
 class QAction;
 class QComboBox;
 class QDragEnterEvent;
@@ -65,17 +65,17 @@ QString statusWord(GameStatus status);
 // the message log, the menu and the status bar. It is a view of the program's one model
 // of the game (`model()`): its commands go to the model, and it shows the model once per
 // change. Controls are public and carry their names as object names.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
-    std::unique_ptr<GameSession> model_;  // first: the views below read it
+    std::unique_ptr<GameModel> model_;  // first: the views below read it
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // --- the game, as the model has it
-    GameSession& model() { return *model_; }
-    const GameSession& model() const { return *model_; }
+    GameModel& model() { return *model_; }
+    const GameModel& model() const { return *model_; }
     const GO& game;
     const GameStatus& gameStatus;
     // The game's info: names, komi, result and the rest. The name boxes are where names
@@ -87,61 +87,61 @@ public:
     int starRadius = 0;
 
     // --- controls
-    QWidget* BoardArea = nullptr;  // the room Panel1 fills before it squares itself
-    QFrame* Panel1 = nullptr;
-    OffscreenImage* BKImage = nullptr;
-    PaintBox* ChessBoard = nullptr;
-    QSplitter* Split = nullptr;
-    QFrame* Panel4 = nullptr;
-    QFrame* Panel3 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QLineEdit* BPlayerName = nullptr;
-    QLineEdit* WPlayerName = nullptr;
-    QLabel* lbBlackTime = nullptr;
-    QLabel* lbWhiteTime = nullptr;
-    QLabel* Label3 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SpeedButton6 = nullptr;
-    QToolButton* SpeedButton7 = nullptr;
-    QToolButton* SpeedButton8 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
+    QWidget* boardArea = nullptr;  // the room boardPanel fills before it squares itself
+    QFrame* boardPanel = nullptr;
+    OffscreenImage* boardImage = nullptr;
+    PaintBox* boardBox = nullptr;
+    QSplitter* sideSplitter = nullptr;
+    QFrame* sidePanel = nullptr;
+    QFrame* controlPanel = nullptr;
+    QFrame* playerBoxes = nullptr;
+    QGroupBox* blackBox = nullptr;
+    QGroupBox* whiteBox = nullptr;
+    QLineEdit* blackNameEdit = nullptr;
+    QLineEdit* whiteNameEdit = nullptr;
+    QLabel* blackClockLabel = nullptr;
+    QLabel* whiteClockLabel = nullptr;
+    QLabel* sizeLabel = nullptr;
+    QComboBox* sizeCombo = nullptr;
+    QLabel* handicapLabel = nullptr;
+    QComboBox* handicapCombo = nullptr;
+    QToolButton* passButton = nullptr;
+    QToolButton* newButton = nullptr;
+    QToolButton* loadButton = nullptr;
+    QToolButton* saveButton = nullptr;
+    QToolButton* stepBackButton = nullptr;
+    QToolButton* stepForwardButton = nullptr;
+    QToolButton* endButton = nullptr;
+    QToolButton* saveTextButton = nullptr;
+    QPlainTextEdit* logEdit = nullptr;
+    QStatusBar* statusLine = nullptr;
     QLabel* statusPanels[8] = {};
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* Game1 = nullptr;
-    QAction* New1 = nullptr;
-    QAction* Save1 = nullptr;
-    QAction* Load1 = nullptr;
-    QAction* SaveAsTXT1 = nullptr;
-    QAction* SaveAsSGF1 = nullptr;
-    QAction* OpenSGF1 = nullptr;
-    QAction* SavePicture1 = nullptr;
-    QAction* TimeControl1 = nullptr;
-    QAction* GameInfo1 = nullptr;
-    QMenu* Contral1 = nullptr;
-    QAction* Pass1 = nullptr;
-    QAction* Undo1 = nullptr;
-    QAction* Reset1 = nullptr;
-    QAction* End1 = nullptr;
-    QAction* PauseClock1 = nullptr;
-    QAction* Resign1 = nullptr;
-    QMenu* View1 = nullptr;
-    QAction* semitransparent1 = nullptr;
-    QAction* Numbers1 = nullptr;
-    QAction* Sound1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Content1 = nullptr;
-    QAction* About1 = nullptr;
-    QTimer* Timer1 = nullptr;  // the clock's timer, which the clock owns
+    QMenuBar* mainMenu = nullptr;
+    QMenu* gameMenu = nullptr;
+    QAction* actionNew = nullptr;
+    QAction* actionSave = nullptr;
+    QAction* actionLoad = nullptr;
+    QAction* actionSaveText = nullptr;
+    QAction* actionSaveSgf = nullptr;
+    QAction* actionOpenSgf = nullptr;
+    QAction* actionSavePicture = nullptr;
+    QAction* actionTimeControl = nullptr;
+    QAction* actionGameInfo = nullptr;
+    QMenu* controlMenu = nullptr;
+    QAction* actionPass = nullptr;
+    QAction* actionStepBack = nullptr;
+    QAction* actionStepForward = nullptr;
+    QAction* actionEnd = nullptr;
+    QAction* actionPauseClock = nullptr;
+    QAction* actionResign = nullptr;
+    QMenu* viewMenu = nullptr;
+    QAction* actionSemitransparent = nullptr;
+    QAction* actionNumbers = nullptr;
+    QAction* actionSound = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* actionHelpContents = nullptr;
+    QAction* actionAbout = nullptr;
+    QTimer* clockTimer = nullptr;  // the clock's timer, which the clock owns
     // The board's sounds and the clock's limits, pause and real time; children of the window.
     Sound* sound = nullptr;
     GameClock* gameClock = nullptr;
@@ -154,12 +154,12 @@ public:
     // The mark of the running clock and the fitted name boxes.
     PlayerSide* playerSide = nullptr;
 
-    const FileDialogSetting SaveDialog1{QStringLiteral("SaveDialog1"), QStringLiteral("*.go")};
-    const FileDialogSetting OpenDialog1{QStringLiteral("OpenDialog1"), QStringLiteral("*.go")};
-    const FileDialogSetting SaveDialog2{QStringLiteral("SaveDialog2"), QStringLiteral("*.txt")};
-    const FileDialogSetting SaveDialog3{QStringLiteral("SaveDialog3"), QStringLiteral("*.sgf")};
-    const FileDialogSetting OpenDialog2{QStringLiteral("OpenDialog2"), QStringLiteral("*.sgf")};
-    const FileDialogSetting SaveDialog4{QStringLiteral("SaveDialog4"), QStringLiteral("*.png")};
+    const FileDialogSetting saveProcessDialog{QStringLiteral("saveProcessDialog"), QStringLiteral("*.go")};
+    const FileDialogSetting loadProcessDialog{QStringLiteral("loadProcessDialog"), QStringLiteral("*.go")};
+    const FileDialogSetting saveTextDialog{QStringLiteral("saveTextDialog"), QStringLiteral("*.txt")};
+    const FileDialogSetting saveSgfDialog{QStringLiteral("saveSgfDialog"), QStringLiteral("*.sgf")};
+    const FileDialogSetting openSgfDialog{QStringLiteral("openSgfDialog"), QStringLiteral("*.sgf")};
+    const FileDialogSetting savePictureDialog{QStringLiteral("savePictureDialog"), QStringLiteral("*.png")};
 
     // The game tree's pane under the log: variations, comments and step names.
     GameTreePanel* gameTree = nullptr;
@@ -184,40 +184,40 @@ public:
     // Draws the whole board into the off-screen picture and asks the paint box to show it.
     void RedrawBoard();
     // Draws the board of `game` as it stands into `target`, whose logical size (pixels
-    // divided by its device pixel ratio) should be Panel1's size: a picture export draws
+    // divided by its device pixel ratio) should be boardPanel's size: a picture export draws
     // the same board at twice the size by giving an image with ratio 2.
     void renderBoard(QImage& target);
-    // cellSize from Panel1's width, Panel1 narrowed to a whole number of cells, starRadius.
+    // cellSize from boardPanel's width, boardPanel narrowed to a whole number of cells, starRadius.
     void applyGeometryRule();
-    // Panel1 fills BoardArea, as a client-aligned panel does; its resize squares it.
+    // boardPanel fills boardArea, as a client-aligned panel does; its resize squares it.
     void fillBoardRoom();
     // (X, Y) in paint-box pixels to a point; false when off the board.
     bool mapPoint(int X, int Y, int& x, int& y) const;
-    void Panel1Resize(QObject* Sender = nullptr);
-    void FormResize(QObject* Sender = nullptr);
-    void ChessBoardPaint(QObject* Sender, QPainter& painter);
-    void ChessBoardMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void onBoardPanelResize();
+    void onWindowResize();
+    void paintBoard(QObject* Sender, QPainter& painter);
+    void onBoardMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
 
     // --- play control
     // The board's geometry for the game's size, the status bar.
     void ResetView();
     // Panels 1, 3 and 5: step, player to move, status word.
     void UpdateStatusBar();
-    void New1Click(QObject* Sender = nullptr);
-    void Pass1Click(QObject* Sender = nullptr);
-    void End1Click(QObject* Sender = nullptr);
+    void onNew();
+    void onPass();
+    void onEnd();
     // End in status Fill: counts by the game's rules (area for Chinese, territory and
     // prisoners for Japanese and Korean), logs the result block and tells the result.
-    void Undo1Click(QObject* Sender = nullptr);
-    void Reset1Click(QObject* Sender = nullptr);
-    void ChessBoardMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+    void onStepBack();
+    void onStepForward();
+    void onBoardMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                              int X, int Y);
 
     // --- game info and result
-    void GameInfo1Click(QObject* Sender = nullptr);
+    void onGameInfo();
     // The player to move resigns: a log line, play ends, the clock stops, status Stop and
     // the other player's win. Nothing in status Stop.
-    void Resign1Click(QObject* Sender = nullptr);
+    void onResign();
     // Replaces the dialog Game Info asks through; nullptr puts back the real one. The
     // window does not own `editor`.
     void setGameInfoEditor(GameInfoEditor* editor);
@@ -228,33 +228,33 @@ public:
     static std::string newGameRules();
 
     // --- frame
-    void FormCreate(QObject* Sender = nullptr);
-    void Timer1Timer(QObject* Sender = nullptr);
+    void layOutWindow();
+    void onClockTick();
     // The label of the player to move shows that player's clock as h:mm:ss with two digits
     // at least for hours (the clock's own).
     void UpdateClockLabel();
-    void semitransparent1Click(QObject* Sender = nullptr);
-    void Numbers1Click(QObject* Sender = nullptr);
-    void Content1Click(QObject* Sender = nullptr);
-    void About1Click(QObject* Sender = nullptr);
+    void onSemitransparent();
+    void onNumbers();
+    void onHelpContents();
+    void onAbout();
     // The help file beside the executable.
     static QString helpFilePath();
-    void SpeedButton1Click(QObject* Sender = nullptr) { Pass1Click(Sender); }
-    void SpeedButton2Click(QObject* Sender = nullptr) { New1Click(Sender); }
-    void SpeedButton3Click(QObject* Sender = nullptr) { Load1Click(Sender); }
-    void SpeedButton4Click(QObject* Sender = nullptr) { Save1Click(Sender); }
-    void SpeedButton5Click(QObject* Sender = nullptr) { Undo1Click(Sender); }
-    void SpeedButton6Click(QObject* Sender = nullptr) { Reset1Click(Sender); }
-    void SpeedButton7Click(QObject* Sender = nullptr) { End1Click(Sender); }
-    void SpeedButton8Click(QObject* Sender = nullptr) { SaveAsTXT1Click(Sender); }
+    void onPassButton() { onPass(); }
+    void onNewButton() { onNew(); }
+    void onLoadButton() { onLoad(); }
+    void onSaveButton() { onSave(); }
+    void onStepBackButton() { onStepBack(); }
+    void onStepForwardButton() { onStepForward(); }
+    void onEndButton() { onEnd(); }
+    void onSaveTextButton() { onSaveText(); }
 
     // --- files
-    void Save1Click(QObject* Sender = nullptr);
-    void Load1Click(QObject* Sender = nullptr);
-    void SaveAsTXT1Click(QObject* Sender = nullptr);
-    void SaveAsSGF1Click(QObject* Sender = nullptr);
-    void OpenSGF1Click(QObject* Sender = nullptr);
-    void SavePicture1Click(QObject* Sender = nullptr);
+    void onSave();
+    void onLoad();
+    void onSaveText();
+    void onSaveSgf();
+    void onOpenSgf();
+    void onSavePicture();
     // Opens the game file `path` and shows it: a ".go" name is read as a process file, an
     // ".sgf" name as SGF (either case), any other as whichever of the two it turns out to
     // be. A file that is refused leaves the game as it was, is reported to the user, and
@@ -276,7 +276,7 @@ public:
     bool openFromCommandLine(const QStringList& files);
     // The game file a drag carries: the first local file named ".go" or ".sgf", or empty.
     static QString gameFileIn(const QMimeData* mime);
-    // The board as drawn on screen, at twice Panel1's size in pixels.
+    // The board as drawn on screen, at twice boardPanel's size in pixels.
     QImage boardPicture();
     // Replaces the dialogs the file commands ask through; nullptr puts back the desktop's.
     // The window does not own `dialogs`.
@@ -286,10 +286,10 @@ public:
     QStringList logLines() const;
     // The canvas that draws the on-screen board (tests record its calls).
     Canvas& boardCanvas() { return canvas_; }
-    // Autosave, recovery, Recent Games and the question before closing.
-    Session& session() { return *session_; }
+    // AutosaveScheduler, recovery, Recent Games and the question before closing.
+    Autosave& session() { return *session_; }
     // The window's texts that follow the language; the window's helpers add theirs, marked
-    // in the context "TForm1".
+    // in the context "MainWindow".
     Translatable& texts() { return texts_; }
 
 signals:
@@ -323,10 +323,10 @@ private:
     // Captions and hints are English sources marked with QT_TR_NOOP; they follow the
     // language.
     QAction* makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
-                        void (TForm1::*handler)(QObject*));
+                        void (MainWindow::*handler)(QObject*));
     QToolButton* makeSpeedButton(const char* name, const char* caption, const char* hint,
                                  int left, int top, int width, int height,
-                                 void (TForm1::*handler)(QObject*));
+                                 void (MainWindow::*handler)(QObject*));
     QString playerName(Stone player) const;
     // A save command: the dialog, the name with `extension`, the question before replacing
     // a file, then `write` to that path; a failure is shown with its reason.
@@ -347,10 +347,10 @@ private:
     // An SGF game read becomes the one to open: its tree, its info, what was odd in it.
     static void adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo& info);
     bool pictureMatchesPanel() const;
-    // Draws the board into BKImage at the paint box's pixel ratio.
+    // Draws the board into boardImage at the paint box's pixel ratio.
     void drawPicture();
 
-    Translatable texts_{"TForm1"};
+    Translatable texts_{"MainWindow"};
     StatusHint* hint_ = nullptr;
     std::unique_ptr<GameHints> gameHints_;
     // The games of a file of several being opened, until the one chosen is shown.
@@ -365,5 +365,5 @@ private:
     FileDialogs* dialogs_ = nullptr;
     std::unique_ptr<GameInfoEditor> ownInfoEditor_;
     GameInfoEditor* infoEditor_ = nullptr;
-    std::unique_ptr<Session> session_;
+    std::unique_ptr<Autosave> session_;
 };
