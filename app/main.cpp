@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         MainWindow form;
         form.show();
         // A game the last run left behind is offered back before any file is opened.
-        form.session().start();
+        form.autosave().start();
         // The window is painted before a file given here is read, which may take a while.
         QCoreApplication::processEvents();
         // Drawn after the window's first paint, which does not show it; until then the desktop

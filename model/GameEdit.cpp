@@ -427,7 +427,6 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
         // A move's node keeps its move: the stones go into a node after it, which the line
         // goes on through, as a move there would.
         n = tree.addChild(shown, true);
-        ++s.shapeRevision_;
         EditPart added;
         added.kind = EditPart::Kind::Added;
         added.node = n;
@@ -441,7 +440,6 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
     if (!change(n, std::move(after), edit)) {
         if (moveNode) {
             tree.detach(n);
-            ++s.shapeRevision_;
         }
         return false;
     }
@@ -466,7 +464,7 @@ bool GameEditor::change(Node n, Properties after, Edit& edit) {
     if (setUp) {
         edit.before = {s.tree_.line.empty() ? GameTree::root() : s.tree_.line.back(),
                        s.record_.step};
-        if (!replay(n, GameChange::Marked)) {
+        if (!replay(n, GameChange::Marked, added ? GameParts(GamePart::TreeShape) : GameParts{})) {
             putProperties(tree, n, before);
             return false;
         }
@@ -474,13 +472,12 @@ bool GameEditor::change(Node n, Properties after, Edit& edit) {
         s.journal(std::move(edit));
         return true;
     }
-    ++s.treeRevision_;
     s.journal(std::move(edit));
     s.announce(GameChange::Marked);
     return true;
 }
 
-bool GameEditor::replay(Node show, GameChange what) {
+bool GameEditor::replay(Node show, GameChange what, GameParts extra) {
     GameModel& s = session_;
     SgfGame& game = s.tree_;
     if (!s.treeValid_ || game.line.empty()) return false;
@@ -516,7 +513,7 @@ bool GameEditor::replay(Node show, GameChange what) {
     }
     s.record_ = std::move(played);
     s.start_ = StonesAtStart(s.record_);
-    s.showOtherLine(before, what);
+    s.showOtherLine(before, what, extra);
     return true;
 }
 
@@ -526,7 +523,7 @@ bool GameEditor::undo(const Edit& edit) { return apply(edit, false); }
 
 bool GameEditor::redo(const Edit& edit) { return apply(edit, true); }
 
-bool GameEditor::replay(const Edit::Shown& shown, GameChange what) {
+bool GameEditor::replay(const Edit::Shown& shown, GameChange what, GameParts extra) {
     GameModel& s = session_;
     SgfGame& game = s.tree_;
     if (!attached(game.tree, shown.end)) return false;
@@ -537,7 +534,7 @@ bool GameEditor::replay(const Edit::Shown& shown, GameChange what) {
     while (played.step > shown.step) played.StepBack();
     s.record_ = std::move(played);
     s.start_ = StonesAtStart(s.record_);
-    s.showOtherLine(before, what);
+    s.showOtherLine(before, what, extra);
     return true;
 }
 
@@ -553,6 +550,7 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
         ~Quiet() { --n; }
     } quiet(s.unjournalled_);
     const std::size_t count = edit.parts.size();
+    GameParts shaped;
     for (std::size_t i = 0; i < count; ++i) {
         const EditPart& part = edit.parts[forward ? i : count - 1 - i];
         switch (part.kind) {
@@ -565,11 +563,11 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
                     tree.attach(part.node, part.from);
                 else
                     tree.detach(part.node);
-                ++s.shapeRevision_;
+                shaped = GamePart::TreeShape;
                 break;
             case EditPart::Kind::Order:
                 tree.attach(part.node, forward ? part.to : part.from);
-                ++s.shapeRevision_;
+                shaped = GamePart::TreeShape;
                 break;
             case EditPart::Kind::Info: {
                 const GameInfo& info = forward ? part.infoAfter : part.infoBefore;
@@ -581,9 +579,8 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
             }
         }
     }
-    ++s.treeRevision_;
     const Edit::Shown& shown = forward ? edit.after : edit.before;
-    if (shown.end != GameTree::kNoNode) return replay(shown, edit.change);
-    s.announce(edit.change);
+    if (shown.end != GameTree::kNoNode) return replay(shown, edit.change, shaped);
+    s.announce(edit.change, shaped);
     return true;
 }

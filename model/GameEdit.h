@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/GameInfo.h"
+#include "model/GameChange.h"
 #include "model/GameStatus.h"
 #include "files/GameTree.h"
 
@@ -116,9 +117,9 @@ private:
     bool apply(const Edit& edit, bool forward);
     // The record made again from the tree: the line through `end` (or the shown line's
     // end), shown at `show`, and `what` told once.
-    bool replay(GameTree::Node show, GameChange what);
+    bool replay(GameTree::Node show, GameChange what, GameParts extra = {});
     // The same for a line and step an edit kept.
-    bool replay(const Edit::Shown& shown, GameChange what);
+    bool replay(const Edit::Shown& shown, GameChange what, GameParts extra = {});
 
     GameModel& session_;
 };

@@ -62,7 +62,8 @@ void GameLog::findSection() {
 
 // ---------------------------------------------------------------- the session
 
-GameModel::GameModel() : now_(steadyClock()) {
+GameModel::GameModel()
+    : now_(steadyClock()), listeners_(std::make_shared<Subscription::Listeners>()) {
     info_.blackName = typed_[0] = "Black";
     info_.whiteName = typed_[1] = "White";
     log_.append(entry(LogEntry::Kind::Heading));
@@ -88,7 +89,118 @@ std::string GameModel::simplifiedName(const std::string& name) {
     return out;
 }
 
-void GameModel::subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
+// ---------------------------------------------------------------- telling the changes
+
+GameParts PartsOf(GameChange what) {
+    using P = GamePart;
+    // What a game replaced brings: everything a follower may show.
+    const GameParts all = P::Board | P::Step | P::Line | P::TreeShape | P::Properties |
+                          P::Markup | P::Info | P::Names | P::Status | P::Clock | P::Log |
+                          P::Editing | P::Choices;
+    switch (what) {
+        case GameChange::Moved:
+            return P::Board | P::Step | P::Played | P::TreeShape | P::Properties | P::Info |
+                   P::Clock | P::Log;
+        case GameChange::Passed:
+            return P::Step | P::Played | P::TreeShape | P::Properties | P::Info | P::Status |
+                   P::Clock | P::Log;
+        case GameChange::Stepped:
+            return P::Board | P::Step | P::Clock;
+        case GameChange::Edited:
+            return P::Board;
+        case GameChange::StatusChanged:
+            return P::Status | P::Clock;
+        case GameChange::Counted:
+            return P::Board | P::Status | P::Count | P::Info | P::Clock | P::Log;
+        case GameChange::Started:
+            return all | P::Begun;
+        case GameChange::Opened:
+            return all | P::Opened;
+        case GameChange::Restored:
+            return all | P::Restored;
+        case GameChange::TimedOut:
+        case GameChange::Resigned:
+            return P::Status | P::Info | P::Clock | P::Log;
+        case GameChange::InfoEdited:
+            return P::Info | P::Names;
+        case GameChange::Continued:
+            return P::Board | P::Status | P::Info | P::Clock | P::Log;
+        case GameChange::LineChosen:
+            return P::Line | P::Board | P::Step | P::Status | P::Info | P::Names | P::Clock |
+                   P::Log;
+        case GameChange::NamesEdited:
+            return P::Names;
+        case GameChange::Annotated:
+            return P::Properties;
+        case GameChange::Noted:
+            return P::Log;
+        case GameChange::ClockCharged:
+            return P::ClockTime;
+        case GameChange::ClockPaused:
+            return P::Clock;
+        case GameChange::ChoicesEdited:
+            return P::Choices;
+        case GameChange::TreeShaped:
+            return P::TreeShape;
+        case GameChange::Marked:
+            return P::Markup | P::Properties;
+        case GameChange::EditingChanged:
+            return P::Editing;
+    }
+    return all;
+}
+
+struct GameModel::Subscription::Listeners {
+    struct Entry {
+        std::uint64_t id;
+        Listener listener;
+    };
+    std::vector<Entry> entries;
+    std::uint64_t lastId = 0;
+    bool telling = false;
+    bool dropped = false;  // an entry was emptied while telling: compacted after
+};
+
+GameModel::Subscription::Subscription(std::weak_ptr<Listeners> listeners, std::uint64_t id)
+    : listeners_(std::move(listeners)), id_(id) {}
+
+GameModel::Subscription::Subscription(Subscription&& other) noexcept
+    : listeners_(std::move(other.listeners_)), id_(std::exchange(other.id_, 0)) {}
+
+GameModel::Subscription& GameModel::Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        Subscription gone(std::move(*this));
+        listeners_ = std::move(other.listeners_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+GameModel::Subscription::~Subscription() {
+    const std::shared_ptr<Listeners> list = listeners_.lock();
+    if (!list || id_ == 0) return;
+    auto& entries = list->entries;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].id == id_) {
+            // Emptied in place while a change is told, so that the telling goes on in order.
+            if (list->telling) {
+                entries[i].listener = nullptr;
+                list->dropped = true;
+            } else {
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            return;
+        }
+}
+
+void GameModel::subscribe(Listener listener) const {
+    listeners_->entries.push_back({++listeners_->lastId, std::move(listener)});
+}
+
+GameModel::Subscription GameModel::subscribeWhile(Listener listener) const {
+    subscribe(std::move(listener));
+    return Subscription(listeners_, listeners_->lastId);
+}
 
 void GameModel::subscribeEdits(EditListener listener) {
     editListeners_.push_back(std::move(listener));
@@ -131,17 +243,33 @@ EditPart placePart(EditPart::Kind kind, GameTree::Node n, std::size_t from, std:
 
 }  // namespace
 
-void GameModel::announce(GameChange what) {
-    queued_.push_back(what);
+void GameModel::countRevisions(GameParts parts) {
+    using P = GamePart;
+    if (parts.any(P::TreeShape)) ++shapeRevision_;
+    if (parts.any(P::TreeShape | P::Line | P::Properties | P::Markup)) ++treeRevision_;
+}
+
+void GameModel::announce(GameChange what, GameParts extra) {
+    const ModelChange change{what, PartsOf(what) | extra};
+    countRevisions(change.parts);
+    queued_.push_back(change);
     if (announcing_) return;
     announcing_ = true;
     // Listeners may give commands; theirs are told once the change before them is told
     // to everyone, so every listener hears the changes in the order they were made.
+    Subscription::Listeners& list = *listeners_;
+    list.telling = true;
     for (std::size_t i = 0; i < queued_.size(); ++i) {
-        const GameChange change = queued_[i];
-        for (std::size_t l = 0; l < listeners_.size(); ++l) listeners_[l](change);
+        const ModelChange told = queued_[i];
+        for (std::size_t l = 0; l < list.entries.size(); ++l)
+            if (list.entries[l].listener) list.entries[l].listener(told);
     }
     queued_.clear();
+    list.telling = false;
+    if (list.dropped) {
+        std::erase_if(list.entries, [](const auto& e) { return !e.listener; });
+        list.dropped = false;
+    }
     announcing_ = false;
 }
 
@@ -263,8 +391,6 @@ void GameModel::setNextControl(const TimeControl& control) {
 // ---------------------------------------------------------------- the tree
 
 void GameModel::rebuildTree() {
-    ++treeRevision_;
-    ++shapeRevision_;
     SgfWriteInfo info;
     info.setup = start_;
     try {
@@ -290,7 +416,6 @@ void GameModel::putComments(const std::vector<StepComment>& comments) {
 void GameModel::editShownProperty(const char* id, const std::string& text) {
     const GameTree::Node n = shownNode();
     if (n == GameTree::kNoNode || text == tree_.tree.value(n, id)) return;
-    ++treeRevision_;
     GameTree::Properties before = spelt(tree_.tree, n);
     if (text.empty())
         tree_.tree.remove(n, id);
@@ -303,7 +428,6 @@ void GameModel::editShownProperty(const char* id, const std::string& text) {
 void GameModel::setStepProperty(std::int32_t step, const std::string& id,
                                   const std::string& value) {
     if (!treeValid_ || step < 0 || static_cast<std::size_t>(step) >= tree_.line.size()) return;
-    ++treeRevision_;
     const GameTree::Node n = tree_.line[static_cast<std::size_t>(step)];
     if (value.empty())
         tree_.tree.remove(n, id);
@@ -315,7 +439,6 @@ void GameModel::setStepProperty(std::int32_t step, const std::string& id,
 void GameModel::setLineProperty(const std::string& id,
                                   const std::vector<std::string>& valuesByStep) {
     if (!treeValid_) return;
-    ++treeRevision_;
     const std::size_t steps = std::min(valuesByStep.size(), tree_.line.size());
     for (std::size_t step = 0; step < steps; ++step) {
         if (valuesByStep[step].empty())
@@ -327,11 +450,7 @@ void GameModel::setLineProperty(const std::string& id,
 }
 
 void GameModel::followPlay(Stone mover) {
-    if (treeValid_) {
-        ++treeRevision_;
-        ++shapeRevision_;
-        FollowSgfMove(tree_, record_);
-    }
+    if (treeValid_) FollowSgfMove(tree_, record_);
     times_.record(record_.step, mover, mover == Black ? record_.clock.blackTenths : record_.clock.whiteTenths);
     // The move's node keeps the time its player had left.
     if (const auto left = timeLeftAfter(record_.step);
@@ -590,7 +709,6 @@ bool GameModel::chooseVariation(GameTree::Node child, Text* problem, Text* note)
         if (problem) *problem = r.text;
         return false;
     }
-    ++treeRevision_;
     if (SgfInfoNode(tree_.tree, tree_.line.back()) != infoLeft) {
         PutSgfInfo(tree_.tree, left, info_);
         GameInfo chosen = SgfInfoOfLine(tree_.tree, tree_.line.back());
@@ -631,8 +749,9 @@ bool GameModel::goToNode(GameTree::Node node) {
     return true;
 }
 
-void GameModel::showOtherLine(const std::vector<GameTree::Node>& before, GameChange what) {
-    ++treeRevision_;
+void GameModel::showOtherLine(const std::vector<GameTree::Node>& before, GameChange what,
+                              GameParts extra) {
+    using P = GamePart;
     status_ = record_.playing ? Play : Pause;
     // The log is listed again from where the lines part.
     std::size_t same = 0;
@@ -640,7 +759,7 @@ void GameModel::showOtherLine(const std::vector<GameTree::Node>& before, GameCha
         ++same;
     listLineFrom(static_cast<std::int32_t>(same));
     follow();
-    announce(what);
+    announce(what, extra | P::Line | P::Board | P::Step | P::Status | P::Clock | P::Log);
 }
 
 bool GameModel::deleteVariation(GameTree::Node node) {
@@ -659,8 +778,6 @@ bool GameModel::deleteVariation(GameTree::Node node) {
     if (!shownThrough) {
         tree.detach(node);
         journal(edit);
-        ++treeRevision_;
-        ++shapeRevision_;
         announce(GameChange::TreeShaped);
         return true;
     }
@@ -676,7 +793,6 @@ bool GameModel::deleteVariation(GameTree::Node node) {
     edit.before = {tree_.line.back(), record_.step};
     const std::vector<GameTree::Node> before = std::move(tree_.line);
     tree_ = std::move(shaped);
-    ++shapeRevision_;
     record_ = std::move(played);
     edit.after = {tree_.line.back(), record_.step};
     journal(std::move(edit));
@@ -694,8 +810,6 @@ bool GameModel::makeMainLine(GameTree::Node node) {
         tree.promote(n);
     }
     if (edit.empty()) return false;
-    ++treeRevision_;
-    ++shapeRevision_;
     journal(std::move(edit));
     announce(GameChange::TreeShaped);
     return true;
@@ -705,8 +819,6 @@ bool GameModel::moveVariation(GameTree::Node node, bool up) {
     if (!treeValid_ || node >= tree_.tree.nodeCount()) return false;
     const std::size_t from = tree_.tree.childIndex(node);
     if (!tree_.tree.moveChild(node, up)) return false;
-    ++treeRevision_;
-    ++shapeRevision_;
     journal({{placePart(EditPart::Kind::Order, node, from, tree_.tree.childIndex(node))},
              GameChange::TreeShaped, {}, {}});
     announce(GameChange::TreeShaped);
@@ -841,8 +953,6 @@ void GameModel::openGame(OpenedGame game) {
     start_ = StonesAtStart(record_);
     count_.reset();
     if (game.tree) {
-        ++treeRevision_;
-        ++shapeRevision_;
         tree_ = std::move(*game.tree);
         treeValid_ = true;
     } else {
@@ -915,8 +1025,6 @@ void GameModel::restore(Restored r) {
     log_.replace(std::move(r.log));
     if (r.listLog) listGame();
     if (r.tree) {
-        ++treeRevision_;
-        ++shapeRevision_;
         tree_ = std::move(*r.tree);
         treeValid_ = true;
     } else {
@@ -962,7 +1070,7 @@ void GameModel::editInfo(GameInfo edited) {
     if (rescore) stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
     part.infoAfter = info_;
     journal({{std::move(part)}, GameChange::InfoEdited, {}, {}});
-    announce(GameChange::InfoEdited);
+    announce(GameChange::InfoEdited, rescore ? GameParts(GamePart::Log) : GameParts{});
 }
 
 void GameModel::setName(Stone side, const std::string& name) {

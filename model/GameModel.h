@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/Game.h"
+#include "model/GameChange.h"
 #include "model/GameEdit.h"
 #include "files/GameInfo.h"
 #include "model/GameLog.h"
@@ -70,7 +72,7 @@ class GameModel {
 public:
     // Milliseconds from any fixed start, never going back.
     using Monotonic = std::function<std::int64_t()>;
-    using Listener = std::function<void(GameChange)>;
+    using Listener = std::function<void(const ModelChange&)>;
 
     static constexpr std::int64_t kTenthMs = 100;
     static constexpr std::size_t kMostListedSteps = 100000;
@@ -124,9 +126,27 @@ public:
     const std::vector<std::pair<std::string, bool>>& viewOptions() const { return viewOptions_; }
 
     // --- following
+    // Ends what subscribeWhile began when it goes; the model may go first.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&& other) noexcept;
+        Subscription& operator=(Subscription&& other) noexcept;
+        ~Subscription();
+
+    private:
+        friend class GameModel;
+        struct Listeners;
+        Subscription(std::weak_ptr<Listeners> listeners, std::uint64_t id);
+        std::weak_ptr<Listeners> listeners_;
+        std::uint64_t id_ = 0;
+    };
     // `listener` hears every change from now on, once per command, in the order of
-    // subscription. A command given while changes are being told is told after them.
-    void subscribe(Listener listener);
+    // subscription, with the parts of the game the command changed. A command given while
+    // changes are being told is told after them.
+    void subscribe(Listener listener) const;
+    // As subscribe, until the subscription given back goes.
+    [[nodiscard]] Subscription subscribeWhile(Listener listener) const;
     // `listener` is handed what undoes each edit from now on (set-up, marks, annotations,
     // comments and names of steps, the game info, the tree's shape), as the edit is told.
     using EditListener = std::function<void(const Edit&)>;
@@ -238,7 +258,10 @@ public:
     static std::string simplifiedName(const std::string& name);
 
 private:
-    void announce(GameChange what);
+    // Tells every listener `what`, with its parts and `extra` ones; the tree's revisions
+    // follow the parts told first.
+    void announce(GameChange what, GameParts extra = {});
+    void countRevisions(GameParts parts);
     // Hands `edit` to the edit listeners, unless an edit is being undone or redone.
     void journal(Edit edit);
     // The running side's clock charged up to now; true when play ended on time.
@@ -265,7 +288,8 @@ private:
     void listLineFrom(std::int32_t first);
     // The record holds another line than `before`: the status, the log and the clock
     // follow it, and `what` is told.
-    void showOtherLine(const std::vector<GameTree::Node>& before, GameChange what);
+    void showOtherLine(const std::vector<GameTree::Node>& before, GameChange what,
+                       GameParts extra = {});
     void putBackPlayedBoard();
 
     GO record_{19, 0};
@@ -302,9 +326,9 @@ private:
     int handicapChoice_ = 0;
     std::vector<std::pair<std::string, bool>> viewOptions_;
 
-    std::vector<Listener> listeners_;
+    std::shared_ptr<Subscription::Listeners> listeners_;
     std::vector<EditListener> editListeners_;
     int unjournalled_ = 0;  // an edit is being undone or redone
-    std::vector<GameChange> queued_;
+    std::vector<ModelChange> queued_;
     bool announcing_ = false;
 };

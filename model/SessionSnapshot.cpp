@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "model/FormerNames.h"
 #include "model/GameModel.h"
 #include "files/ProcessFile.h"
 #include "files/SgfTime.h"
@@ -290,7 +291,8 @@ FileResult RestoreSession(GameModel& session, const Snapshot& snapshot) {
     r.handicapChoice = std::atoi(st.value(kHandicapList, "0").c_str());
     for (const auto& [key, value] : st.entries())
         if (key.rfind(kViewPrefix, 0) == 0)
-            r.viewOptions.emplace_back(key.substr(std::string(kViewPrefix).size()), value == "1");
+            r.viewOptions.emplace_back(
+                former_names::currentName(key.substr(std::string(kViewPrefix).size())), value == "1");
 
     // A state written before the clock kept its own entries: what the file rule gave.
     if (st.has(kControlTm)) {

@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
         QObject::connect(&control.engineFor(side), &GtpEngine::sent, [&, side](const QString& s) {
             if (s.startsWith(QStringLiteral("genmove"))) asked[side == White] = wall.elapsed();
         });
-    QObject::connect(&form, &MainWindow::gameChanged, [&](GameChange what) {
-        if (what != GameChange::Moved && what != GameChange::Passed && what != GameChange::Resigned)
-            return;
+    model.subscribe([&](const ModelChange& change) {
+        const GameChange what = change.what;
+        if (!change.has(GamePart::Played) && what != GameChange::Resigned) return;
         const Stone mover = what == GameChange::Resigned ? model.record().toMove
                                                          : (model.record().toMove == Black ? White : Black);
         qint64& from = asked[mover == White];

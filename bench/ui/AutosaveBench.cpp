@@ -49,7 +49,7 @@ struct MidGame {
             probe.PlayAt(x, y);
             if (probe.board[x][y] != Empty) break;
         }
-        if (autosave) form.session().start(stateFolder());
+        if (autosave) form.autosave().start(stateFolder());
     }
 };
 
@@ -59,7 +59,7 @@ void BM_ClickWithAutosave(benchmark::State& state) {
     MidGame g(state.range(0) != 0);
     const int c = g.form.cellSize;
     for (auto _ : state) {
-        g.form.onBoardMouseDown(g.form.boardBox, Qt::LeftButton, {}, (g.x + 1) * c,
+        g.form.onBoardMouseDown(Qt::LeftButton, {}, (g.x + 1) * c,
                                    (g.y + 1) * c);
         benchmark::DoNotOptimize(g.form.game.step);
         state.PauseTiming();
@@ -69,11 +69,12 @@ void BM_ClickWithAutosave(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickWithAutosave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// What the click's path pays for autosave alone: the change signal and its listeners,
-// autosave off (0) and on (1).
+// What the click's path pays for autosave alone: autosave told of a move, off (0) and
+// on (1).
 void BM_ChangeSignal(benchmark::State& state) {
     MidGame g(state.range(0) != 0);
-    for (auto _ : state) emit g.form.gameChanged(GameChange::Moved);
+    const ModelChange moved{GameChange::Moved, PartsOf(GameChange::Moved)};
+    for (auto _ : state) g.form.autosave().follow(moved);
 }
 BENCHMARK(BM_ChangeSignal)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
@@ -227,11 +228,11 @@ void BM_ClockMinute(benchmark::State& state) {
         opened.record.clock.Switch();
     opened.record.clock.Start();
     form.model().openGame(std::move(opened));
-    form.session().autosave().setIntervals(0, 5000);
-    form.session().start(stateFolder() + "/minute" + QString::number(moves));
+    form.autosave().autosave().setIntervals(0, 5000);
+    form.autosave().start(stateFolder() + "/minute" + QString::number(moves));
     form.model().pass();  // a change of the game: the whole snapshot is written once
     QCoreApplication::processEvents();
-    form.session().autosave().wait();
+    form.autosave().autosave().wait();
     long long bytes = 0;
     double cpu = 0;
     for (auto _ : state) {
@@ -242,7 +243,7 @@ void BM_ClockMinute(benchmark::State& state) {
             form.onClockTick();
             QCoreApplication::processEvents();  // the autosave's timer
             QCoreApplication::processEvents();
-            form.session().autosave().wait();
+            form.autosave().autosave().wait();
         }
         bytes = bytesWritten() - before;
         cpu = cpuSeconds() - cpuBefore;

@@ -118,7 +118,7 @@ void BM_ClickPlaysMove(benchmark::State& state) {
     int clicks = 0;
     for (auto _ : state) {
         form.boardCanvas().setLog(&log);
-        form.onBoardMouseDown(form.boardBox, Qt::LeftButton, {}, (x + 1) * c, (y + 1) * c);
+        form.onBoardMouseDown(Qt::LeftButton, {}, (x + 1) * c, (y + 1) * c);
         benchmark::DoNotOptimize(form.boardImage->picture.constBits());
         state.PauseTiming();
         form.boardCanvas().setLog(nullptr);

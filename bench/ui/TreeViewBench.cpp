@@ -76,7 +76,6 @@ struct Pane {
     Pane() {
         panel.setLayout(new QVBoxLayout);
         tree = new GameTreeView(model, &panel, &view, &board, texts);
-        model.subscribe([this](GameChange what) { tree->gameChanged(what); });
         tree->actionGameTree->setChecked(true);
         panel.resize(300, 200);
         panel.show();

@@ -18,7 +18,7 @@ struct Names : ::testing::Test {
         game.newGame(9, 0, Komi{}, "2026-12-25");
         game.setName(Black, "Alice");
         game.setName(White, "Bob");
-        game.subscribe([this](GameChange what) { told.push_back(what); });
+        game.subscribe([this](const ModelChange& change) { told.push_back(change.what); });
     }
     std::string black() const { return game.info().blackName; }
     std::string white() const { return game.info().whiteName; }

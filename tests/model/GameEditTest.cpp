@@ -21,7 +21,8 @@ struct Editing : ::testing::Test {
     void SetUp() override {
         game.setTimeSource([] { return 0; });
         game.newGame(5, 0, Komi{}, "2026-12-24");
-        game.subscribe([this](GameChange what) {
+        game.subscribe([this](const ModelChange& change) {
+            const GameChange what = change.what;
             if (what != GameChange::ClockCharged) told.push_back(what);
         });
         game.subscribeEdits([this](const Edit& e) { edits.push_back(e); });

@@ -15,7 +15,7 @@ using Kind = LogEntry::Kind;
 
 // A session on a small board, its time standing still unless the test moves it, and
 // every change it announces.
-struct Autosave : ::testing::Test {
+struct Model : ::testing::Test {
     GameModel game;
     std::int64_t nowMs = 0;
     std::vector<GameChange> told;
@@ -23,7 +23,8 @@ struct Autosave : ::testing::Test {
     void SetUp() override {
         game.setTimeSource([this] { return nowMs; });
         game.newGame(9, 0, Komi{}, "2026-12-24");
-        game.subscribe([this](GameChange what) {
+        game.subscribe([this](const ModelChange& change) {
+            const GameChange what = change.what;
             if (what != GameChange::ClockCharged) told.push_back(what);
         });
     }
@@ -49,22 +50,22 @@ struct Autosave : ::testing::Test {
 }  // namespace
 
 // Each command settles what it implies and says so once: the log, the status, the result.
-TEST_F(Autosave, CommandsTellEachChangeOnce) {
+TEST_F(Model, CommandsTellEachChangeOnce) {
     struct Step {
         const char* what;
-        std::function<bool(Autosave&)> command;
+        std::function<bool(Model&)> command;
         GameChange told;
         GameStatus status;
     };
     const Step steps[] = {
-        {"move", [](Autosave& s) { return s.play("C3"); }, GameChange::Moved, Play},
-        {"move", [](Autosave& s) { return s.play("G7"); }, GameChange::Moved, Play},
-        {"pass", [](Autosave& s) { return s.game.pass(); }, GameChange::Passed, Play},
-        {"pass", [](Autosave& s) { return s.game.pass(); }, GameChange::Passed, Pause},
-        {"End", [](Autosave& s) { return s.game.end(); }, GameChange::StatusChanged, Kill},
-        {"take off", [](Autosave& s) { return s.play("G7"); }, GameChange::Edited, Kill},
-        {"End", [](Autosave& s) { return s.game.end(); }, GameChange::StatusChanged, Fill},
-        {"End", [](Autosave& s) { return s.game.end(); }, GameChange::Counted, Stop},
+        {"move", [](Model& s) { return s.play("C3"); }, GameChange::Moved, Play},
+        {"move", [](Model& s) { return s.play("G7"); }, GameChange::Moved, Play},
+        {"pass", [](Model& s) { return s.game.pass(); }, GameChange::Passed, Play},
+        {"pass", [](Model& s) { return s.game.pass(); }, GameChange::Passed, Pause},
+        {"End", [](Model& s) { return s.game.end(); }, GameChange::StatusChanged, Kill},
+        {"take off", [](Model& s) { return s.play("G7"); }, GameChange::Edited, Kill},
+        {"End", [](Model& s) { return s.game.end(); }, GameChange::StatusChanged, Fill},
+        {"End", [](Model& s) { return s.game.end(); }, GameChange::Counted, Stop},
     };
     for (const Step& s : steps) {
         told.clear();
@@ -93,7 +94,7 @@ TEST_F(Autosave, CommandsTellEachChangeOnce) {
 
 // The log follows the line shown: a move at a stepped-back position, or a variation
 // chosen, takes the other line's step lines out; the tree keeps both lines.
-TEST_F(Autosave, LogFollowsTheLineShown) {
+TEST_F(Model, LogFollowsTheLineShown) {
     for (const char* p : {"C3", "G7", "C7", "G3"}) ASSERT_TRUE(play(p));
     ASSERT_TRUE(game.stepTo(2));
     ASSERT_TRUE(play("E5"));
@@ -118,7 +119,7 @@ TEST_F(Autosave, LogFollowsTheLineShown) {
 
 // The clock on the model: time is charged by the commands and by chargeTime, a limit
 // ends play on time once, and Continue opens play again with the result gone.
-TEST_F(Autosave, ClockChargesAndEndsOnTime) {
+TEST_F(Model, ClockChargesAndEndsOnTime) {
     game.setNextControl(TimeControl::absolute(50));  // five seconds each
     game.newGame(9, 0, Komi{}, "2026-12-24");
     nowMs += 1200;
@@ -149,12 +150,13 @@ TEST_F(Autosave, ClockChargesAndEndsOnTime) {
 }
 
 // A listener's command is told after the change it heard, to every listener in turn.
-TEST_F(Autosave, CommandsOfListenersAreToldInOrder) {
+TEST_F(Model, CommandsOfListenersAreToldInOrder) {
     std::vector<GameChange> second;
-    game.subscribe([this](GameChange what) {
+    game.subscribe([this](const ModelChange& change) {
+        const GameChange what = change.what;
         if (what == GameChange::Moved && game.record().step == 1) game.pass();
     });
-    game.subscribe([&second](GameChange what) { second.push_back(what); });
+    game.subscribe([&second](const ModelChange& change) { second.push_back(change.what); });
     told.clear();
     ASSERT_TRUE(play("E5"));
     EXPECT_EQ(told, (std::vector<GameChange>{GameChange::Moved, GameChange::Passed}));
@@ -163,7 +165,7 @@ TEST_F(Autosave, CommandsOfListenersAreToldInOrder) {
 
 // The autosave's capture comes back whole into a fresh session; the live part written
 // after it moves the clock and the step on, and one of another snapshot is passed over.
-TEST_F(Autosave, SnapshotAndLivePartComeBack) {
+TEST_F(Model, SnapshotAndLivePartComeBack) {
     for (const char* p : {"C3", "G7", "C7"}) ASSERT_TRUE(play(p));
     game.addNote("Engine: thinking");
     const Snapshot saved = CaptureSession(game);
@@ -195,9 +197,25 @@ TEST_F(Autosave, SnapshotAndLivePartComeBack) {
     EXPECT_EQ(read.state.value("step"), "3");
 }
 
+// An autosave written before the window's items got their present names keeps its view
+// options under the former ones (view.Numbers1): they come back under the present names.
+TEST_F(Model, ViewOptionsUnderFormerNamesComeBack) {
+    ASSERT_TRUE(play("C3"));
+    Snapshot saved = CaptureSession(game);
+    saved.state.add("view.Numbers1", "1");
+    saved.state.add("view.semitransparent1", "0");
+    saved.state.add("view.BoardTheme_wood", "1");  // never renamed: kept as it is
+    GameModel back;
+    ASSERT_TRUE(RestoreSession(back, saved).ok);
+    using Options = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(back.viewOptions(), (Options{{"actionNumbers", true},
+                                           {"actionSemitransparent", false},
+                                           {"BoardTheme_wood", true}}));
+}
+
 // A node of the tree picked anywhere: on the line it is a step, off it its line becomes
 // the record's at the node's step, told once, with the log listing the new line.
-TEST_F(Autosave, GoToNodeSwitchesToItsLine) {
+TEST_F(Model, GoToNodeSwitchesToItsLine) {
     // Main line C3 G7 C7 G3; a variation E5 D5 at step 3.
     const std::string sgf = "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ee];W[de]))";
     GO record(9, 0);
@@ -248,7 +266,7 @@ TEST_F(Autosave, GoToNodeSwitchesToItsLine) {
 // Shaping the tree: deleting, promoting and moving variations, the tree before and after
 // as SGF text; a deleted variation the shown line went through gives way to its parent's
 // first one, with the log listing it.
-TEST_F(Autosave, ShapingTheTree) {
+TEST_F(Model, ShapingTheTree) {
     const std::string sgf = "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ee];W[de])(;B[ff]))";
     struct Case {
         const char* what;
@@ -318,7 +336,7 @@ TEST_F(Autosave, ShapingTheTree) {
 
 // The position at a node as set-up stones: the stones of its line, captures gone, and
 // the player to move.
-TEST_F(Autosave, PositionAsSgf) {
+TEST_F(Model, PositionAsSgf) {
     GO record(9, 0);
     SgfReadInfo info;
     SgfGame tree;
@@ -337,7 +355,7 @@ TEST_F(Autosave, PositionAsSgf) {
 // three of ten moves in its block of 300 s with 143.2 s left; White is in main time.
 // Stepping about leaves the clock as it is, and Black's next move takes one move and
 // its think off the block.
-TEST_F(Autosave, OpensInCanadianOvertimeAndTheBlockGoesOn) {
+TEST_F(Model, OpensInCanadianOvertimeAndTheBlockGoesOn) {
     const std::string sgf =
         "(;GM[1]FF[4]SZ[9]TM[600]OT[10/300 Canadian]"
         ";B[ee]BL[20];W[cc]WL[560];B[dd]BL[290]OB[9];W[gc]WL[540];B[ef]BL[200]OB[8]"

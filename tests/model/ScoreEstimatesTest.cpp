@@ -110,7 +110,7 @@ TEST(ScoreEstimates, TheModelKeepsALinesValuesInOneCommand) {
     }
     ASSERT_TRUE(game.stepTo(2));
     std::vector<GameChange> told;
-    game.subscribe([&told](GameChange what) { told.push_back(what); });
+    game.subscribe([&told](const ModelChange& change) { told.push_back(change.what); });
     const std::uint64_t revision = game.treeRevision();
     game.setLineProperty("V", {"", "1.5", "-2", "", "30", "99"});  // one step too many
     EXPECT_EQ(told, std::vector<GameChange>{GameChange::Annotated});

@@ -66,7 +66,7 @@ QString hint(const SessionWindow& w) { return w->hint().shownText(); }
 
 Snapshot onDisk(const SessionWindow& w) {
     Snapshot s;
-    const FileResult r = ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s);
+    const FileResult r = ReadSnapshot(QFile::encodeName(w.autosave().folder()).toStdString(), s);
     EXPECT_TRUE(r.ok) << r.message;
     return s;
 }
@@ -86,15 +86,15 @@ bool nextWrite(QSignalSpy& spy) {
 // the lock beside it is, cannot be.)
 TEST_F(AutosaveTest, ReadOnlyStateFolderNeverBlocksPlay) {
     SessionWindow w;
-    w.session().start(root());
-    QSignalSpy spy(&w.session().autosave(), &AutosaveScheduler::written);
+    w.autosave().start(root());
+    QSignalSpy spy(&w.autosave().autosave(), &AutosaveScheduler::written);
     w.newGame(9);
     w.play({"C3"});
     ASSERT_TRUE(nextWrite(spy));
     const QString help = hint(w);
 
     std::string error;
-    auto mount = Mount::bind(w.session().folder(), error);
+    auto mount = Mount::bind(w.autosave().folder(), error);
     if (!mount) GTEST_SKIP() << "cannot bind-mount the state folder: " << error;
     ASSERT_TRUE(mount->setReadOnly(true));
     w.play({"D4"});
@@ -107,7 +107,7 @@ TEST_F(AutosaveTest, ReadOnlyStateFolderNeverBlocksPlay) {
     EXPECT_TRUE(panel->text().startsWith("Autosave failed")) << panel->text().toStdString();
     EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->width());
     EXPECT_EQ(panel->toolTip(), shown);
-    EXPECT_TRUE(w.session().autosave().failing());
+    EXPECT_TRUE(w.autosave().autosave().failing());
     // Play goes on; the retry comes by itself and fails again without a new message.
     w.play({"E5"});
     EXPECT_EQ(w->game.step, 3);
@@ -119,7 +119,7 @@ TEST_F(AutosaveTest, ReadOnlyStateFolderNeverBlocksPlay) {
     ASSERT_TRUE(mount->setReadOnly(false));
     EXPECT_TRUE(nextWrite(spy));  // no change needed: the retry writes
     EXPECT_EQ(hint(w), help);
-    EXPECT_FALSE(w.session().autosave().failing());
+    EXPECT_FALSE(w.autosave().autosave().failing());
     EXPECT_EQ(gameOf(onDisk(w)), gameOf(CaptureWindow(*w.form)));
 }
 
@@ -132,8 +132,8 @@ TEST_F(AutosaveTest, ReadOnlyFromTheStart) {
     if (!mount) GTEST_SKIP() << "cannot bind-mount the state folder: " << error;
     ASSERT_TRUE(mount->setReadOnly(true));
     SessionWindow w;
-    w.session().start(root());
-    QSignalSpy spy(&w.session().autosave(), &AutosaveScheduler::written);
+    w.autosave().start(root());
+    QSignalSpy spy(&w.autosave().autosave(), &AutosaveScheduler::written);
     w.newGame(9);
     w.play({"C3", "D4"});
     EXPECT_FALSE(nextWrite(spy));
@@ -151,8 +151,8 @@ TEST_F(AutosaveTest, FullDiskKeepsTheLastSnapshotAndRetries) {
     auto mount = Mount::tmpfs(root(), 256 * 1024, error);
     if (!mount) GTEST_SKIP() << "cannot mount a tmpfs: " << error;
     SessionWindow w;
-    w.session().start(root());
-    QSignalSpy spy(&w.session().autosave(), &AutosaveScheduler::written);
+    w.autosave().start(root());
+    QSignalSpy spy(&w.autosave().autosave(), &AutosaveScheduler::written);
     w.newGame(19);
     w.play({"C3", "D4"});
     ASSERT_TRUE(nextWrite(spy));
@@ -169,7 +169,7 @@ TEST_F(AutosaveTest, FullDiskKeepsTheLastSnapshotAndRetries) {
     EXPECT_TRUE(hint(w).contains("No space left on device")) << hint(w).toStdString();
     EXPECT_EQ(onDisk(w), before);
     // No temporary file is left to fill the disk further.
-    EXPECT_EQ(QDir(w.session().folder()).entryList(QDir::Files),
+    EXPECT_EQ(QDir(w.autosave().folder()).entryList(QDir::Files),
               QStringList({"game-a.go", "state-a.pbst"}));
 
     std::remove(filler.c_str());
@@ -182,8 +182,8 @@ TEST_F(AutosaveTest, FullDiskKeepsTheLastSnapshotAndRetries) {
 TEST_F(AutosaveTest, MissingStateFolderIsMadeAgainOrReported) {
     {
         SessionWindow w;
-        w.session().start(root());
-        QSignalSpy spy(&w.session().autosave(), &AutosaveScheduler::written);
+        w.autosave().start(root());
+        QSignalSpy spy(&w.autosave().autosave(), &AutosaveScheduler::written);
         w.newGame(9);
         w.play({"C3"});
         ASSERT_TRUE(nextWrite(spy));
@@ -194,8 +194,8 @@ TEST_F(AutosaveTest, MissingStateFolderIsMadeAgainOrReported) {
     }
     writeFile(path("blocked"), "a file, not a folder");
     SessionWindow w;
-    w.session().start(path("blocked") + "/pebbler");
-    QSignalSpy spy(&w.session().autosave(), &AutosaveScheduler::written);
+    w.autosave().start(path("blocked") + "/pebbler");
+    QSignalSpy spy(&w.autosave().autosave(), &AutosaveScheduler::written);
     w.newGame(9);
     w.play({"C3", "D4"});
     EXPECT_FALSE(nextWrite(spy));

@@ -109,7 +109,7 @@ TEST_F(AutosaveTest, UncleanEndOffersTheGameBack) {
     Snapshot saved;
     {
         SessionWindow a;
-        a.session().start(root());
+        a.autosave().start(root());
         playEverything(a);
         a.settle();
         saved = CaptureWindow(*a.form);
@@ -118,7 +118,7 @@ TEST_F(AutosaveTest, UncleanEndOffersTheGameBack) {
     {
         SessionWindow b;
         b.questions.restore = {true};
-        b.session().start(root());
+        b.autosave().start(root());
         ASSERT_EQ(b.questions.asked.size(), 1);
         const QRegularExpression question(
             QStringLiteral("^Restore the game from \\d\\d:\\d\\d, step 10\\?$"));
@@ -126,38 +126,38 @@ TEST_F(AutosaveTest, UncleanEndOffersTheGameBack) {
             << b.questions.asked[0].toStdString();
         EXPECT_EQ(CaptureWindow(*b.form), saved);
         EXPECT_EQ(sessionFolders().size(), 1);  // the game lives on in the same folder
-        EXPECT_TRUE(b.session().needsSaving());
+        EXPECT_TRUE(b.autosave().needsSaving());
         b.click("B2");  // Kill goes on
         b.settle();
         saved = CaptureWindow(*b.form);
     }
     {
         SessionWindow c;  // declines
-        c.session().start(root());
+        c.autosave().start(root());
         ASSERT_EQ(c.questions.asked.size(), 1);
         EXPECT_NE(CaptureWindow(*c.form).state, saved.state);
-        const auto games = c.session().recent().games();
+        const auto games = c.autosave().recent().games();
         ASSERT_EQ(games.size(), 1);
         EXPECT_TRUE(games[0].text.endsWith(QStringLiteral("李昌镐 \u2013 趙治勲 & 井山, 10 steps")))
             << games[0].text.toStdString();
         // Taken back from Recent Games, it is the game as it was.
-        ASSERT_TRUE(c.session().restoreKept(games[0].folder));
+        ASSERT_TRUE(c.autosave().restoreKept(games[0].folder));
         EXPECT_EQ(gameOf(CaptureWindow(*c.form)), gameOf(saved));
-        EXPECT_TRUE(c.session().recent().games().isEmpty());
+        EXPECT_TRUE(c.autosave().recent().games().isEmpty());
         c.questions.close = {SessionQuestions::CloseAnswer::DontSave};
         EXPECT_TRUE(c->close());
     }
     SessionWindow d;
-    d.session().start(root());
+    d.autosave().start(root());
     EXPECT_TRUE(d.questions.asked.isEmpty());
-    EXPECT_EQ(d.session().recent().games().size(), 1);
+    EXPECT_EQ(d.autosave().recent().games().size(), 1);
 }
 
 // New, Load and Open each put the game they replace into Recent Games, newest first,
 // named by date, names and step; a game replaced by mistake comes back; ten are kept.
 TEST_F(AutosaveTest, ReplacedGamesGoToRecentGames) {
     SessionWindow w;
-    w.session().start(root());
+    w.autosave().start(root());
     w.newGame(9);
     w.play({"C3", "D4"});
     w.dialogs.names = {path("kept.go"), path("kept.sgf")};
@@ -178,7 +178,7 @@ TEST_F(AutosaveTest, ReplacedGamesGoToRecentGames) {
     auto lengthOf = [](const QString& text) {
         return QRegularExpression(QStringLiteral(", (\\d+) steps?$")).match(text).captured(1);
     };
-    auto games = w.session().recent().games();
+    auto games = w.autosave().recent().games();
     QStringList steps;
     for (const auto& g : games) steps << lengthOf(g.text);
     EXPECT_EQ(steps, QStringList({"5", "1", "2"}));
@@ -191,28 +191,28 @@ TEST_F(AutosaveTest, ReplacedGamesGoToRecentGames) {
     EXPECT_TRUE(games[0].text.contains(QStringLiteral("Black \u2013 White")));
 
     // The menu lists them, then the files saved and opened.
-    w.session().recent().fill();
+    w.autosave().recent().fill();
     QStringList items;
-    for (QAction* a : w.session().recentGamesMenu->actions())
+    for (QAction* a : w.autosave().recentGamesMenu->actions())
         if (!a->isSeparator()) items << a->text();
     ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items.mid(3), QStringList({path("kept.sgf"), path("kept.go")}));
 
     // The game New replaced comes back as it was and leaves the list; the opened SGF it
     // replaces had no change since it was opened, and stays only among the files.
-    ASSERT_TRUE(w.session().restoreKept(games[2].folder));
+    ASSERT_TRUE(w.autosave().restoreKept(games[2].folder));
     EXPECT_EQ(gameOf(CaptureWindow(*w.form)), twoMoves);
     w.settle();
     steps.clear();
-    for (const auto& g : w.session().recent().games()) steps << lengthOf(g.text);
+    for (const auto& g : w.autosave().recent().games()) steps << lengthOf(g.text);
     EXPECT_EQ(steps, QStringList({"5", "1"}));
     // Changed again and replaced by another kept game, it is kept in its turn.
     w.play({"J9"});
-    ASSERT_TRUE(w.session().restoreKept(w.session().recent().games()[1].folder));
+    ASSERT_TRUE(w.autosave().restoreKept(w.autosave().recent().games()[1].folder));
     EXPECT_EQ(w->game.step, 0);  // where it was left, after Undo
     EXPECT_EQ(w->game.lastStep, 1);
     steps.clear();
-    for (const auto& g : w.session().recent().games()) steps << lengthOf(g.text);
+    for (const auto& g : w.autosave().recent().games()) steps << lengthOf(g.text);
     EXPECT_EQ(steps, QStringList({"3", "5"}));
 
     // Only ten are kept.
@@ -220,7 +220,7 @@ TEST_F(AutosaveTest, ReplacedGamesGoToRecentGames) {
         w.play({"A1"});
         w.newGame(9);
     }
-    EXPECT_EQ(w.session().recent().games().size(), RecentGames::kKept);
+    EXPECT_EQ(w.autosave().recent().games().size(), RecentGames::kKept);
     EXPECT_EQ(QDir(root() + "/recent").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
               RecentGames::kKept);
 }
@@ -237,14 +237,14 @@ TEST_F(AutosaveTest, RecentFilesListedGreyedAndRemoved) {
     w->onSaveText();  // not a game file: not listed
     w.dialogs.replace = true;
     w->onSave();
-    RecentGames& recent = w.session().recent();
+    RecentGames& recent = w.autosave().recent();
     EXPECT_EQ(recent.files(), QStringList({path("a.go"), path("b.sgf")}));
 
     QFile::remove(path("b.sgf"));
     recent.fill();
     QAction* missing = nullptr;
     QAction* remove = nullptr;
-    for (QAction* a : w.session().recentGamesMenu->actions()) {
+    for (QAction* a : w.autosave().recentGamesMenu->actions()) {
         if (a->text() == path("b.sgf")) missing = a;
         if (a->objectName() == "actionRemoveMissingFiles") remove = a;
     }
@@ -292,7 +292,7 @@ TEST_F(AutosaveTest, CloseAsksAboutMovesInNoFile) {
         QFile::remove(path("closing.go"));
         QDir(root()).removeRecursively();
         SessionWindow w;
-        w.session().start(root());
+        w.autosave().start(root());
         w.newGame(9);
         if (c.moves) w.play({"C3", "D4"});
         if (c.saveFirst) {
@@ -308,7 +308,7 @@ TEST_F(AutosaveTest, CloseAsksAboutMovesInNoFile) {
         w.questions.close = c.answers;
         if (!c.saveName.isEmpty()) w.dialogs.names = {path(c.saveName)};
         // Ctrl+Q and the title bar both come to the close event.
-        w.session().actionQuit->trigger();
+        w.autosave().actionQuit->trigger();
         EXPECT_EQ(w->isVisible(), !c.closes) << c.what;
         EXPECT_EQ(w.questions.asked,
                   c.asked ? QStringList({"Save the game before closing?"}) : QStringList())
@@ -317,7 +317,7 @@ TEST_F(AutosaveTest, CloseAsksAboutMovesInNoFile) {
         if (c.closes) {
             EXPECT_TRUE(sessionFolders().isEmpty()) << c.what;  // marked clean
             // A game with moves is kept; a new game with nothing in it is not.
-            EXPECT_EQ(w.session().recent().games().size(), c.moves ? 1 : 0) << c.what;
+            EXPECT_EQ(w.autosave().recent().games().size(), c.moves ? 1 : 0) << c.what;
         } else {
             EXPECT_EQ(sessionFolders().size(), 1) << c.what;
             w.questions.close = {A::DontSave};
@@ -326,8 +326,8 @@ TEST_F(AutosaveTest, CloseAsksAboutMovesInNoFile) {
     }
     // The shortcut is Ctrl+Q, in the Game menu after Recent Games.
     SessionWindow w;
-    EXPECT_EQ(w.session().actionQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(w->gameMenu->actions().last(), w.session().actionQuit);
+    EXPECT_EQ(w.autosave().actionQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(w->gameMenu->actions().last(), w.autosave().actionQuit);
 }
 
 // Two windows at once keep a folder each; neither is offered to a third while both run,
@@ -335,9 +335,9 @@ TEST_F(AutosaveTest, CloseAsksAboutMovesInNoFile) {
 // game is offered.
 TEST_F(AutosaveTest, TwoWindowsKeepTheirOwnState) {
     SessionWindow a, b;
-    a.session().start(root());
-    b.session().start(root());
-    EXPECT_NE(a.session().folder(), b.session().folder());
+    a.autosave().start(root());
+    b.autosave().start(root());
+    EXPECT_NE(a.autosave().folder(), b.autosave().folder());
     a.newGame(9);
     a.play({"C3"});
     b.newGame(13);
@@ -347,22 +347,22 @@ TEST_F(AutosaveTest, TwoWindowsKeepTheirOwnState) {
     const Snapshot bGame = CaptureWindow(*b.form);
     {
         SessionWindow c;
-        c.session().start(root());
+        c.autosave().start(root());
         EXPECT_TRUE(c.questions.asked.isEmpty());
         EXPECT_EQ(sessionFolders().size(), 3);
         c.questions.close = {SessionQuestions::CloseAnswer::DontSave};
         c->close();
     }
     Snapshot inA, inB;
-    ASSERT_TRUE(ReadSnapshot(QFile::encodeName(a.session().folder()).toStdString(), inA).ok);
-    ASSERT_TRUE(ReadSnapshot(QFile::encodeName(b.session().folder()).toStdString(), inB).ok);
+    ASSERT_TRUE(ReadSnapshot(QFile::encodeName(a.autosave().folder()).toStdString(), inA).ok);
+    ASSERT_TRUE(ReadSnapshot(QFile::encodeName(b.autosave().folder()).toStdString(), inB).ok);
     EXPECT_EQ(inA.state.value("step"), "1");
     EXPECT_EQ(gameOf(inB), gameOf(bGame));
 
     b.form.reset();  // b ends without closing
     SessionWindow d;
     d.questions.restore = {true};
-    d.session().start(root());
+    d.autosave().start(root());
     EXPECT_EQ(d.questions.asked.size(), 1);
     EXPECT_EQ(gameOf(CaptureWindow(*d.form)), gameOf(bGame));
     EXPECT_EQ(d->game.size, 13);
@@ -374,27 +374,27 @@ TEST_F(AutosaveTest, LogoutAsksOrLeavesTheGameForTheNextStart) {
     using A = SessionQuestions::CloseAnswer;
     {
         SessionWindow w;
-        w.session().start(root());
+        w.autosave().start(root());
         w.newGame(9);
         w.play({"C3"});
         w.questions.close = {A::Cancel};
-        EXPECT_FALSE(w.session().logout(true));
+        EXPECT_FALSE(w.autosave().logout(true));
         EXPECT_EQ(sessionFolders().size(), 1);
         w.questions.close = {A::DontSave};
-        EXPECT_TRUE(w.session().logout(true));
+        EXPECT_TRUE(w.autosave().logout(true));
         EXPECT_TRUE(sessionFolders().isEmpty());
-        EXPECT_EQ(w.session().recent().games().size(), 1);
+        EXPECT_EQ(w.autosave().recent().games().size(), 1);
         // The logout was cancelled elsewhere and play goes on: a new folder takes it.
         w.play({"D4"});
         EXPECT_EQ(sessionFolders().size(), 1);
         w.questions.close.clear();
         w.questions.asked.clear();
-        EXPECT_TRUE(w.session().logout(false));
+        EXPECT_TRUE(w.autosave().logout(false));
         EXPECT_TRUE(w.questions.asked.isEmpty());
     }
     SessionWindow next;
     next.questions.restore = {true};
-    next.session().start(root());
+    next.autosave().start(root());
     EXPECT_EQ(next.questions.asked.size(), 1);
     EXPECT_EQ(next->game.step, 2);
 }
@@ -402,7 +402,7 @@ TEST_F(AutosaveTest, LogoutAsksOrLeavesTheGameForTheNextStart) {
 // A name typed or a view option changed reaches the disk though neither changes the game.
 TEST_F(AutosaveTest, NamesAndViewOptionsAreAutosavedToo) {
     SessionWindow w;
-    w.session().start(root());
+    w.autosave().start(root());
     w.newGame(9);
     w.play({"C3"});
     w.settle();
@@ -410,7 +410,7 @@ TEST_F(AutosaveTest, NamesAndViewOptionsAreAutosavedToo) {
     w->actionNumbers->trigger();
     w.settle();
     Snapshot s;
-    ASSERT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
+    ASSERT_TRUE(ReadSnapshot(QFile::encodeName(w.autosave().folder()).toStdString(), s).ok);
     EXPECT_EQ(s.state.value("name.white"), "Honinbo");
     EXPECT_EQ(s.state.value("view.actionNumbers"), "1");
 }
@@ -437,12 +437,12 @@ TEST_F(AutosaveTest, QuestionsAndRecentGamesSpeakEachLanguage) {
         const QString state = path(QString::fromLatin1(c.code));
         {
             SessionWindow a;
-            a.session().start(state);
+            a.autosave().start(state);
             a.play({"C3", "D4"});
             a.settle();
         }  // gone without closing
         SessionWindow b;
-        b.session().start(state);  // declined: the game goes to Recent Games
+        b.autosave().start(state);  // declined: the game goes to Recent Games
         ASSERT_EQ(b.questions.asked.size(), 1) << c.code;
         const QString restore = b.questions.asked[0];
         EXPECT_TRUE(restore.contains(QString::fromUtf8(c.restore))) << restore.toStdString();
@@ -450,17 +450,17 @@ TEST_F(AutosaveTest, QuestionsAndRecentGamesSpeakEachLanguage) {
             << restore.toStdString();
         EXPECT_TRUE(restore.contains(QLatin1Char('2'))) << restore.toStdString();
 
-        const auto games = b.session().recent().games();
+        const auto games = b.autosave().recent().games();
         ASSERT_EQ(games.size(), 1) << c.code;
         EXPECT_TRUE(games[0].text.endsWith(QString::fromUtf8(c.step)))
             << games[0].text.toStdString();
-        b.session().recent().fill();
-        for (QAction* a : b.session().recentGamesMenu->actions())
+        b.autosave().recent().fill();
+        for (QAction* a : b.autosave().recentGamesMenu->actions())
             EXPECT_FALSE(a->text().contains(QStringLiteral("step"))) << a->text().toStdString();
 
         // A kept game that is gone: the message and its reason translated, the folder named.
         const QString gone = state + QStringLiteral("/recent/gone");
-        EXPECT_FALSE(b.session().restoreKept(gone));
+        EXPECT_FALSE(b.autosave().restoreKept(gone));
         ASSERT_EQ(b.questions.messages.size(), 1) << c.code;
         EXPECT_FALSE(b.questions.messages[0].contains(QStringLiteral("taken back")))
             << b.questions.messages[0].toStdString();
@@ -496,7 +496,7 @@ TEST_F(AutosaveTest, TimedGameComesBackUnderItsLimit) {
         SessionWindow a;
         clockOf(a);
         a->gameClock->setNextControl(byoYomi);
-        a.session().start(root());
+        a.autosave().start(root());
         a.newGame(9);
         // Black's main time and one period go; White keeps most of its main time.
         wait(a, 40), a.click("C3");
@@ -517,7 +517,7 @@ TEST_F(AutosaveTest, TimedGameComesBackUnderItsLimit) {
     SessionWindow b;
     clockOf(b);
     b.questions.restore = {true};
-    b.session().start(root());
+    b.autosave().start(root());
     ASSERT_EQ(b.questions.asked.size(), 1);
     EXPECT_EQ(b->gameClock->control(), byoYomi);
     EXPECT_TRUE(b->gameClock->paused());
@@ -556,16 +556,16 @@ TEST_F(AutosaveTest, RunningClockAndPauseReachTheDisk) {
     qint64 nowMs = 0;
     SessionWindow w;
     w->gameClock->setTimeSource([&nowMs] { return nowMs; });
-    w.session().start(root());
+    w.autosave().start(root());
     w.newGame(9);
     w.play({"C3"});
     w.settle();
     int submitted = 0;
-    w.session().autosave().beforeSubmit = [&submitted](const Snapshot&) { ++submitted; };
+    w.autosave().autosave().beforeSubmit = [&submitted](const Snapshot&) { ++submitted; };
     const auto kept = [&w] {
         w.settle();
         Snapshot s;
-        EXPECT_TRUE(ReadSnapshot(QFile::encodeName(w.session().folder()).toStdString(), s).ok);
+        EXPECT_TRUE(ReadSnapshot(QFile::encodeName(w.autosave().folder()).toStdString(), s).ok);
         // As a restore reads it: the snapshot with the clock's live part over it.
         GameModel back;
         EXPECT_TRUE(RestoreSession(back, s).ok);
@@ -613,7 +613,7 @@ TEST_F(AutosaveTest, RestoredLogShowsItsNewestLines) {
 TEST_F(AutosaveTest, StepCommentsComeBackAfterACrash) {
     {
         SessionWindow a;
-        a.session().start(root());
+        a.autosave().start(root());
         a.newGame(9);
         a.play({"C3", "D4"});
         a.settle();
@@ -622,7 +622,7 @@ TEST_F(AutosaveTest, StepCommentsComeBackAfterACrash) {
     }
     SessionWindow b;
     b.questions.restore = {true};
-    b.session().start(root());
+    b.autosave().start(root());
     ASSERT_EQ(b.questions.asked.size(), 1);
     EXPECT_EQ(b->game.step, 2);
     EXPECT_EQ(b->gameTree->Comments->toPlainText(), "Too slow");
@@ -672,7 +672,7 @@ TEST_F(AutosaveTest, GameTreeComesBackAfterACrash) {
     QStringList shown;
     {
         SessionWindow a;
-        a.session().start(root());
+        a.autosave().start(root());
         a.dialogs.names = {path("reviewed.sgf")};
         a->onOpenSgf();
         ASSERT_EQ(a->game.lastStep, 4);
@@ -687,7 +687,7 @@ TEST_F(AutosaveTest, GameTreeComesBackAfterACrash) {
     }
     SessionWindow b;
     b.questions.restore = {true};
-    b.session().start(root());
+    b.autosave().start(root());
     ASSERT_EQ(b.questions.asked.size(), 1);
     EXPECT_EQ(b->game.step, 2);
     EXPECT_EQ(b->game.lastStep, 4);
@@ -714,7 +714,7 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
     QByteArray before;
     {
         SessionWindow a;
-        a.session().start(root());
+        a.autosave().start(root());
         a.newGame(9);
         a.play({"C3", "D4", "E5"});
         a->onPass();
@@ -731,7 +731,7 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
     }
     SessionWindow b;
     b.questions.restore = {true};
-    b.session().start(root());
+    b.autosave().start(root());
     ASSERT_EQ(b.questions.asked.size(), 1);
     EXPECT_EQ(shownTree(b), QStringList({"current 0", "W G7", "W D4", "", ""}));
     EXPECT_EQ(savedSgf(b, path("after.sgf")), before);
@@ -739,9 +739,9 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
     // Replaced by New, and taken back from Recent Games: the variation is there still.
     b.newGame(9);
     b.play({"A1"});
-    const auto games = b.session().recent().games();
+    const auto games = b.autosave().recent().games();
     ASSERT_EQ(games.size(), 1);
-    ASSERT_TRUE(b.session().restoreKept(games[0].folder));
+    ASSERT_TRUE(b.autosave().restoreKept(games[0].folder));
     EXPECT_EQ(b->game.step, 1);
     EXPECT_EQ(shownTree(b), QStringList({"current 0", "W G7", "W D4", "", ""}));
     EXPECT_EQ(savedSgf(b, path("kept.sgf")), before);
@@ -803,7 +803,6 @@ TEST_F(AutosaveTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
         if (c.line) s.state.add("tree.line", *c.line);
         SessionWindow w;
         ASSERT_TRUE(RestoreWindow(*w.form, s).ok) << c.what;
-        emit w->gameChanged(GameChange::Opened);
         EXPECT_EQ(w->game.step, 2) << c.what;
         EXPECT_EQ(shownTree(w), QStringList({"hidden", "", ""})) << c.what;
         EXPECT_EQ(savedSgf(w, path("restored.sgf")), fromRecord) << c.what;
@@ -854,7 +853,7 @@ TEST_F(AutosaveTest, SetUpStepsAndRecordedMovesComeBackAfterACrash) {
     QByteArray before;
     {
         SessionWindow a;
-        a.session().start(root());
+        a.autosave().start(root());
         a.dialogs.names = {path("setup.sgf")};
         a->onOpenSgf();
         ASSERT_EQ(a->game.lastStep, 5);
@@ -865,7 +864,7 @@ TEST_F(AutosaveTest, SetUpStepsAndRecordedMovesComeBackAfterACrash) {
     }
     SessionWindow b;
     b.questions.restore = {true};
-    b.session().start(root());
+    b.autosave().start(root());
     ASSERT_EQ(b.questions.asked.size(), 1);
     EXPECT_EQ(b->game.lastStep, 5);
     EXPECT_EQ(b->game.board[4][4], Black);
@@ -887,7 +886,7 @@ TEST_F(AutosaveTest, OtherGamesOfTheFileComeBackAfterACrash) {
               "(;GM[1]SZ[19]PB[Three];B[pd])");
     {
         SessionWindow a;
-        a.session().start(root());
+        a.autosave().start(root());
         a.dialogs.games = {1};
         ASSERT_TRUE(a->openGameFile(path("three.sgf")));
         ASSERT_EQ(a->game.size, 13);
@@ -896,7 +895,7 @@ TEST_F(AutosaveTest, OtherGamesOfTheFileComeBackAfterACrash) {
     }
     SessionWindow b;
     b.questions.restore = {true};
-    b.session().start(root());
+    b.autosave().start(root());
     ASSERT_EQ(b.questions.asked.size(), 1);
     ASSERT_EQ(b->game.size, 13);
     EXPECT_TRUE(b->gamesInFile->actionGamesInThisFile->isEnabled());

@@ -52,8 +52,8 @@ struct SessionWindow {
     SessionWindow() {
         form->clockTimer->stop();
         form->setFileDialogs(&dialogs);
-        form->session().setQuestions(&questions);
-        form->session().autosave().setIntervals(5, 20);
+        form->autosave().setQuestions(&questions);
+        form->autosave().autosave().setIntervals(5, 20);
         form->show();
         form->resize(900, 750);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -61,11 +61,11 @@ struct SessionWindow {
     ~SessionWindow() {
         if (form) {
             form->setFileDialogs(nullptr);
-            form->session().setQuestions(nullptr);
+            form->autosave().setQuestions(nullptr);
         }
     }
     MainWindow* operator->() const { return form.get(); }
-    Autosave& session() const { return form->session(); }
+    Autosave& autosave() const { return form->autosave(); }
 
     void click(const std::string& name, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint p = pointOf(name);
@@ -83,7 +83,7 @@ struct SessionWindow {
     // Waits for the coalescing timer and the writer.
     void settle() {
         QTest::qWait(30);
-        session().autosave().wait();
+        autosave().autosave().wait();
         QCoreApplication::processEvents();
     }
 };

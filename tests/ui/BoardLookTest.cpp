@@ -243,13 +243,13 @@ TEST_F(BoardLookForm, EveryThemeDrawsEveryElementAtRatiosOneAndTwo) {
             form->renderBoard(image);
             auto at = [&](double x, double y) { return image.pixelColor(int(x * ratio), int(y * ratio)); };
             const std::string what = std::string(t.key) + " at " + std::to_string(int(ratio));
-            EXPECT_EQ(at(g.at(6) + c / 3, g.at(6) + c / 3), toQColor(t.board)) << what;
-            EXPECT_EQ(at(g.at(6), g.at(6) + c / 3), toQColor(t.grid)) << what << " grid";
+            EXPECT_EQ(at(g.at(6) + c / 3, g.at(6) + c / 3), t.board) << what;
+            EXPECT_EQ(at(g.at(6), g.at(6) + c / 3), t.grid) << what << " grid";
             if (ratio == 2) {
-                EXPECT_EQ(image.pixelColor(2 * g.at(6) + 1, 2 * (g.at(6) + c / 3)), toQColor(t.grid))
+                EXPECT_EQ(image.pixelColor(2 * g.at(6) + 1, 2 * (g.at(6) + c / 3)), t.grid)
                     << what;
             }
-            EXPECT_EQ(at(g.at(6), g.at(6)), toQColor(t.star)) << what << " star G7";
+            EXPECT_EQ(at(g.at(6), g.at(6)), t.star) << what << " star G7";
             // Stones: the disc's colour off its centre (shaded stones vary, but stay dark
             // and light).
             const QColor black = at(g.at(2) + c / 5, g.at(2) + c / 5);
@@ -257,24 +257,24 @@ TEST_F(BoardLookForm, EveryThemeDrawsEveryElementAtRatiosOneAndTwo) {
             EXPECT_LT(black.lightness(), 80) << what;
             EXPECT_GT(white.lightness(), 170) << what;
             if (!t.shadedStones) {
-                EXPECT_EQ(black, toQColor(t.blackStone)) << what;
-                EXPECT_EQ(white, toQColor(t.whiteStone)) << what;
+                EXPECT_EQ(black, t.blackStone) << what;
+                EXPECT_EQ(white, t.whiteStone) << what;
             }
             // The marker around A9, the last move, on its left side.
-            EXPECT_EQ(at(int(g.at(0) - 0.5 * c), g.at(8) + c / 4), toQColor(t.marker)) << what;
+            EXPECT_EQ(at(int(g.at(0) - 0.5 * c), g.at(8) + c / 4), t.marker) << what;
             // The territory mark on J1: the owner's stone colour at its centre, the board
             // a little further out, where a stone would have been.
-            EXPECT_EQ(at(g.at(8) + 1, g.at(0) + 1), toQColor(t.whiteStone)) << what;
-            EXPECT_EQ(at(g.at(8) + c / 3, g.at(0) + c / 3), toQColor(t.board)) << what;
+            EXPECT_EQ(at(g.at(8) + 1, g.at(0) + 1), t.whiteStone) << what;
+            EXPECT_EQ(at(g.at(8) + c / 3, g.at(0) + c / 3), t.board) << what;
             // A label: some pixel of the box around "A" at the top in the label colour's
             // neighbourhood (the text is antialiased).
             bool labelInk = false;
             for (int y = 1; y < g.stoneFirst(0); ++y)
                 for (int x = g.at(0) - c / 4; x < g.at(0) + c / 4; ++x) {
                     const QColor p = at(x, y);
-                    labelInk |= std::abs(p.red() - toQColor(t.label).red()) < 40 &&
-                                std::abs(p.green() - toQColor(t.label).green()) < 40 &&
-                                std::abs(p.blue() - toQColor(t.label).blue()) < 40;
+                    labelInk |= std::abs(p.red() - t.label.red()) < 40 &&
+                                std::abs(p.green() - t.label.green()) < 40 &&
+                                std::abs(p.blue() - t.label.blue()) < 40;
                 }
             EXPECT_TRUE(labelInk) << what << " label";
         }
@@ -288,7 +288,7 @@ TEST_F(BoardLookForm, ThemeChosenAtOnceAndRemembered) {
     EXPECT_EQ(form->boardLook->theme().id, BoardTheme::Classic);
     EXPECT_TRUE(form->viewMenu->actions().contains(form->boardLook->boardMenu->menuAction()));
     form->boardLook->themeItems[BoardTheme::Wood]->trigger();
-    EXPECT_EQ(form->boardImage->picture.pixelColor(100, 300), toQColor(boardTheme(BoardTheme::Wood).board));
+    EXPECT_EQ(form->boardImage->picture.pixelColor(100, 300), boardTheme(BoardTheme::Wood).board);
     {
         MainWindow next;
         EXPECT_EQ(next.boardLook->theme().id, BoardTheme::Wood);

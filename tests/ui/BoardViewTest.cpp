@@ -137,8 +137,8 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
 
     const CanvasCall* stone = findCall(log, "Ellipse(18, 18, 51, 51)");
     ASSERT_NE(stone, nullptr);
-    EXPECT_EQ(stone->brush, clBlack);
-    EXPECT_EQ(stone->pen, clBlack);
+    EXPECT_EQ(stone->brush, Qt::black);
+    EXPECT_EQ(stone->pen, Qt::black);
     auto at = std::find_if(log.begin(), log.end(),
                            [](const CanvasCall& c) { return c.call == "Ellipse(18, 18, 51, 51)"; });
     const std::vector<std::string> marker = {"MoveTo(17, 17)", "LineTo(17, 52)", "LineTo(52, 52)",
@@ -146,12 +146,12 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
     ASSERT_GE(log.end() - at, 6);
     for (size_t i = 0; i < marker.size(); ++i) {
         EXPECT_EQ(at[1 + i].call, marker[i]);
-        EXPECT_EQ(at[1 + i].pen, clRed);
+        EXPECT_EQ(at[1 + i].pen, Qt::red);
     }
 
     const CanvasCall* star = findCall(log, "Ellipse(135, 135, 145, 145)");
     ASSERT_NE(star, nullptr);
-    EXPECT_EQ(star->brush, clBlack);
+    EXPECT_EQ(star->brush, Qt::black);
 
     // Where the labels stand is the geometry table's (LabelsKeepClearOfStones).
     for (const char* label : {"\"1\")", "\"A\")", "\"T\")", "\"19\")"}) {
@@ -160,7 +160,7 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
         });
         ASSERT_NE(it, log.end()) << label;
         const CanvasCall* c = &*it;
-        EXPECT_EQ(c->fontColor, clBlue) << label;
+        EXPECT_EQ(c->fontColor, Qt::blue) << label;
         EXPECT_EQ(c->brush, kBoardColor) << label;
         EXPECT_EQ(c->fontName, "Courier New");
         EXPECT_EQ(c->fontSize, 10) << label;
@@ -190,8 +190,8 @@ TEST_F(BoardPicture, GridDrawnInOrder) {
         "Ellipse(555, 555, 565, 565)"};
     for (size_t i = 0; i < stars.size(); ++i) {
         EXPECT_EQ(log[1 + 19 * 8 + i].call, stars[i]) << i;
-        EXPECT_EQ(log[1 + 19 * 8 + i].pen, clBlack) << i;
-        EXPECT_EQ(log[1 + 19 * 8 + i].brush, clBlack) << i;
+        EXPECT_EQ(log[1 + 19 * 8 + i].pen, Qt::black) << i;
+        EXPECT_EQ(log[1 + 19 * 8 + i].brush, Qt::black) << i;
     }
 }
 
@@ -245,13 +245,13 @@ TEST_F(BoardPicture, NumbersColoursAndPlacements) {
         return nullptr;
     };
     ASSERT_NE(number("1"), nullptr);
-    EXPECT_EQ(number("1")->brush, clBlack);
-    EXPECT_EQ(number("1")->fontColor, clWhite);
+    EXPECT_EQ(number("1")->brush, Qt::black);
+    EXPECT_EQ(number("1")->fontColor, Qt::white);
     ASSERT_NE(number("2"), nullptr);  // captured, still numbered
-    EXPECT_EQ(number("2")->brush, clWhite);
-    EXPECT_EQ(number("2")->fontColor, clBlack);
+    EXPECT_EQ(number("2")->brush, Qt::white);
+    EXPECT_EQ(number("2")->fontColor, Qt::black);
     ASSERT_NE(number("3"), nullptr);
-    EXPECT_EQ(number("3")->brush, clBlack);
+    EXPECT_EQ(number("3")->brush, Qt::black);
 
     // Drawn over the stones, each centred on its point: "1" on A2, at (35, 70).
     std::ptrdiff_t lastEllipse = -1;
@@ -286,11 +286,11 @@ TEST_F(BoardPicture, MouseMoveNamesPoint) {
     QTest::mouseMove(form->boardBox, QPoint(140, 140));
     QCoreApplication::processEvents();
     EXPECT_EQ(panel(6), "D4");
-    form->onBoardMouseMove(form->boardBox, {}, 681, 36);
+    form->onBoardMouseMove({}, 681, 36);
     EXPECT_EQ(panel(6), "T1");
-    form->onBoardMouseMove(form->boardBox, {}, 682, 36);
+    form->onBoardMouseMove({}, 682, 36);
     EXPECT_EQ(panel(6), "T1");
-    form->onBoardMouseMove(form->boardBox, {}, -3, 36);
+    form->onBoardMouseMove({}, -3, 36);
     EXPECT_EQ(panel(6), "T1");
 }
 

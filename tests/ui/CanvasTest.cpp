@@ -7,43 +7,36 @@
 
 namespace {
 
-constexpr TColor kPaper = 0xFFEACE;
+const QColor kPaper(0xCEEAFF);
 
 QImage paper(int w, int h, qreal ratio = 1.0) {
     QImage img(int(w * ratio), int(h * ratio), QImage::Format_RGB32);
     img.setDevicePixelRatio(ratio);
-    img.fill(toQColor(kPaper));
+    img.fill(kPaper);
     return img;
 }
 
-bool is(const QImage& img, int x, int y, TColor c) { return img.pixelColor(x, y) == toQColor(c); }
+bool is(const QImage& img, int x, int y, QColor c) { return img.pixelColor(x, y) == c; }
 
 }  // namespace
-
-// TColor keeps red in the low byte.
-TEST(Canvas, ConvertsTColorRedInLowByte) {
-    EXPECT_EQ(toQColor(0x0000FF), QColor(255, 0, 0));
-    EXPECT_EQ(toQColor(0xFF0000), QColor(0, 0, 255));
-    EXPECT_EQ(toQColor(0xFFEACE), QColor(206, 234, 255));
-}
 
 // Rectangle(l, t, r, b) covers l..r-1 and t..b-1: outline in the pen, inside in the brush.
 TEST(Canvas, RectangleExcludesRightAndBottomEdges) {
     QImage img = paper(20, 20);
     Canvas c;
     c.begin(&img);
-    c.setPenColor(clBlack);
-    c.setBrushColor(clWhite);
+    c.setPenColor(Qt::black);
+    c.setBrushColor(Qt::white);
     c.Rectangle(2, 3, 10, 12);
     c.end();
-    EXPECT_TRUE(is(img, 2, 3, clBlack));
-    EXPECT_TRUE(is(img, 9, 11, clBlack));  // last pixel of the outline
-    EXPECT_TRUE(is(img, 9, 5, clBlack));
+    EXPECT_TRUE(is(img, 2, 3, Qt::black));
+    EXPECT_TRUE(is(img, 9, 11, Qt::black));  // last pixel of the outline
+    EXPECT_TRUE(is(img, 9, 5, Qt::black));
     EXPECT_TRUE(is(img, 10, 5, kPaper));  // the right edge itself is left out
     EXPECT_TRUE(is(img, 5, 12, kPaper));  // and the bottom one
     EXPECT_TRUE(is(img, 1, 5, kPaper));
-    EXPECT_TRUE(is(img, 3, 4, clWhite));   // first inside pixel
-    EXPECT_TRUE(is(img, 8, 10, clWhite));  // last inside pixel
+    EXPECT_TRUE(is(img, 3, 4, Qt::white));   // first inside pixel
+    EXPECT_TRUE(is(img, 8, 10, Qt::white));  // last inside pixel
 }
 
 // LineTo draws up to, not including, its end point, in any direction.
@@ -51,15 +44,15 @@ TEST(Canvas, LineToExcludesEndPoint) {
     QImage img = paper(20, 20);
     Canvas c;
     c.begin(&img);
-    c.setPenColor(clRed);
+    c.setPenColor(Qt::red);
     c.MoveTo(2, 5);
     c.LineTo(8, 5);  // 2..7
     c.LineTo(8, 1);  // 5..2 going up
     c.end();
-    EXPECT_TRUE(is(img, 2, 5, clRed));
-    EXPECT_TRUE(is(img, 7, 5, clRed));
-    EXPECT_TRUE(is(img, 8, 5, clRed));  // start of the second line
-    EXPECT_TRUE(is(img, 8, 2, clRed));
+    EXPECT_TRUE(is(img, 2, 5, Qt::red));
+    EXPECT_TRUE(is(img, 7, 5, Qt::red));
+    EXPECT_TRUE(is(img, 8, 5, Qt::red));  // start of the second line
+    EXPECT_TRUE(is(img, 8, 2, Qt::red));
     EXPECT_TRUE(is(img, 8, 1, kPaper));
     EXPECT_TRUE(is(img, 1, 5, kPaper));
     EXPECT_TRUE(is(img, 9, 5, kPaper));
@@ -70,11 +63,11 @@ TEST(Canvas, EllipseStaysInsideBox) {
     QImage img = paper(60, 60);
     Canvas c;
     c.begin(&img);
-    c.setPenColor(clBlack);
-    c.setBrushColor(clBlack);
+    c.setPenColor(Qt::black);
+    c.setBrushColor(Qt::black);
     c.Ellipse(18, 18, 51, 51);
     c.end();
-    EXPECT_TRUE(is(img, 34, 30, clBlack));
+    EXPECT_TRUE(is(img, 34, 30, Qt::black));
     EXPECT_LT(img.pixelColor(18, 34).lightness(), 128);  // reaches the box's left column
     EXPECT_LT(img.pixelColor(50, 34).lightness(), 128);  // and its right one
     for (int i = 0; i < 60; ++i) {
@@ -92,18 +85,18 @@ TEST(Canvas, TextOutIsOpaqueOnBrushColour) {
     QImage img = paper(100, 40);
     Canvas c;
     c.begin(&img);
-    c.setBrushColor(clWhite);
+    c.setBrushColor(Qt::white);
     c.setFontName(QStringLiteral("Courier New"));
     c.setFontHeight(17);
-    c.setFontColor(clBlack);
+    c.setFontColor(Qt::black);
     const int w = c.TextWidth(QStringLiteral("12"));
     const int h = c.TextHeight(QStringLiteral("12"));
     c.TextOut(10, 5, QStringLiteral("12"));
     c.end();
     ASSERT_GT(w, 0);
     ASSERT_GT(h, 0);
-    EXPECT_TRUE(is(img, 10, 5, clWhite));
-    EXPECT_TRUE(is(img, 10 + w - 1, 5 + h - 1, clWhite));
+    EXPECT_TRUE(is(img, 10, 5, Qt::white));
+    EXPECT_TRUE(is(img, 10 + w - 1, 5 + h - 1, Qt::white));
     EXPECT_TRUE(is(img, 10 + w, 5, kPaper));
     EXPECT_TRUE(is(img, 10, 5 + h, kPaper));
     EXPECT_TRUE(is(img, 9, 5, kPaper));
@@ -138,8 +131,8 @@ TEST(Canvas, LogsCallsWithState) {
     Canvas c;
     c.setLog(&log);
     c.begin(&img);
-    c.setPenColor(clRed);
-    c.setBrushColor(clBlack);
+    c.setPenColor(Qt::red);
+    c.setBrushColor(Qt::black);
     c.Ellipse(18, 18, 51, 51);
     c.MoveTo(17, 17);
     c.LineTo(17, 52);
@@ -148,8 +141,8 @@ TEST(Canvas, LogsCallsWithState) {
     c.end();
     ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[0].call, "Ellipse(18, 18, 51, 51)");
-    EXPECT_EQ(log[0].pen, clRed);
-    EXPECT_EQ(log[0].brush, clBlack);
+    EXPECT_EQ(log[0].pen, Qt::red);
+    EXPECT_EQ(log[0].brush, Qt::black);
     EXPECT_EQ(log[1].call, "MoveTo(17, 17)");
     EXPECT_EQ(log[2].call, "LineTo(17, 52)");
     EXPECT_EQ(log[3].call, "TextOut(10, 26, \"1\")");
@@ -161,12 +154,12 @@ TEST(Canvas, ScalesWithDevicePixelRatio) {
     QImage img = paper(20, 20, 2.0);
     Canvas c;
     c.begin(&img);
-    c.setPenColor(clBlack);
-    c.setBrushColor(clWhite);
+    c.setPenColor(Qt::black);
+    c.setBrushColor(Qt::white);
     c.Rectangle(2, 2, 10, 10);
     c.end();
-    EXPECT_TRUE(is(img, 4, 4, clBlack));
-    EXPECT_TRUE(is(img, 19, 19, clBlack));
+    EXPECT_TRUE(is(img, 4, 4, Qt::black));
+    EXPECT_TRUE(is(img, 19, 19, Qt::black));
     EXPECT_TRUE(is(img, 20, 10, kPaper));
-    EXPECT_TRUE(is(img, 6, 6, clWhite));
+    EXPECT_TRUE(is(img, 6, 6, Qt::white));
 }

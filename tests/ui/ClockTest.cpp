@@ -41,8 +41,8 @@ protected:
         FileCommands::SetUp();
         form->sound->setOutput([this](SoundEvent e) { heard.push_back(e); });
         // The clock's seconds are no command's change.
-        QObject::connect(form.get(), &MainWindow::gameChanged, [this](GameChange what) {
-            if (what != GameChange::ClockCharged) changes.push_back(what);
+        form->model().subscribe([this](const ModelChange& change) {
+            if (change.what != GameChange::ClockCharged) changes.push_back(change.what);
         });
     }
     void TearDown() override {

@@ -60,7 +60,7 @@ protected:
     LeftGame leaveGame() {
         LeftGame g;
         SessionWindow a;
-        a.session().start(root());
+        a.autosave().start(root());
         a.newGame(9);
         a.play({"C3", "D4"});
         a->onPass();
@@ -68,7 +68,7 @@ protected:
         a.play({"E5", "F6"});
         a->onStepBack();
         a.settle();
-        g.folder = a.session().folder();
+        g.folder = a.autosave().folder();
         g.record = a->game;
         g.log = a->logLines();
         return g;  // the window goes away without closing, as in a crash
@@ -98,53 +98,53 @@ void cutTo(const QString& path, qsizetype length) {
 // alone. A's game stays on disk as A plays it.
 TEST_F(DamagedState, DeletedStateFolderWhileRunning) {
     SessionWindow a;
-    a.session().start(root());
+    a.autosave().start(root());
     a.newGame(9);
     a.play({"C3"});
     a.settle();
     ASSERT_TRUE(QDir(root()).removeRecursively());
     a.play({"D4"});
     a.settle();
-    EXPECT_TRUE(QFileInfo(a.session().folder() + ".lock").isFile());
+    EXPECT_TRUE(QFileInfo(a.autosave().folder() + ".lock").isFile());
     {
         SessionWindow b;
         b.questions.restore = {true};
-        b.session().start(root());
+        b.autosave().start(root());
         EXPECT_TRUE(b.questions.asked.isEmpty()) << b.questions.asked.join('|').toStdString();
-        EXPECT_NE(b.session().folder(), a.session().folder());
+        EXPECT_NE(b.autosave().folder(), a.autosave().folder());
         b.questions.close = {SessionQuestions::CloseAnswer::DontSave};
         EXPECT_TRUE(b->close());
     }
     a.play({"E5"});
     a.settle();
     Snapshot onDisk;
-    ASSERT_TRUE(ReadSnapshot(local(a.session().folder()), onDisk).ok);
+    ASSERT_TRUE(ReadSnapshot(local(a.autosave().folder()), onDisk).ok);
     EXPECT_EQ(gameOf(onDisk), gameOf(CaptureWindow(*a.form)));
-    EXPECT_TRUE(a.session().recent().games().isEmpty());
+    EXPECT_TRUE(a.autosave().recent().games().isEmpty());
 }
 
 // Only A's lock deleted: B may take A's folder and its game, and then A goes on in a
 // folder of its own at its next write, so each game is on disk once, in its own folder.
 TEST_F(DamagedState, LockDeletedWhileRunningThenFolderTaken) {
     SessionWindow a;
-    a.session().start(root());
+    a.autosave().start(root());
     a.newGame(9);
     a.play({"C3"});
     a.settle();
-    const QString first = a.session().folder();
+    const QString first = a.autosave().folder();
     ASSERT_TRUE(QFile::remove(first + ".lock"));
     SessionWindow b;
     b.questions.restore = {true};
-    b.session().start(root());
+    b.autosave().start(root());
     ASSERT_EQ(b.questions.asked.size(), 1);
-    EXPECT_EQ(b.session().folder(), first);
+    EXPECT_EQ(b.autosave().folder(), first);
     b.play({"G7"});
     a.play({"D4"});
     a.settle();
     b.settle();
-    EXPECT_NE(a.session().folder(), first);
+    EXPECT_NE(a.autosave().folder(), first);
     Snapshot inA, inB;
-    ASSERT_TRUE(ReadSnapshot(local(a.session().folder()), inA).ok);
+    ASSERT_TRUE(ReadSnapshot(local(a.autosave().folder()), inA).ok);
     ASSERT_TRUE(ReadSnapshot(local(first), inB).ok);
     EXPECT_EQ(gameOf(inA), gameOf(CaptureWindow(*a.form)));
     EXPECT_EQ(gameOf(inB), gameOf(CaptureWindow(*b.form)));
@@ -182,7 +182,7 @@ TEST_F(DamagedState, GarbageLocksAndLockFolders) {
             if (!c.movedAside) {
                 ASSERT_EQ(held.tryLock(), FolderLock::State::Taken);
                 SessionWindow w;
-                w.session().start(root());
+                w.autosave().start(root());
                 EXPECT_TRUE(w.questions.asked.isEmpty());
                 EXPECT_TRUE(QFileInfo(left.folder).isDir());
                 writeFile(lock, QByteArray("\x01\xfe\n\nzz", 6));
@@ -190,11 +190,11 @@ TEST_F(DamagedState, GarbageLocksAndLockFolders) {
         }
         SessionWindow w;
         w.questions.restore = {true};
-        w.session().start(root());
+        w.autosave().start(root());
         ASSERT_EQ(w.questions.asked.size(), 1);
         EXPECT_EQ(differences(w->game, left.record), "");
         EXPECT_EQ(w->game.step, left.record.step);
-        EXPECT_EQ(w.session().folder(), left.folder);
+        EXPECT_EQ(w.autosave().folder(), left.folder);
         if (c.movedAside) {
             const QString aside = root() + "/damaged/" + QFileInfo(lock).fileName();
             EXPECT_EQ(contents(aside + "/note.txt"), "kept");
@@ -275,7 +275,7 @@ TEST_F(DamagedState, BothSlotsUnreadable) {
 
         SessionWindow w;
         w.questions.restore = {true};
-        w.session().start(root());
+        w.autosave().start(root());
         const QString kept = damagedFolder(left);
         EXPECT_EQ(filesUnder(kept), spoiled);  // whole, as it was
         EXPECT_FALSE(QFileInfo::exists(left.folder));
@@ -296,9 +296,9 @@ TEST_F(DamagedState, BothSlotsUnreadable) {
             // The game goes on in a folder of its own, and the damaged one stays as it was.
             w.play({"J9"});
             w.settle();
-            EXPECT_TRUE(w.session().folder().startsWith(root() + "/sessions/"));
+            EXPECT_TRUE(w.autosave().folder().startsWith(root() + "/sessions/"));
             Snapshot onDisk;
-            ASSERT_TRUE(ReadSnapshot(local(w.session().folder()), onDisk).ok);
+            ASSERT_TRUE(ReadSnapshot(local(w.autosave().folder()), onDisk).ok);
             EXPECT_EQ(gameOf(onDisk), gameOf(CaptureWindow(*w.form)));
             EXPECT_EQ(filesUnder(kept), spoiled);
         }
@@ -306,7 +306,7 @@ TEST_F(DamagedState, BothSlotsUnreadable) {
         EXPECT_TRUE(w->close());
         // Not offered again, and not said again.
         SessionWindow next;
-        next.session().start(root());
+        next.autosave().start(root());
         EXPECT_TRUE(next.questions.asked.isEmpty());
         EXPECT_EQ(logCount(next, told), 0);
         EXPECT_EQ(filesUnder(kept), spoiled);
@@ -322,16 +322,16 @@ TEST_F(DamagedState, RecentGamesCannotBeMade) {
     QString first, second;
     {
         SessionWindow a;
-        a.session().start(root());
+        a.autosave().start(root());
         a.newGame(9);
         a.play({"C3"});
         a.settle();
-        first = a.session().folder();
+        first = a.autosave().folder();
         a.newGame(13);
         EXPECT_EQ(hint(a), "A game could not be put in Recent Games and stays in " + first);
         a.play({"D4", "E5"});
         a.settle();
-        second = a.session().folder();
+        second = a.autosave().folder();
         a.questions.close = {SessionQuestions::CloseAnswer::DontSave};
         EXPECT_TRUE(a->close());
         EXPECT_EQ(hint(a), "A game could not be put in Recent Games and stays in " + second);
@@ -343,7 +343,7 @@ TEST_F(DamagedState, RecentGamesCannotBeMade) {
     }
     {
         SessionWindow b;  // declines both, newest first: both stay
-        b.session().start(root());
+        b.autosave().start(root());
         ASSERT_EQ(b.questions.asked.size(), 2);
         EXPECT_TRUE(b.questions.asked[0].endsWith(", step 2?"))
             << b.questions.asked.join("|").toStdString();
@@ -359,9 +359,9 @@ TEST_F(DamagedState, RecentGamesCannotBeMade) {
     QFile::remove(root() + "/recent");
     writeFile(root() + "/sessions/gone.lock", "garbage");  // its folder long gone
     SessionWindow c;  // Recent Games can be made again: both go there
-    c.session().start(root());
-    EXPECT_EQ(c.session().recent().games().size(), 2);
-    const QString own = QFileInfo(c.session().folder()).fileName();
+    c.autosave().start(root());
+    EXPECT_EQ(c.autosave().recent().games().size(), 2);
+    const QString own = QFileInfo(c.autosave().folder()).fileName();
     EXPECT_EQ(sessionFolders(), QStringList{own});
     EXPECT_EQ(QDir(root() + "/sessions").entryList({"*.lock"}, QDir::Files),
               QStringList{own + ".lock"});

@@ -205,7 +205,7 @@ TEST_F(Desktop, BoardPictureIsTheBoardAtTwiceTheSize) {
     const QImage picture = QImage::fromData(bytes, "PNG");
     ASSERT_EQ(form->boardPanel->size(), QSize(700, 700));
     ASSERT_EQ(picture.size(), QSize(1400, 1400));
-    const QColor board = toQColor(kBoardColor);
+    const QColor board = kBoardColor;
     EXPECT_EQ(picture.pixelColor(200, 600), board);
     EXPECT_EQ(picture.pixelColor(60, 80), QColor(Qt::black));    // A1's stone
     EXPECT_EQ(picture.pixelColor(690, 710), QColor(Qt::white));  // K10's stone

@@ -136,7 +136,7 @@ TEST_F(FileCommands, ListsFollowTheOpenedGame) {
     writeFile(path("broken.sgf"), "(;GM[1]FF[4]SZ[25];B[cc];W[cc])");
 
     const struct {
-        void (MainWindow::*command)(QObject*);
+        void (MainWindow::*command)();
         QString typed;
         const char* size;
     } cases[] = {
@@ -147,7 +147,7 @@ TEST_F(FileCommands, ListsFollowTheOpenedGame) {
     for (const auto& c : cases) {
         newGame(19, 4);
         dialogs.names = {c.typed};
-        (form.get()->*c.command)(nullptr);
+        (form.get()->*c.command)();
         ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
         EXPECT_EQ(form->sizeCombo->currentText(), c.size);
         EXPECT_EQ(form->handicapCombo->currentText(), "0");

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <functional>
 
 #include "ui/board/BoardLook.h"
@@ -140,7 +139,9 @@ TEST_F(GameInfoCommands, ResignInEachStatus) {
         for (int i = 0; i < c.ends; ++i) form->onEnd();
         ASSERT_EQ(panel(5), c.status);
         ASSERT_TRUE(form->actionResign->isEnabled());
-        QSignalSpy changes(form.get(), &MainWindow::gameChanged);
+        std::vector<GameChange> changes;
+        const GameModel::Subscription told = form->model().subscribeWhile(
+            [&changes](const ModelChange& change) { changes.push_back(change.what); });
         form->actionResign->trigger();
         EXPECT_EQ(lastLines(2), QStringList({"3  Ann  Resign", "White wins by resignation"}));
         EXPECT_EQ(panel(5), "STOP");
@@ -149,8 +150,8 @@ TEST_F(GameInfoCommands, ResignInEachStatus) {
         EXPECT_EQ(form->game.clock.running, 0);
         EXPECT_EQ(form->game.step, 2);
         EXPECT_EQ(form->gameInfo.result.text, "W+R");
-        ASSERT_EQ(changes.size(), 1);
-        EXPECT_EQ(changes[0][0].value<GameChange>(), GameChange::Resigned);
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0], GameChange::Resigned);
 
         EXPECT_FALSE(form->actionResign->isEnabled());
         const QStringList log = form->logLines();
@@ -188,7 +189,9 @@ TEST_F(GameInfoCommands, DialogEditsTheInfo) {
     form->blackNameEdit->setText("Ann");
     EXPECT_EQ(form->gameInfo.blackName, "Ann");  // the info follows the box
 
-    QSignalSpy changes(form.get(), &MainWindow::gameChanged);
+    std::vector<GameChange> changes;
+        const GameModel::Subscription told = form->model().subscribeWhile(
+            [&changes](const ModelChange& change) { changes.push_back(change.what); });
     editor.answer = [](GameInfo& info) {
         info.blackName = "Cho";
         info.whiteName = "Lee  Sedol";
@@ -208,8 +211,8 @@ TEST_F(GameInfoCommands, DialogEditsTheInfo) {
     EXPECT_EQ(form->gameInfo.blackRank, "9p");
     EXPECT_EQ(form->gameInfo.komi, Komi{15});
     EXPECT_EQ(panel(3), "Cho");
-    ASSERT_EQ(changes.size(), 1);
-    EXPECT_EQ(changes[0][0].value<GameChange>(), GameChange::InfoEdited);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], GameChange::InfoEdited);
 
     editor.answer = [](GameInfo& info) {
         info.blackName = "nobody";

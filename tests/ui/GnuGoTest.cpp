@@ -125,7 +125,7 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
     const QPoint hint = form->boardHint;
     ASSERT_GE(hint.x(), 0) << panel(7).toStdString();
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Empty);
-    EXPECT_EQ(panel(7), "Hint for Black: " + ColumnLetter(hint.x()) + IntToStr(hint.y() + 1));
+    EXPECT_EQ(panel(7), "Hint for Black: " + ColumnLetter(hint.x()) + QString::number(hint.y() + 1));
     EXPECT_EQ(form->game.step, 2);  // a hint plays nothing
     const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), form->game.size);
     const int c = g.cell;

@@ -69,7 +69,7 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
 
     struct Case {
         const char* file;
-        void (MainWindow::*command)(QObject*);
+        void (MainWindow::*command)();
         std::size_t limit;
         const char* message;
     } cases[] = {
@@ -87,7 +87,7 @@ TEST_F(OutOfMemory, EachFileCommandSaysSoAndKeepsTheGame) {
         dialogs.names = {path(c.file)};
         {
             AllocationLimit limit(c.limit);
-            (form.get()->*c.command)(nullptr);
+            (form.get()->*c.command)();
         }
         ASSERT_EQ(dialogs.messages.size(), 1);
         const std::string shown = dialogs.messages.front().toStdString();

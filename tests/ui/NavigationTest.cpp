@@ -65,8 +65,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         form->navigation->setStepDialog(&steps);
         // The clock's seconds are no command's change.
-        QObject::connect(form.get(), &MainWindow::gameChanged, [this](GameChange what) {
-            if (what != GameChange::ClockCharged) changes.push_back(what);
+        form->model().subscribe([this](const ModelChange& change) {
+            if (change.what != GameChange::ClockCharged) changes.push_back(change.what);
         });
         QObject::connect(form->navigation, &Navigation::steppedForwardOne,
                          [this] { ++forwardOnes; });

@@ -81,20 +81,20 @@ int playChild(unsigned seed) {
     form.show();
     form.resize(800, 700);
     Answers answers;
-    form.session().setQuestions(&answers);
-    form.session().autosave().setIntervals(3, 20);
-    form.session().autosave().beforeSubmit = [](const Snapshot& s) {
+    form.autosave().setQuestions(&answers);
+    form.autosave().autosave().setIntervals(3, 20);
+    form.autosave().autosave().beforeSubmit = [](const Snapshot& s) {
         std::printf("submit %s %s\n", digest(s).constData(),
                     s.state.value("session.changed").c_str());
         std::fflush(stdout);
     };
-    QObject::connect(&form.session().autosave(), &AutosaveScheduler::written,
+    QObject::connect(&form.autosave().autosave(), &AutosaveScheduler::written,
                      [](quint64 serial, bool ok, const QString&) {
                          if (!ok) return;
                          std::printf("done %llu\n", static_cast<unsigned long long>(serial));
                          std::fflush(stdout);
                      });
-    form.session().start();
+    form.autosave().start();
     std::mt19937 random(seed);
     QTimer script;
     QObject::connect(&script, &QTimer::timeout, [&] {
@@ -104,7 +104,7 @@ int playChild(unsigned seed) {
         const BoardGeometry g = BoardGeometryFor(form.boardPanel->width(), lines);
         if (roll < 70) {
             const Qt::MouseButton button = random() % 2 ? Qt::LeftButton : Qt::RightButton;
-            form.onBoardMouseDown(form.boardBox, button, {}, g.at(x), g.at(y));
+            form.onBoardMouseDown(button, {}, g.at(x), g.at(y));
         } else if (roll < 77) {
             if (form.game.playing) form.onPass();
         } else if (roll < 85) {
@@ -192,10 +192,10 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
             // A second Pebbler started meanwhile leaves the running one's game alone.
             MainWindow other;
             Answers answers;
-            other.session().setQuestions(&answers);
-            other.session().start(env.value("XDG_STATE_HOME") + "/pebbler");
+            other.autosave().setQuestions(&answers);
+            other.autosave().start(env.value("XDG_STATE_HOME") + "/pebbler");
             EXPECT_EQ(answers.restoreAsked, 0);
-            other.session().finish();
+            other.autosave().finish();
         }
         child.kill();  // SIGKILL
         ASSERT_TRUE(child.waitForFinished(5000));
@@ -205,8 +205,8 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
 
         MainWindow form;
         Answers answers;
-        form.session().setQuestions(&answers);
-        form.session().start(env.value("XDG_STATE_HOME") + "/pebbler");
+        form.autosave().setQuestions(&answers);
+        form.autosave().start(env.value("XDG_STATE_HOME") + "/pebbler");
         // The newest snapshot on disk is the last confirmed one or one written after it,
         // whose confirmation the kill cut off.
         const std::size_t from = log.lastDone == 0 ? 0 : log.lastDone - 1;
@@ -225,7 +225,7 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
             }
             // Else the kill came between New and the new game's first write: the game
             // New replaced, as last written, is the newest of Recent Games.
-            const auto games = form.session().recent().games();
+            const auto games = form.autosave().recent().games();
             ASSERT_FALSE(games.isEmpty()) << "nothing offered, last confirmed " << log.lastDone;
             Snapshot kept;
             ASSERT_TRUE(ReadSnapshot(QFile::encodeName(games[0].folder).toStdString(), kept).ok);
@@ -238,7 +238,7 @@ TEST(Recovery, KilledAtRandomPointsGivesBackTheLastAutosave) {
         EXPECT_TRUE(among(back)) << "restored " << back.toStdString() << ", last confirmed "
                                  << log.lastDone << " of " << log.submitted.size();
         ++restored;
-        form.session().finish();
+        form.autosave().finish();
     }
     EXPECT_GT(restored, 0);
     std::printf("restored %d, in Recent Games %d, a fresh game %d\n", restored, keptInRecent,

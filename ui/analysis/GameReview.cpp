@@ -77,6 +77,7 @@ GameReview::GameReview(GameModel& model, const Parts& parts)
     createPane();
     parts_.window->installEventFilter(this);  // the pane's words follow the language
     showEstimates();
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 
 GameReview::~GameReview() = default;
@@ -273,27 +274,23 @@ void GameReview::finish(bool complete, bool keep, const QString& message) {
 
 // ---------------------------------------------------------------- following the game
 
-void GameReview::gameChanged(GameChange what) {
-    using C = GameChange;
-    switch (what) {
-        case C::ClockCharged:
-        case C::ClockPaused:
-        case C::NamesEdited:
-        case C::Noted:
-        case C::ChoicesEdited:
-        case C::EditingChanged:  // edit mode on or off: the line stands
-            return;
-        default:
-            break;
-    }
+void GameReview::follow(const ModelChange& change) {
+    using P = GamePart;
+    // The positions of the line, its estimates, the shown step; edit mode on or off, the
+    // names, the log and the clock leave them as they are.
+    const GameParts shown = P::Board | P::Step | P::Played | P::Status | P::Line | P::TreeShape |
+                            P::Properties | P::Markup | P::Info | kGameReplaced;
+    if (!change.any(shown)) return;
     const GO& game = model_.record();
-    const bool lineStands = what == C::Stepped || what == C::Annotated || what == C::InfoEdited ||
-                            what == C::StatusChanged || what == C::Resigned ||
-                            what == C::TimedOut;
-    if (running_ && !lineStands) {
+    // Positions made, taken or changed in place; a step, a comment, the info or the end
+    // of play leave the line's positions as they were.
+    const bool lineChanged =
+        change.any(P::Played | P::Line | P::TreeShape | P::Markup | kGameReplaced) ||
+        (change.has(P::Board) && !change.has(P::Step));
+    if (running_ && lineChanged) {
         // A move or pass at the end of the line reviewed makes it longer: the review takes
         // it too. Any other change leaves positions the line no longer has.
-        const bool grown = (what == C::Moved || what == C::Passed) &&
+        const bool grown = change.has(P::Played) &&
                            game.lastStep == lastStep_ + 1 && game.step == game.lastStep;
         if (grown) {
             const std::int32_t at = line_->step;
@@ -310,9 +307,12 @@ void GameReview::gameChanged(GameChange what) {
         }
     }
     // A step moves only the shown step, which the graph marks below.
-    if (what != C::Stepped) showEstimates();
+    if (!change.walked()) showEstimates();
     graph->setShownStep(game.step);
-    if (actionEstimatedTerritory->isChecked() && what != C::Annotated && what != C::InfoEdited) {
+    // The territory is of the position: a comment or the info leaves it.
+    if (actionEstimatedTerritory->isChecked() &&
+        change.any(P::Board | P::Step | P::Played | P::Status | P::Line | P::TreeShape |
+                   P::Markup | kGameReplaced)) {
         ++territoryAsked_;
         const bool had = territory_.has_value();
         territory_.reset();

@@ -12,9 +12,9 @@
 #include "model/GameStatus.h"
 #include "model/ScoreEstimates.h"
 #include "game/TerritoryCount.h"
+#include "model/GameModel.h"
 
 class GO;
-class GameModel;
 class GtpEngine;
 class QAction;
 class QLabel;
@@ -48,9 +48,6 @@ public:
 
     GameReview(GameModel& model, const Parts& parts);
     ~GameReview() override;
-    // Follows every change of the game: the graph shows the line's estimates and the
-    // shown step; a change of the line under a running review stops it.
-    void gameChanged(GameChange what);
 
     QAction* actionReviewGame = nullptr;
     QAction* actionScoreGraph = nullptr;
@@ -100,6 +97,8 @@ private:
     void territoryAnswered(std::uint64_t asked, Stone side, bool ok, const QString& text);
 
     GameModel& model_;
+    void follow(const ModelChange& change);
+    GameModel::Subscription subscription_;
     Parts parts_;
     GtpEngine* engine_;
     bool running_ = false;

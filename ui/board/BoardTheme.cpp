@@ -7,19 +7,19 @@ namespace {
 // Colours are 0x00BBGGRR.
 const BoardTheme kThemes[BoardTheme::kCount] = {
     {BoardTheme::Classic, QT_TRANSLATE_NOOP("MainWindow", "&Classic"), "classic",
-     /*board*/ 0xFFEACE, /*outline*/ clBlack, /*grid*/ clBlack, /*star*/ clBlack,
-     /*label*/ clBlue, /*black*/ clBlack, clBlack, /*white*/ clWhite, clBlack,
-     /*shaded*/ false, /*marker*/ clRed, /*numbers*/ clWhite, clBlack},
+     /*board*/ QColor(0xCEEAFF), /*outline*/ Qt::black, /*grid*/ Qt::black, /*star*/ Qt::black,
+     /*label*/ Qt::blue, /*black*/ Qt::black, Qt::black, /*white*/ Qt::white, Qt::black,
+     /*shaded*/ false, /*marker*/ Qt::red, /*numbers*/ Qt::white, Qt::black},
     // A light kaya colour with dark brown lines; labels in a brown that reads on it.
     {BoardTheme::Wood, QT_TRANSLATE_NOOP("MainWindow", "&Wood"), "wood",
-     /*board*/ 0x5CB3DC, /*outline*/ 0x1E3C5A, /*grid*/ 0x1E3050, /*star*/ 0x1E3050,
-     /*label*/ 0x1A3A6B, /*black*/ 0x202020, 0x101010, /*white*/ 0xF4F4F4, 0x707070,
-     /*shaded*/ true, /*marker*/ 0x0000D0, /*numbers*/ clWhite, clBlack},
+     /*board*/ QColor(0xDCB35C), /*outline*/ QColor(0x5A3C1E), /*grid*/ QColor(0x50301E), /*star*/ QColor(0x50301E),
+     /*label*/ QColor(0x6B3A1A), /*black*/ QColor(0x202020), QColor(0x101010), /*white*/ QColor(0xF4F4F4), QColor(0x707070),
+     /*shaded*/ true, /*marker*/ QColor(0xD00000), /*numbers*/ Qt::white, Qt::black},
     // Dark grey with light lines; the black stones get a light rim so they stand apart.
     {BoardTheme::Dark, QT_TRANSLATE_NOOP("MainWindow", "&Dark"), "dark",
-     /*board*/ 0x2E2A28, /*outline*/ 0x8A8A8A, /*grid*/ 0x8A8A8A, /*star*/ 0xB0B0B0,
-     /*label*/ 0xFFC88C, /*black*/ 0x101010, 0xA0A0A0, /*white*/ 0xDCDCDC, 0x505050,
-     /*shaded*/ false, /*marker*/ 0x4040FF, /*numbers*/ clWhite, clBlack},
+     /*board*/ QColor(0x282A2E), /*outline*/ QColor(0x8A8A8A), /*grid*/ QColor(0x8A8A8A), /*star*/ QColor(0xB0B0B0),
+     /*label*/ QColor(0x8CC8FF), /*black*/ QColor(0x101010), QColor(0xA0A0A0), /*white*/ QColor(0xDCDCDC), QColor(0x505050),
+     /*shaded*/ false, /*marker*/ QColor(0xFF4040), /*numbers*/ Qt::white, Qt::black},
 };
 
 }  // namespace

@@ -11,11 +11,11 @@ struct BoardTheme {
     Id id;
     const char* name;  // the View > Board item, for QT_TRANSLATE_NOOP("MainWindow", ...)
     const char* key;   // as the settings keep it
-    TColor board, outline, grid, star, label;
-    TColor blackStone, blackPen, whiteStone, whitePen;
+    QColor board, outline, grid, star, label;
+    QColor blackStone, blackPen, whiteStone, whitePen;
     bool shadedStones;  // stones drawn with light and shadow (one sprite per size)
-    TColor marker;      // the last move's square
-    TColor numberOnBlack, numberOnWhite;
+    QColor marker;      // the last move's square
+    QColor numberOnBlack, numberOnWhite;
 };
 
 // The theme `id`; an unknown id gives Classic.

@@ -16,7 +16,7 @@ const QString kCoordinateFont = QStringLiteral("Courier New");
 
 }  // namespace
 
-int StrToInt(const QString& text) {
+int numberInList(const QString& text) {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     if (!ok)
@@ -40,7 +40,7 @@ QSize labelBox(int lines, int pixels) {
     const QFontMetrics m(f);
     int w = 0;
     for (int i = 0; i < lines; ++i)
-        w = std::max({w, m.horizontalAdvance(IntToStr(i + 1)), m.horizontalAdvance(ColumnLetter(i))});
+        w = std::max({w, m.horizontalAdvance(QString::number(i + 1)), m.horizontalAdvance(ColumnLetter(i))});
     return boxes.emplace(key, QSize(w, m.height())).first->second;
 }
 
@@ -131,7 +131,7 @@ void BoardPainter::DrawGrid() {
     const int end = g_.side - 1;
     canvas_.setPenColor(t.grid);
     for (int i = 1; i <= n; ++i) {
-        const QString number = IntToStr(rowsFromBottom_ ? n + 1 - i : i);
+        const QString number = QString::number(rowsFromBottom_ ? n + 1 - i : i);
         const int h = canvas_.TextHeight(number);
         const int rowY = g_.at(i - 1) - h / 2;
         const int nw = canvas_.TextWidth(number);
@@ -175,11 +175,11 @@ Point BoardPainter::shownMove(const GO& game) {
 
 void BoardPainter::drawDisc(int x, int y, Stone s, bool dimmed) {
     const BoardTheme& t = *theme_;
-    constexpr TColor kDimmedBlack = 0x707070, kDimmedWhite = 0xC8C8C8;
+    const QColor kDimmedBlack(0x707070), kDimmedWhite(0xC8C8C8);
     const int l = g_.stoneFirst(x), top = g_.stoneFirst(y);
     const int r = g_.stoneLast(x), b = g_.stoneLast(y);
     if (dimmed) {
-        canvas_.setPenColor(clBlack);
+        canvas_.setPenColor(Qt::black);
         canvas_.setBrushColor(s == Black ? kDimmedBlack : kDimmedWhite);
         canvas_.Ellipse(l, top, r, b);
         return;
@@ -224,7 +224,7 @@ void BoardPainter::DrawNumbers() {
             canvas_.setBrushColor(black ? t.blackStone : t.whiteStone);
             canvas_.setFontName(kCoordinateFont);
             canvas_.setFontColor(black ? t.numberOnBlack : t.numberOnWhite);
-            const QString s = IntToStr(placed->step);
+            const QString s = QString::number(placed->step);
             // Up to two digits at half a cell, as always; more get a smaller font, and
             // any text is narrowed until it fits inside the stone.
             int height = s.size() <= 2 ? int(c * 0.5) : int(c * 0.36);
@@ -240,7 +240,7 @@ void BoardPainter::DrawNumbers() {
 void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
     const int n = game_.size;
     const int c = g_.cell;
-    const TColor board = theme_->board;
+    const QColor board = theme_->board;
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             const Stone s = game_.board[x][y];
@@ -248,8 +248,8 @@ void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
             const SgfMarkup::Shape shape = markup.shape[x][y];
             if (shape == SgfMarkup::None) continue;
             // Marks stand out against what is under them.
-            const TColor ink = s == Black ? clWhite : s == White ? clBlack : clBlue;
-            const TColor under = s == Black ? clBlack : s == White ? clWhite : board;
+            const QColor ink = s == Black ? Qt::white : s == White ? Qt::black : Qt::blue;
+            const QColor under = s == Black ? Qt::black : s == White ? Qt::white : board;
             const int cx = g_.at(x), cy = g_.at(y), r = std::max(2, c / 4);
             canvas_.setPenColor(ink);
             canvas_.setPenWidth(2);
@@ -287,7 +287,7 @@ void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
             canvas_.setPenWidth(1);
         }
     // Lines and arrows from point to point, an arrow's head two strokes at its end.
-    canvas_.setPenColor(clBlue);
+    canvas_.setPenColor(Qt::blue);
     canvas_.setPenWidth(2);
     for (const auto* segments : {&markup.lines, &markup.arrows})
         for (const SgfMarkup::Segment& s : *segments) {
@@ -309,9 +309,9 @@ void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
     for (const SgfMarkup::Label& label : markup.labels) {
         if (label.x >= n || label.y >= n) continue;
         const Stone s = game_.board[label.x][label.y];
-        canvas_.setBrushColor(s == Black ? clBlack : s == White ? clWhite : board);
+        canvas_.setBrushColor(s == Black ? Qt::black : s == White ? Qt::white : board);
         canvas_.setFontName(kCoordinateFont);
-        canvas_.setFontColor(s == Black ? clWhite : clBlack);
+        canvas_.setFontColor(s == Black ? Qt::white : Qt::black);
         canvas_.setFontHeight(int(c * 0.5));
         const QString text = QString::fromStdString(label.text);
         const int h = canvas_.TextHeight(text);
@@ -331,8 +331,8 @@ void BoardPainter::DrawHint(int x, int y) {
 void BoardPainter::DrawMoveNote(int x, int y, const QString& note) {
     const int c = g_.cell;
     canvas_.setFontName(kCoordinateFont);
-    canvas_.setFontColor(note.contains(QLatin1Char('?')) && !note.contains(QLatin1Char('!')) ? clRed
-                                                                                           : clBlue);
+    canvas_.setFontColor(note.contains(QLatin1Char('?')) && !note.contains(QLatin1Char('!')) ? Qt::red
+                                                                                           : Qt::blue);
     canvas_.setFontHeight(std::max(8, int(c * 0.45)));
     canvas_.setTextOpaque(false);
     canvas_.TextOut(int(g_.at(x) + c * 0.45), int(g_.at(y) - c * 0.75), note);

@@ -9,17 +9,16 @@
 #include "files/SgfMarkup.h"
 #include "game/TerritoryCount.h"
 
-// Decimal text of a number, a minus sign for negatives.
-inline QString IntToStr(int n) { return QString::number(n); }
-// The number a text holds; throws std::invalid_argument when it holds none.
-int StrToInt(const QString& text);
+// The number a list's text holds (a board size, a handicap); throws
+// std::invalid_argument when it holds none, which the application shows.
+int numberInList(const QString& text);
 
 // The letter of column x: A to H, then J on (I is skipped); 0 -> "A", 8 -> "J", 18 -> "T".
 QString ColumnLetter(int x);
 
 // Board colours.
-inline constexpr TColor kBoardColor = 0xFFEACE;
-inline constexpr TColor kHintColor = 0xFF00FF;  // magenta, unlike any other mark
+inline const QColor kBoardColor = QColor(0xCEEAFF);
+inline const QColor kHintColor = QColor(0xFF00FF);  // magenta, unlike any other mark
 
 // Where a board of `lines` lines lies in its square panel. The margin around the grid is
 // one cell, as the board was first laid out, or wider where a coordinate would otherwise

@@ -35,12 +35,12 @@ std::size_t Canvas::SpriteKeyHash::operator()(const SpriteKey& k) const {
     std::size_t h = qHash(k.text);
     h = h * 31 + std::size_t(k.a);
     h = h * 31 + std::size_t(k.b);
-    h = h * 31 + k.fg;
-    h = h * 31 + k.bg;
+    h = h * 31 + k.fg.rgba();
+    h = h * 31 + k.bg.rgba();
     return h;
 }
 
-Canvas::Canvas() : penQ_(toQColor(pen_)), brushQ_(toQColor(brush_)), fontQ_(toQColor(fontColor_)) {}
+Canvas::Canvas() : penQ_(pen_), brushQ_(brush_), fontQ_(fontColor_) {}
 
 int Canvas::pointsToPixels(int points) {
     // As the GDI does it at 96 dots per inch: MulDiv(points, 96, 72), rounded.
@@ -74,22 +74,22 @@ void Canvas::record(std::string call) {
     log_->push_back(std::move(c));
 }
 
-void Canvas::setPenColor(TColor c) {
+void Canvas::setPenColor(QColor c) {
     if (c == pen_) return;
     pen_ = c;
-    penQ_ = toQColor(c);
+    penQ_ = c;
 }
 
-void Canvas::setBrushColor(TColor c) {
+void Canvas::setBrushColor(QColor c) {
     if (c == brush_) return;
     brush_ = c;
-    brushQ_ = toQColor(c);
+    brushQ_ = c;
 }
 
-void Canvas::setFontColor(TColor c) {
+void Canvas::setFontColor(QColor c) {
     if (c == fontColor_) return;
     fontColor_ = c;
-    fontQ_ = toQColor(c);
+    fontQ_ = c;
 }
 
 void Canvas::setFontName(const QString& name) {
@@ -218,7 +218,7 @@ void Canvas::LineTo(int x, int y) {
 
 const QImage& Canvas::textSprite(const QString& text) {
     const FontEntry& f = font();
-    SpriteKey key{text, f.id, textOpaque_ ? 0 : 1, fontColor_, textOpaque_ ? brush_ : 0};
+    SpriteKey key{text, f.id, textOpaque_ ? 0 : 1, fontColor_, textOpaque_ ? brush_ : QColor()};
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
     if (sprites_.size() >= kMaxSprites) sprites_.clear();
@@ -249,7 +249,7 @@ int Canvas::TextWidth(const QString& text) {
     const FontEntry& f = font();
     // Shaping a text is the dearest thing on the board; the same few texts come back in
     // every picture.
-    const SpriteKey key{text, f.id, 0, 0, 0};
+    const SpriteKey key{text, f.id, 0, QColor(), QColor()};
     auto it = widths_.find(key);
     if (it != widths_.end()) return it->second;
     if (widths_.size() >= kMaxSprites) widths_.clear();

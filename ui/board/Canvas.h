@@ -12,26 +12,12 @@
 #include <unordered_map>
 #include <vector>
 
-// A colour as 0x00BBGGRR: red in the low byte.
-using TColor = std::uint32_t;
-
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clLime = 0x00FF00;
-
-// The Qt colour of a TColor.
-inline QColor toQColor(TColor c) {
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
 // One recorded drawing call with the pen, brush and font in force when it was made.
 struct CanvasCall {
     std::string call;  // e.g. "Ellipse(18, 18, 51, 51)", "TextOut(10, 26, \"1\")"
-    TColor pen = 0;
-    TColor brush = 0;
-    TColor fontColor = 0;
+    QColor pen;
+    QColor brush;
+    QColor fontColor;
     std::string fontName;
     int fontSize = 0;    // points, 0 when the font was given by height
     int fontHeight = 0;  // pixels, 0 when the font was given by size
@@ -57,15 +43,15 @@ public:
     // While set, every drawing call is appended to `log`; nullptr stops recording.
     void setLog(std::vector<CanvasCall>* log) { log_ = log; }
 
-    void setPenColor(TColor c);
+    void setPenColor(QColor c);
     void setPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
-    void setBrushColor(TColor c);
+    void setBrushColor(QColor c);
     void setFontName(const QString& name);
     // Font size in points (at 96 dots per inch, as the board was laid out).
     void setFontSize(int points);
     // Font height in pixels.
     void setFontHeight(int pixels);
-    void setFontColor(TColor c);
+    void setFontColor(QColor c);
     // TextOut fills the box behind the text (true, as the GDI does) or leaves what is
     // under it, for text on a shaded stone.
     void setTextOpaque(bool opaque) { textOpaque_ = opaque; }
@@ -93,7 +79,7 @@ private:
     struct SpriteKey {
         QString text;  // empty for an ellipse
         int a, b;      // font id and 0 for text; width and height for an ellipse
-        TColor fg, bg;
+        QColor fg, bg;
         bool operator==(const SpriteKey&) const = default;
     };
     struct SpriteKeyHash {
@@ -110,7 +96,7 @@ private:
     qreal ratio_ = 1.0;
     std::vector<CanvasCall>* log_ = nullptr;
 
-    TColor pen_ = clBlack, brush_ = clWhite, fontColor_ = clBlack;
+    QColor pen_ = Qt::black, brush_ = Qt::white, fontColor_ = Qt::black;
     QColor penQ_, brushQ_, fontQ_;
     int penWidth_ = 1;
     bool textOpaque_ = true;

@@ -28,7 +28,7 @@ RowNumbering::RowNumbering(QWidget* window, QMenu* view, Translatable& texts,
 bool RowNumbering::fromBottom() const { return actionRowsFromBottom->isChecked(); }
 
 QString RowNumbering::pointName(int x, int y, int size) const {
-    return ColumnLetter(x) + IntToStr(rowNumber(y, size));
+    return ColumnLetter(x) + QString::number(rowNumber(y, size));
 }
 
 void RowNumbering::toggled(bool checked) {

@@ -49,8 +49,8 @@ void writeControl(const TimeControl& c) {
 
 QString countUpText(std::int32_t t) {
     const int s = t / 10, h = s / 3600, m = (s / 60) % 60, c = s % 60;
-    return IntToStr(h / 10) + IntToStr(h % 10) + QStringLiteral(":") + IntToStr(m / 10) +
-           IntToStr(m % 10) + QStringLiteral(":") + IntToStr(c / 10) + IntToStr(c % 10);
+    return QString::number(h / 10) + QString::number(h % 10) + QStringLiteral(":") + QString::number(m / 10) +
+           QString::number(m % 10) + QStringLiteral(":") + QString::number(c / 10) + QString::number(c % 10);
 }
 
 GameClock::GameClock(GameModel& model, const Parts& parts, Sound& sound)
@@ -70,6 +70,7 @@ GameClock::GameClock(GameModel& model, const Parts& parts, Sound& sound)
     connect(parts.timeControl, &QAction::triggered, this, [this] { chooseControl(); });
     parts.pauseClock->setCheckable(true);
     connect(parts.pauseClock, &QAction::triggered, this, [this] { togglePause(); });
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 
 GameClock::~GameClock() = default;
@@ -144,28 +145,21 @@ void GameClock::chooseControl() {
         setNextControl(*chosen);
 }
 
-void GameClock::gameChanged(GameChange what) {
-    switch (what) {
-        case GameChange::Started:
-        case GameChange::Opened:
-            // A new game's clocks start from nothing.
-            beepedSecond_ = 0;
-            black_.restore();
-            white_.restore();
-            parts_.blackTime->setText(kNoTime);
-            parts_.whiteTime->setText(kNoTime);
-            break;
-        case GameChange::Restored: {
-            beepedSecond_ = 0;
-            black_.restore();
-            white_.restore();
-            const GO& game = model_.record();
-            parts_.blackTime->setText(countUpText(game.clock.blackTenths));
-            parts_.whiteTime->setText(countUpText(game.clock.whiteTenths));
-            break;
-        }
-        default:
-            break;
+void GameClock::follow(const ModelChange& change) {
+    if (change.any(GamePart::Begun | GamePart::Opened)) {
+        // A new game's clocks start from nothing.
+        beepedSecond_ = 0;
+        black_.restore();
+        white_.restore();
+        parts_.blackTime->setText(kNoTime);
+        parts_.whiteTime->setText(kNoTime);
+    } else if (change.has(GamePart::Restored)) {
+        beepedSecond_ = 0;
+        black_.restore();
+        white_.restore();
+        const GO& game = model_.record();
+        parts_.blackTime->setText(countUpText(game.clock.blackTenths));
+        parts_.whiteTime->setText(countUpText(game.clock.whiteTenths));
     }
     parts_.pauseClock->setChecked(model_.paused());
     // The timer runs exactly while a clock runs: with none running the program sleeps.

@@ -10,8 +10,8 @@
 #include "model/GameStatus.h"
 #include "files/SgfTime.h"
 #include "game/TimeControl.h"
+#include "model/GameModel.h"
 
-class GameModel;
 class QAction;
 class QLabel;
 class QTimer;
@@ -72,8 +72,6 @@ public:
     void togglePause();
     // Time Control...: asks for the next game's limit and remembers the answer.
     void chooseControl();
-    // Follows every change of the game: the timer runs while a clock runs, the labels.
-    void gameChanged(GameChange what);
 
     // Seams for tests: where the time comes from and how the limit is asked for.
     void setTimeSource(Monotonic now);
@@ -84,6 +82,8 @@ private:
     void beepIfDue(Stone side, const SideTime& time);
 
     GameModel& model_;
+    void follow(const ModelChange& change);
+    GameModel::Subscription subscription_;
     Parts parts_;
     Sound& sound_;
     QTimer* timer_;

@@ -63,6 +63,7 @@ EngineControl::EngineControl(GameModel& model, const Parts& parts)
     parts_.window->installEventFilter(this);  // the hints follow the language
     createActions();
     refreshActions();
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 
 void EngineControl::connectEngine(GtpEngine* engine) {
@@ -75,12 +76,12 @@ void EngineControl::connectEngine(GtpEngine* engine) {
 
 void EngineControl::createActions() {
     auto make = [this](const char* name, const char* caption,
-                       void (EngineControl::*handler)(QObject*)) {
+                       void (EngineControl::*handler)()) {
         auto* a = new QAction(parts_.window);
         parts_.texts.text(a, caption);
         a->setObjectName(QString::fromLatin1(name));
         if (handler)
-            connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+            connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(); });
         return a;
     };
     actionHint = make("actionHint", QT_TRANSLATE_NOOP("MainWindow", "&Hint"), &EngineControl::onHint);
@@ -230,49 +231,38 @@ bool EngineControl::computerPlays(Stone player) const {
 
 // ---------------------------------------------------------------- following the game
 
-void EngineControl::gameChanged(GameChange what) {
-    // What leaves the game as it stands keeps an answer being waited for.
-    switch (what) {
-        case GameChange::ClockCharged:
-        case GameChange::ClockPaused:
-        case GameChange::NamesEdited:
-        case GameChange::Noted:
-        case GameChange::ChoicesEdited:
-        case GameChange::Annotated:
-        case GameChange::Marked:  // edits by hand: the computer plays no move for them
-            return;
-        default:
-            break;
-    }
+void EngineControl::follow(const ModelChange& change) {
+    using P = GamePart;
+    // The position, the line, the status and the rules are what an answer is asked for;
+    // what leaves them as they stand keeps an answer being waited for. Edits by hand are
+    // no play: the computer plays no move for them.
+    const GameParts position = P::Board | P::Step | P::Played | P::Status | P::Line | P::TreeShape;
+    const bool byHand = change.has(P::Markup) && !change.replaced();
+    if (byHand || !change.any(position | P::Info | P::Editing | kGameReplaced)) return;
     ++changes_;
-    switch (what) {
-        case GameChange::Opened:
-        case GameChange::Restored:
-            // A record opened is looked at, not played on, until the user says so.
-            waitForUser_ = true;
-            kept_.clear();
-            // Its names are its own.
-            for (int i : {0, 1}) playedThisGame_[i] = nameBackAtNewGame_[i] = false;
-            break;
-        case GameChange::Started:
-            waitForUser_ = false;
-            kept_.clear();
-            for (Stone side : {Black, White}) {
-                const int i = side == White ? 1 : 0;
-                logged_[i].clear();  // the next game's log says again who plays
-                playedThisGame_[i] = false;
-                if (computerPlays(side))
-                    nameSide(side);
-                else if (nameBackAtNewGame_[i])
-                    model_.setComputerName(side, std::string());
-                nameBackAtNewGame_[i] = false;
-            }
-            break;
-        case GameChange::InfoEdited:
-            break;
-        default:
-            waitForUser_ = false;
-            break;
+    if (change.any(P::Opened | P::Restored)) {
+        // A record opened is looked at, not played on, until the user says so.
+        waitForUser_ = true;
+        kept_.clear();
+        // Its names are its own.
+        for (int i : {0, 1}) playedThisGame_[i] = nameBackAtNewGame_[i] = false;
+    } else if (change.has(P::Begun)) {
+        waitForUser_ = false;
+        kept_.clear();
+        for (Stone side : {Black, White}) {
+            const int i = side == White ? 1 : 0;
+            logged_[i].clear();  // the next game's log says again who plays
+            playedThisGame_[i] = false;
+            if (computerPlays(side))
+                nameSide(side);
+            else if (nameBackAtNewGame_[i])
+                model_.setComputerName(side, std::string());
+            nameBackAtNewGame_[i] = false;
+        }
+    } else if (change.any(position)) {
+        // The user moved the game on: a move, a step, another line. Edit mode turned on
+        // or off is none, nor is the game info.
+        waitForUser_ = false;
     }
     for (GtpEngine* e : {engine_, players_[0], players_[1]})
         e->setRules(RulesFromText(model_.info().rules));

@@ -10,10 +10,10 @@
 #include "ui/computer/EngineList.h"
 #include "model/GameStatus.h"
 #include "game/Stone.h"
+#include "model/GameModel.h"
 
 class GtpEngine;
 class QAction;
-class GameModel;
 class QMenu;
 class QPoint;
 class QTimer;
@@ -45,9 +45,6 @@ public:
 
     // Adds the commands to the window's menus; the window tells it the game's changes.
     EngineControl(GameModel& model, const Parts& parts);
-    // Follows every change of the game: an answer for an older position is stale, and the
-    // computer moves when it is its turn.
-    void gameChanged(GameChange what);
 
     QAction* actionHint = nullptr;
     QAction* actionEstimateScore = nullptr;
@@ -122,6 +119,8 @@ private:
     std::string positionKey(Stone player) const;
 
     GameModel& model_;
+    void follow(const ModelChange& change);
+    GameModel::Subscription subscription_;
     Parts parts_;
     GtpEngine* engine_;
     GtpEngine* players_[2] = {nullptr, nullptr};  // Black's and White's

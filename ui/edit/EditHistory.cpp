@@ -131,6 +131,7 @@ EditHistory::EditHistory(GameModel& model, QWidget* window, QMenuBar* bar, Trans
         stack_->push(new EditCommand(model_, editor_, edit, pushing_));
         pushing_ = false;
     });
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
     showTexts();
 }
 
@@ -151,10 +152,9 @@ void EditHistory::showTexts() {
     actionRedoEdit->setEnabled(stack_->canRedo());
 }
 
-void EditHistory::gameChanged(GameChange what) {
+void EditHistory::follow(const ModelChange& change) {
     // Another game: the edits were of the one before.
-    if (what == GameChange::Started || what == GameChange::Opened || what == GameChange::Restored)
-        stack_->clear();
+    if (change.replaced()) stack_->clear();
 }
 
 QString EditHistory::nameOf(const Edit& edit) {

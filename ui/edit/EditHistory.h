@@ -5,8 +5,8 @@
 
 #include "model/GameEdit.h"
 #include "model/GameStatus.h"
+#include "model/GameModel.h"
 
-class GameModel;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -34,12 +34,13 @@ public:
     // What an edit is called in the menu ("Undo Mark").
     static QString nameOf(const Edit& edit);
 
-    void gameChanged(GameChange what);
 
 private:
     void showTexts();
 
     GameModel& model_;
+    void follow(const ModelChange& change);
+    GameModel::Subscription subscription_;
     GameEditor editor_;
     QUndoStack* stack_;
     bool pushing_ = false;

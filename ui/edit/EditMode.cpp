@@ -264,6 +264,7 @@ EditMode::EditMode(GameModel& model, Parts parts)
     };
     parts_.board->installEventFilter(this);
     showNotes();
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 
 bool EditMode::on() const { return model_.editing(); }
@@ -395,11 +396,10 @@ void EditMode::showNotes() {
     showing_ = false;
 }
 
-void EditMode::gameChanged(GameChange what) {
-    if (what == GameChange::ClockCharged || what == GameChange::ClockPaused ||
-        what == GameChange::NamesEdited || what == GameChange::Noted ||
-        what == GameChange::ChoicesEdited)
-        return;
+void EditMode::follow(const ModelChange& change) {
+    // The annotations of the shown step and the hint of the tool; the game info decides
+    // whether set-up may be made.
+    if (!change.any(kTreeParts | GamePart::Info)) return;
     showNotes();
     showHint();
 }

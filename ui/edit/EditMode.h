@@ -8,8 +8,8 @@
 
 #include "model/GameEdit.h"
 #include "model/GameStatus.h"
+#include "model/GameModel.h"
 
-class GameModel;
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -53,7 +53,6 @@ public:
     // given the label there now; a null string is no answer. A dialog unless replaced.
     std::function<QString(const QString& current)> askLabel;
 
-    void gameChanged(GameChange what);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +68,8 @@ private:
     void choose(QComboBox* box, int index);
 
     GameModel& model_;
+    void follow(const ModelChange& change);
+    GameModel::Subscription subscription_;
     GameEditor editor_;
     Parts parts_;
     QButtonGroup* group_ = nullptr;

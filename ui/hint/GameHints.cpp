@@ -30,17 +30,19 @@ void holdWhile(StatusHint& hint, Source source, bool on, const char* text) {
 
 GameHints::GameHints(const GameModel& model, StatusHint& hint) : model_(model), hint_(hint) {
     holdWhile(hint_, Source::Instruction, true, kHelp);
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 
-void GameHints::follow(GameChange what) {
-    // A note holds until the game changes.
-    const bool gameMoved = !(what == GameChange::NamesEdited || what == GameChange::Annotated ||
-                             what == GameChange::Noted || what == GameChange::ClockPaused ||
-                             what == GameChange::ChoicesEdited || what == GameChange::ClockCharged);
-    if (gameMoved) {
+void GameHints::follow(const ModelChange& change) {
+    using P = GamePart;
+    // A note holds until the game changes; a name, a comment, the log or the clock is no
+    // change of it.
+    if (change.any(P::Board | P::Step | P::Played | P::Status | P::Line | P::TreeShape |
+                   P::Markup | P::Info | P::Editing | kGameReplaced)) {
         hint_.clear(Source::Saved);
         hint_.clear(Source::SessionNote);
     }
+    if (!change.any(P::Status | P::Clock | P::Info)) return;
     const GameStatus status = model_.status();
     holdWhile(hint_, Source::PlayEnded, status == Pause, kPlayEnded);
     holdWhile(hint_, Source::EndPhase, status == Kill || status == Fill,

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/GameStatus.h"
+#include "model/GameModel.h"
 
-class GameModel;
 class StatusHint;
 
 // The hint line's sources that the game itself decides, kept true to the model: the help
@@ -10,11 +9,13 @@ class StatusHint;
 // the game's result; and the notes said until the game changes (a kept game, a save).
 class GameHints {
 public:
+    // Follows `model` from now on.
     GameHints(const GameModel& model, StatusHint& hint);
-    // After every change of the model.
-    void follow(GameChange what);
 
 private:
+    void follow(const ModelChange& change);
+
     const GameModel& model_;
     StatusHint& hint_;
+    GameModel::Subscription subscription_;
 };

@@ -68,6 +68,7 @@ GameTreePanel::GameTreePanel(GameModel& model, QWidget* sidePanel, QMenu* view, 
     connect(Variations, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseVariation(Variations->row(item)); });
     showStep();
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 
 const SgfGame* GameTreePanel::game() const { return model_.tree(); }
@@ -82,13 +83,10 @@ std::vector<StepComment> GameTreePanel::commentsByStep() const {
     return tree ? CommentsOfLine(*tree) : std::vector<StepComment>{};
 }
 
-void GameTreePanel::gameChanged(GameChange what) {
-    if (what == GameChange::ClockCharged || what == GameChange::ClockPaused ||
-        what == GameChange::NamesEdited || what == GameChange::Noted ||
-        what == GameChange::ChoicesEdited)
-        return;
+void GameTreePanel::follow(const ModelChange& change) {
+    if (!change.any(kTreeParts | GamePart::Info)) return;
     // The pane was typed into: it shows what it has already (an edit undone it does not).
-    if (what == GameChange::Annotated && (Comments->hasFocus() || NodeName->hasFocus())) {
+    if (change.parts.within(GamePart::Properties) && (Comments->hasFocus() || NodeName->hasFocus())) {
         const SgfGame* game = model_.tree();
         const GameTree::Node n = model_.shownNode();
         if (!game || n == GameTree::kNoNode ||
@@ -138,7 +136,7 @@ void GameTreePanel::showStep() {
             const SgfMove m = MoveOf(tree, c, model_.record().size);
             // "B D4", "W Pass": the colour's letter as the language writes it, the point.
             const QString where = m.x < 0 ? QCoreApplication::translate("MainWindow", "Pass")
-                                          : ColumnLetter(m.x) + IntToStr(m.y + 1);
+                                          : ColumnLetter(m.x) + QString::number(m.y + 1);
             QString text = m.colour == Black   ? tr("B %1").arg(where)
                            : m.colour == White ? tr("W %1").arg(where)
                                                : tr("(no move)");

@@ -9,6 +9,7 @@
 
 #include "model/GameStatus.h"
 #include "files/Sgf.h"
+#include "model/GameModel.h"
 
 class QAction;
 class QLineEdit;
@@ -17,7 +18,6 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QMenu;
 class QWidget;
-class GameModel;
 class Translatable;
 
 // The game tree's pane under the message log: it lists the variations at the shown step,
@@ -55,8 +55,6 @@ public:
     QListWidget* Variations = nullptr;  // the moves that follow the shown step, when several
     QAction* actionComments = nullptr;       // View > Comments
 
-    // Follows every change of the game: the shown step's comment, name and variations.
-    void gameChanged(GameChange what);
 
 protected:
     // Escape leaves the comment and name boxes for the board.
@@ -67,6 +65,8 @@ private:
     void showStep();
 
     GameModel& model_;
+    void follow(const ModelChange& change);
+    GameModel::Subscription subscription_;
     QWidget* board_;
     std::function<void(const QString&)> say_;
     std::vector<GameTree::Node> rows_;  // the node of each row of Variations

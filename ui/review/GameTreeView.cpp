@@ -63,15 +63,12 @@ GameTreeView::GameTreeView(GameModel& model, QWidget* sidePanel, QMenu* view, QW
         board->addAction(key);
         connect(key, &QAction::triggered, this, [this, down] { goToVariation(down); });
     }
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 
-void GameTreeView::gameChanged(GameChange what) {
-    if (what == GameChange::ClockCharged || what == GameChange::ClockPaused ||
-        what == GameChange::NamesEdited || what == GameChange::Noted ||
-        what == GameChange::ChoicesEdited || what == GameChange::InfoEdited)
-        return;
-    if (what == GameChange::Opened || what == GameChange::Started || what == GameChange::Restored)
-        laidOut_ = false;
+void GameTreeView::follow(const ModelChange& change) {
+    if (!change.any(kTreeParts)) return;
+    if (change.replaced()) laidOut_ = false;
     if (!isVisible()) return;  // made when shown
     refresh();
     bringShownIntoView();

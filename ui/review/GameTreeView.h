@@ -8,11 +8,11 @@
 #include "model/GameStatus.h"
 #include "files/GameTree.h"
 #include "model/TreeLayout.h"
+#include "model/GameModel.h"
 
 class QAction;
 class QListWidget;
 class QMenu;
-class GameModel;
 class Translatable;
 
 // The game tree as a picture: a small stone per node in a column per depth and a row per
@@ -32,9 +32,6 @@ public:
 
     QAction* actionGameTree = nullptr;  // View > Game Tree
 
-    // Follows every change of the game: a new layout when the tree changed, the shown node
-    // brought into view.
-    void gameChanged(GameChange what);
     // The layout as it is now made (for tests).
     const TreeLayout& layout();
     // The centre of node `n`'s stone in the viewport's coordinates; (-1, -1) when it has no place.
@@ -65,6 +62,8 @@ private:
     }
 
     GameModel& model_;
+    void follow(const ModelChange& change);
+    GameModel::Subscription subscription_;
     TreeLayout layout_;
     bool laidOut_ = false;
     std::uint64_t revision_ = 0;

@@ -12,7 +12,7 @@ namespace {
 QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QString stepLine(const LogEntry& e, const QString& what) {
-    return IntToStr(e.step) + QStringLiteral("  ") + utf8(e.name) + QStringLiteral("  ") + what;
+    return QString::number(e.step) + QStringLiteral("  ") + utf8(e.name) + QStringLiteral("  ") + what;
 }
 
 const QString kRule = QStringLiteral("--------------------------");
@@ -23,7 +23,7 @@ QString resultHeader() {
 
 QString areaLine(const std::string& name, std::int32_t points, std::int32_t territory = -1,
                  std::int32_t prisoners = -1) {
-    QString line = utf8(name) + QStringLiteral("__") + IntToStr(points);
+    QString line = utf8(name) + QStringLiteral("__") + QString::number(points);
     if (territory >= 0)
         line += QStringLiteral("  ") + QCoreApplication::translate("MainWindow", "(territory %1, prisoners %2)")
                                            .arg(territory)
@@ -58,13 +58,13 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
         case Kind::Winner:
             return translated(e.result.winnerText());
         case Kind::Continued:
-            return QCoreApplication::translate("MainWindow", "Play continues at step %1").arg(IntToStr(e.step));
+            return QCoreApplication::translate("MainWindow", "Play continues at step %1").arg(QString::number(e.step));
         case Kind::NotListed:
             return QCoreApplication::translate("MainWindow", "(steps %1 to %2 not listed)").arg(e.step).arg(e.value);
         case Kind::Note:
             return utf8(e.text);
         case Kind::SetUp:
-            return IntToStr(e.step) + QStringLiteral("  ") +
+            return QString::number(e.step) + QStringLiteral("  ") +
                    QCoreApplication::translate("MainWindow", "Stones set up");
     }
     return QString();

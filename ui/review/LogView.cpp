@@ -30,6 +30,12 @@ LogView::LogView(const GameModel& model, QPlainTextEdit* log, QWidget* board,
     viewport_->setMouseTracking(true);
     viewport_->installEventFilter(this);
     rewrite();
+    // The log, the shown step's line and the notes beside the steps.
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) {
+        if (change.any(GamePart::Log | GamePart::Step | GamePart::Markup | GamePart::Line |
+                       kGameReplaced))
+            follow(change);
+    });
 }
 
 std::optional<std::int32_t> LogView::stepOfBlock(int block) const {
@@ -67,10 +73,10 @@ void LogView::rewrite() {
     rewrites_ = model_.log().rewrites();
     log_->clear();
     highlighted_ = shown_ = pressed_ = -1;
-    follow(GameChange::Restored);
+    follow({GameChange::Restored, PartsOf(GameChange::Restored)});
 }
 
-void LogView::follow(GameChange what) {
+void LogView::follow(const ModelChange& change) {
     const GameLog& log = model_.log();
     std::size_t from = shownEntries_;
     if (log.rewrites() != rewrites_) {
@@ -101,7 +107,7 @@ void LogView::follow(GameChange what) {
             log_->setPlainText(lines.join(QLatin1Char('\n')));
         else
             log_->appendPlainText(lines.join(QLatin1Char('\n')));
-        if (from == 0 || what == GameChange::Restored) {
+        if (from == 0 || change.has(GamePart::Restored)) {
             // Shown from its newest line, as play leaves it. The cursor's line in view can
             // leave the last line cut at the bottom edge, by how the font's height divides
             // the view's: the bar goes to its very end.
@@ -114,7 +120,7 @@ void LogView::follow(GameChange what) {
     shownEntries_ = log.size();
     if (reindexed && !marked_.empty()) showSelections();
     // An annotation edited: the shown step's line says it.
-    if (what == GameChange::Marked && model_.record().step >= 1 &&
+    if (change.has(GamePart::Markup) && model_.record().step >= 1 &&
         static_cast<std::size_t>(model_.record().step) < blockOfStep_.size()) {
         const int block = blockOfStep_[static_cast<std::size_t>(model_.record().step)];
         const QTextBlock b = log_->document()->findBlockByNumber(block);
@@ -127,7 +133,7 @@ void LogView::follow(GameChange what) {
             c.insertText(text);
         }
     }
-    markShownStep(what == GameChange::Stepped || what == GameChange::LineChosen);
+    markShownStep(change.walked() || change.lineChosen());
 }
 
 void LogView::markShownStep(bool scrollTo) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/GameStatus.h"
+#include "model/GameModel.h"
 
-class GameModel;
 class QPlainTextEdit;
 class QWidget;
 class RowNumbering;
@@ -31,8 +31,6 @@ public:
     std::optional<std::int32_t> stepOfBlock(int block) const;
     // The block of the line marked as the shown step's, or -1.
     int shownBlock() const { return shown_; }
-    // Brings the text up to the model's log and marks the shown step's line.
-    void follow(GameChange what);
     // Writes every line again (the language or the rows' numbering changed).
     void rewrite();
     // Marks the lines of `steps` (a review's turning points) in a colour of their own,
@@ -51,8 +49,11 @@ private:
     void showSelections();
     void markShownStep(bool scrollTo);
     void indexStepLines(std::size_t from);
+    // Brings the text up to the model's log and marks the shown step's line.
+    void follow(const ModelChange& change);
 
     const GameModel& model_;
+    GameModel::Subscription subscription_;
     QPlainTextEdit* log_;
     QWidget* viewport_;  // whose events are looked at, also while the log goes
     QWidget* board_;

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <vector>
 
+#include "ui/settings/LocalPath.h"
 #include "ui/session/AutosaveScheduler.h"
 #include "files/FolderLock.h"
 #include "ui/session/RecentGames.h"
@@ -35,7 +36,6 @@ constexpr const char* kFileKey = "session.file";
 constexpr const char* kGameInFileKey = "session.gameInFile";
 // A running clock is written about once a second of its time, not on every tick.
 
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Sorts by the time it was given, oldest first, and never repeats.
@@ -98,6 +98,7 @@ Autosave::Autosave(GameModel& model, const Parts& parts) : model_(model), parts_
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &Autosave::commitData,
                 Qt::DirectConnection);
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 
 Autosave::~Autosave() = default;
@@ -306,31 +307,29 @@ void Autosave::keptInPlace(const QString& folder) {
          false);
 }
 
-void Autosave::gameChanged(GameChange what) {
+void Autosave::follow(const ModelChange& change) {
+    using P = GamePart;
     if (restoring_) return;
-    switch (what) {
-        case GameChange::ClockCharged:
+    // Any change of these, those added later included, is a change of the game.
+    const GameParts game = P::Board | P::Step | P::Played | P::Line | P::TreeShape | P::Markup |
+                           P::Info | P::Status | P::Count | P::Editing | kGameReplaced;
+    if (!change.any(game)) {
+        if (change.has(P::Properties)) {
+            annotated();
+        } else if (change.any(P::Names | P::Choices | P::Log)) {
+            // Kept with the game, though changing them is no change of the game itself.
+            if (started_) autosave_->schedule();
+        } else if (change.has(P::Clock)) {
+            if (started_) autosave_->scheduleLive();
+        } else if (change.has(P::ClockTime)) {
             // No command changes the clock's count, yet a crash must not give the player to
             // move the time thought since the last move: its live part is kept.
             if (started_ && changed_ && !folder_.isEmpty() && !autosave_->failing())
                 autosave_->scheduleLive();
-            return;
-        case GameChange::ClockPaused:
-            if (started_) autosave_->scheduleLive();
-            return;
-        case GameChange::Annotated:
-            annotated();
-            return;
-        case GameChange::NamesEdited:
-        case GameChange::ChoicesEdited:
-        case GameChange::Noted:
-            // Kept with the game, though changing them is no change of the game itself.
-            if (started_) autosave_->schedule();
-            return;
-        default:
-            break;
+        }
+        return;
     }
-    const bool begun = what == GameChange::Started || what == GameChange::Opened;
+    const bool begun = change.any(P::Begun | P::Opened);
     if (started_) {
         if (folder_.isEmpty()) {
             openFolder();  // play went on after finish()
@@ -342,13 +341,12 @@ void Autosave::gameChanged(GameChange what) {
     // Any other change, those added later included, is a change of the game.
     changed_ = !begun;
     // Walking through the game makes no move that a file lacks.
-    const bool walked = what == GameChange::Stepped || what == GameChange::LineChosen;
-    if (!walked) inFile_ = begun;
+    if (!change.walked() && !change.lineChosen()) inFile_ = begun;
     // An opened game's file was named just before; a new game has none.
-    if (what == GameChange::Started) fileName_.clear();
+    if (change.has(P::Begun)) fileName_.clear();
     showFileState();
     if (!started_) return;
-    if (what == GameChange::Stepped)
+    if (change.walked())
         autosave_->scheduleLive();
     else
         autosave_->schedule();

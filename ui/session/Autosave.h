@@ -9,6 +9,7 @@
 #include "files/AutosaveWriter.h"
 #include "model/GameStatus.h"
 #include "ui/session/SessionQuestions.h"
+#include "model/GameModel.h"
 
 class AutosaveScheduler;
 class QAction;
@@ -16,7 +17,6 @@ class FolderLock;
 class QMenu;
 class QSessionManager;
 class RecentGames;
-class GameModel;
 class QWidget;
 class StatusHint;
 class Translatable;
@@ -89,7 +89,7 @@ public:
     QAction* actionQuit = nullptr;
 
     // Every change of the game; before New, Load or Open replace it; a file saved or opened.
-    void gameChanged(GameChange what);
+    void follow(const ModelChange& change);
     void aboutToReplace();
     void fileUsed(const QString& path);
 
@@ -122,6 +122,7 @@ private:
     void keptInPlace(const QString& folder);
 
     GameModel& model_;
+    GameModel::Subscription subscription_;
     Parts parts_;
     std::unique_ptr<QtSessionQuestions> ownQuestions_;
     SessionQuestions* questions_ = nullptr;

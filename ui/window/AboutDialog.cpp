@@ -50,7 +50,7 @@ void AboutDialog::onOk() { close(); }
 QPixmap AboutDialog::stonePicture(int size, qreal ratio) {
     QPixmap pm(QSize(size, size) * ratio);
     pm.setDevicePixelRatio(ratio);
-    pm.fill(toQColor(kBoardColor));
+    pm.fill(kBoardColor);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / qreal(kPictureSize), size / qreal(kPictureSize));  // drawn on a 30 x 30 grid

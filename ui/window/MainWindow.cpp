@@ -66,10 +66,10 @@ constexpr int kStatusBarHeight = 19;
 const QString kNoTime = QStringLiteral("00:00:00");
 const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
 
-void setBackground(QWidget* w, TColor colour) {
+void setBackground(QWidget* w, QColor colour) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, toQColor(colour));
-    p.setColor(QPalette::Base, toQColor(colour));
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Base, colour);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -128,40 +128,37 @@ MainWindow::MainWindow(QWidget* parent)
     new MenuMnemonics(mainMenu, this);  // follows the menus the helpers below add
     connectFileCommands();
     connectInfoCommands();
+    // The window shows each change before the parts made below hear of it.
+    model_->subscribe([this](const ModelChange& change) { modelChanged(change); });
     gamesInFile = new GamesInFile(this, gameMenu, texts_);
     connect(gamesInFile, &GamesInFile::switchWanted, this, &MainWindow::switchGameInFile);
     connect(this, &MainWindow::aboutToReplaceGame, gamesInFile, &GamesInFile::aboutToReplace);
-    connect(this, &MainWindow::gameChanged, gamesInFile, [this](GameChange what) {
-        if (what == GameChange::Opened || what == GameChange::Started) gamesInFile->gameBegun();
+    model_->subscribe([this](const ModelChange& change) {
+        if (change.any(GamePart::Begun | GamePart::Opened)) gamesInFile->gameBegun();
     });
     rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { RedrawBoard(); });
     boardLook = new BoardLook(this, viewMenu, texts_, [this] { RedrawBoard(); });
     navigation = new Navigation(*model_, this, controlMenu, boardBox, texts_);
     logView = new LogView(*model_, logEdit, boardBox, *rowNumbering,
                           [this](std::int32_t step) { navigation->goToStep(step); });
-    session_ = std::make_unique<Autosave>(
+    autosave_ = std::make_unique<Autosave>(
         *model_, Autosave::Parts{this, gameMenu, actionSave, *hint_, texts_,
                                 [this](const QString& path) { return openGameFile(path); },
                                 [this] {
                                     return gamesInFile->several() ? int(gamesInFile->index()) : -1;
                                 }});
-    connect(session_.get(), &Autosave::restoredGameOfFile, this, &MainWindow::keepGamesOfFile);
-    connect(this, &MainWindow::gameChanged, session_.get(), &Autosave::gameChanged);
-    connect(this, &MainWindow::aboutToReplaceGame, session_.get(), &Autosave::aboutToReplace);
-    connect(this, &MainWindow::fileUsed, session_.get(), &Autosave::fileUsed);
+    connect(autosave_.get(), &Autosave::restoredGameOfFile, this, &MainWindow::keepGamesOfFile);
+    connect(this, &MainWindow::aboutToReplaceGame, autosave_.get(), &Autosave::aboutToReplace);
+    connect(this, &MainWindow::fileUsed, autosave_.get(), &Autosave::fileUsed);
     layOutWindow();
     engineControl = new EngineControl(
         *model_, {this, controlMenu, actionEnd, boardBox, *hint_, *rowNumbering, texts_,
                   [this](const QPoint& p) { showBoardHint(p); }});
-    connect(this, &MainWindow::gameChanged, engineControl, &EngineControl::gameChanged);
     gameTree = new GameTreePanel(*model_, sidePanel, viewMenu, boardBox, texts_,
                                  [this](const QString& text) { showNote(text); });
-    connect(this, &MainWindow::gameChanged, gameTree, &GameTreePanel::gameChanged);
     auto* treeView = new GameTreeView(*model_, sidePanel, viewMenu, boardBox, texts_);
-    connect(this, &MainWindow::gameChanged, treeView, &GameTreeView::gameChanged);
     treeView->offerMenuOn(gameTree->Variations, [this](int row) { return gameTree->nodeOfRow(row); });
     editHistory = new EditHistory(*model_, this, mainMenu, texts_);
-    connect(this, &MainWindow::gameChanged, editHistory, &EditHistory::gameChanged);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
     // The new-game lists and the view options are kept with the game.
@@ -181,13 +178,10 @@ MainWindow::MainWindow(QWidget* parent)
                   [this](std::int32_t step) { navigation->goToStep(step); },
                   [this](std::vector<std::int32_t> steps) { logView->setMarkedSteps(std::move(steps)); },
                   [this] { RedrawBoard(); }});
-    connect(this, &MainWindow::gameChanged, gameReview, &GameReview::gameChanged);
     // Last on the Control menu, after the items the parts above appended.
     editMode = new EditMode(*model_, {this, controlMenu, boardBox, sidePanel, gameTree->pane,
                                       gameTree->NodeName, gameTree->actionComments, *hint_, texts_});
-    connect(this, &MainWindow::gameChanged, editMode, &EditMode::gameChanged);
     new LanguageDefaults(*this);
-    model_->subscribe([this](GameChange what) { modelChanged(what); });
     // The game the window opens with, as New makes it.
     model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
                     newGameRules());
@@ -217,12 +211,12 @@ void MainWindow::createControls() {
     boardBox = new PaintBox(boardPanel);
     boardBox->setObjectName(QStringLiteral("boardBox"));
     boardBox->setFont(courierFont(13));
-    boardBox->onPaint = [this](QPainter& p) { paintBoard(boardBox, p); };
+    boardBox->onPaint = [this](QPainter& p) { paintBoard(p); };
     boardBox->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        onBoardMouseDown(boardBox, b, s, x, y);
+        onBoardMouseDown(b, s, x, y);
     };
     boardBox->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
-        onBoardMouseMove(boardBox, s, x, y);
+        onBoardMouseMove(s, x, y);
     };
     // The review keys want the focus on the board, not in a name box; a click on the
     // board takes it back, Tab still reaches the boxes.
@@ -266,7 +260,7 @@ void MainWindow::createSidePanel() {
         box->setObjectName(QString::fromLatin1(name));
         box->setFlat(true);
         box->setGeometry(geometry);
-        setBackground(box, clLime);
+        setBackground(box, Qt::green);
         return box;
     };
     blackBox = makeBox("blackBox", QRect(8, 1, 95, 72));
@@ -282,7 +276,7 @@ void MainWindow::createSidePanel() {
         edit->setGeometry(geometry);
         edit->setFont(courierFont(16, true));
         edit->setText(text);
-        setBackground(edit, clLime);
+        setBackground(edit, Qt::green);
         setTextColour(edit, colour);
         edit->installEventFilter(this);  // a game file dropped on a name opens, see below
         // Enter ends the name: the review keys go back to the board without a click on
@@ -304,7 +298,7 @@ void MainWindow::createSidePanel() {
     whiteClockLabel->setObjectName(QStringLiteral("whiteClockLabel"));
     whiteClockLabel->setGeometry(12, 39, 71, 19);
     whiteClockLabel->setFont(sansFont(16, true));
-    setBackground(whiteClockLabel, clLime);
+    setBackground(whiteClockLabel, Qt::green);
     setTextColour(whiteClockLabel, Qt::white);
 
     sizeLabel = new QLabel(controlPanel);
@@ -326,14 +320,14 @@ void MainWindow::createSidePanel() {
     handicapLabel->adjustSize();
     handicapCombo = new QComboBox(controlPanel);
     handicapCombo->setObjectName(QStringLiteral("handicapCombo"));
-    for (int i = 0; i <= 19; ++i) handicapCombo->addItem(IntToStr(i));
+    for (int i = 0; i <= 19; ++i) handicapCombo->addItem(QString::number(i));
     handicapCombo->setCurrentIndex(0);
     texts_.toolTip(handicapCombo, QT_TR_NOOP("Set handicap only when board size is 19"));
     handicapCombo->setGeometry(171, 85, 47, handicapCombo->sizeHint().height());
 
     newButton =
         makeSpeedButton("newButton", QT_TR_NOOP("New"), QT_TR_NOOP("Start a new game"),
-                        11, 113, 40, 22, &MainWindow::onNewButton);
+                        11, 113, 40, 22, &MainWindow::onNew);
     loadButton =
         makeSpeedButton("loadButton", QT_TR_NOOP("Load"),
                         QT_TR_NOOP("Load process from  *.go  file"), 55, 113, 40, 22, nullptr);
@@ -345,16 +339,16 @@ void MainWindow::createSidePanel() {
                         QT_TR_NOOP("Save the game as text file"), 140, 113, 78, 22, nullptr);
     passButton =
         makeSpeedButton("passButton", QT_TR_NOOP("Pass"), QT_TR_NOOP("Pass this step"),
-                        11, 141, 40, 23, &MainWindow::onPassButton);
+                        11, 141, 40, 23, &MainWindow::onPass);
     stepBackButton =
         makeSpeedButton("stepBackButton", QT_TR_NOOP("Undo"), QT_TR_NOOP("Take a step back"),
-                        56, 141, 40, 22, &MainWindow::onStepBackButton);
+                        56, 141, 40, 22, &MainWindow::onStepBack);
     stepForwardButton = makeSpeedButton("stepForwardButton", QT_TR_NOOP("Reset"),
                                    QT_TR_NOOP("take a step forward"), 100, 141, 36, 22,
-                                   &MainWindow::onStepForwardButton);
+                                   &MainWindow::onStepForward);
     endButton = makeSpeedButton("endButton", QT_TR_NOOP("End Game"),
                                    QT_TR_NOOP("Change game status "), 141, 141, 78, 22,
-                                   &MainWindow::onEndButton);
+                                   &MainWindow::onEnd);
 
     logEdit = new QPlainTextEdit(sidePanel);
     logEdit->setObjectName(QStringLiteral("logEdit"));
@@ -364,7 +358,7 @@ void MainWindow::createSidePanel() {
 
 QToolButton* MainWindow::makeSpeedButton(const char* name, const char* caption, const char* hint,
                                      int left, int top, int width, int height,
-                                     void (MainWindow::*handler)(QObject*)) {
+                                     void (MainWindow::*handler)()) {
     auto* b = new QToolButton(controlPanel);
     b->setObjectName(QString::fromLatin1(name));
     texts_.text(b, caption);
@@ -374,7 +368,7 @@ QToolButton* MainWindow::makeSpeedButton(const char* name, const char* caption, 
     b->setGeometry(left, top, width, height);
     b->setFocusPolicy(Qt::NoFocus);  // flat speed buttons never take the focus
     if (handler)
-        connect(b, &QToolButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+        connect(b, &QToolButton::clicked, this, [this, b, handler] { (this->*handler)(); });
     return b;
 }
 
@@ -404,14 +398,14 @@ void MainWindow::createStatusBar() {
 }
 
 QAction* MainWindow::makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
-                            void (MainWindow::*handler)(QObject*)) {
+                            void (MainWindow::*handler)()) {
     auto* a = new QAction(this);
     texts_.text(a, caption);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(shortcut);
     // The window carries every command too, so its shortcut works wherever the focus is.
     addAction(a);
-    if (handler) connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+    if (handler) connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(); });
     return a;
 }
 
@@ -458,7 +452,7 @@ void MainWindow::createActions() {
         connect(item, &QAction::triggered, this,
                 [this, item = item, handler = handler](bool checked) {
                     item->setChecked(!checked);
-                    (this->*handler)(item);
+                    (this->*handler)();
                 });
     }
 }
@@ -500,9 +494,8 @@ void MainWindow::connectClockAndSound() {
     gameClock = new GameClock(
         *model_, {this, blackClockLabel, whiteClockLabel, actionTimeControl, actionPauseClock}, *sound);
     clockTimer = gameClock->timer();
-    connect(this, &MainWindow::gameChanged, gameClock, &GameClock::gameChanged);
-    connect(this, &MainWindow::gameChanged, sound, [this](GameChange what) {
-        if (what == GameChange::Moved) sound->stonePlayed(game);
+    model_->subscribe([this](const ModelChange& change) {
+        if (change.has(GamePart::Played) && change.has(GamePart::Board)) sound->stonePlayed(game);
     });
     connect(navigation, &Navigation::steppedForwardOne, sound,
             [this] { sound->steppedForward(game); });
@@ -671,7 +664,7 @@ void MainWindow::RedrawBoard() {
     boardBox->update();
 }
 
-void MainWindow::paintBoard(QObject*, QPainter& painter) {
+void MainWindow::paintBoard(QPainter& painter) {
     if (pictureStale_ || !pictureMatchesPanel()) drawPicture();
     painter.drawImage(QPoint(0, 0), boardImage->picture);
 }
@@ -700,7 +693,7 @@ void MainWindow::onBoardPanelResize() {
 
 void MainWindow::onWindowResize() { onBoardPanelResize(); }
 
-void MainWindow::onBoardMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
+void MainWindow::onBoardMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int x = 0, y = 0;
     if (!mapPoint(X, Y, x, y)) return;
     statusPanels[6]->setText(rowNumbering->pointName(x, y, game.size));
@@ -724,7 +717,7 @@ void MainWindow::ResetView() {
 }
 
 void MainWindow::UpdateStatusBar() {
-    statusPanels[1]->setText(IntToStr(game.step));
+    statusPanels[1]->setText(QString::number(game.step));
     QString mover = tr("None");
     if (game.toMove == White)
         mover = whiteNameEdit->text();
@@ -745,36 +738,24 @@ void MainWindow::showBoardHint(QPoint point) {
 }
 
 
-void MainWindow::modelChanged(GameChange what) {
-    using C = GameChange;
-    if (what == C::ClockCharged) {
-        emit gameChanged(what);  // the clock shows it; nothing else here changed
-        return;
-    }
-    const bool replaced = what == C::Started || what == C::Opened || what == C::Restored;
-    // What leaves the board as it stands; a pass leaves the old marker until something
-    // redraws, as the board always did.
-    const bool boardStands = what == C::Passed || what == C::StatusChanged ||
-                             what == C::Resigned || what == C::TimedOut ||
-                             what == C::NamesEdited || what == C::Annotated ||
-                             what == C::Noted || what == C::ClockPaused ||
-                             what == C::ChoicesEdited || what == C::InfoEdited;
-    bool redraw = !boardStands;
-    // An engine's hint holds until the game changes.
-    const bool gameMoved = !(what == C::NamesEdited || what == C::Annotated || what == C::Noted ||
-                             what == C::ClockPaused || what == C::ChoicesEdited ||
-                             what == C::Marked);
-    if (gameMoved && boardHint.x() >= 0) {
+void MainWindow::modelChanged(const ModelChange& change) {
+    using P = GamePart;
+    const bool replaced = change.replaced();
+    // An engine's hint and a count's territory belong to the position they were made for.
+    const GameParts moved = P::Board | P::Step | P::Status | P::Line | P::TreeShape | P::Editing |
+                            kGameReplaced;
+    // A pass leaves the old marker until something redraws, as the board always did.
+    bool redraw = change.any(P::Board | P::Markup | P::Line | P::Editing | kGameReplaced);
+    if (change.has(P::Step) && !change.has(P::Board)) pictureStale_ = true;
+    if (change.any(moved | P::Info) && boardHint.x() >= 0) {
         boardHint = QPoint(-1, -1);
         redraw = true;
     }
-    if (what == C::Passed) pictureStale_ = true;
-    // A count's territory belongs to the position it was made on.
-    if (what == C::Counted && model_->count())
+    if (change.has(P::Count) && !replaced && model_->count())
         countTerritory = model_->count()->owner;
-    else if (gameMoved && what != C::InfoEdited)
+    else if (change.any(moved))
         countTerritory.reset();
-    if (replaced || what == C::InfoEdited || what == C::LineChosen || what == C::NamesEdited) {
+    if (change.has(P::Names)) {
         // Names go into one-line boxes, shown from their start.
         for (auto [box, side] : {std::pair{blackNameEdit, Black}, std::pair{whiteNameEdit, White}}) {
             const QString text = QString::fromStdString(model_->shownName(side));
@@ -784,9 +765,9 @@ void MainWindow::modelChanged(GameChange what) {
             }
         }
     }
-    if (what == C::Opened) showGameInLists(sizeCombo, handicapCombo, game.size);
-    if (replaced) ownGame_ = what == C::Started;
-    if (what == C::Restored) {
+    if (change.has(P::Opened)) showGameInLists(sizeCombo, handicapCombo, game.size);
+    if (replaced) ownGame_ = change.has(P::Begun);
+    if (change.has(P::Restored)) {
         sizeCombo->setCurrentIndex(model_->sizeChoice());
         handicapCombo->setCurrentIndex(model_->handicapChoice());
         // Through the items themselves, so that each option's own handler applies it.
@@ -800,11 +781,8 @@ void MainWindow::modelChanged(GameChange what) {
         applyGeometryRule();
     }
     if (redraw) RedrawBoard();
-    UpdateStatusBar();
-    logView->follow(what);
-    gameHints_->follow(what);
-    actionResign->setEnabled(gameStatus != Stop);
-    emit gameChanged(what);
+    if (change.any(P::Step | P::Names | P::Status)) UpdateStatusBar();
+    if (change.has(P::Status)) actionResign->setEnabled(gameStatus != Stop);
 }
 
 void MainWindow::onNew() {
@@ -813,14 +791,14 @@ void MainWindow::onNew() {
     const QString handicapText = handicapCombo->currentText();
     int size = 19, handicap = 0;
     if (!sizeText.isEmpty() && !handicapText.isEmpty()) {
-        handicap = StrToInt(handicapText);
-        size = StrToInt(sizeText);
+        handicap = numberInList(handicapText);
+        size = numberInList(sizeText);
     }
     model_->newGame(size, handicap, newGameKomi(),
                     QDate::currentDate().toString(Qt::ISODate).toStdString(), newGameRules());
 }
 
-void MainWindow::onBoardMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
+void MainWindow::onBoardMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
                                  int Y) {
     int x = 0, y = 0;
     if (!mapPoint(X, Y, x, y)) return;

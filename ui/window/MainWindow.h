@@ -195,8 +195,8 @@ public:
     bool mapPoint(int X, int Y, int& x, int& y) const;
     void onBoardPanelResize();
     void onWindowResize();
-    void paintBoard(QObject* Sender, QPainter& painter);
-    void onBoardMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void paintBoard(QPainter& painter);
+    void onBoardMouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
 
     // --- play control
     // The board's geometry for the game's size, the status bar.
@@ -210,8 +210,7 @@ public:
     // prisoners for Japanese and Korean), logs the result block and tells the result.
     void onStepBack();
     void onStepForward();
-    void onBoardMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                             int X, int Y);
+    void onBoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
 
     // --- game info and result
     void onGameInfo();
@@ -239,14 +238,6 @@ public:
     void onAbout();
     // The help file beside the executable.
     static QString helpFilePath();
-    void onPassButton() { onPass(); }
-    void onNewButton() { onNew(); }
-    void onLoadButton() { onLoad(); }
-    void onSaveButton() { onSave(); }
-    void onStepBackButton() { onStepBack(); }
-    void onStepForwardButton() { onStepForward(); }
-    void onEndButton() { onEnd(); }
-    void onSaveTextButton() { onSaveText(); }
 
     // --- files
     void onSave();
@@ -287,14 +278,12 @@ public:
     // The canvas that draws the on-screen board (tests record its calls).
     Canvas& boardCanvas() { return canvas_; }
     // AutosaveScheduler, recovery, Recent Games and the question before closing.
-    Autosave& session() { return *session_; }
+    Autosave& autosave() { return *autosave_; }
     // The window's texts that follow the language; the window's helpers add theirs, marked
     // in the context "MainWindow".
     Translatable& texts() { return texts_; }
 
 signals:
-    // After every change of the model, once the window shows it: the followers' signal.
-    void gameChanged(GameChange what);
     // Before New, Load or Open replace the game (the replacement may still be refused).
     void aboutToReplaceGame();
     // A file was saved or opened under `path`.
@@ -323,10 +312,10 @@ private:
     // Captions and hints are English sources marked with QT_TR_NOOP; they follow the
     // language.
     QAction* makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
-                        void (MainWindow::*handler)(QObject*));
+                        void (MainWindow::*handler)());
     QToolButton* makeSpeedButton(const char* name, const char* caption, const char* hint,
                                  int left, int top, int width, int height,
-                                 void (MainWindow::*handler)(QObject*));
+                                 void (MainWindow::*handler)());
     QString playerName(Stone player) const;
     // A save command: the dialog, the name with `extension`, the question before replacing
     // a file, then `write` to that path; a failure is shown with its reason.
@@ -336,9 +325,9 @@ private:
     // ignores it and answers an empty name otherwise.
     QString acceptGameFileDrop(QDropEvent* event);
     void connectInfoCommands();
-    // Shows the model after `what`: one redraw, the status bar, the boxes and lists, the
-    // hint line; then tells the followers.
-    void modelChanged(GameChange what);
+    // Shows the parts of the game `change` changed: the board, the status bar, the boxes
+    // and lists.
+    void modelChanged(const ModelChange& change);
     // The readers behind openGameFile, the first choosing by the file's kind; each leaves
     // the game as it was when it fails and fills `opened` when it reads it.
     FileResult readGameFile(const QString& path, OpenedGame& opened);
@@ -365,5 +354,5 @@ private:
     FileDialogs* dialogs_ = nullptr;
     std::unique_ptr<GameInfoEditor> ownInfoEditor_;
     GameInfoEditor* infoEditor_ = nullptr;
-    std::unique_ptr<Autosave> session_;
+    std::unique_ptr<Autosave> autosave_;
 };

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/settings/LocalPath.h"
 #include "ui/dialogs/FileChoices.h"
 #include "ui/board/BoardPicture.h"
 #include "files/FileName.h"
@@ -39,8 +40,6 @@
 #include "ui/window/MainWindow.h"
 
 namespace {
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The chosen name with the command's extension, as the file is really written or read.
 QString derivedName(const QString& chosen, const char* extension) {
@@ -93,9 +92,9 @@ void MainWindow::connectFileCommands() {
     connect(actionSaveSgf, &QAction::triggered, this, [this] { onSaveSgf(); });
     connect(actionOpenSgf, &QAction::triggered, this, [this] { onOpenSgf(); });
     connect(actionSavePicture, &QAction::triggered, this, [this] { onSavePicture(); });
-    connect(loadButton, &QToolButton::clicked, this, [this] { onLoadButton(); });
-    connect(saveButton, &QToolButton::clicked, this, [this] { onSaveButton(); });
-    connect(saveTextButton, &QToolButton::clicked, this, [this] { onSaveTextButton(); });
+    connect(loadButton, &QToolButton::clicked, this, &MainWindow::onLoad);
+    connect(saveButton, &QToolButton::clicked, this, &MainWindow::onSave);
+    connect(saveTextButton, &QToolButton::clicked, this, &MainWindow::onSaveText);
 }
 
 void MainWindow::setFileDialogs(FileDialogs* dialogs) {

@@ -75,9 +75,11 @@ PlayerSide::PlayerSide(MainWindow& form) : QObject(&form), form_(form) {
     // tenth-second timer catches anything else without a wake-up of its own.
     connect(form.actionPauseClock, &QAction::triggered, this, &PlayerSide::refreshMarks);
     connect(form.clockTimer, &QTimer::timeout, this, &PlayerSide::refreshMarks);
-    connect(&form, &MainWindow::gameChanged, this, [this] {
-        refreshMarks();
-        refreshNames();
+    // After the window, which puts the names into the boxes.
+    subscription_ = form.model().subscribeWhile([this](const ModelChange& change) {
+        if (change.any(GamePart::Step | GamePart::Played | GamePart::Status | GamePart::Clock))
+            refreshMarks();
+        if (change.has(GamePart::Names)) refreshNames();
     });
     refreshMarks();
     refreshNames();

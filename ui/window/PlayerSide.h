@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "model/GameModel.h"
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -42,4 +44,5 @@ private:
     void fit(QLineEdit* box, QLabel* view);
 
     MainWindow& form_;
+    GameModel::Subscription subscription_;
 };

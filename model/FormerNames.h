@@ -1,0 +1,181 @@
+#pragma once
+
+#include <string_view>
+
+// The names the program's classes, files, controls, menus, actions and handlers had before
+// they were given names that explain themselves: one line each, the former name and the
+// current one. Older notes use the former names, and an autosave written before the
+// change stores its view options under them (view.Numbers1), so a restore reads its keys
+// through currentName(). scripts/rename_names.py reads this list to rename a tree.
+namespace former_names {
+
+enum Kind { kType, kFile, kControl, kMenu, kAction, kHandler };
+
+struct Entry {
+    std::string_view former;
+    std::string_view current;
+    Kind kind;
+};
+
+inline constexpr Entry kEntries[] = {
+    // classes and files
+    {"TForm1", "MainWindow", kType},
+    {"Unit1", "MainWindow", kFile},
+    {"Unit1Files", "MainWindowFiles", kFile},
+    {"Unit1Info", "MainWindowInfo", kFile},
+    {"Unit2", "AboutDialog", kFile},
+    {"TAboutDialog", "AboutDialog", kType},
+    {"GameSession", "GameModel", kType},
+    {"GameSessionTest", "GameModelTest", kFile},
+    {"SessionTest", "AutosaveTest", kFile},
+    {"SessionTestSupport", "AutosaveTestSupport", kFile},
+    {"Session", "Autosave", kType},
+    {"Autosave", "AutosaveScheduler", kType},
+    {"ChessTimer", "PlayClock", kType},
+    {"Form1", "mainWindow", kControl},
+    // the window's and the About dialog's controls
+    {"BoardArea", "boardArea", kControl},
+    {"Panel1", "boardPanel", kControl},
+    {"BKImage", "boardImage", kControl},
+    {"ChessBoard", "boardBox", kControl},
+    {"Split", "sideSplitter", kControl},
+    {"Panel4", "sidePanel", kControl},
+    {"Panel3", "controlPanel", kControl},
+    {"Panel2", "playerBoxes", kControl},
+    {"GroupBox1", "blackBox", kControl},
+    {"GroupBox2", "whiteBox", kControl},
+    {"BPlayerName", "blackNameEdit", kControl},
+    {"WPlayerName", "whiteNameEdit", kControl},
+    {"lbBlackTime", "blackClockLabel", kControl},
+    {"lbWhiteTime", "whiteClockLabel", kControl},
+    {"Label3", "sizeLabel", kControl},
+    {"ComboBox1", "sizeCombo", kControl},
+    {"Label4", "handicapLabel", kControl},
+    {"ComboBox2", "handicapCombo", kControl},
+    {"SpeedButton1", "passButton", kControl},
+    {"SpeedButton2", "newButton", kControl},
+    {"SpeedButton3", "loadButton", kControl},
+    {"SpeedButton4", "saveButton", kControl},
+    {"SpeedButton5", "stepBackButton", kControl},
+    {"SpeedButton6", "stepForwardButton", kControl},
+    {"SpeedButton7", "endButton", kControl},
+    {"SpeedButton8", "saveTextButton", kControl},
+    {"Memo1", "logEdit", kControl},
+    {"StatusBar1", "statusLine", kControl},
+    {"StatusBar1Panel", "statusPanel", kControl},
+    {"MainMenu1", "mainMenu", kControl},
+    {"Timer1", "clockTimer", kControl},
+    {"SaveDialog1", "saveProcessDialog", kControl},
+    {"OpenDialog1", "loadProcessDialog", kControl},
+    {"SaveDialog2", "saveTextDialog", kControl},
+    {"SaveDialog3", "saveSgfDialog", kControl},
+    {"OpenDialog2", "openSgfDialog", kControl},
+    {"SaveDialog4", "savePictureDialog", kControl},
+    // menus
+    {"Game1", "gameMenu", kMenu},
+    {"Contral1", "controlMenu", kMenu},
+    {"View1", "viewMenu", kMenu},
+    {"Help1", "helpMenu", kMenu},
+    {"Edit1", "editMenu", kMenu},
+    {"Board1", "boardMenu", kMenu},
+    {"Computer1", "computerMenu", kMenu},
+    {"RecentGames1", "recentGamesMenu", kMenu},
+    {"Language1", "languageMenu", kMenu},
+    // actions
+    {"New1", "actionNew", kAction},
+    {"Save1", "actionSave", kAction},
+    {"Load1", "actionLoad", kAction},
+    {"SaveAsTXT1", "actionSaveText", kAction},
+    {"SaveAsSGF1", "actionSaveSgf", kAction},
+    {"OpenSGF1", "actionOpenSgf", kAction},
+    {"SavePicture1", "actionSavePicture", kAction},
+    {"TimeControl1", "actionTimeControl", kAction},
+    {"GameInfo1", "actionGameInfo", kAction},
+    {"Pass1", "actionPass", kAction},
+    {"Undo1", "actionStepBack", kAction},
+    {"Reset1", "actionStepForward", kAction},
+    {"End1", "actionEnd", kAction},
+    {"PauseClock1", "actionPauseClock", kAction},
+    {"Resign1", "actionResign", kAction},
+    {"semitransparent1", "actionSemitransparent", kAction},
+    {"Numbers1", "actionNumbers", kAction},
+    {"Sound1", "actionSound", kAction},
+    {"Content1", "actionHelpContents", kAction},
+    {"About1", "actionAbout", kAction},
+    {"ReviewGame1", "actionReviewGame", kAction},
+    {"ScoreGraph1", "actionScoreGraph", kAction},
+    {"EstimatedTerritory1", "actionEstimatedTerritory", kAction},
+    {"TerritoryMarks1", "actionTerritoryMarks", kAction},
+    {"RowsFromBottom1", "actionRowsFromBottom", kAction},
+    {"Hint1", "actionHint", kAction},
+    {"EstimateScore1", "actionEstimateScore", kAction},
+    {"MarkDeadStones1", "actionMarkDeadStones", kAction},
+    {"ComputerBlack1", "actionComputerBlack", kAction},
+    {"ComputerWhite1", "actionComputerWhite", kAction},
+    {"Engine1", "actionEngines", kAction},
+    {"StopThinking1", "actionStopThinking", kAction},
+    {"GamesInThisFile1", "actionGamesInThisFile", kAction},
+    {"UndoEdit1", "actionUndoEdit", kAction},
+    {"RedoEdit1", "actionRedoEdit", kAction},
+    {"EditMode1", "actionEditMode", kAction},
+    {"Comments1", "actionComments", kAction},
+    {"GameTree1", "actionGameTree", kAction},
+    {"GoToStep1", "actionGoToStep", kAction},
+    {"Continue1", "actionContinue", kAction},
+    {"Quit1", "actionQuit", kAction},
+    {"RemoveMissingFiles1", "actionRemoveMissingFiles", kAction},
+    {"Image1", "pictureLabel", kControl},
+    {"Label1", "versionLabel", kControl},
+    {"Label2", "copyrightLabel", kControl},
+    {"Button1", "okButton", kControl},
+    // handlers
+    {"New1Click", "onNew", kHandler},
+    {"Save1Click", "onSave", kHandler},
+    {"Load1Click", "onLoad", kHandler},
+    {"SaveAsTXT1Click", "onSaveText", kHandler},
+    {"SaveAsSGF1Click", "onSaveSgf", kHandler},
+    {"OpenSGF1Click", "onOpenSgf", kHandler},
+    {"SavePicture1Click", "onSavePicture", kHandler},
+    {"GameInfo1Click", "onGameInfo", kHandler},
+    {"Pass1Click", "onPass", kHandler},
+    {"Undo1Click", "onStepBack", kHandler},
+    {"Reset1Click", "onStepForward", kHandler},
+    {"End1Click", "onEnd", kHandler},
+    {"Resign1Click", "onResign", kHandler},
+    {"semitransparent1Click", "onSemitransparent", kHandler},
+    {"Numbers1Click", "onNumbers", kHandler},
+    {"Content1Click", "onHelpContents", kHandler},
+    {"About1Click", "onAbout", kHandler},
+    {"Hint1Click", "onHint", kHandler},
+    {"EstimateScore1Click", "onEstimateScore", kHandler},
+    {"MarkDeadStones1Click", "onMarkDeadStones", kHandler},
+    {"Engine1Click", "onEngines", kHandler},
+    {"StopThinking1Click", "onStopThinking", kHandler},
+    {"GoToStep1Click", "onGoToStep", kHandler},
+    {"Continue1Click", "onContinue", kHandler},
+    {"Button1Click", "onOk", kHandler},
+    {"Timer1Timer", "onClockTick", kHandler},
+    {"FormCreate", "layOutWindow", kHandler},
+    {"FormResize", "onWindowResize", kHandler},
+    {"Panel1Resize", "onBoardPanelResize", kHandler},
+    {"ChessBoardPaint", "paintBoard", kHandler},
+    {"ChessBoardMouseDown", "onBoardMouseDown", kHandler},
+    {"ChessBoardMouseMove", "onBoardMouseMove", kHandler},
+    {"SpeedButton1Click", "onPassButton", kHandler},
+    {"SpeedButton2Click", "onNewButton", kHandler},
+    {"SpeedButton3Click", "onLoadButton", kHandler},
+    {"SpeedButton4Click", "onSaveButton", kHandler},
+    {"SpeedButton5Click", "onStepBackButton", kHandler},
+    {"SpeedButton6Click", "onStepForwardButton", kHandler},
+    {"SpeedButton7Click", "onEndButton", kHandler},
+    {"SpeedButton8Click", "onSaveTextButton", kHandler},
+};
+
+// The current name of `name`: itself unless it is a former name.
+constexpr std::string_view currentName(std::string_view name) {
+    for (const Entry& e : kEntries)
+        if (e.former == name) return e.current;
+    return name;
+}
+
+}  // namespace former_names
