@@ -55,7 +55,21 @@ CommandLine readCommandLine(const QStringList& arguments) {
         CommandLine::tr("With --convert: the game of a file of several to convert into .go, "
                         ".txt or .png (default: the first)."),
         CommandLine::tr("N"));
-    parser.addOptions({convert, step, numbers, game});
+    const QCommandLineOption library(
+        QStringLiteral("library"),
+        CommandLine::tr("The library of games, without a window: 'add DIR' adds a folder and indexes "
+                        "its games; 'find FILE.sgf --step N [--region C3:G7] [--anywhere]' prints the "
+                        "games that reach that board and what came next."),
+        CommandLine::tr("add|find"));
+    const QCommandLineOption region(
+        QStringLiteral("region"),
+        CommandLine::tr("With --library find: the part of the board searched, two corners "
+                        "(default: the whole board)."),
+        CommandLine::tr("C3:G7"));
+    const QCommandLineOption anywhere(
+        QStringLiteral("anywhere"),
+        CommandLine::tr("With --library find: the region anywhere on the board."));
+    parser.addOptions({convert, step, numbers, game, library, region, anywhere});
     for (const char* name : kQtValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -97,6 +111,37 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return line;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(library)) {
+        if (parser.isSet(convert)) return bad(CommandLine::tr("--library and --convert go apart"));
+        if (parser.isSet(numbers) || parser.isSet(game))
+            return bad(CommandLine::tr("--numbers and --game go with --convert"));
+        const QString what = parser.value(library);
+        if (what == QLatin1String("add")) {
+            if (files.size() != 1) return bad(CommandLine::tr("--library add takes one folder"));
+            if (parser.isSet(step) || parser.isSet(region) || parser.isSet(anywhere))
+                return bad(CommandLine::tr("--step, --region and --anywhere go with --library find"));
+            line.library.what = LibraryRequest::What::Add;
+        } else if (what == QLatin1String("find")) {
+            if (files.size() != 1) return bad(CommandLine::tr("--library find takes one game file"));
+            line.library.what = LibraryRequest::What::Find;
+            line.library.region = parser.value(region);
+            line.library.anywhere = parser.isSet(anywhere);
+            if (parser.isSet(step)) {
+                bool ok = false;
+                const int n = parser.value(step).toInt(&ok);
+                if (!ok || n < 0)
+                    return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
+                line.library.step = n;
+            }
+        } else {
+            return bad(CommandLine::tr("--library wants add or find, not '%1'").arg(what));
+        }
+        line.action = CommandLine::Action::Library;
+        line.library.path = files.front();
+        return line;
+    }
+    if (parser.isSet(region) || parser.isSet(anywhere))
+        return bad(CommandLine::tr("--region and --anywhere go with --library find"));
     if (!parser.isSet(convert)) {
         if (parser.isSet(step) || parser.isSet(numbers))
             return bad(CommandLine::tr("--step and --numbers go with --convert"));
@@ -176,6 +221,18 @@ int runWithoutWindow(const CommandLine& line, int& argc, char** argv) {
             const ConvertResult result = convertGame(line.convert);
             if (!result.note.isEmpty()) print(stderr, QStringLiteral("pebbler: ") + result.note);
             if (result.outcome == ConvertOutcome::Done) return 0;
+            print(stderr, QStringLiteral("pebbler: ") + result.message);
+            return result.outcome == ConvertOutcome::BadUsage ? 2 : 1;
+        }
+        case CommandLine::Action::Library: {
+            QCoreApplication app(argc, argv);
+            Language::apply(Language::saved());
+            const LibraryCommandResult result = runLibraryCommand(line.library);
+            if (!result.note.isEmpty()) print(stderr, QStringLiteral("pebbler: ") + result.note);
+            if (result.outcome == ConvertOutcome::Done) {
+                if (!result.output.isEmpty()) print(stdout, result.output);
+                return 0;
+            }
             print(stderr, QStringLiteral("pebbler: ") + result.message);
             return result.outcome == ConvertOutcome::BadUsage ? 2 : 1;
         }

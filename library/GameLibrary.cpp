@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -82,12 +83,33 @@ bool isRecord(const fs::path& p) {
     return ext == ".sgf" || ext == ".mgt";
 }
 
-// The first date DT names ("1941-03-04,05" gives "1941-03-04").
+// The first date DT names, as "YYYY", "YYYY-MM" or "YYYY-MM-DD", so that dates compare
+// as text: "1941-03-04,05" and "1941/03/04" give "1941-03-04"; empty when no year of four
+// digits can be read.
 std::string firstDate(const std::string& dt) {
-    const std::size_t comma = dt.find(',');
-    std::string d = dt.substr(0, comma);
-    while (!d.empty() && d.back() == ' ') d.pop_back();
-    return d;
+    std::size_t i = 0;
+    const auto digits = [&](std::size_t at) {
+        std::size_t n = 0;
+        while (at + n < dt.size() && std::isdigit(static_cast<unsigned char>(dt[at + n]))) ++n;
+        return n;
+    };
+    while (i < dt.size() && !(digits(i) == 4 && (i == 0 || !std::isdigit(static_cast<unsigned char>(dt[i - 1])))))
+        ++i;
+    if (i >= dt.size()) return {};
+    std::string out = dt.substr(i, 4);
+    i += 4;
+    for (int part = 0; part < 2; ++part) {
+        if (i + 1 >= dt.size() || (dt[i] != '-' && dt[i] != '/' && dt[i] != '.')) break;
+        const std::size_t n = digits(i + 1);
+        if (n < 1 || n > 2) break;
+        const int v = std::stoi(dt.substr(i + 1, n));
+        if (v < 1 || v > (part == 0 ? 12 : 31)) break;
+        out += '-';
+        if (v < 10) out += '0';
+        out += std::to_string(v);
+        i += 1 + n;
+    }
+    return out;
 }
 
 GameTree::Node mainLineEnd(const GameTree& tree) {
@@ -113,6 +135,14 @@ std::string lowered(std::string s) {
 }
 
 }  // namespace
+
+std::string DefaultLibraryFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    // A relative XDG_DATA_HOME is ignored, as every XDG folder is.
+    if (data && data[0] == '/') return (fs::path(data) / "pebbler").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home ? home : "/") / ".local/share/pebbler").string();
+}
 
 GameLibrary::~GameLibrary() {
     if (db_) sqlite3_close(db_);

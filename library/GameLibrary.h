@@ -13,6 +13,10 @@
 
 struct sqlite3;
 
+// Where the library keeps its index: $XDG_DATA_HOME/pebbler, or ~/.local/share/pebbler
+// when that is not set to an absolute path.
+std::string DefaultLibraryFolder();
+
 // A game of the library, as a list of games shows it.
 struct LibraryEntry {
     std::int64_t id = 0;

@@ -1,6 +1,7 @@
 #include "library/Pattern.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 #include <tuple>
@@ -25,6 +26,38 @@ BoardPattern BoardPattern::fromRows(int size, int left, int top, const std::stri
                                          : std::uint8_t{Empty});
     }
     return p;
+}
+
+std::string PointName(int x, int y) {
+    const char letter = static_cast<char>('A' + x + (x >= 8 ? 1 : 0));
+    return std::string(1, letter) + std::to_string(y + 1);
+}
+
+bool ParsePointName(const std::string& name, int n, int& x, int& y) {
+    if (name.size() < 2 || name.size() > 3) return false;
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (c < 'A' || c > 'Z' || c == 'I') return false;
+    x = c - 'A' - (c > 'I' ? 1 : 0);
+    int row = 0;
+    for (std::size_t i = 1; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return false;
+        row = row * 10 + (name[i] - '0');
+    }
+    y = row - 1;
+    return x < n && y >= 0 && y < n;
+}
+
+bool ParseRegion(const std::string& text, int n, int& x0, int& y0, int& x1, int& y1) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    int ax, ay, bx, by;
+    if (!ParsePointName(text.substr(0, colon), n, ax, ay) || !ParsePointName(text.substr(colon + 1), n, bx, by))
+        return false;
+    x0 = std::min(ax, bx);
+    x1 = std::max(ax, bx);
+    y0 = std::min(ay, by);
+    y1 = std::max(ay, by);
+    return true;
 }
 
 void Transform(int s, int n, int x, int y, int& tx, int& ty) {

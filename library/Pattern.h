@@ -41,6 +41,15 @@ struct BoardPattern {
     static BoardPattern fromRows(int size, int left, int top, const std::string& rows);
 };
 
+// A point's name as the board labels it: a column letter, A to T without I, and the row
+// counted from 1 at the top ("C3" is x 2, y 2).
+std::string PointName(int x, int y);
+// The point a name gives on an n-line board; false when it names none there.
+bool ParsePointName(const std::string& name, int n, int& x, int& y);
+// A rectangle written as two corners, "C3:G7" (either order, either case); false when
+// it is not one of the n-line board.
+bool ParseRegion(const std::string& text, int n, int& x0, int& y0, int& x1, int& y1);
+
 // How a pattern may be matched.
 struct PatternOptions {
     bool symmetries = true;     // in all eight orientations of the board
