@@ -23,6 +23,7 @@
 class EngineControl;
 class GameClock;
 class GameReview;
+class LibraryControl;
 class GameHints;
 class GameInfoEditor;
 class GameTreePanel;
@@ -177,6 +178,8 @@ public:
     EngineControl* engineControl = nullptr;
     // Control > Review Game..., the score graph and the estimated territory.
     GameReview* gameReview = nullptr;
+    // Game > Library... and View > Library Moves.
+    LibraryControl* library = nullptr;
     // The status bar's hint line, panel 7, and its only writer.
     StatusHint& hint() { return *hint_; }
 
@@ -251,6 +254,8 @@ public:
     // be. A file that is refused leaves the game as it was, is reported to the user, and
     // gives false.
     bool openGameFile(const QString& path);
+    // The same for game `index` (from 0) of a file of several, opened without asking.
+    bool openGameFileAt(const QString& path, int index);
     // The window's game as its SGF file would hold it, and what goes with it there.
     std::string sgfTextOfGame() const;
     SgfWriteInfo sgfWriteInfo() const;
@@ -345,6 +350,8 @@ private:
     // The games of a file of several being opened, until the one chosen is shown.
     std::unique_ptr<SgfCollection> pendingGames_;
     std::size_t pendingIndex_ = 0;
+    // The game of a file of several that openGameFileAt opens; none: the player chooses.
+    std::optional<std::size_t> presetGame_;
     bool ownGame_ = true;  // begun here by New or at start, not opened from a file
     Canvas canvas_;
     bool pictureStale_ = true;  // the record changed without a redraw (a pass)

@@ -171,7 +171,9 @@ FileResult MainWindow::openSgfFile(const QString& path, OpenedGame& opened) {
     {
         LoadProgress progress(this, tr("Reading %1...").arg(QFileInfo(path).fileName()));
         result = ReadSgfCollection(localPath(path), games, progress.callback(), &cancelled);
-        if (result.ok && games.games.size() > 1) {
+        if (result.ok && games.games.size() > 1 && presetGame_ && *presetGame_ < games.games.size()) {
+            chosen = *presetGame_;
+        } else if (result.ok && games.games.size() > 1) {
             // A file of several games: the player chooses one from their list, no clock
             // running meanwhile.
             model_->holdClock(true);
@@ -259,6 +261,13 @@ void MainWindow::keepGamesOfFile(const QString& path, int index) {
     if (games.games.size() < 2 || index < 0 || static_cast<std::size_t>(index) >= games.games.size())
         return;
     gamesInFile->adopt(std::move(games), static_cast<std::size_t>(index), path);
+}
+
+bool MainWindow::openGameFileAt(const QString& path, int index) {
+    presetGame_ = static_cast<std::size_t>(std::max(0, index));
+    const bool opened = openGameFile(path);
+    presetGame_.reset();
+    return opened;
 }
 
 bool MainWindow::openGameFile(const QString& path) {
