@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>Pebbler について</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler バージョン 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler チーム作</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>%1 の対局 (%2 手目) を復元しますか?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>%1 の対局を元に戻せません: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>閉じる前に対局を保存しますか?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>対局を元に戻せません: %1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>自動保存された対局を読み込めなかったため、%1 に保管しました</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>対局を「最近の対局」に入れられなかったため、%1 に残しています</translation>
+    </message>
+</context>
+<context>
     <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
@@ -92,6 +138,54 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>--game wants a game number from 1, not &apos;%1&apos;</source>
         <translation>--game には 1 以上の対局番号を指定します（「%1」ではなく）</translation>
+    </message>
+    <message>
+        <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
+        <translation>対局ライブラリをウィンドウなしで使います: &apos;add DIR&apos; はフォルダーを加えてその対局を索引に入れ、&apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; はその局面に至る対局と、その後に打たれた手を表示します。</translation>
+    </message>
+    <message>
+        <source>add|find</source>
+        <translation>add|find</translation>
+    </message>
+    <message>
+        <source>With --library find: the part of the board searched, two corners (default: the whole board).</source>
+        <translation>--library find と共に: 探す盤の部分を二つの隅で指定します (既定: 盤全体)。</translation>
+    </message>
+    <message>
+        <source>C3:G7</source>
+        <translation>C3:G7</translation>
+    </message>
+    <message>
+        <source>With --library find: the region anywhere on the board.</source>
+        <translation>--library find と共に: 範囲を盤上のどこにあってもよいとします。</translation>
+    </message>
+    <message>
+        <source>--library and --convert go apart</source>
+        <translation>--library と --convert は同時に使えません</translation>
+    </message>
+    <message>
+        <source>--numbers and --game go with --convert</source>
+        <translation>--numbers と --game は --convert と共に使います</translation>
+    </message>
+    <message>
+        <source>--library add takes one folder</source>
+        <translation>--library add にはフォルダーを一つ指定します</translation>
+    </message>
+    <message>
+        <source>--step, --region and --anywhere go with --library find</source>
+        <translation>--step、--region、--anywhere は --library find と共に使います</translation>
+    </message>
+    <message>
+        <source>--library find takes one game file</source>
+        <translation>--library find には対局ファイルを一つ指定します</translation>
+    </message>
+    <message>
+        <source>--library wants add or find, not &apos;%1&apos;</source>
+        <translation>--library には add か find を指定します (&apos;%1&apos; ではなく)</translation>
+    </message>
+    <message>
+        <source>--region and --anywhere go with --library find</source>
+        <translation>--region と --anywhere は --library find と共に使います</translation>
     </message>
 </context>
 <context>
@@ -900,6 +994,58 @@ SGF として: %3</translation>
         <source>game %1: %2</source>
         <translation>第 %1 局: %2</translation>
     </message>
+    <message>
+        <source>a set-up stone at line %1 is off the board; the line stops there</source>
+        <translation>%1 行目の置き石が盤の外にあります。その手順はそこで終わります</translation>
+    </message>
+    <message>
+        <source>a node at line %1 holds moves of both colours; the line stops there</source>
+        <translation>%1 行目のノードに黒白両方の手があります。その手順はそこで終わります</translation>
+    </message>
+    <message>
+        <source>the move at line %1 is not a point of the board; the line stops there</source>
+        <translation>%1 行目の手は盤上の点ではありません。その手順はそこで終わります</translation>
+    </message>
+    <message>
+        <source>a board of %1 lines is not searched</source>
+        <translation>%1 路の盤は検索されません</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2 (%3)</source>
+        <translation>ライブラリの索引 %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2</source>
+        <translation>ライブラリの索引 %1: %2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was moved to %1 and is built again.</source>
+        <translation>ライブラリの索引が読めなかったため、%1 に移して作り直します。</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>壊れています</translation>
+    </message>
+    <message>
+        <source>is of another version</source>
+        <translation>別の版のものです</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>is not open</source>
+        <translation>開かれていません</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1155,117 +1301,288 @@ SGF として: %3</translation>
     </message>
 </context>
 <context>
-    <name>LoadProgress</name>
+    <name>LibraryDialog</name>
+    <message>
+        <source>Library</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>対局情報</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Show All Hits</source>
+        <translation>すべての結果を表示</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>棋戦</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手数</translation>
+    </message>
+    <message>
+        <source>Found at</source>
+        <translation>見つかった手</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>記号</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>対局数</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黒勝ち</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白勝ち</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>フォルダーを追加...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再走査</translation>
+    </message>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Files not read, or read in part:</source>
+        <translation>読めなかった、または一部だけ読めたファイル:</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>対局者:</translation>
+    </message>
+    <message>
+        <source>Black:</source>
+        <translation>黒:</translation>
+    </message>
+    <message>
+        <source>White:</source>
+        <translation>白:</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>棋戦:</translation>
+    </message>
+    <message>
+        <source>Played from (YYYY-MM-DD):</source>
+        <translation>対局日 (YYYY-MM-DD) から:</translation>
+    </message>
+    <message>
+        <source>Played until:</source>
+        <translation>まで:</translation>
+    </message>
+    <message>
+        <source>Either</source>
+        <translation>どちらでも</translation>
+    </message>
+    <message>
+        <source>Any way</source>
+        <translation>どのようにでも</translation>
+    </message>
+    <message>
+        <source>By resignation</source>
+        <translation>中押し</translation>
+    </message>
+    <message>
+        <source>By points</source>
+        <translation>目数</translation>
+    </message>
+    <message>
+        <source>Winner:</source>
+        <translation>勝者:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>勝ち方:</translation>
+    </message>
+    <message>
+        <source>Komi:</source>
+        <translation>コミ:</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>置き石:</translation>
+    </message>
+    <message>
+        <source>Board size:</source>
+        <translation>盤の大きさ:</translation>
+    </message>
+    <message>
+        <source>Words in the comments:</source>
+        <translation>コメント中の語:</translation>
+    </message>
+    <message>
+        <source>Find Games</source>
+        <translation>対局を探す</translation>
+    </message>
+    <message>
+        <source>Drag a Region on the Board</source>
+        <translation>盤上で範囲をドラッグ</translation>
+    </message>
+    <message>
+        <source>Whole Board</source>
+        <translation>盤全体</translation>
+    </message>
+    <message>
+        <source>In all eight orientations</source>
+        <translation>八つの向きすべてで</translation>
+    </message>
+    <message>
+        <source>Also with the colours swapped</source>
+        <translation>黒白を入れ替えても</translation>
+    </message>
+    <message>
+        <source>The region anywhere on the board</source>
+        <translation>範囲は盤上のどこでも</translation>
+    </message>
+    <message>
+        <source>Only in the games the game info found</source>
+        <translation>対局情報で見つけた対局だけで</translation>
+    </message>
+    <message>
+        <source>Search Position</source>
+        <translation>局面を検索</translation>
+    </message>
+    <message>
+        <source>The position is the board as the window shows it: any step of a game, or stones set up in Edit Mode. Points marked with a cross (MA) count as any.</source>
+        <translation>局面はウィンドウに表示されている盤です。対局のどの手でも、編集モードで置いた石でもかまいません。× 印 (MA) の点は何でもよい点として扱います。</translation>
+    </message>
+    <message>
+        <source>Region: the whole board</source>
+        <translation>範囲: 盤全体</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>範囲: %1</translation>
+    </message>
+    <message>
+        <source>Indexing...</source>
+        <translation>索引を作成中...</translation>
+    </message>
+    <message>
+        <source>%1 files new, %2 changed, %3 removed, %4 as they were%5</source>
+        <translation>新規 %1、変更 %2、削除 %3、変更なし %4 ファイル%5</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation>(キャンセルしました)</translation>
+    </message>
+    <message>
+        <source>Games found: %1</source>
+        <translation>見つかった対局: %1</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>ライブラリを読み込み中...</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>Found in %1 games (%2 places)</source>
+        <translation>%1 局で見つかりました (%2 か所)</translation>
+    </message>
 </context>
 <context>
-    <name>QCommandLineParser</name>
+    <name>LibraryMoves</name>
     <message>
-        <source>Displays help on commandline options.</source>
-        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+        <source>Library Moves</source>
+        <translation>ライブラリの手</translation>
     </message>
     <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 は既に存在します。
-置き換えますか?</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
+        <source>Letter</source>
+        <translation>記号</translation>
     </message>
     <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>保存しない(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
+        <source>Move</source>
+        <translation>手</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>(なし)</translation>
+        <source>Games</source>
+        <translation>対局数</translation>
     </message>
     <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3、%4 手</translation>
+        <source>Black wins</source>
+        <translation>黒勝ち</translation>
     </message>
     <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3、%4 手</translation>
+        <source>White wins</source>
+        <translation>白勝ち</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>ライブラリを読み込み中...</translation>
+    </message>
+    <message>
+        <source>This position is in %1 of the library&apos;s %2 games.</source>
+        <translation>この局面はライブラリの %2 局のうち %1 局にあります。</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
     </message>
 </context>
 <context>
-    <name>Autosave</name>
+    <name>LoadProgress</name>
     <message>
-        <source>Restore the game from %1, step %2?</source>
-        <translation>%1 の対局 (%2 手目) を復元しますか?</translation>
-    </message>
-    <message>
-        <source>The game in %1 cannot be taken back: %2</source>
-        <translation>%1 の対局を元に戻せません: %2</translation>
-    </message>
-    <message>
-        <source>Save the game before closing?</source>
-        <translation>閉じる前に対局を保存しますか?</translation>
-    </message>
-    <message>
-        <source>The game cannot be taken back: %1</source>
-        <translation>対局を元に戻せません: %1</translation>
-    </message>
-    <message>
-        <source>An autosaved game could not be read and was kept in %1</source>
-        <translation>自動保存された対局を読み込めなかったため、%1 に保管しました</translation>
-    </message>
-    <message>
-        <source>A game could not be put in Recent Games and stays in %1</source>
-        <translation>対局を「最近の対局」に入れられなかったため、%1 に残しています</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>指定の手へ移動</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>手数 (0〜%1):</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About Pebbler</source>
-        <translation>Pebbler について</translation>
-    </message>
-    <message>
-        <source>Pebbler Version 1.0 </source>
-        <translation>Pebbler バージョン 1.0 </translation>
-    </message>
-    <message>
-        <source>By the Pebbler team</source>
-        <translation>Pebbler チーム作</translation>
-    </message>
-    <message>
-        <source>COOL!</source>
-        <translation>OK!</translation>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1788,6 +2105,75 @@ Do you want to replace it?</source>
     <message>
         <source>A hotspot: a step that decides the game</source>
         <translation>急所: 勝負を決める一手</translation>
+    </message>
+    <message>
+        <source>Li&amp;brary...</source>
+        <translation>ライブラリ(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Library &amp;Moves</source>
+        <translation>ライブラリの手(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>保存しない(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3、%4 手</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3、%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>指定の手へ移動</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手数 (0〜%1):</translation>
     </message>
 </context>
 <context>

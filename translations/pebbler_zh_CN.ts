@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>关于 Pebbler</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler 版本 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler 团队出品</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>好！</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>要恢复 %1 的对局（第 %2 手）吗？</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>无法恢复 %1 中的对局：%2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>关闭前要保存对局吗？</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>无法恢复对局：%1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>无法读取一局自动保存的对局，已将其保留在 %1</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>无法将对局放入“最近的对局”，它仍留在 %1</translation>
+    </message>
+</context>
+<context>
     <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
@@ -92,6 +138,54 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>--game wants a game number from 1, not &apos;%1&apos;</source>
         <translation>--game 需要从 1 起的对局编号，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
+        <translation>不开窗口使用棋谱库：&apos;add DIR&apos; 添加文件夹并为其中的对局建立索引；&apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; 列出到达该局面的对局以及之后的着法。</translation>
+    </message>
+    <message>
+        <source>add|find</source>
+        <translation>add|find</translation>
+    </message>
+    <message>
+        <source>With --library find: the part of the board searched, two corners (default: the whole board).</source>
+        <translation>与 --library find 一起使用：要搜索的棋盘区域，用两个角表示（默认：整个棋盘）。</translation>
+    </message>
+    <message>
+        <source>C3:G7</source>
+        <translation>C3:G7</translation>
+    </message>
+    <message>
+        <source>With --library find: the region anywhere on the board.</source>
+        <translation>与 --library find 一起使用：该区域可位于棋盘任何位置。</translation>
+    </message>
+    <message>
+        <source>--library and --convert go apart</source>
+        <translation>--library 与 --convert 不能同时使用</translation>
+    </message>
+    <message>
+        <source>--numbers and --game go with --convert</source>
+        <translation>--numbers 和 --game 需与 --convert 一起使用</translation>
+    </message>
+    <message>
+        <source>--library add takes one folder</source>
+        <translation>--library add 需要一个文件夹</translation>
+    </message>
+    <message>
+        <source>--step, --region and --anywhere go with --library find</source>
+        <translation>--step、--region 和 --anywhere 需与 --library find 一起使用</translation>
+    </message>
+    <message>
+        <source>--library find takes one game file</source>
+        <translation>--library find 需要一个对局文件</translation>
+    </message>
+    <message>
+        <source>--library wants add or find, not &apos;%1&apos;</source>
+        <translation>--library 需要 add 或 find，而不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--region and --anywhere go with --library find</source>
+        <translation>--region 和 --anywhere 需与 --library find 一起使用</translation>
     </message>
 </context>
 <context>
@@ -900,6 +994,58 @@ As SGF: %3</source>
         <source>game %1: %2</source>
         <translation>第 %1 局：%2</translation>
     </message>
+    <message>
+        <source>a set-up stone at line %1 is off the board; the line stops there</source>
+        <translation>第 %1 行的摆放棋子在棋盘之外；该变化到此为止</translation>
+    </message>
+    <message>
+        <source>a node at line %1 holds moves of both colours; the line stops there</source>
+        <translation>第 %1 行的节点同时含有黑白两方的着法；该变化到此为止</translation>
+    </message>
+    <message>
+        <source>the move at line %1 is not a point of the board; the line stops there</source>
+        <translation>第 %1 行的着法不是棋盘上的点；该变化到此为止</translation>
+    </message>
+    <message>
+        <source>a board of %1 lines is not searched</source>
+        <translation>%1 路棋盘不参与搜索</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2 (%3)</source>
+        <translation>棋谱库的索引 %1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2</source>
+        <translation>棋谱库的索引 %1：%2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was moved to %1 and is built again.</source>
+        <translation>无法读取棋谱库的索引；已将其移至 %1 并重新建立。</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>已损坏</translation>
+    </message>
+    <message>
+        <source>is of another version</source>
+        <translation>属于另一个版本</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>is not open</source>
+        <translation>未打开</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>无法写入</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1155,117 +1301,288 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
-    <name>LoadProgress</name>
+    <name>LibraryDialog</name>
+    <message>
+        <source>Library</source>
+        <translation>棋谱库</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>对局信息</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Show All Hits</source>
+        <translation>显示全部结果</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>赛事</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手数</translation>
+    </message>
+    <message>
+        <source>Found at</source>
+        <translation>出现于</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>着法</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>对局数</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黑胜</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白胜</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日期范围</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>添加文件夹...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Files not read, or read in part:</source>
+        <translation>未读取或只读取了一部分的文件：</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>棋手：</translation>
+    </message>
+    <message>
+        <source>Black:</source>
+        <translation>黑方：</translation>
+    </message>
+    <message>
+        <source>White:</source>
+        <translation>白方：</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>赛事：</translation>
+    </message>
+    <message>
+        <source>Played from (YYYY-MM-DD):</source>
+        <translation>对局日期从 (YYYY-MM-DD)：</translation>
+    </message>
+    <message>
+        <source>Played until:</source>
+        <translation>至：</translation>
+    </message>
+    <message>
+        <source>Either</source>
+        <translation>任一方</translation>
+    </message>
+    <message>
+        <source>Any way</source>
+        <translation>任何方式</translation>
+    </message>
+    <message>
+        <source>By resignation</source>
+        <translation>中盘胜</translation>
+    </message>
+    <message>
+        <source>By points</source>
+        <translation>计点</translation>
+    </message>
+    <message>
+        <source>Winner:</source>
+        <translation>胜方：</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>胜法：</translation>
+    </message>
+    <message>
+        <source>Komi:</source>
+        <translation>贴目：</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>让子：</translation>
+    </message>
+    <message>
+        <source>Board size:</source>
+        <translation>棋盘大小：</translation>
+    </message>
+    <message>
+        <source>Words in the comments:</source>
+        <translation>评论中的词：</translation>
+    </message>
+    <message>
+        <source>Find Games</source>
+        <translation>查找对局</translation>
+    </message>
+    <message>
+        <source>Drag a Region on the Board</source>
+        <translation>在棋盘上拖出区域</translation>
+    </message>
+    <message>
+        <source>Whole Board</source>
+        <translation>整个棋盘</translation>
+    </message>
+    <message>
+        <source>In all eight orientations</source>
+        <translation>所有八种方向</translation>
+    </message>
+    <message>
+        <source>Also with the colours swapped</source>
+        <translation>也包括黑白互换</translation>
+    </message>
+    <message>
+        <source>The region anywhere on the board</source>
+        <translation>区域可在棋盘任何位置</translation>
+    </message>
+    <message>
+        <source>Only in the games the game info found</source>
+        <translation>仅在按对局信息找到的对局中</translation>
+    </message>
+    <message>
+        <source>Search Position</source>
+        <translation>搜索局面</translation>
+    </message>
+    <message>
+        <source>The position is the board as the window shows it: any step of a game, or stones set up in Edit Mode. Points marked with a cross (MA) count as any.</source>
+        <translation>局面即窗口中显示的棋盘：对局的任一手，或在编辑模式中摆放的棋子。用叉号（MA）标记的点视为任意。</translation>
+    </message>
+    <message>
+        <source>Region: the whole board</source>
+        <translation>区域：整个棋盘</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>区域：%1</translation>
+    </message>
+    <message>
+        <source>Indexing...</source>
+        <translation>正在建立索引...</translation>
+    </message>
+    <message>
+        <source>%1 files new, %2 changed, %3 removed, %4 as they were%5</source>
+        <translation>新文件 %1 个，已更改 %2 个，已移除 %3 个，未变 %4 个%5</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation>；已取消</translation>
+    </message>
+    <message>
+        <source>Games found: %1</source>
+        <translation>找到的对局：%1</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>正在读取棋谱库...</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>正在搜索...</translation>
+    </message>
+    <message>
+        <source>Found in %1 games (%2 places)</source>
+        <translation>在 %1 局中找到（%2 处）</translation>
+    </message>
 </context>
 <context>
-    <name>QCommandLineParser</name>
+    <name>LibraryMoves</name>
     <message>
-        <source>Displays help on commandline options.</source>
-        <translation>显示命令行选项的帮助。</translation>
+        <source>Library Moves</source>
+        <translation>棋谱库着法</translation>
     </message>
     <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>显示包括 Qt 特有选项的帮助。</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 已存在。
-要替换它吗？</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
+        <source>Letter</source>
+        <translation>字母</translation>
     </message>
     <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>不保存(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>移除不存在的文件(&amp;M)</translation>
+        <source>Move</source>
+        <translation>着法</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>（无）</translation>
+        <source>Games</source>
+        <translation>对局数</translation>
     </message>
     <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3，%4 手</translation>
+        <source>Black wins</source>
+        <translation>黑胜</translation>
     </message>
     <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3，%4 手</translation>
+        <source>White wins</source>
+        <translation>白胜</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>正在读取棋谱库...</translation>
+    </message>
+    <message>
+        <source>This position is in %1 of the library&apos;s %2 games.</source>
+        <translation>该局面出现在棋谱库 %2 局中的 %1 局里。</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
     </message>
 </context>
 <context>
-    <name>Autosave</name>
+    <name>LoadProgress</name>
     <message>
-        <source>Restore the game from %1, step %2?</source>
-        <translation>要恢复 %1 的对局（第 %2 手）吗？</translation>
-    </message>
-    <message>
-        <source>The game in %1 cannot be taken back: %2</source>
-        <translation>无法恢复 %1 中的对局：%2</translation>
-    </message>
-    <message>
-        <source>Save the game before closing?</source>
-        <translation>关闭前要保存对局吗？</translation>
-    </message>
-    <message>
-        <source>The game cannot be taken back: %1</source>
-        <translation>无法恢复对局：%1</translation>
-    </message>
-    <message>
-        <source>An autosaved game could not be read and was kept in %1</source>
-        <translation>无法读取一局自动保存的对局，已将其保留在 %1</translation>
-    </message>
-    <message>
-        <source>A game could not be put in Recent Games and stays in %1</source>
-        <translation>无法将对局放入“最近的对局”，它仍留在 %1</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>跳到第几手</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>手数（0 到 %1）：</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About Pebbler</source>
-        <translation>关于 Pebbler</translation>
-    </message>
-    <message>
-        <source>Pebbler Version 1.0 </source>
-        <translation>Pebbler 版本 1.0 </translation>
-    </message>
-    <message>
-        <source>By the Pebbler team</source>
-        <translation>Pebbler 团队出品</translation>
-    </message>
-    <message>
-        <source>COOL!</source>
-        <translation>好！</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1788,6 +2105,75 @@ Do you want to replace it?</source>
     <message>
         <source>A hotspot: a step that decides the game</source>
         <translation>要点：决定胜负的一步</translation>
+    </message>
+    <message>
+        <source>Li&amp;brary...</source>
+        <translation>棋谱库(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Library &amp;Moves</source>
+        <translation>棋谱库着法(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>不保存(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>移除不存在的文件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>跳到第几手</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手数（0 到 %1）：</translation>
     </message>
 </context>
 <context>
