@@ -2112,7 +2112,7 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>Library &amp;Moves</source>
-        <translation>Zü&amp;ge der Partiesammlung</translation>
+        <translation>Züge der Partiesa&amp;mmlung</translation>
     </message>
 </context>
 <context>
