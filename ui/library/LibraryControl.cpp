@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
+#include <utility>
 
 #include "files/SgfMarkup.h"
 #include "library/GameCode.h"
@@ -120,9 +121,12 @@ void LibraryControl::drawOn(BoardPainter& painter) const {
             for (int y = r[1]; y <= r[3] && y < kBoardLines; ++y) marks.shape[x][y] = SgfMarkup::Selected;
         marks.empty = false;
     }
+    bool lettered[kBoardLines][kBoardLines] = {};
     for (std::size_t i = 0; i < letters.size() && i < 26; ++i) {
         const Continuation& c = letters[i];
         if (c.x < 0 || c.y < 0 || c.x >= model_.record().size || c.y >= model_.record().size) continue;
+        // A point both colours went on at shows the letter of the more frequent.
+        if (std::exchange(lettered[c.x][c.y], true)) continue;
         marks.labels.push_back({c.x, c.y, std::string(1, static_cast<char>('A' + i))});
         marks.empty = false;
     }
