@@ -28,13 +28,23 @@ LibraryControl::LibraryControl(GameModel& model, const Parts& parts, const QStri
     actionLibraryMoves->setCheckable(true);
     parts_.texts.text(actionLibraryMoves, QT_TRANSLATE_NOOP("MainWindow", "Library &Moves"));
     parts_.view->addAction(actionLibraryMoves);
-    explorer_ = new LibraryMoves(model_, contents_, parts_.window, parts_.redraw);
+    explorer_ = new LibraryMoves(model_, contents_, parts_.window, [this] { redraw(); });
     connect(actionLibraryMoves, &QAction::toggled, explorer_, &LibraryMoves::setOn);
     connect(explorer_, &LibraryMoves::turnedOff, this, [this] { actionLibraryMoves->setChecked(false); });
     parts_.board->installEventFilter(this);
 }
 
-LibraryControl::~LibraryControl() = default;
+LibraryControl::~LibraryControl() {
+    // The window is going: its board is drawn no more, and the dialog and the explorer,
+    // which read the contents, go first.
+    closing_ = true;
+    delete dialog_;
+    delete explorer_;
+}
+
+void LibraryControl::redraw() {
+    if (!closing_) parts_.redraw();
+}
 
 LibraryDialog* LibraryControl::showDialog() {
     if (!dialog_) {
@@ -44,7 +54,7 @@ LibraryDialog* LibraryControl::showDialog() {
              [this](const LibraryEntry& e, std::optional<std::uint32_t> node) { open(e, node); },
              [this](const std::vector<Continuation>& next) {
                  dialogLetters_ = next;
-                 parts_.redraw();
+                 redraw();
              }},
             parts_.window);
     }
@@ -72,7 +82,7 @@ void LibraryControl::setRegion(int x0, int y0, int x1, int y1) {
     const auto& r = *region_;
     if (dialog_)
         dialog_->showRegion(QString::fromStdString(PointName(r[0], r[1]) + ":" + PointName(r[2], r[3])));
-    parts_.redraw();
+    redraw();
 }
 
 bool LibraryControl::eventFilter(QObject* watched, QEvent* event) {

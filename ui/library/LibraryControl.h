@@ -68,6 +68,7 @@ protected:
 private:
     void open(const LibraryEntry& entry, std::optional<std::uint32_t> node);
     void chooseRegion(bool on);
+    void redraw();
 
     GameModel& model_;
     Parts parts_;
@@ -78,4 +79,5 @@ private:
     std::optional<std::array<int, 4>> region_;
     bool choosing_ = false;
     std::optional<std::pair<int, int>> dragFrom_;
+    bool closing_ = false;
 };
