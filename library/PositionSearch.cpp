@@ -181,6 +181,66 @@ inline bool continuesNode(std::uint16_t w) {
     return k == kMove || k == kChange;
 }
 
+// searchGame for a game of one line: nothing to go back up, so no path is kept, and the
+// first hit ends the game.
+void searchLine(const Plan& plan, const SearchGame& g, std::uint32_t index, std::vector<PositionHit>& hits,
+                Scratch& scratch) {
+    std::array<std::uint8_t, kPoints> board{};
+    std::array<std::uint64_t, 6> taken{};
+    const bool giveUp = plan.giveUp && !g.emptiedLater.empty();
+    auto& triggered = scratch.triggered;
+    const std::uint16_t* words = g.words.data();
+    const std::uint32_t* starts = plan.triggerStart.data();
+    const std::uint32_t* triggers = plan.triggers.data();
+    const std::size_t n = g.words.size();
+    std::uint32_t moves = 0;
+    std::size_t i = 0;
+    for (std::uint32_t node = 0; i < n; ++node) {
+        triggered.clear();
+        bool changed = false;
+        do {
+            const std::uint16_t u = words[i];
+            if (kindOf(u) == kPlainNode) {
+                moves += newStone(u) != Empty;  // a pass
+            } else {
+                moves += kindOf(u) != kChange;
+                const int p = pointOf(u), s = newStone(u);
+                board[p] = static_cast<std::uint8_t>(s);
+                if (s == Empty) taken[p / 64] &= ~(1ull << (p % 64));
+                else taken[p / 64] |= 1ull << (p % 64);
+                changed = true;
+                const std::uint32_t t0 = starts[p * 3 + s], t1 = starts[p * 3 + s + 1];
+                if (t0 != t1) triggered.insert(triggered.end(), triggers + t0, triggers + t1);
+            }
+            ++i;
+        } while (i < n && continuesNode(words[i]));
+        int match = -1;
+        if (node == 0) {
+            if (!changed) match = plan.emptyBoardFirst;
+            else
+                for (std::uint32_t pl = 0; pl < plan.placements.size() && match < 0; ++pl)
+                    if (plan.matches(pl, board.data())) match = static_cast<int>(pl);
+        } else if (!triggered.empty()) {
+            for (std::uint32_t pl : triggered)
+                if ((match < 0 || pl < static_cast<std::uint32_t>(match)) && plan.matches(pl, board.data()))
+                    match = static_cast<int>(pl);
+        }
+        if (match >= 0) {
+            PositionHit hit;
+            hit.game = index;
+            hit.node = node;
+            hit.move = moves;
+            findNext(plan, g, i, static_cast<std::uint32_t>(match), hit);
+            hits.push_back(hit);
+            return;
+        }
+        if (giveUp && (node + 1) % SearchGame::kCheckpoint == 0) {
+            const std::size_t c = (node + 1) / SearchGame::kCheckpoint - 1;
+            if (c < g.emptiedLater.size() && plan.allDead(taken, g.emptiedLater[c])) return;
+        }
+    }
+}
+
 void searchGame(const Plan& plan, const SearchGame& g, std::uint32_t index, std::vector<PositionHit>& hits,
                 Scratch& scratch) {
     std::array<std::uint8_t, kPoints> board{};
@@ -300,7 +360,8 @@ PositionResult SearchPosition(const std::vector<SearchGame>& games, const BoardP
             for (std::size_t gi = c * kChunk; gi < last; ++gi) {
                 const SearchGame& g = games[gi];
                 if (g.size != pattern.boardSize || (only && !(*only)[gi]) || !mayMatch(plan, g)) continue;
-                searchGame(plan, g, static_cast<std::uint32_t>(gi), found[c], scratch);
+                if (g.oneLine) searchLine(plan, g, static_cast<std::uint32_t>(gi), found[c], scratch);
+                else searchGame(plan, g, static_cast<std::uint32_t>(gi), found[c], scratch);
             }
         }
     };

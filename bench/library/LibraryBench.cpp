@@ -124,9 +124,25 @@ int main(int argc, char** argv) {
         times.push_back(ms);
         peaks.push_back(mb);
     }
+    // Opening the index as the window does at its first use, its check included.
+    std::vector<double> opens;
+    for (int i = 0; i < kRuns; ++i)
+        opens.push_back(millisecondsOf([&] {
+            GameLibrary l;
+            l.open(index);
+        }));
     GameLibrary library;
     library.open(index);
     const std::int64_t gameCount = library.gameCount();
+    std::vector<double> infoSearch, loads;
+    std::size_t infoHits = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        GameQuery q;
+        q.player = "Cho";
+        q.dateFrom = "1980";
+        infoSearch.push_back(millisecondsOf([&] { infoHits = library.find(q).size(); }));
+        loads.push_back(millisecondsOf([&] { library.loadGames(); }));
+    }
     std::uintmax_t bytes = 0;
     for (const auto& e : fs::directory_iterator(index, ec))
         if (e.path().filename().string().rfind("library.sqlite", 0) == 0) bytes += fs::file_size(e.path(), ec);
@@ -144,6 +160,9 @@ int main(int argc, char** argv) {
         format("%.2f KB a game (%.1f MB)", bytes / 1024.0 / static_cast<double>(std::max<std::int64_t>(1, gameCount)),
                bytes / 1048576.0));
 
+    row("Opening the index, checked", "-", format("%.1f ms", median(opens)));
+    row("Loading the games for position searches", "-", format("%.0f ms", median(loads)));
+    row("Game info: a player since 1980", "-", format("%.1f ms", median(infoSearch)) + " " + std::to_string(infoHits) + " games");
     const unsigned many = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
     struct Search {
         const char* name;

@@ -36,6 +36,7 @@ struct BruteGame {
     std::vector<int> parent;            // ordinal of the parent, -1 for the root
     std::vector<Grid> boards;
     std::vector<int> moves;
+    std::vector<char> onMainLine;
     Stone winner = Empty;
     std::string date;
 };
@@ -46,6 +47,7 @@ void Preorder(const GameTree& t, GameTree::Node n, int parent, BruteGame& g) {
     const int me = static_cast<int>(g.nodes.size());
     g.nodes.push_back(n);
     g.parent.push_back(parent);
+    g.onMainLine.push_back(parent < 0 || (g.onMainLine[parent] && t.firstChild(g.nodes[parent]) == n));
     for (GameTree::Node c = t.firstChild(n); c != GameTree::kNoNode; c = t.nextSibling(c)) Preorder(t, c, me, g);
 }
 
@@ -250,6 +252,48 @@ std::string Describe(const BoardPattern& p, const PatternOptions& o) {
     return out.str();
 }
 
+// The moves of the main line of the first game of `path`, as written ("B[pd]").
+std::vector<std::string> MainLineMoves(const std::string& path) {
+    SgfCollection c;
+    std::vector<std::string> out;
+    if (!ReadSgfCollection(path, c).ok || c.games.empty()) return out;
+    const GameTree& t = c.games.front().tree;
+    for (GameTree::Node n = t.firstChild(GameTree::root()); n != GameTree::kNoNode; n = t.firstChild(n)) {
+        if (t.has(n, "B")) out.push_back("B[" + SgfPointValue(t.value(n, "B")) + "]");
+        else if (t.has(n, "W")) out.push_back("W[" + SgfPointValue(t.value(n, "W")) + "]");
+    }
+    return out;
+}
+
+// Games with variations, which the archive lacks: the main line of one record with, at a
+// few of its moves, the later moves of other records hung on as variations (one with a
+// variation of its own), so that lines part and meet positions the others reach.
+void WriteTrees(const std::vector<std::string>& archive, const std::string& folder) {
+    std::mt19937 rng(3636);
+    const int trees = kSanitized ? 8 : 40;
+    const auto line = [](const std::vector<std::string>& moves, std::size_t from, std::size_t to) {
+        std::string text;
+        for (std::size_t i = from; i < to && i < moves.size(); ++i) text += ";" + moves[i];
+        return text;
+    };
+    for (int t = 0; t < trees; ++t) {
+        const std::vector<std::string> main = MainLineMoves(archive[rng() % archive.size()]);
+        const std::vector<std::string> other = MainLineMoves(archive[rng() % archive.size()]);
+        const std::vector<std::string> third = MainLineMoves(archive[rng() % archive.size()]);
+        if (main.size() < 60 || other.size() < 60 || third.size() < 60) continue;
+        const std::size_t a = 2 + rng() % 20, b = a + 5 + rng() % 30;
+        const std::size_t c = a + 1 + rng() % 10;
+        std::string sgf = "(;GM[1]FF[4]SZ[19]PB[Tree " + std::to_string(t) + "]RE[" + (t % 2 ? "B+R" : "W+2.5") +
+                          "]DT[19" + std::to_string(60 + t) + "-01-01]" + line(main, 0, a);
+        // At a: the main line, or the other game's moves from there (with a variation of
+        // the third's at c).
+        sgf += "(" + line(main, a, b) + "(" + line(main, b, main.size()) + ")(" + line(third, b, b + 25) + "))";
+        sgf += "(" + line(other, a, c) + "(" + line(other, c, c + 40) + ")(" + line(third, c, c + 15) + "))";
+        sgf += ")";
+        librarytest::WriteFile(folder + "/tree-" + std::to_string(t) + ".sgf", sgf);
+    }
+}
+
 // The archive indexed once into a library, and replayed once by the brute force.
 class Archive : public ::testing::Test {
 protected:
@@ -263,6 +307,7 @@ protected:
         std::filesystem::create_directories(*dir_ / "games");
         for (std::size_t f = 0; f < files.size(); f += kSanitized ? 3 : 1)
             std::filesystem::copy_file(files[f], *dir_ / ("games/" + std::filesystem::path(files[f]).filename().string()));
+        WriteTrees(files, *dir_ / "games");
         ASSERT_TRUE(library.addFolder(*dir_ / "games").ok);
         ASSERT_TRUE(library.rescan().result.ok);
         std::vector<LibraryEntry> entries;
@@ -293,14 +338,17 @@ protected:
         if (brute_.empty()) GTEST_SKIP() << "goban-original-games is not installed";
     }
 
-    // Library and brute force agree on `p`; the number of hits.
-    static std::size_t ExpectSame(const BoardPattern& p, const PatternOptions& o) {
+    // Library and brute force agree on `p`; the number of hits. `offMain` counts those on
+    // a variation.
+    static std::size_t ExpectSame(const BoardPattern& p, const PatternOptions& o, std::size_t* offMain = nullptr) {
         const PositionResult r = SearchPosition(games_, p, o, 2);
         const std::vector<PositionHit> want = BruteForce(brute_, p, o);
         std::vector<std::string> a, b;
         for (const PositionHit& h : r.hits) a.push_back(Describe(h));
         for (const PositionHit& h : want) b.push_back(Describe(h));
         EXPECT_EQ(a, b) << Describe(p, o);
+        if (offMain)
+            for (const PositionHit& h : want) *offMain += !brute_[h.game].onMainLine[h.node];
         // The continuations, counted again from the brute force's hits.
         std::map<std::tuple<int, int, int>, std::array<int, 3>> counts;
         for (const PositionHit& h : want) {
@@ -331,7 +379,10 @@ protected:
 // the game it came from matches only through an orientation.
 Grid SourceBoard(const std::vector<BruteGame>& games, std::mt19937& rng, int maxNode) {
     const BruteGame& g = games[rng() % games.size()];
-    const int o = static_cast<int>(rng() % static_cast<unsigned>(std::min<int>(maxNode, static_cast<int>(g.nodes.size()))));
+    // In a game with variations, as often a node anywhere in it: the variations come last.
+    const bool tree = std::count(g.onMainLine.begin(), g.onMainLine.end(), 0) > 0;
+    const int range = tree && rng() % 2 ? static_cast<int>(g.nodes.size()) : std::min<int>(maxNode, static_cast<int>(g.nodes.size()));
+    const int o = static_cast<int>(rng() % static_cast<unsigned>(range));
     const int s = static_cast<int>(rng() % 8);
     const bool swap = rng() % 4 == 0;
     Grid out{};
@@ -352,7 +403,7 @@ Grid SourceBoard(const std::vector<BruteGame>& games, std::mt19937& rng, int max
 TEST_F(Archive, RandomPatternsFindWhatTheBruteForceFinds) {
     std::mt19937 rng(36);
     const int patterns = kSanitized ? 40 : 300;
-    std::size_t total = 0, withHits = 0;
+    std::size_t total = 0, withHits = 0, offMain = 0;
     int anywhere = 0;
     for (int i = 0; i < patterns; ++i) {
         const int kind = i % 5;  // corner, side, centre, whole board, centre anywhere
@@ -384,7 +435,7 @@ TEST_F(Archive, RandomPatternsFindWhatTheBruteForceFinds) {
         if (rng() % 3 == 0)
             for (auto& c : p.cells)
                 if (rng() % 7 == 0) c = BoardPattern::kAny;
-        const std::size_t hits = ExpectSame(p, o);
+        const std::size_t hits = ExpectSame(p, o, &offMain);
         total += hits;
         withHits += hits > 0;
         if (HasFailure()) break;
@@ -392,6 +443,7 @@ TEST_F(Archive, RandomPatternsFindWhatTheBruteForceFinds) {
     // The patterns come from the games, so most are found; some in many games.
     EXPECT_GT(withHits, static_cast<std::size_t>(patterns / 2));
     EXPECT_GT(total, static_cast<std::size_t>(patterns));
+    EXPECT_GT(offMain, 0u) << "no hit on a variation";
 }
 
 // The searches the benchmark times, checked here on the archive.
