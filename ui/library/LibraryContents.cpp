@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMetaObject>
+#include <chrono>
 
 #include "ui/language/Translatable.h"
 #include "ui/settings/LocalPath.h"
@@ -83,9 +84,15 @@ void LibraryContents::run(bool scan) {
         if (const FileResult r = library.open(folder); !r.ok) {
             report.result = r;
         } else if (scan) {
-            report = library.rescan([this](std::size_t done, std::size_t total, const std::string&) {
-                QMetaObject::invokeMethod(
-                    this, [this, done, total] { emit progress(int(done), int(total)); }, Qt::QueuedConnection);
+            // The bar moves a few times a second, not once for each of thousands of files.
+            auto last = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+            report = library.rescan([this, &last](std::size_t done, std::size_t total, const std::string&) {
+                const auto now = std::chrono::steady_clock::now();
+                if (done == total || now - last >= std::chrono::milliseconds(100)) {
+                    last = now;
+                    QMetaObject::invokeMethod(
+                        this, [this, done, total] { emit progress(int(done), int(total)); }, Qt::QueuedConnection);
+                }
                 return !cancel_.load();
             });
         }
