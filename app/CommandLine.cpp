@@ -111,6 +111,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return line;
     }
     const QStringList files = parser.positionalArguments();
+    const auto stepNumber = [&]() -> std::optional<int> {
+        bool ok = false;
+        const int n = parser.value(step).toInt(&ok);
+        return ok && n >= 0 ? std::optional(n) : std::nullopt;
+    };
     if (parser.isSet(library)) {
         if (parser.isSet(convert)) return bad(CommandLine::tr("--library and --convert go apart"));
         if (parser.isSet(numbers) || parser.isSet(game))
@@ -127,11 +132,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
             line.library.region = parser.value(region);
             line.library.anywhere = parser.isSet(anywhere);
             if (parser.isSet(step)) {
-                bool ok = false;
-                const int n = parser.value(step).toInt(&ok);
-                if (!ok || n < 0)
-                    return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
-                line.library.step = n;
+                const std::optional<int> n = stepNumber();
+                if (!n) return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
+                line.library.step = *n;
             }
         } else {
             return bad(CommandLine::tr("--library wants add or find, not '%1'").arg(what));
@@ -165,11 +168,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
     line.convert.out = files[1];
     line.convert.numbers = parser.isSet(numbers);
     if (parser.isSet(step)) {
-        bool ok = false;
-        const int n = parser.value(step).toInt(&ok);
-        if (!ok || n < 0)
-            return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
-        line.convert.step = n;
+        const std::optional<int> n = stepNumber();
+        if (!n) return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
+        line.convert.step = *n;
     }
     if (parser.isSet(game)) {
         bool ok = false;

@@ -181,23 +181,24 @@ inline bool continuesNode(std::uint16_t w) {
     return k == kMove || k == kChange;
 }
 
-// searchGame for a game of one line: nothing to go back up, so no path is kept, and the
-// first hit ends the game.
-void searchLine(const Plan& plan, const SearchGame& g, std::uint32_t index, std::vector<PositionHit>& hits,
-                Scratch& scratch) {
+// A game's board as its words are applied, with what the changes of the node at hand
+// could have made match.
+struct Replay {
+    const Plan& plan;
+    const std::uint16_t* words;
+    std::size_t size;
+    std::vector<std::uint32_t>& triggered;
     std::array<std::uint8_t, kPoints> board{};
-    std::array<std::uint64_t, 6> taken{};
-    const bool giveUp = plan.giveUp && !g.emptiedLater.empty();
-    auto& triggered = scratch.triggered;
-    const std::uint16_t* words = g.words.data();
-    const std::uint32_t* starts = plan.triggerStart.data();
-    const std::uint32_t* triggers = plan.triggers.data();
-    const std::size_t n = g.words.size();
-    std::uint32_t moves = 0;
-    std::size_t i = 0;
-    for (std::uint32_t node = 0; i < n; ++node) {
+    std::array<std::uint64_t, 6> taken{};  // the points that hold a stone
+    bool changed = false;                  // the node at hand changed the board
+
+    // Applies the node whose words begin at `i`, counting its move (or pass) into
+    // `moves`; gives where its words end.
+    std::size_t apply(std::size_t i, std::uint32_t& moves) {
         triggered.clear();
-        bool changed = false;
+        changed = false;
+        const std::uint32_t* starts = plan.triggerStart.data();
+        const std::uint32_t* triggers = plan.triggers.data();
         do {
             const std::uint16_t u = words[i];
             if (kindOf(u) == kPlainNode) {
@@ -213,123 +214,106 @@ void searchLine(const Plan& plan, const SearchGame& g, std::uint32_t index, std:
                 if (t0 != t1) triggered.insert(triggered.end(), triggers + t0, triggers + t1);
             }
             ++i;
-        } while (i < n && continuesNode(words[i]));
-        int match = -1;
-        if (node == 0) {
-            if (!changed) match = plan.emptyBoardFirst;
-            else
-                for (std::uint32_t pl = 0; pl < plan.placements.size() && match < 0; ++pl)
-                    if (plan.matches(pl, board.data())) match = static_cast<int>(pl);
-        } else if (!triggered.empty()) {
-            for (std::uint32_t pl : triggered)
-                if ((match < 0 || pl < static_cast<std::uint32_t>(match)) && plan.matches(pl, board.data()))
-                    match = static_cast<int>(pl);
+        } while (i < size && continuesNode(words[i]));
+        return i;
+    }
+
+    // Puts back the board as it was before the words [first, end).
+    void undo(std::uint32_t first, std::uint32_t end) {
+        for (std::uint32_t j = end; j-- > first;) {
+            const std::uint16_t u = words[j];
+            if (kindOf(u) != kPlainNode) board[pointOf(u)] = static_cast<std::uint8_t>(oldStone(u));
         }
-        if (match >= 0) {
-            PositionHit hit;
-            hit.game = index;
-            hit.node = node;
-            hit.move = moves;
-            findNext(plan, g, i, static_cast<std::uint32_t>(match), hit);
-            hits.push_back(hit);
+    }
+
+    // The first placement that matches after the node applied last, or -1. Only those its
+    // changes touched can, its parent matching none; the root has no parent, so there
+    // every place counts.
+    int firstMatch(bool root) const {
+        int match = -1;
+        if (root) {
+            if (!changed) return plan.emptyBoardFirst;
+            for (std::uint32_t pl = 0; pl < plan.placements.size() && match < 0; ++pl)
+                if (plan.matches(pl, board.data())) match = static_cast<int>(pl);
+            return match;
+        }
+        for (std::uint32_t pl : triggered)
+            if ((match < 0 || pl < static_cast<std::uint32_t>(match)) && plan.matches(pl, board.data()))
+                match = static_cast<int>(pl);
+        return match;
+    }
+};
+
+// A hit at node `node` of game `index`, whose words end before `end`, by placement `match`.
+PositionHit hitAt(const Plan& plan, const SearchGame& g, std::uint32_t index, std::uint32_t node,
+                  std::uint32_t moves, std::size_t end, int match) {
+    PositionHit hit;
+    hit.game = index;
+    hit.node = node;
+    hit.move = moves;
+    findNext(plan, g, end, static_cast<std::uint32_t>(match), hit);
+    return hit;
+}
+
+// searchGame for a game of one line: nothing to go back up, and the first hit ends the
+// game, as does a checkpoint after which no place can match any more.
+void searchLine(const Plan& plan, const SearchGame& g, std::uint32_t index, std::vector<PositionHit>& hits,
+                Scratch& scratch) {
+    Replay r{plan, g.words.data(), g.words.size(), scratch.triggered};
+    const bool giveUp = plan.giveUp && !g.emptiedLater.empty();
+    std::uint32_t moves = 0;
+    for (std::size_t i = 0, node = 0; i < r.size; ++node) {
+        i = r.apply(i, moves);
+        if (const int match = r.firstMatch(node == 0); match >= 0) {
+            hits.push_back(hitAt(plan, g, index, static_cast<std::uint32_t>(node), moves, i, match));
             return;
         }
         if (giveUp && (node + 1) % SearchGame::kCheckpoint == 0) {
             const std::size_t c = (node + 1) / SearchGame::kCheckpoint - 1;
-            if (c < g.emptiedLater.size() && plan.allDead(taken, g.emptiedLater[c])) return;
+            if (c < g.emptiedLater.size() && plan.allDead(r.taken, g.emptiedLater[c])) return;
         }
     }
 }
 
+// Every hit of a game with variations: its nodes in order, going back up the path where
+// a variation begins, the nodes below a hit passed over.
 void searchGame(const Plan& plan, const SearchGame& g, std::uint32_t index, std::vector<PositionHit>& hits,
                 Scratch& scratch) {
-    std::array<std::uint8_t, kPoints> board{};
-    std::array<std::uint64_t, 6> taken{};
-    const bool giveUp = plan.giveUp && g.oneLine && !g.emptiedLater.empty();
+    Replay r{plan, g.words.data(), g.words.size(), scratch.triggered};
     auto& path = scratch.path;
-    auto& triggered = scratch.triggered;
     path.clear();
     std::size_t skipped = 0;   // nodes below a hit on the path, not applied
     std::size_t hitDepth = 0;  // path size at the hit whose nodes are skipped, or 0
     std::uint32_t ordinal = 0;
-    const std::uint16_t* words = g.words.data();
-    const std::uint32_t* starts = plan.triggerStart.data();
-    const std::uint32_t* triggers = plan.triggers.data();
     std::size_t i = 0;
-    const std::size_t n = g.words.size();
-    while (i < n) {
-        const std::uint16_t w = words[i];
-        if (kindOf(w) == kUp) {
+    while (i < r.size) {
+        if (const std::uint16_t w = r.words[i]; kindOf(w) == kUp) {
             std::size_t up = static_cast<std::size_t>(upCount(w));
             const std::size_t fromSkipped = std::min(up, skipped);
             skipped -= fromSkipped;
             up -= fromSkipped;
             for (; up > 0 && !path.empty(); --up) {
-                const Scratch::Applied a = path.back();
+                r.undo(path.back().first, path.back().end);
                 path.pop_back();
-                for (std::uint32_t j = a.end; j-- > a.first;) {
-                    const std::uint16_t u = words[j];
-                    if (kindOf(u) != kPlainNode) board[pointOf(u)] = static_cast<std::uint8_t>(oldStone(u));
-                }
             }
             if (path.size() < hitDepth) hitDepth = 0;
             ++i;
             continue;
         }
-        const std::uint32_t nodeOrdinal = ordinal++;
+        const std::uint32_t node = ordinal++;
         const std::size_t first = i;
         if (hitDepth != 0) {
             ++skipped;
-            for (++i; i < n && continuesNode(words[i]); ++i) {
+            for (++i; i < r.size && continuesNode(r.words[i]); ++i) {
             }
             continue;
         }
-        triggered.clear();
         std::uint32_t moves = path.empty() ? 0 : path.back().moves;
-        bool changed = false;
-        for (;;) {
-            const std::uint16_t u = words[i];
-            if (kindOf(u) == kPlainNode) {
-                if (newStone(u) != Empty) ++moves;  // a pass
-            } else {
-                if (kindOf(u) != kChange) ++moves;
-                const int p = pointOf(u), s = newStone(u);
-                board[p] = static_cast<std::uint8_t>(s);
-                if (s == Empty) taken[p / 64] &= ~(1ull << (p % 64));
-                else taken[p / 64] |= 1ull << (p % 64);
-                changed = true;
-                const std::uint32_t t0 = starts[p * 3 + s], t1 = starts[p * 3 + s + 1];
-                if (t0 != t1) triggered.insert(triggered.end(), triggers + t0, triggers + t1);
-            }
-            ++i;
-            if (i >= n || !continuesNode(words[i])) break;
-        }
+        i = r.apply(i, moves);
         path.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(i), moves});
-        int match = -1;
-        if (nodeOrdinal == 0) {
-            // The root has no node above it: every place counts, not only those touched.
-            if (!changed) match = plan.emptyBoardFirst;
-            else
-                for (std::uint32_t pl = 0; pl < plan.placements.size() && match < 0; ++pl)
-                    if (plan.matches(pl, board.data())) match = static_cast<int>(pl);
-        } else {
-            for (std::uint32_t pl : triggered)
-                if ((match < 0 || pl < static_cast<std::uint32_t>(match)) && plan.matches(pl, board.data()))
-                    match = static_cast<int>(pl);
-        }
-        if (match >= 0) {
-            PositionHit hit;
-            hit.game = index;
-            hit.node = nodeOrdinal;
-            hit.move = moves;
-            findNext(plan, g, i, static_cast<std::uint32_t>(match), hit);
-            hits.push_back(hit);
+        if (const int match = r.firstMatch(node == 0); match >= 0) {
+            hits.push_back(hitAt(plan, g, index, node, moves, i, match));
             hitDepth = path.size();
-            if (g.oneLine) return;  // all that follows is below the hit
-        }
-        if (giveUp && (nodeOrdinal + 1) % SearchGame::kCheckpoint == 0) {
-            const std::size_t c = (nodeOrdinal + 1) / SearchGame::kCheckpoint - 1;
-            if (c < g.emptiedLater.size() && plan.allDead(taken, g.emptiedLater[c])) return;
         }
     }
 }

@@ -349,21 +349,24 @@ void LibraryDialog::showGames(std::vector<LibraryEntry> entries) {
     listed_ = std::move(entries);
     hitsTable->setSortingEnabled(false);
     hitsTable->setRowCount(static_cast<int>(listed_.size()));
-    for (int row = 0; row < static_cast<int>(listed_.size()); ++row) {
-        const LibraryEntry& e = listed_[static_cast<std::size_t>(row)];
-        auto* black = textItem(e.black);
-        black->setData(Qt::UserRole, row);
-        hitsTable->setItem(row, kBlack, black);
-        hitsTable->setItem(row, kWhite, textItem(e.white));
-        hitsTable->setItem(row, kDate, textItem(e.date));
-        hitsTable->setItem(row, kEvent, textItem(e.event));
-        hitsTable->setItem(row, kResult, textItem(e.result));
-        hitsTable->setItem(row, kMoves, numberItem(e.moves));
-        hitsTable->setItem(row, kMove, textItem(std::string()));
-    }
+    for (int row = 0; row < static_cast<int>(listed_.size()); ++row)
+        fillRow(row, listed_[static_cast<std::size_t>(row)], std::nullopt);
     hitsTable->setSortingEnabled(true);
     foundLabel->setText(tr("Games found: %1").arg(listed_.size()));
     showContinuations({});
+}
+
+void LibraryDialog::fillRow(int row, const LibraryEntry& e, std::optional<int> move) {
+    // The first column keeps the row's place in what is listed, whatever the sorting.
+    auto* black = textItem(e.black);
+    black->setData(Qt::UserRole, row);
+    hitsTable->setItem(row, kBlack, black);
+    hitsTable->setItem(row, kWhite, textItem(e.white));
+    hitsTable->setItem(row, kDate, textItem(e.date));
+    hitsTable->setItem(row, kEvent, textItem(e.event));
+    hitsTable->setItem(row, kResult, textItem(e.result));
+    hitsTable->setItem(row, kMoves, numberItem(e.moves));
+    hitsTable->setItem(row, kMove, move ? numberItem(*move) : textItem(std::string()));
 }
 
 void LibraryDialog::searchPosition() {
@@ -399,16 +402,7 @@ void LibraryDialog::showHits(const PositionResult& result) {
     hitsTable->setRowCount(static_cast<int>(result.hits.size()));
     for (int row = 0; row < static_cast<int>(result.hits.size()); ++row) {
         const PositionHit& h = result.hits[static_cast<std::size_t>(row)];
-        const LibraryEntry& e = searched_->entries[h.game];
-        auto* black = textItem(e.black);
-        black->setData(Qt::UserRole, row);
-        hitsTable->setItem(row, kBlack, black);
-        hitsTable->setItem(row, kWhite, textItem(e.white));
-        hitsTable->setItem(row, kDate, textItem(e.date));
-        hitsTable->setItem(row, kEvent, textItem(e.event));
-        hitsTable->setItem(row, kResult, textItem(e.result));
-        hitsTable->setItem(row, kMoves, numberItem(e.moves));
-        hitsTable->setItem(row, kMove, numberItem(static_cast<int>(h.move)));
+        fillRow(row, searched_->entries[h.game], static_cast<int>(h.move));
     }
     hitsTable->setSortingEnabled(true);
     std::size_t games = 0;

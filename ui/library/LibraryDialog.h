@@ -100,6 +100,8 @@ private:
     void showScan();
     void showGames(std::vector<LibraryEntry> entries);
     void showHits(const PositionResult& result);
+    // Row `row` of the list: game `e`, found at `move` of it (none for a search by info).
+    void fillRow(int row, const LibraryEntry& e, std::optional<int> move);
     void showContinuations(const std::vector<Continuation>& next);
 
     LibraryContents& contents_;
