@@ -29,6 +29,8 @@ struct LogEntry {
         NotListed,     // an opened game's steps `step` to `value` are not listed
         Note,          // `text`, as written by whoever added it (the engine's lines)
         SetUp,         // `step` set stones up (AB/AW/AE after the first move)
+        Doubtful,      // `value` points of the count an engine does not give that side,
+                       // named in `text` as SGF points ("sc ib"): a defensive move may be due
     };
     Kind kind = Kind::Note;
     std::int32_t step = 0;
@@ -41,6 +43,8 @@ struct LogEntry {
     std::string name;
     GameResult result;
     std::string text;
+    // Both sides had `name` when the line was made: the line adds the side's colour.
+    bool namesAlike = false;
 
     // True for the lines that go to a step of the game they belong to.
     bool isStepLine() const {

@@ -140,6 +140,42 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--game erwartet eine Partienummer ab 1, nicht „%1“</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>With --convert: say nothing but errors (not what a .go file leaves out, nor that the file holds several games).</source>
+        <translation>Mit --convert: nur Fehler melden (weder, was eine .go-Datei auslässt, noch, dass die Datei mehrere Partien enthält).</translation>
+    </message>
+    <message>
+        <source>--quiet goes with --convert</source>
+        <translation>--quiet gehört zu --convert</translation>
+    </message>
+    <message>
         <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
         <translation>Die Partiesammlung, ohne Fenster: &apos;add DIR&apos; fügt einen Ordner hinzu und erfasst seine Partien; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; gibt die Partien aus, die diese Stellung erreichen, und was danach kam.</translation>
     </message>
@@ -164,8 +200,8 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--library und --convert gehen nicht zusammen</translation>
     </message>
     <message>
-        <source>--numbers and --game go with --convert</source>
-        <translation>--numbers und --game gehören zu --convert</translation>
+        <source>--numbers, --game and --quiet go with --convert</source>
+        <translation>--numbers, --game und --quiet gehören zu --convert</translation>
     </message>
     <message>
         <source>--library add takes one folder</source>
@@ -209,6 +245,31 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
         <translation>%1 enthält %2 Partien; Partie %3 wird umgewandelt (--game N wählt eine andere)</translation>
+    </message>
+    <message>
+        <source>variations: %1 (%2 nodes)</source>
+        <translation>Varianten: %1 (%2 Knoten)</translation>
+    </message>
+    <message>
+        <source>marks: %1</source>
+        <translation>Markierungen: %1</translation>
+    </message>
+    <message>
+        <source>annotations: %1</source>
+        <translation>Bewertungen: %1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the main line, comments and step names; left out: %2</source>
+        <translation>%1 behält die Hauptvariante, Kommentare und Zugnamen; ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things left out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 holds one game: there is no game %2</source>
+        <translation>%1 enthält eine Partie: Es gibt keine Partie %2</translation>
     </message>
 </context>
 <context>
@@ -308,10 +369,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>Es konnte keine Go-Engine gestartet werden. Installieren Sie GNU Go (sudo apt install gnugo) oder nennen Sie eine andere GTP-Engine unter Steuerung &gt; Computer &gt; Engine...</translation>
     </message>
     <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>der Computer spielt nicht mehr; die Spieler spielen allein weiter</translation>
-    </message>
-    <message>
         <source>no hint: </source>
         <translation>kein Tipp: </translation>
     </message>
@@ -390,6 +447,24 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>der Computer spielt %1 nicht mehr</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1, Level %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>der Computer spielt nicht mehr; die Spieler spielen allein weiter</translation>
+    </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>kein Gebiet zur Prüfung der Zählung: </translation>
     </message>
 </context>
 <context>
@@ -713,14 +788,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>%1 konnte nicht gesichert werden: ist ein Ordner</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>cannot create a temporary file in %1</source>
-        <translation>in %1 kann keine temporäre Datei angelegt werden</translation>
-    </message>
-    <message>
         <source>writing failed</source>
         <translation>Schreiben fehlgeschlagen</translation>
     </message>
@@ -859,14 +926,6 @@ Als SGF: %3</translation>
         <translation>der Text</translation>
     </message>
     <message>
-        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
-        <translation>%1: kein gültiges %2 (der Zeichensatz, den CA nennt); der Text ist nicht lesbar</translation>
-    </message>
-    <message>
-        <source>%1: not valid %2; the text cannot be read</source>
-        <translation>%1: kein gültiges %2; der Text ist nicht lesbar</translation>
-    </message>
-    <message>
         <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
         <translation>eine Partie mit %1 Zügen ist mehr, als eine SGF-Datei hier fassen kann (höchstens %2)</translation>
     </message>
@@ -972,7 +1031,7 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>move %1: no step left to number it</source>
-        <translation>Zug %1: Es ist kein Schritt mehr übrig, um ihn zu zählen</translation>
+        <translation>Zug %1: keine Zugnummer mehr frei, um ihn zu zählen</translation>
     </message>
     <message>
         <source>move %1 is on a taken point; kept as recorded</source>
@@ -993,6 +1052,50 @@ Als SGF: %3</translation>
     <message>
         <source>game %1: %2</source>
         <translation>Partie %1: %2</translation>
+    </message>
+    <message>
+        <source>not a Pebbler process file: %1</source>
+        <translation>keine Pebbler-Partiedatei: %1</translation>
+    </message>
+    <message>
+        <source>could not save %1: the file is read-only</source>
+        <translation>%1 konnte nicht gesichert werden: Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other places</source>
+        <translation>%1 und %2 weitere Stellen</translation>
+    </message>
+    <message>
+        <source>%1 (the charset CA names)</source>
+        <translation>%1 (der Zeichensatz, den CA nennt)</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the Latin-1 character of that byte</source>
+        <translation>%1 enthielt Bytes, die kein gültiges %2 sind; jedes wurde als das Latin-1-Zeichen dieses Bytes gelesen</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the replacement character U+FFFD</source>
+        <translation>%1 enthielt Bytes, die kein gültiges %2 sind; jedes wurde als Ersatzzeichen U+FFFD gelesen</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>not an SGF file: it holds binary data, and no game tree in it can be read (%1)</source>
+        <translation>keine SGF-Datei: Sie enthält Binärdaten, und kein Spielbaum darin ist lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
+        <translation>keine SGF-Datei: Keiner ihrer %1 Spielbäume ist lesbar (der erste: %2)</translation>
     </message>
     <message>
         <source>a set-up stone at line %1 is off the board; the line stops there</source>
@@ -1656,16 +1759,8 @@ Als SGF: %3</translation>
         <translation>Laden</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>Partie aus  *.go  -Datei laden</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Sichern</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>Partie als  *.go -Datei sichern</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1786,14 +1881,6 @@ Als SGF: %3</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>Tote Steine anklicken, um sie zu entfernen</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>Links/rechts klicken füllt Schwarz/Weiß.</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1964,7 +2051,7 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>Die Partiedatei behält die Hauptlinie, Kommentare und Schrittnamen, aber keine Varianten, Markierungen oder Bewertungen. Trotzdem speichern?</translation>
+        <translation>Die Partiedatei behält die Hauptvariante, Kommentare und Zugnamen, aber keine Varianten, Markierungen oder Bewertungen. Trotzdem sichern?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -2096,7 +2183,7 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>How good the move of this step is</source>
-        <translation>Wie gut der Zug dieses Schritts ist</translation>
+        <translation>Wie gut dieser Zug ist</translation>
     </message>
     <message>
         <source>Whom the position favours</source>
@@ -2104,7 +2191,44 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>Ein Brennpunkt: ein Schritt, der die Partie entscheidet</translation>
+        <translation>Ein Brennpunkt: ein Zug, der die Partie entscheidet</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>Tote Steine anklicken, um sie zu entfernen</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>Links/rechts klicken setzt schwarze/weiße Steine.</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>Partie aus *.go-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>Partie als *.go-Datei sichern</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>Zugname</translation>
+    </message>
+    <message>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>1 Punkt braucht vielleicht einen Verteidigungszug: %1</translation>
+    </message>
+    <message>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>%1 Punkte brauchen vielleicht einen Verteidigungszug: %2</translation>
     </message>
     <message>
         <source>Li&amp;brary...</source>
@@ -2113,17 +2237,6 @@ Als SGF: %3</translation>
     <message>
         <source>Library &amp;Moves</source>
         <translation>Züge der Partiesa&amp;mmlung</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
     </message>
 </context>
 <context>
@@ -2163,6 +2276,19 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>%1  %2 – %3, %4 steps</source>
         <translation>%1  %2 – %3, %4 Züge</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>S+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>W+%1</translation>
     </message>
 </context>
 <context>

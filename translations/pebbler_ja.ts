@@ -140,6 +140,42 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--game には 1 以上の対局番号を指定します（「%1」ではなく）</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示する。</translation>
+    </message>
+    <message>
+        <source>With --convert: say nothing but errors (not what a .go file leaves out, nor that the file holds several games).</source>
+        <translation>--convert と共に: エラーだけを表示する (.go ファイルに残らないものや、ファイルに複数の対局があることは表示しない)。</translation>
+    </message>
+    <message>
+        <source>--quiet goes with --convert</source>
+        <translation>--quiet は --convert と共に使います</translation>
+    </message>
+    <message>
         <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
         <translation>対局ライブラリをウィンドウなしで使います: &apos;add DIR&apos; はフォルダーを加えてその対局を索引に入れ、&apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; はその局面に至る対局と、その後に打たれた手を表示します。</translation>
     </message>
@@ -164,8 +200,8 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--library と --convert は同時に使えません</translation>
     </message>
     <message>
-        <source>--numbers and --game go with --convert</source>
-        <translation>--numbers と --game は --convert と共に使います</translation>
+        <source>--numbers, --game and --quiet go with --convert</source>
+        <translation>--numbers、--game、--quiet は --convert と共に使います</translation>
     </message>
     <message>
         <source>--library add takes one folder</source>
@@ -209,6 +245,31 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
         <translation>%1 には %2 局あります。第 %3 局を変換します（--game N で別の対局を選べます）</translation>
+    </message>
+    <message>
+        <source>variations: %1 (%2 nodes)</source>
+        <translation>変化図: %1 (%2 ノード)</translation>
+    </message>
+    <message>
+        <source>marks: %1</source>
+        <translation>記号: %1</translation>
+    </message>
+    <message>
+        <source>annotations: %1</source>
+        <translation>評価: %1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the main line, comments and step names; left out: %2</source>
+        <translation>%1 には本譜、コメント、手の名前が残ります。残らないもの: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things left out</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 holds one game: there is no game %2</source>
+        <translation>%1 には 1 局しかありません: 第 %2 局はありません</translation>
     </message>
 </context>
 <context>
@@ -308,10 +369,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>囲碁エンジンを起動できませんでした。GNU Go をインストールする (sudo apt install gnugo) か、操作 &gt; コンピューター &gt; エンジン... でほかの GTP エンジンを指定してください。</translation>
     </message>
     <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>コンピューターは打つのをやめます。対局は対局者同士で続きます</translation>
-    </message>
-    <message>
         <source>no hint: </source>
         <translation>ヒントなし: </translation>
     </message>
@@ -390,6 +447,24 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>コンピュータは%1を打つのをやめます</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1 レベル %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>コンピューターは打つのをやめます。対局は対局者同士で続きます</translation>
+    </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>地の判定なし: </translation>
     </message>
 </context>
 <context>
@@ -713,14 +788,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>%1 を保存できませんでした: フォルダーです</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 は読み取り専用です</translation>
-    </message>
-    <message>
-        <source>cannot create a temporary file in %1</source>
-        <translation>%1 に一時ファイルを作れません</translation>
-    </message>
-    <message>
         <source>writing failed</source>
         <translation>書き込みに失敗しました</translation>
     </message>
@@ -859,14 +926,6 @@ SGF として: %3</translation>
         <translation>テキスト</translation>
     </message>
     <message>
-        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
-        <translation>%1: 正しい %2 (CA が指定した文字コード) ではありません。テキストを読めません</translation>
-    </message>
-    <message>
-        <source>%1: not valid %2; the text cannot be read</source>
-        <translation>%1: 正しい %2 ではありません。テキストを読めません</translation>
-    </message>
-    <message>
         <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
         <translation>%1 手の対局は、ここで SGF ファイルに収められる量を超えています (最大 %2)</translation>
     </message>
@@ -993,6 +1052,50 @@ SGF として: %3</translation>
     <message>
         <source>game %1: %2</source>
         <translation>第 %1 局: %2</translation>
+    </message>
+    <message>
+        <source>not a Pebbler process file: %1</source>
+        <translation>Pebbler の対局ファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>could not save %1: the file is read-only</source>
+        <translation>%1 を保存できませんでした: ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>フォルダー %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other places</source>
+        <translation>%1 ほか %2 か所</translation>
+    </message>
+    <message>
+        <source>%1 (the charset CA names)</source>
+        <translation>%1 (CA が指定した文字コード)</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the Latin-1 character of that byte</source>
+        <translation>%1 に正しい %2 ではないバイトがありました。それぞれそのバイトの Latin-1 文字として読みました</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the replacement character U+FFFD</source>
+        <translation>%1 に正しい %2 ではないバイトがありました。それぞれ置換文字 U+FFFD として読みました</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>not an SGF file: it holds binary data, and no game tree in it can be read (%1)</source>
+        <translation>SGF ファイルではありません: バイナリデータを含み、読めるゲームツリーがありません (%1)</translation>
+    </message>
+    <message>
+        <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
+        <translation>SGF ファイルではありません: %1 個のゲームツリーのどれも読めません (最初のもの: %2)</translation>
     </message>
     <message>
         <source>a set-up stone at line %1 is off the board; the line stops there</source>
@@ -1609,7 +1712,7 @@ SGF として: %3</translation>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>対局</translation>
+        <translation>対局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1617,7 +1720,7 @@ SGF として: %3</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>終局</translation>
+        <translation>停止中</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -1629,7 +1732,7 @@ SGF として: %3</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation>終了</translation>
+        <translation>計算済</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1656,20 +1759,12 @@ SGF として: %3</translation>
         <translation>開く</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>対局を  *.go  ファイルから読み込む</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <source>Save process as  *.go file</source>
-        <translation>対局を  *.go ファイルに保存する</translation>
-    </message>
-    <message>
         <source>Save &amp;As Text</source>
-        <translation>テキスト(&amp;A)</translation>
+        <translation>TXT で保存(&amp;A)</translation>
     </message>
     <message>
         <source>Save the game as text file</source>
@@ -1786,14 +1881,6 @@ SGF として: %3</translation>
     <message>
         <source>None</source>
         <translation>なし</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>死に石をクリックして取り除いてください</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左/右クリックで黒/白の石を置きます。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1964,7 +2051,7 @@ SGF として: %3</translation>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>対局ファイルには本譜、コメント、手の名前が残りますが、変化図、印、注記は残りません。それでも保存しますか?</translation>
+        <translation>対局ファイルには本譜、コメント、手の名前が残りますが、変化図、記号、評価は残りません。それでも保存しますか?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -2104,7 +2191,44 @@ SGF として: %3</translation>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>急所: 勝負を決める一手</translation>
+        <translation>勝負所: 勝負を決める一手</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>死に石をクリックして取り除いてください</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左/右クリックで黒/白の石を置きます。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>対局を *.go ファイルから読み込む</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>対局を *.go ファイルに保存する</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>手の名前</translation>
+    </message>
+    <message>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>手入れが必要かもしれない点 1 か所: %1</translation>
+    </message>
+    <message>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>手入れが必要かもしれない点 %1 か所: %2</translation>
     </message>
     <message>
         <source>Li&amp;brary...</source>
@@ -2113,17 +2237,6 @@ SGF として: %3</translation>
     <message>
         <source>Library &amp;Moves</source>
         <translation>ライブラリの手(&amp;M)</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>コマンドラインオプションのヘルプを表示する。</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
     </message>
 </context>
 <context>
@@ -2163,6 +2276,19 @@ Do you want to replace it?</source>
     <message>
         <source>%1  %2 – %3, %4 steps</source>
         <translation>%1  %2 – %3、%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>黒+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>白+%1</translation>
     </message>
 </context>
 <context>

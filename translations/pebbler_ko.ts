@@ -140,6 +140,42 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--game에는 1부터의 대국 번호가 필요합니다(&apos;%1&apos;이 아님)</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>사용 방법: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[옵션]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>인자:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>명령행 옵션 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>버전 정보를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>With --convert: say nothing but errors (not what a .go file leaves out, nor that the file holds several games).</source>
+        <translation>--convert와 함께: 오류만 알림 (.go 파일에 남지 않는 것이나 파일에 대국이 여러 개 있다는 것은 알리지 않음).</translation>
+    </message>
+    <message>
+        <source>--quiet goes with --convert</source>
+        <translation>--quiet는 --convert와 함께 씁니다</translation>
+    </message>
+    <message>
         <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
         <translation>창 없이 대국 라이브러리를 씁니다: &apos;add DIR&apos;는 폴더를 더하고 그 대국을 색인하며, &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos;는 그 국면에 이른 대국과 그다음 수를 보여 줍니다.</translation>
     </message>
@@ -164,8 +200,8 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--library와 --convert는 함께 쓸 수 없습니다</translation>
     </message>
     <message>
-        <source>--numbers and --game go with --convert</source>
-        <translation>--numbers와 --game은 --convert와 함께 씁니다</translation>
+        <source>--numbers, --game and --quiet go with --convert</source>
+        <translation>--numbers, --game, --quiet는 --convert와 함께 씁니다</translation>
     </message>
     <message>
         <source>--library add takes one folder</source>
@@ -209,6 +245,31 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
         <translation>%1에는 대국이 %2개 있습니다. %3번 대국을 변환합니다 (--game N으로 다른 대국을 고릅니다)</translation>
+    </message>
+    <message>
+        <source>variations: %1 (%2 nodes)</source>
+        <translation>변화도: %1 (%2 노드)</translation>
+    </message>
+    <message>
+        <source>marks: %1</source>
+        <translation>표시: %1</translation>
+    </message>
+    <message>
+        <source>annotations: %1</source>
+        <translation>평가: %1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the main line, comments and step names; left out: %2</source>
+        <translation>%1에는 주 수순, 설명, 수의 이름이 남습니다. 빠진 것: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things left out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 holds one game: there is no game %2</source>
+        <translation>%1에는 대국이 하나뿐입니다: %2번 대국은 없습니다</translation>
     </message>
 </context>
 <context>
@@ -308,10 +369,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>바둑 엔진을 시작할 수 없습니다. GNU Go를 설치하거나 (sudo apt install gnugo) 조작 &gt; 컴퓨터 &gt; 엔진...에서 다른 GTP 엔진을 지정하세요.</translation>
     </message>
     <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>컴퓨터가 그만 둡니다. 대국은 사람끼리 이어 갑니다</translation>
-    </message>
-    <message>
         <source>no hint: </source>
         <translation>힌트 없음: </translation>
     </message>
@@ -391,6 +448,24 @@ Try &apos;pebbler --help&apos;.</source>
         <source>the computer stops playing %1</source>
         <translation>컴퓨터가 %1 두기를 멈춥니다</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1 레벨 %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>컴퓨터가 그만 둡니다. 대국은 사람끼리 이어 갑니다</translation>
+    </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>집 판정 없음: </translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -464,7 +539,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>&amp;Hint, score and dead stones:</source>
-        <translation>힌트, 점수, 죽은 돌(&amp;H):</translation>
+        <translation>힌트, 점수, 사석(&amp;H):</translation>
     </message>
     <message>
         <source>Engines:</source>
@@ -498,7 +573,7 @@ Try &apos;pebbler --help&apos;.</source>
     <name>Files</name>
     <message>
         <source>Jigo</source>
-        <translation>빅</translation>
+        <translation>무승부</translation>
     </message>
     <message>
         <source>Black wins by %1</source>
@@ -713,14 +788,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>%1 파일을 저장할 수 없습니다: 폴더입니다</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 파일은 읽기 전용입니다</translation>
-    </message>
-    <message>
-        <source>cannot create a temporary file in %1</source>
-        <translation>%1에 임시 파일을 만들 수 없습니다</translation>
-    </message>
-    <message>
         <source>writing failed</source>
         <translation>쓰기에 실패했습니다</translation>
     </message>
@@ -859,14 +926,6 @@ SGF로 읽으면: %3</translation>
         <translation>텍스트</translation>
     </message>
     <message>
-        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
-        <translation>%1: 올바른 %2(CA가 지정한 문자 집합)이(가) 아닙니다. 텍스트를 읽을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>%1: not valid %2; the text cannot be read</source>
-        <translation>%1: 올바른 %2이(가) 아닙니다. 텍스트를 읽을 수 없습니다</translation>
-    </message>
-    <message>
         <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
         <translation>%1수의 대국은 여기서 SGF 파일에 담을 수 있는 것보다 깁니다 (최대 %2)</translation>
     </message>
@@ -995,6 +1054,50 @@ SGF로 읽으면: %3</translation>
         <translation>%1번 대국: %2</translation>
     </message>
     <message>
+        <source>not a Pebbler process file: %1</source>
+        <translation>Pebbler 대국 파일이 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>could not save %1: the file is read-only</source>
+        <translation>%1 파일을 저장할 수 없습니다: 파일이 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>%1 폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other places</source>
+        <translation>%1 외 %2곳</translation>
+    </message>
+    <message>
+        <source>%1 (the charset CA names)</source>
+        <translation>%1(CA가 지정한 문자 집합)</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the Latin-1 character of that byte</source>
+        <translation>%1에 올바른 %2이(가) 아닌 바이트가 있었습니다. 각각 그 바이트의 Latin-1 문자로 읽었습니다</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the replacement character U+FFFD</source>
+        <translation>%1에 올바른 %2이(가) 아닌 바이트가 있었습니다. 각각 대체 문자 U+FFFD로 읽었습니다</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>not an SGF file: it holds binary data, and no game tree in it can be read (%1)</source>
+        <translation>SGF 파일이 아닙니다: 이진 데이터가 들어 있고 읽을 수 있는 게임 트리가 없습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
+        <translation>SGF 파일이 아닙니다: 게임 트리 %1개 중 읽을 수 있는 것이 없습니다 (첫 번째: %2)</translation>
+    </message>
+    <message>
         <source>a set-up stone at line %1 is off the board; the line stops there</source>
         <translation>%1번째 줄의 배치 돌이 바둑판 밖에 있습니다. 그 수순은 거기서 끝납니다</translation>
     </message>
@@ -1075,7 +1178,7 @@ SGF로 읽으면: %3</translation>
     </message>
     <message>
         <source>B+3.5, W+R, 0 (jigo)</source>
-        <translation>B+3.5, W+R, 0 (빅)</translation>
+        <translation>B+3.5, W+R, 0 (무승부)</translation>
     </message>
     <message>
         <source>&amp;Result:</source>
@@ -1617,7 +1720,7 @@ SGF로 읽으면: %3</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>종국</translation>
+        <translation>정지</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -1656,16 +1759,8 @@ SGF로 읽으면: %3</translation>
         <translation>열기</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>*.go  파일에서 대국 불러오기</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>저장</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>대국을  *.go 파일로 저장</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1786,14 +1881,6 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>None</source>
         <translation>없음</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>사석을 클릭해 들어내세요</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>왼쪽/오른쪽 클릭으로 흑/백 돌을 채웁니다.</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1964,7 +2051,7 @@ SGF로 읽으면: %3</translation>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>대국 파일에는 본보, 주석, 수의 이름이 남지만 변화도, 표시, 평가는 남지 않습니다. 그래도 저장할까요?</translation>
+        <translation>대국 파일에는 주 수순, 설명, 수의 이름이 남지만 변화도, 표시, 평가는 남지 않습니다. 그래도 저장할까요?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -2104,7 +2191,44 @@ SGF로 읽으면: %3</translation>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>급소: 승부를 가르는 수</translation>
+        <translation>승부처: 승부를 가르는 수</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>백</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>사석을 클릭해 들어내세요</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>왼쪽/오른쪽 클릭으로 흑/백 돌을 채웁니다.</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>*.go 파일에서 대국 불러오기</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>대국을 *.go 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>수 이름</translation>
+    </message>
+    <message>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>손질이 필요할 수 있는 곳 1곳: %1</translation>
+    </message>
+    <message>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>손질이 필요할 수 있는 곳 %1곳: %2</translation>
     </message>
     <message>
         <source>Li&amp;brary...</source>
@@ -2113,17 +2237,6 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>Library &amp;Moves</source>
         <translation>라이브러리의 수(&amp;M)</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>명령행 옵션 도움말을 표시합니다.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
     </message>
 </context>
 <context>
@@ -2163,6 +2276,19 @@ Do you want to replace it?</source>
     <message>
         <source>%1  %2 – %3, %4 steps</source>
         <translation>%1  %2 – %3, %4수</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>흑+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>백+%1</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,42 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--game 需要从 1 起的对局编号，而不是“%1”</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <source>With --convert: say nothing but errors (not what a .go file leaves out, nor that the file holds several games).</source>
+        <translation>与 --convert 一起用：只报告错误（不说明 .go 文件略去的内容，也不说明文件含多局棋）。</translation>
+    </message>
+    <message>
+        <source>--quiet goes with --convert</source>
+        <translation>--quiet 须与 --convert 一起使用</translation>
+    </message>
+    <message>
         <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
         <translation>不开窗口使用棋谱库：&apos;add DIR&apos; 添加文件夹并为其中的对局建立索引；&apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; 列出到达该局面的对局以及之后的着法。</translation>
     </message>
@@ -164,8 +200,8 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--library 与 --convert 不能同时使用</translation>
     </message>
     <message>
-        <source>--numbers and --game go with --convert</source>
-        <translation>--numbers 和 --game 需与 --convert 一起使用</translation>
+        <source>--numbers, --game and --quiet go with --convert</source>
+        <translation>--numbers、--game 和 --quiet 需与 --convert 一起使用</translation>
     </message>
     <message>
         <source>--library add takes one folder</source>
@@ -209,6 +245,31 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
         <translation>%1 含 %2 局棋；转换第 %3 局（用 --game N 选择另一局）</translation>
+    </message>
+    <message>
+        <source>variations: %1 (%2 nodes)</source>
+        <translation>变化：%1（%2 个节点）</translation>
+    </message>
+    <message>
+        <source>marks: %1</source>
+        <translation>标记：%1</translation>
+    </message>
+    <message>
+        <source>annotations: %1</source>
+        <translation>评价：%1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the main line, comments and step names; left out: %2</source>
+        <translation>%1 保留主线、评论和步名；略去：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things left out</comment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1 holds one game: there is no game %2</source>
+        <translation>%1 只含一局棋：没有第 %2 局</translation>
     </message>
 </context>
 <context>
@@ -275,7 +336,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>Annotation</source>
-        <translation>评注</translation>
+        <translation>评价</translation>
     </message>
 </context>
 <context>
@@ -306,10 +367,6 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
         <translation>无法启动围棋引擎。请安装 GNU Go（sudo apt install gnugo），或在 控制 &gt; 电脑 &gt; 引擎... 中指定其他 GTP 引擎。</translation>
-    </message>
-    <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>电脑停止下棋；对局在对局者之间继续</translation>
     </message>
     <message>
         <source>no hint: </source>
@@ -390,6 +447,24 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>电脑不再下%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1 级别 %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>电脑停止下棋；对局在对局者之间继续</translation>
+    </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>没有地域判断：</translation>
     </message>
 </context>
 <context>
@@ -713,14 +788,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>无法保存 %1：是一个文件夹</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 是只读的</translation>
-    </message>
-    <message>
-        <source>cannot create a temporary file in %1</source>
-        <translation>无法在 %1 中创建临时文件</translation>
-    </message>
-    <message>
         <source>writing failed</source>
         <translation>写入失败</translation>
     </message>
@@ -859,14 +926,6 @@ As SGF: %3</source>
         <translation>文本</translation>
     </message>
     <message>
-        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
-        <translation>%1：不是有效的 %2（CA 指定的字符集）；无法读取文本</translation>
-    </message>
-    <message>
-        <source>%1: not valid %2; the text cannot be read</source>
-        <translation>%1：不是有效的 %2；无法读取文本</translation>
-    </message>
-    <message>
         <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
         <translation>%1 手的对局超出了此处 SGF 文件所能容纳的范围（最多 %2）</translation>
     </message>
@@ -993,6 +1052,50 @@ As SGF: %3</source>
     <message>
         <source>game %1: %2</source>
         <translation>第 %1 局：%2</translation>
+    </message>
+    <message>
+        <source>not a Pebbler process file: %1</source>
+        <translation>不是 Pebbler 对局文件：%1</translation>
+    </message>
+    <message>
+        <source>could not save %1: the file is read-only</source>
+        <translation>无法保存 %1：文件是只读的</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>无法写入文件夹 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other places</source>
+        <translation>%1 及另外 %2 处</translation>
+    </message>
+    <message>
+        <source>%1 (the charset CA names)</source>
+        <translation>%1（CA 指定的字符集）</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the Latin-1 character of that byte</source>
+        <translation>%1 含有不是有效 %2 的字节；每个都按该字节的 Latin-1 字符读取</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the replacement character U+FFFD</source>
+        <translation>%1 含有不是有效 %2 的字节；每个都按替换字符 U+FFFD 读取</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>not an SGF file: it holds binary data, and no game tree in it can be read (%1)</source>
+        <translation>不是 SGF 文件：含有二进制数据，其中没有可读取的棋谱树（%1）</translation>
+    </message>
+    <message>
+        <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
+        <translation>不是 SGF 文件：其中 %1 个棋谱树都无法读取（第一个：%2）</translation>
     </message>
     <message>
         <source>a set-up stone at line %1 is off the board; the line stops there</source>
@@ -1609,7 +1712,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>对局</translation>
+        <translation>对局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1629,7 +1732,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>终局</translation>
+        <translation>已计算</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1656,16 +1759,8 @@ As SGF: %3</source>
         <translation>载入</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>从  *.go  文件载入对局</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>将对局保存为  *.go 文件</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1786,14 +1881,6 @@ As SGF: %3</source>
     <message>
         <source>None</source>
         <translation>无</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>点击棋盘提掉死子</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左键/右键填黑子/白子。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1964,7 +2051,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>对局文件保留主线、注释和步名，但不保留变化、标记或评注。仍要保存吗？</translation>
+        <translation>对局文件保留主线、评论和步名，但不保留变化、标记或评价。仍要保存吗？</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -2104,7 +2191,44 @@ As SGF: %3</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>要点：决定胜负的一步</translation>
+        <translation>胜负处：决定胜负的一步</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>点击棋盘提掉死子</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左键/右键填黑子/白子。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>从 *.go 文件载入对局</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>将对局保存为 *.go 文件</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>步名</translation>
+    </message>
+    <message>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>可能需要补一手的点 1 处：%1</translation>
+    </message>
+    <message>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>可能需要补一手的点 %1 处：%2</translation>
     </message>
     <message>
         <source>Li&amp;brary...</source>
@@ -2113,17 +2237,6 @@ As SGF: %3</source>
     <message>
         <source>Library &amp;Moves</source>
         <translation>棋谱库着法(&amp;M)</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>显示命令行选项的帮助。</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>显示包括 Qt 特有选项的帮助。</translation>
     </message>
 </context>
 <context>
@@ -2163,6 +2276,19 @@ Do you want to replace it?</source>
     <message>
         <source>%1  %2 – %3, %4 steps</source>
         <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>黑+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>白+%1</translation>
     </message>
 </context>
 <context>

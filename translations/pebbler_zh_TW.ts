@@ -140,6 +140,42 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--game 需要從 1 起的對局編號，而不是「%1」</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[選項]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>選項：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>參數：</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>顯示指令列選項的說明。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>顯示包含 Qt 特有選項的說明。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>顯示版本資訊。</translation>
+    </message>
+    <message>
+        <source>With --convert: say nothing but errors (not what a .go file leaves out, nor that the file holds several games).</source>
+        <translation>與 --convert 一起用：只報告錯誤（不說明 .go 檔略去的內容，也不說明檔案含多局棋）。</translation>
+    </message>
+    <message>
+        <source>--quiet goes with --convert</source>
+        <translation>--quiet 須與 --convert 一起使用</translation>
+    </message>
+    <message>
         <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
         <translation>不開視窗使用棋譜庫：&apos;add DIR&apos; 加入資料夾並為其中的對局建立索引；&apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; 列出到達該局面的對局以及之後的著法。</translation>
     </message>
@@ -164,8 +200,8 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--library 與 --convert 不能同時使用</translation>
     </message>
     <message>
-        <source>--numbers and --game go with --convert</source>
-        <translation>--numbers 和 --game 需與 --convert 一起使用</translation>
+        <source>--numbers, --game and --quiet go with --convert</source>
+        <translation>--numbers、--game 和 --quiet 需與 --convert 一起使用</translation>
     </message>
     <message>
         <source>--library add takes one folder</source>
@@ -209,6 +245,31 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
         <translation>%1 含 %2 局棋；轉換第 %3 局（用 --game N 選擇另一局）</translation>
+    </message>
+    <message>
+        <source>variations: %1 (%2 nodes)</source>
+        <translation>變化：%1（%2 個節點）</translation>
+    </message>
+    <message>
+        <source>marks: %1</source>
+        <translation>標記：%1</translation>
+    </message>
+    <message>
+        <source>annotations: %1</source>
+        <translation>評價：%1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the main line, comments and step names; left out: %2</source>
+        <translation>%1 保留主線、評論和步名；略去：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things left out</comment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1 holds one game: there is no game %2</source>
+        <translation>%1 只含一局棋：沒有第 %2 局</translation>
     </message>
 </context>
 <context>
@@ -275,7 +336,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>Annotation</source>
-        <translation>評註</translation>
+        <translation>評價</translation>
     </message>
 </context>
 <context>
@@ -306,10 +367,6 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
         <translation>無法啟動圍棋引擎。請安裝 GNU Go（sudo apt install gnugo），或在 控制 &gt; 電腦 &gt; 引擎... 中指定其他 GTP 引擎。</translation>
-    </message>
-    <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>電腦停止下棋；對局在對局者之間繼續</translation>
     </message>
     <message>
         <source>no hint: </source>
@@ -390,6 +447,24 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>電腦不再下%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1 級別 %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>電腦停止下棋；對局在對局者之間繼續</translation>
+    </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>沒有地域判斷：</translation>
     </message>
 </context>
 <context>
@@ -713,14 +788,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>無法儲存 %1：是一個資料夾</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 是唯讀的</translation>
-    </message>
-    <message>
-        <source>cannot create a temporary file in %1</source>
-        <translation>無法在 %1 中建立暫存檔</translation>
-    </message>
-    <message>
         <source>writing failed</source>
         <translation>寫入失敗</translation>
     </message>
@@ -859,14 +926,6 @@ As SGF: %3</source>
         <translation>文字</translation>
     </message>
     <message>
-        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
-        <translation>%1：不是有效的 %2（CA 指定的字元集）；無法讀取文字</translation>
-    </message>
-    <message>
-        <source>%1: not valid %2; the text cannot be read</source>
-        <translation>%1：不是有效的 %2；無法讀取文字</translation>
-    </message>
-    <message>
         <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
         <translation>%1 手的對局超出了此處 SGF 檔所能容納的範圍（最多 %2）</translation>
     </message>
@@ -993,6 +1052,50 @@ As SGF: %3</source>
     <message>
         <source>game %1: %2</source>
         <translation>第 %1 局：%2</translation>
+    </message>
+    <message>
+        <source>not a Pebbler process file: %1</source>
+        <translation>不是 Pebbler 對局檔：%1</translation>
+    </message>
+    <message>
+        <source>could not save %1: the file is read-only</source>
+        <translation>無法儲存 %1：檔案是唯讀的</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>無法寫入資料夾 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other places</source>
+        <translation>%1 及另外 %2 處</translation>
+    </message>
+    <message>
+        <source>%1 (the charset CA names)</source>
+        <translation>%1（CA 指定的字元集）</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the Latin-1 character of that byte</source>
+        <translation>%1 含有不是有效 %2 的位元組；每個都按該位元組的 Latin-1 字元讀取</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the replacement character U+FFFD</source>
+        <translation>%1 含有不是有效 %2 的位元組；每個都按替換字元 U+FFFD 讀取</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>not an SGF file: it holds binary data, and no game tree in it can be read (%1)</source>
+        <translation>不是 SGF 檔：含有二進位資料，其中沒有可讀取的棋譜樹（%1）</translation>
+    </message>
+    <message>
+        <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
+        <translation>不是 SGF 檔：其中 %1 個棋譜樹都無法讀取（第一個：%2）</translation>
     </message>
     <message>
         <source>a set-up stone at line %1 is off the board; the line stops there</source>
@@ -1609,7 +1712,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>對局</translation>
+        <translation>對局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1629,7 +1732,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>終局</translation>
+        <translation>已計算</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1656,16 +1759,8 @@ As SGF: %3</source>
         <translation>載入</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>從  *.go  檔案載入對局</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>將對局儲存為  *.go 檔案</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1786,14 +1881,6 @@ As SGF: %3</source>
     <message>
         <source>None</source>
         <translation>無</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>點擊棋盤提掉死子</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左鍵/右鍵填黑子/白子。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1964,7 +2051,7 @@ As SGF: %3</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>對局檔保留主線、註解和步名，但不保留變化、標記或評註。仍要儲存嗎？</translation>
+        <translation>對局檔保留主線、評論和步名，但不保留變化、標記或評價。仍要儲存嗎？</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -2104,7 +2191,44 @@ As SGF: %3</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>要點：決定勝負的一步</translation>
+        <translation>勝負處：決定勝負的一步</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>點擊棋盤提掉死子</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左鍵/右鍵填黑子/白子。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>從 *.go 檔案載入對局</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>將對局儲存為 *.go 檔案</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>步名</translation>
+    </message>
+    <message>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>可能需要補一手的點 1 處：%1</translation>
+    </message>
+    <message>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>可能需要補一手的點 %1 處：%2</translation>
     </message>
     <message>
         <source>Li&amp;brary...</source>
@@ -2113,17 +2237,6 @@ As SGF: %3</source>
     <message>
         <source>Library &amp;Moves</source>
         <translation>棋譜庫著法(&amp;M)</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>顯示指令列選項的說明。</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>顯示包含 Qt 特有選項的說明。</translation>
     </message>
 </context>
 <context>
@@ -2163,6 +2276,19 @@ Do you want to replace it?</source>
     <message>
         <source>%1  %2 – %3, %4 steps</source>
         <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>黑+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>白+%1</translation>
     </message>
 </context>
 <context>

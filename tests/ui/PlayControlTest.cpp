@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString kKillHint = QStringLiteral("Click on the board to kill dead pieces");
-const QString kFillHint = QStringLiteral("Left/right Click to fill black/white pieces.");
+const QString kKillHint = QStringLiteral("Click on the board to take dead stones off");
+const QString kFillHint = QStringLiteral("Left/right click to fill in black/white stones.");
 
 }  // namespace
 
@@ -84,7 +84,7 @@ TEST_F(PlayControl, TwoPassesPointToTheCountAndToPlayingOn) {
     form->onPass();
     form->onPass();
     form->onEnd();
-    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
+    EXPECT_EQ(panel(7), "Click on the board to take dead stones off");
     form->onPass();  // still nothing after play ended
     newGame(19);
     EXPECT_EQ(panel(7), "Press F1 to view help.") << "the instruction goes with its game";
@@ -136,13 +136,14 @@ TEST_F(PlayControl, RefusedPassLogsNothing) {
     EXPECT_EQ(form->game.toMove, Black);
 }
 
-// A pass keeps the old picture with its marker until the next redraw, which has none.
+// A pass keeps the old picture with its marker until the next redraw, which has none:
+// the white dot at A1's centre gives way to the black stone.
 TEST_F(PlayControl, PassLeavesMarkerUntilRedraw) {
     click("A1");
     form->onPass();
-    EXPECT_EQ(form->boardImage->picture.pixelColor(17, 30), QColor(Qt::red));
+    EXPECT_EQ(form->boardImage->picture.pixelColor(35, 35), QColor(Qt::white));
     form->boardBox->repaint();
-    EXPECT_NE(form->boardImage->picture.pixelColor(17, 30), QColor(Qt::red));
+    EXPECT_EQ(form->boardImage->picture.pixelColor(35, 35), QColor(Qt::black));
 }
 
 // The end of a 5-line game: End through Pause, Kill, Fill and Stop with the result block.

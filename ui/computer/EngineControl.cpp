@@ -12,10 +12,12 @@
 #include "ui/board/BoardView.h"
 #include "ui/computer/EngineDialog.h"
 #include "ui/computer/GtpEngine.h"
+#include "gtp/GtpLevel.h"
 #include "gtp/GtpProtocol.h"
 #include "ui/board/PaintBox.h"
 #include "model/GameModel.h"
 #include "ui/board/RowNumbering.h"
+#include "ui/review/LogFormat.h"
 #include "ui/settings/Settings.h"
 #include "ui/hint/StatusHint.h"
 #include "ui/language/Translatable.h"
@@ -36,8 +38,13 @@ constexpr std::size_t kMostKept = 16;
 // The komi the engine counts with: the game's own.
 double gameKomi(const GameModel& model) { return model.info().komi.points(); }
 
+// The name the side is shown with, or its colour where it has none: a sentence never
+// names nobody.
 QString nameOf(const GameModel& model, Stone side) {
-    return QString::fromStdString(side == White ? model.info().whiteName : model.info().blackName);
+    const QString name = QString::fromStdString(model.shownName(side)).trimmed();
+    if (!name.isEmpty()) return name;
+    return side == White ? QCoreApplication::translate("EngineControl", "White")
+                         : QCoreApplication::translate("EngineControl", "Black");
 }
 
 }  // namespace
@@ -197,7 +204,7 @@ void EngineControl::nameSide(Stone side) {
     const QString command = engine.commandLine();
     auto apply = [this, side, i, command] {
         if (!computerPlays(side) || engineFor(side).commandLine() != command) return;
-        const QString name = gtpName_[i].isEmpty() ? choice_.forSide(side).name : gtpName_[i];
+        const QString name = sideName(choice_.forSide(side), gtpName_[i]);
         model_.setComputerName(side, name.toStdString());
         if (logged_[i] != name) {
             logged_[i] = name;
@@ -224,6 +231,19 @@ void EngineControl::nameSide(Stone side) {
                 });
 }
 
+QString EngineControl::sideName(const EngineEntry& entry, const QString& program) {
+    if (program.isEmpty()) return entry.name;
+    if (entry.name != EngineChoice::nameFor(entry.commandLine))
+        return tr("%1 (%2)", "a computer side: the engine's own name, the user's name for it")
+            .arg(program, entry.name);
+    const std::optional<int> level = GnuGoLevel(entry.commandLine.toStdString());
+    if (IsGnuGoCommand(entry.commandLine.toStdString()) && level)
+        return tr("%1, level %2", "a computer side: GNU Go's name and version, its level")
+            .arg(program)
+            .arg(*level);
+    return program;
+}
+
 bool EngineControl::computerPlays(Stone player) const {
     return (player == Black && actionComputerBlack->isChecked()) ||
            (player == White && actionComputerWhite->isChecked());
@@ -239,6 +259,8 @@ void EngineControl::follow(const ModelChange& change) {
     const GameParts position = P::Board | P::Step | P::Played | P::Status | P::Line | P::TreeShape;
     const bool byHand = change.has(P::Markup) && !change.replaced();
     if (byHand || !change.any(position | P::Info | P::Editing | kGameReplaced)) return;
+    // The engine's own check of the count changes nothing it is asked about.
+    if (change.what == GameChange::CountChecked) return;
     ++changes_;
     if (change.any(P::Opened | P::Restored)) {
         // A record opened is looked at, not played on, until the user says so.
@@ -269,6 +291,63 @@ void EngineControl::follow(const ModelChange& change) {
     parts_.hint.clear(StatusHint::Source::Engine);
     refreshActions();
     maybeComputerMove();
+    maybeCheckCount();
+}
+
+void EngineControl::maybeCheckCount() {
+    const std::optional<GameCount>& count = model_.count();
+    if (model_.status() != Stop || !count || !count->byTerritory ||
+        model_.countRevision() == checkedCount_ || !usable(engine_))
+        return;
+    checkedCount_ = model_.countRevision();
+    // The position as play left it, dead stones on: their shape is what may leave a
+    // point short of a defensive move.
+    GO played = model_.record();
+    const StoneBoard board = PlayedBoard(played, model_.startStones());
+    for (int x = 0; x < played.size; ++x)
+        for (int y = 0; y < played.size; ++y) played.board[x][y] = board[x][y];
+    const double komi = gameKomi(model_);
+    const std::vector<std::string> position = GtpPositionCommands(played, model_.startStones(), komi);
+    const std::vector<std::string> fallback = GtpBoardCommands(played, komi);
+    struct Answers {
+        StoneBoard territory{};
+        bool failed = false;
+    };
+    auto answers = std::make_shared<Answers>();
+    const std::uint64_t asked = checkedCount_;
+    const int size = played.size;
+    for (Stone side : {Black, White}) {
+        const std::string command = side == Black ? "final_status_list black_territory"
+                                                  : "final_status_list white_territory";
+        engine_->request(position, fallback, command, GtpEngine::Wait::Thinking,
+                         [this, answers, asked, size, side](const GtpResult& r) {
+                             if (r.status == GtpResult::Failed || asked != model_.countRevision() ||
+                                 answers->failed)
+                                 return;
+                             const auto points =
+                                 r.ok() ? ParseGtpVertexList(r.text.toStdString(), size) : std::nullopt;
+                             if (!points) {
+                                 answers->failed = true;
+                                 report(tr("no territory to check the count: ") + r.text);
+                                 return;
+                             }
+                             for (const Point& p : *points) answers->territory[p.x][p.y] = side;
+                             if (side == White) checkTerritory(answers->territory);
+                         });
+    }
+}
+
+void EngineControl::checkTerritory(const StoneBoard& territory) {
+    if (!model_.checkCount(territory)) return;
+    const GameLog& log = model_.log();
+    if (model_.count()->doubtful.empty() || log.size() == 0 ||
+        log[log.size() - 1].kind != LogEntry::Kind::Doubtful)
+        return;
+    const LogEntry entry = log[log.size() - 1];
+    const RowNumbering& rows = parts_.rows;
+    const int size = model_.record().size;
+    parts_.hint.show(StatusHint::Source::Engine,
+                     [entry, &rows, size] { return doubtfulText(entry, rows, size); });
 }
 
 bool EngineControl::eventFilter(QObject* watched, QEvent* event) {
@@ -298,7 +377,7 @@ void EngineControl::engineFailed(GtpEngine* engine, const QString& message) {
         report(computerPlays(Black) || computerPlays(White)
                    ? tr("the computer stops playing %1").arg(
                          computerPlays(Black) ? tr("White") : tr("Black"))
-                   : tr("the computer stops playing; the game goes on between players"));
+                   : tr("the computer stops playing; the game goes on between the players"));
     refreshActions();
 }
 
@@ -372,8 +451,7 @@ void EngineControl::onHint() {
                         : m->kind == GtpMove::Resign ? tr("resign")
                                                      : pointName(m->x, m->y);
         if (m->kind == GtpMove::Point) parts_.showHint(QPoint(m->x, m->y));
-        const QString name =
-            nameOf(model_, player);
+        const QString name = nameOf(model_, player);
         const QString line = tr("Hint for %1: %2").arg(name, where);
         parts_.hint.show(StatusHint::Source::Engine, [line] { return line; });
     });

@@ -9,6 +9,7 @@
 
 #include "ui/computer/EngineList.h"
 #include "model/GameStatus.h"
+#include "game/Regions.h"
 #include "game/Stone.h"
 #include "model/GameModel.h"
 
@@ -71,6 +72,10 @@ public:
     const EngineChoice& engines() const { return choice_; }
     // True when the computer plays `player`'s stones.
     bool computerPlays(Stone player) const;
+    // The name a side the computer plays carries: the engine's own (`program`, its name and
+    // version) with what tells two of the same program apart, the user's name for it in
+    // the list or GNU Go's level; the list's name when the engine gave none.
+    static QString sideName(const EngineEntry& entry, const QString& program);
 
     // The engine's move for the player to move, shown on the board until the next change.
     void onHint();
@@ -102,6 +107,12 @@ private:
     bool usable(const GtpEngine* engine) const;
     void showBusy(bool busy);
     void refreshActions();
+    // A count by territory not checked yet goes to the engine, when one is at hand: its
+    // territory of the position play left, compared by the model (GameModel::checkCount),
+    // and the points that may need a defensive move said on the hint line.
+    void maybeCheckCount();
+    // The engine's territory given to the model; its doubtful points on the hint line.
+    void checkTerritory(const StoneBoard& territory);
     // Asks the engine for the computer's move when it is the computer's turn in play.
     void maybeComputerMove();
     void askMove(int attempt);
@@ -132,6 +143,7 @@ private:
     // leaves the side, and the name from before comes back with the next new game.
     bool playedThisGame_[2] = {false, false}, nameBackAtNewGame_[2] = {false, false};
     int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
+    std::uint64_t checkedCount_ = 0;  // the model's count last given to the engine
     bool moveAsked_ = false;  // a genmove is out
     Stone askedSide_ = Empty;  // for this side
     // The computer's turn waits for the user: after opening a record or stopping a think,

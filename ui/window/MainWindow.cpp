@@ -65,6 +65,14 @@ constexpr int kSidePanelWidth = 233;
 constexpr int kControlAreaHeight = 173;
 constexpr int kPlayerBoxesHeight = 77;
 constexpr int kStatusBarHeight = 19;
+// The smallest cell the window keeps room for: a 19-line board's stones and labels read.
+constexpr int kSmallestCell = 16;
+// What the hint line keeps at least when the window is at its smallest (it elides the rest),
+// and the lines of the log shown then.
+constexpr int kSmallestHint = 60;
+constexpr int kSmallestLogLines = 3;
+// What the status bar takes beside its panels: its edge and the size grip.
+constexpr int kStatusEdges = 18;
 const QString kNoTime = QStringLiteral("00:00:00");
 const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
 
@@ -96,7 +104,7 @@ const StatusPanel kStatusPanels[8] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Black"), 45, Qt::AlignLeft},
     {QT_TRANSLATE_NOOP("MainWindow", "Game Status:"), 80, Qt::AlignRight},
     {QT_TRANSLATE_NOOP("MainWindow", "PLAY"), 40, Qt::AlignLeft},
-    {"A1", 25, Qt::AlignHCenter},
+    {"", 25, Qt::AlignHCenter},  // the point under the mouse, while it is over the board
     {QT_TRANSLATE_NOOP("MainWindow", "Press F1 to view help."), 257, Qt::AlignHCenter},
 };
 
@@ -163,6 +171,8 @@ MainWindow::MainWindow(QWidget* parent)
     editHistory = new EditHistory(*model_, this, mainMenu, texts_);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
+    playerSide->applyTheme(boardLook->theme());
+    connect(boardLook, &BoardLook::themeChanged, playerSide, &PlayerSide::applyTheme);
     // The new-game lists and the view options are kept with the game.
     connect(sizeCombo, &QComboBox::currentIndexChanged, this,
             [this](int index) { model_->setSizeChoice(index); });
@@ -226,6 +236,7 @@ void MainWindow::createControls() {
     boardBox->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         onBoardMouseMove(s, x, y);
     };
+    boardBox->onMouseLeave = [this] { statusPanels[6]->clear(); };
     // The review keys want the focus on the board, not in a name box; a click on the
     // board takes it back, Tab still reaches the boxes.
     boardBox->setFocusPolicy(Qt::StrongFocus);
@@ -338,10 +349,10 @@ void MainWindow::createSidePanel() {
                         11, 113, 40, 22, &MainWindow::onNew);
     loadButton =
         makeSpeedButton("loadButton", QT_TR_NOOP("Load"),
-                        QT_TR_NOOP("Load process from  *.go  file"), 55, 113, 40, 22, nullptr);
+                        QT_TR_NOOP("Load process from *.go file"), 55, 113, 40, 22, nullptr);
     saveButton =
         makeSpeedButton("saveButton", QT_TR_NOOP("Save"),
-                        QT_TR_NOOP("Save process as  *.go file"), 99, 113, 36, 22, nullptr);
+                        QT_TR_NOOP("Save process as *.go file"), 99, 113, 36, 22, nullptr);
     saveTextButton =
         makeSpeedButton("saveTextButton", QT_TR_NOOP("Save &As Text"),
                         QT_TR_NOOP("Save the game as text file"), 140, 113, 78, 22, nullptr);
@@ -394,10 +405,15 @@ void MainWindow::createStatusBar() {
         else
             panel->setText(tr(kStatusPanels[i].text));
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        panel->setFixedWidth(kStatusPanels[i].width);
+        // The hint line takes what room the others leave: its texts run long.
+        const bool hintLine = i == 7;
+        if (hintLine)
+            panel->setMinimumWidth(kStatusPanels[i].width);
+        else
+            panel->setFixedWidth(kStatusPanels[i].width);
         panel->setAlignment(kStatusPanels[i].alignment | Qt::AlignVCenter);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusLine->addWidget(panel);
+        statusLine->addWidget(panel, hintLine ? 1 : 0);
         statusPanels[i] = panel;
     }
     hint_ = new StatusHint(statusPanels[7]);
@@ -542,6 +558,40 @@ void MainWindow::layOutWindow() {
     boardBox->setGeometry(boardPanel->rect());
     // 8.
     ResetView();
+    holdMinimumSize();
+}
+
+void MainWindow::holdMinimumSize() {
+    // The side panel: its controls stand where the form put them; none may be cut.
+    int controlsRight = 0;
+    for (QWidget* w : controlPanel->findChildren<QWidget*>())
+        if (w->parentWidget() == controlPanel || w->parentWidget() == playerBoxes)
+            controlsRight = std::max(controlsRight, w->mapTo(controlPanel, QPoint(w->width(), 0)).x());
+    for (QWidget* box : {static_cast<QWidget*>(blackBox), static_cast<QWidget*>(whiteBox)})
+        controlsRight = std::max(controlsRight, box->mapTo(controlPanel, QPoint(box->width(), 0)).x());
+    const int side = controlsRight + 2 * controlPanel->frameWidth() + 1;
+    sidePanel->setMinimumWidth(std::max(kFormWidth / 4, side));
+    // The board: a 19-line board of readable cells, square.
+    int board = kSmallestCell * 20;
+    while (BoardGeometryFor(board, 19).cell < kSmallestCell) ++board;
+    board = BoardGeometryFor(board, 19).side;
+    boardArea->setMinimumSize(std::max(kFormWidth / 4, board), board);
+    // The status bar: each caption and value whole, widened where a language needs it;
+    // the hint line at its narrowest, and the size grip.
+    const int gap = std::max(0, statusLine->layout()->spacing());
+    int status = kStatusEdges + kSmallestHint;
+    for (int i = 0; i < 7; ++i) {
+        QLabel* panel = statusPanels[i];
+        const int text = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth() + 4;
+        if (kLabelPanel[i]) panel->setFixedWidth(std::max(kStatusPanels[i].width, text));
+        status += panel->width() + gap;
+    }
+    const int log = kSmallestLogLines * logEdit->fontMetrics().lineSpacing() + 2 * logEdit->frameWidth() + 8;
+    const int width = std::max(boardArea->minimumWidth() + sideSplitter->handleWidth() + sidePanel->minimumWidth(), status) + 2;
+    const int height = std::max(board, kControlAreaHeight + log) + 2;
+    const int menu = std::max(menuBar()->heightForWidth(width), menuBar()->sizeHint().height());
+    setMinimumSize(width, height + kStatusBarHeight + menu);
+    fitHintPanel();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -594,6 +644,7 @@ void MainWindow::changeEvent(QEvent* event) {
     hint_->refresh();
     logView->rewrite();
     UpdateStatusBar();
+    holdMinimumSize();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -631,6 +682,7 @@ void MainWindow::renderBoard(QImage& target) {
                                  ? SgfMarkup{}
                                  : MarkupOf(model_->tree()->tree, shown, game.size);
     boardLook->apply(painter, countTerritory);
+    if (countTerritory && model_->count()) painter.setDoubtful(&model_->count()->doubtful);
     if (!countTerritory && gameReview && gameReview->shownTerritory())
         painter.setTerritory(gameReview->shownTerritory());
     painter.drawBoard(actionNumbers->isChecked(), markup.empty ? nullptr : &markup);
@@ -701,7 +753,20 @@ void MainWindow::onBoardPanelResize() {
     if (depth.n == 1) RedrawBoard();
 }
 
-void MainWindow::onWindowResize() { onBoardPanelResize(); }
+void MainWindow::onWindowResize() {
+    onBoardPanelResize();
+    fitHintPanel();
+}
+
+void MainWindow::fitHintPanel() {
+    // The hint line takes the room the other panels leave; in a narrow window it gives
+    // way, down to a few words, and elides, so that the others keep their widths.
+    const int gap = std::max(0, statusLine->layout()->spacing());
+    int room = width() - 2 - kStatusEdges;
+    for (int i = 0; i < 7; ++i) room -= statusPanels[i]->width() + gap;
+    const int least = std::clamp(room, kSmallestHint, kStatusPanels[7].width);
+    if (statusPanels[7]->minimumWidth() != least) statusPanels[7]->setMinimumWidth(least);
+}
 
 void MainWindow::onBoardMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     int x = 0, y = 0;

@@ -231,6 +231,12 @@ public:
 
     // --- frame
     void layOutWindow();
+    // The window's smallest size in the language shown: the side panel's controls whole,
+    // the status bar's captions and values whole (the hint line may be elided), and a
+    // 19-line board of readable cells.
+    void holdMinimumSize();
+    // The hint line no wider at the least than the status bar leaves it, down to a few words.
+    void fitHintPanel();
     void onClockTick();
     // The label of the player to move shows that player's clock as h:mm:ss with two digits
     // at least for hours (the clock's own).

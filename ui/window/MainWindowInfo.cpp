@@ -55,7 +55,8 @@ void MainWindow::setGameInfoEditor(GameInfoEditor* editor) {
 
 void MainWindow::onGameInfo() {
     GameInfo edited = gameInfo;
-    if (!infoEditor_->edit(this, edited)) return;
+    // The rules' usual komi is offered for a game begun here that has no moves yet.
+    if (!infoEditor_->edit(this, edited, ownGame_ && game.lastStep == 0)) return;
     // The komi of an opened record is that game's, not the players' choice for the next.
     if (edited.komi != gameInfo.komi && ownGame_) rememberKomi(edited.komi);
     if (edited.rules != gameInfo.rules)
