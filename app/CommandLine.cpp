@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "app/HelpText.h"
 
@@ -75,8 +76,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
                                      CommandLine::tr("Displays version information."));
     const QCommandLineOption convert(
         QStringLiteral("convert"),
-        CommandLine::tr("Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) "
-                       "and end, without a window."));
+        CommandLine::tr("Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png, "
+                        "or a diagram as .svg or .pdf) and end, without a window."));
     const QCommandLineOption step(
         QStringLiteral("step"),
         CommandLine::tr("With --convert: the step to show (default: the last, for a picture)."),
@@ -88,6 +89,45 @@ CommandLine readCommandLine(const QStringList& arguments) {
         CommandLine::tr("With --convert: the game of a file of several to convert into .go, "
                         ".txt or .png (default: the first)."),
         CommandLine::tr("N"));
+    // A diagram of a range of moves.
+    const QCommandLineOption from(
+        QStringLiteral("from"),
+        CommandLine::tr("With --convert: a diagram from move N (default: 1) into .svg, .pdf, "
+                        ".txt (the Go wikis' text) or .png."),
+        CommandLine::tr("N"));
+    const QCommandLineOption to(
+        QStringLiteral("to"), CommandLine::tr("With --convert: the diagram's last move (default: the last)."),
+        CommandLine::tr("N"));
+    const QCommandLineOption region(
+        QStringLiteral("region"),
+        CommandLine::tr("With --convert: the part of the board a diagram shows: whole, top-left, "
+                        "top-right, bottom-left, bottom-right, top, bottom, left, right, or two "
+                        "corners as C3:H8. With --library find: the part of the board searched, "
+                        "two corners (default: the whole board)."),
+        CommandLine::tr("R"));
+    const QCommandLineOption moves(
+        QStringLiteral("moves"),
+        CommandLine::tr("With --convert: moves in each diagram of a .pdf (default: 50)."),
+        CommandLine::tr("N"));
+    const QCommandLineOption byMove(
+        QStringLiteral("by-move"),
+        CommandLine::tr("With --convert: number a diagram's stones by their moves, not from 1."));
+    const QCommandLineOption coordinates(
+        QStringLiteral("coordinates"), CommandLine::tr("With --convert: coordinates around a diagram."));
+    const QCommandLineOption noMarks(
+        QStringLiteral("no-marks"),
+        CommandLine::tr("With --convert: leave the record's marks and labels off a diagram."));
+    const QCommandLineOption paper(
+        QStringLiteral("paper"), CommandLine::tr("With --convert: a4 (default) or letter pages of a .pdf."),
+        CommandLine::tr("SIZE"));
+    const QCommandLineOption perPage(
+        QStringLiteral("per-page"),
+        CommandLine::tr("With --convert: diagrams on a page of a .pdf: 1, 2 (default), 4 or 6."),
+        CommandLine::tr("N"));
+    const QCommandLineOption dpi(
+        QStringLiteral("dpi"),
+        CommandLine::tr("With --convert: dots per inch of a diagram as .png (default: 300)."),
+        CommandLine::tr("N"));
     const QCommandLineOption quiet(
         QStringLiteral("quiet"),
         CommandLine::tr("With --convert: say nothing but errors (not what a .go file leaves "
@@ -98,16 +138,13 @@ CommandLine readCommandLine(const QStringList& arguments) {
                         "its games; 'find FILE.sgf --step N [--region C3:G7] [--anywhere]' prints the "
                         "games that reach that board and what came next."),
         CommandLine::tr("add|find"));
-    const QCommandLineOption region(
-        QStringLiteral("region"),
-        CommandLine::tr("With --library find: the part of the board searched, two corners "
-                        "(default: the whole board)."),
-        CommandLine::tr("C3:G7"));
     const QCommandLineOption anywhere(
         QStringLiteral("anywhere"),
         CommandLine::tr("With --library find: the region anywhere on the board."));
-    const QList<QCommandLineOption> shown = {help,  helpAll, version, convert,  step,
-                                             numbers, game,  quiet,   library, region, anywhere};
+    const QList<QCommandLineOption> shown = {help,   helpAll, version, convert, step,        numbers,
+                                             game,   quiet,   from,    to,      region,      moves,
+                                             byMove, coordinates, noMarks, paper, perPage, dpi,
+                                             library, anywhere};
     parser.addOptions(shown);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -145,15 +182,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return line;
     }
     const QStringList files = parser.positionalArguments();
-    const auto stepNumber = [&]() -> std::optional<int> {
-        bool ok = false;
-        const int n = parser.value(step).toInt(&ok);
-        return ok && n >= 0 ? std::optional(n) : std::nullopt;
-    };
     if (parser.isSet(library)) {
         if (parser.isSet(convert)) return bad(CommandLine::tr("--library and --convert go apart"));
-        if (parser.isSet(numbers) || parser.isSet(game) || parser.isSet(quiet))
-            return bad(CommandLine::tr("--numbers, --game and --quiet go with --convert"));
+        for (const QCommandLineOption* o : {&numbers, &game, &quiet, &from, &to, &moves, &byMove, &coordinates,
+                                            &noMarks, &paper, &perPage, &dpi})
+            if (parser.isSet(*o))
+                return bad(CommandLine::tr("--%1 goes with --convert").arg(o->names().constFirst()));
         const QString what = parser.value(library);
         if (what == QLatin1String("add")) {
             if (files.size() != 1) return bad(CommandLine::tr("--library add takes one folder"));
@@ -166,9 +200,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
             line.library.region = parser.value(region);
             line.library.anywhere = parser.isSet(anywhere);
             if (parser.isSet(step)) {
-                const std::optional<int> n = stepNumber();
-                if (!n) return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
-                line.library.step = *n;
+                bool ok = false;
+                const int n = parser.value(step).toInt(&ok);
+                if (!ok || n < 0)
+                    return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
+                line.library.step = n;
             }
         } else {
             return bad(CommandLine::tr("--library wants add or find, not '%1'").arg(what));
@@ -177,13 +213,16 @@ CommandLine readCommandLine(const QStringList& arguments) {
         line.library.path = files.front();
         return line;
     }
-    if (parser.isSet(region) || parser.isSet(anywhere))
-        return bad(CommandLine::tr("--region and --anywhere go with --library find"));
+    if (parser.isSet(anywhere)) return bad(CommandLine::tr("--anywhere goes with --library find"));
     if (!parser.isSet(convert)) {
         if (parser.isSet(step) || parser.isSet(numbers))
             return bad(CommandLine::tr("--step and --numbers go with --convert"));
         if (parser.isSet(quiet)) return bad(CommandLine::tr("--quiet goes with --convert"));
         if (parser.isSet(game)) return bad(CommandLine::tr("--game goes with --convert"));
+        for (const QCommandLineOption* o : {&from, &to, &region, &moves, &byMove, &coordinates,
+                                            &noMarks, &paper, &perPage, &dpi})
+            if (parser.isSet(*o))
+                return bad(CommandLine::tr("--%1 goes with --convert").arg(o->names().constFirst()));
         if (files.size() > 1) return bad(CommandLine::tr("the window opens one game at a time"));
         line.files = files;
         // Said before Qt would abort on it.
@@ -204,9 +243,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
     line.convert.numbers = parser.isSet(numbers);
     line.convert.quiet = parser.isSet(quiet);
     if (parser.isSet(step)) {
-        const std::optional<int> n = stepNumber();
-        if (!n) return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
-        line.convert.step = *n;
+        bool ok = false;
+        const int n = parser.value(step).toInt(&ok);
+        if (!ok || n < 0)
+            return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
+        line.convert.step = n;
     }
     if (parser.isSet(game)) {
         bool ok = false;
@@ -216,6 +257,56 @@ CommandLine readCommandLine(const QStringList& arguments) {
                            .arg(parser.value(game)));
         line.convert.game = n;
     }
+    bool diagram = false;
+    DiagramOptions options;
+    DiagramChoices& choices = options.choices;
+    // A whole number of at least `least` for a diagram's option, or a complaint.
+    const auto numberOf = [&](const QCommandLineOption& o, int least, std::optional<int>& into) {
+        if (!parser.isSet(o)) return true;
+        diagram = true;
+        bool ok = false;
+        const int n = parser.value(o).toInt(&ok);
+        if (!ok || n < least) return false;
+        into = n;
+        return true;
+    };
+    std::optional<int> pages, dots, perDiagram;
+    for (const auto& [option, least, into] :
+         {std::tuple{&from, 1, &choices.from}, {&to, 1, &choices.to}, {&moves, 1, &perDiagram},
+          {&perPage, 1, &pages}, {&dpi, 30, &dots}})
+        if (!numberOf(*option, least, *into))
+            return bad(CommandLine::tr("--%1 wants a number from %2, not '%3'")
+                           .arg(option->names().constFirst())
+                           .arg(least)
+                           .arg(parser.value(*option)));
+    if (pages) {
+        if (*pages != 1 && *pages != 2 && *pages != 4 && *pages != 6)
+            return bad(CommandLine::tr("--per-page wants 1, 2, 4 or 6, not '%1'").arg(*pages));
+        choices.perPage = *pages;
+    }
+    if (dots) {
+        if (*dots > kMostDiagramDpi)
+            return bad(CommandLine::tr("--dpi wants at most %1, not '%2'").arg(kMostDiagramDpi).arg(*dots));
+        choices.dpi = *dots;
+    }
+    if (perDiagram) choices.moves = *perDiagram;
+    if (parser.isSet(region)) {
+        diagram = true;
+        options.region = parser.value(region);
+    }
+    if (parser.isSet(paper)) {
+        diagram = true;
+        const QString size = parser.value(paper).toLower();
+        if (size != QLatin1String("a4") && size != QLatin1String("letter"))
+            return bad(CommandLine::tr("--paper wants a4 or letter, not '%1'").arg(parser.value(paper)));
+        choices.paper = size == QLatin1String("letter") ? Paper::Letter : Paper::A4;
+    }
+    for (const QCommandLineOption* flag : {&byMove, &coordinates, &noMarks})
+        if (parser.isSet(*flag)) diagram = true;
+    choices.byMove = parser.isSet(byMove);
+    choices.coordinates = parser.isSet(coordinates);
+    choices.marks = !parser.isSet(noMarks);
+    if (diagram) line.convert.diagram = options;
     return line;
 }
 

@@ -61,7 +61,7 @@ LibraryCommandResult runLibraryCommand(const LibraryRequest& request) {
     if (request.step >= 0)
         while (record.step > request.step) record.StepBack();
     int x0 = 0, y0 = 0, x1 = record.size - 1, y1 = record.size - 1;
-    if (!request.region.isEmpty() && !ParseRegion(request.region.toStdString(), record.size, x0, y0, x1, y1))
+    if (!request.region.isEmpty() && !ParseRectangle(request.region.toStdString(), record.size, x0, y0, x1, y1))
         return badUsage(tr("--region wants two corners of the %1-line board, such as C3:G7, not '%2'")
                             .arg(record.size)
                             .arg(request.region));

@@ -47,7 +47,7 @@ bool ParsePointName(const std::string& name, int n, int& x, int& y) {
     return x < n && y >= 0 && y < n;
 }
 
-bool ParseRegion(const std::string& text, int n, int& x0, int& y0, int& x1, int& y1) {
+bool ParseRectangle(const std::string& text, int n, int& x0, int& y0, int& x1, int& y1) {
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos) return false;
     int ax, ay, bx, by;

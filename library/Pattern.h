@@ -48,7 +48,7 @@ std::string PointName(int x, int y);
 bool ParsePointName(const std::string& name, int n, int& x, int& y);
 // A rectangle written as two corners, "C3:G7" (either order, either case); false when
 // it is not one of the n-line board.
-bool ParseRegion(const std::string& text, int n, int& x0, int& y0, int& x1, int& y1);
+bool ParseRectangle(const std::string& text, int n, int& x0, int& y0, int& x1, int& y1);
 
 // How a pattern may be matched.
 struct PatternOptions {

@@ -26,7 +26,9 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
                                   "actionSaveText=Save &As Text", "actionSaveSgf=Save as S&GF...",
                                   "actionOpenSgf=&Open SGF...", "actionSavePicture=Save Board &Picture...",
                                   "actionTimeControl=&Time Control...", "actionGameInfo=Game &Info...",
-                                  "actionGamesInThisFile=Games in This &File...", "actionLibrary=Li&brary...",
+                                  "actionGamesInThisFile=Games in This &File...",
+                                  "actionExportDiagram=&Export Diagram...",
+                                  "actionPrintDiagrams=Print &Diagrams...", "actionLibrary=Li&brary...",
                                   "recentGamesMenu=&Recent Games", "actionQuit=&Quit"}));
     EXPECT_EQ(form->actionSaveSgf->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     EXPECT_EQ(form->actionOpenSgf->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));

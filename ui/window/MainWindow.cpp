@@ -31,6 +31,7 @@
 #include "ui/board/BoardLook.h"
 #include "ui/board/BoardView.h"
 #include "ui/computer/EngineControl.h"
+#include "ui/diagram/DiagramExport.h"
 #include "ui/window/FrameFit.h"
 #include "ui/window/Fonts.h"
 #include "ui/clock/GameClock.h"
@@ -146,6 +147,7 @@ MainWindow::MainWindow(QWidget* parent)
     model_->subscribe([this](const ModelChange& change) {
         if (change.any(GamePart::Begun | GamePart::Opened)) gamesInFile->gameBegun();
     });
+    diagramExport = new DiagramExport({this, gameMenu, *model_, [this]() -> FileDialogs& { return *dialogs_; }, texts_});
     rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { RedrawBoard(); });
     boardLook = new BoardLook(this, viewMenu, texts_, [this] { RedrawBoard(); });
     navigation = new Navigation(*model_, this, controlMenu, boardBox, texts_);

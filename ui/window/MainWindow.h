@@ -30,6 +30,7 @@ class GameTreePanel;
 class EditHistory;
 class EditMode;
 class GamesInFile;
+class DiagramExport;
 class LogView;
 class FrameFit;
 class Navigation;
@@ -168,6 +169,7 @@ public:
     EditMode* editMode = nullptr;        // Control > Edit Mode, its tools, the annotations
     // The other games of a file of several, and switching between them.
     GamesInFile* gamesInFile = nullptr;
+    DiagramExport* diagramExport = nullptr;  // Game > Export Diagram... and Print...
     // A point the board marks until the next change of the game (an engine's hint); -1, -1
     // for none.
     QPoint boardHint{-1, -1};
