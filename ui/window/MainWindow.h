@@ -12,6 +12,7 @@
 #include "ui/dialogs/FileDialogs.h"
 #include "game/Game.h"
 #include "files/GameInfo.h"
+#include "model/GameDocument.h"
 #include "model/GameModel.h"
 #include "model/GameStatus.h"
 #include "files/Sgf.h"
@@ -29,6 +30,7 @@ class GameInfoEditor;
 class GameTreePanel;
 class EditHistory;
 class EditMode;
+class GameFiles;
 class GamesInFile;
 class DiagramExport;
 class LogView;
@@ -39,9 +41,6 @@ class PaintBox;
 class Autosave;
 class QAction;
 class QComboBox;
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -70,6 +69,7 @@ QString statusWord(GameStatus status);
 class MainWindow : public QMainWindow {
     Q_OBJECT
     std::unique_ptr<GameModel> model_;  // first: the views below read it
+    std::unique_ptr<GameDocument> document_;  // the game's file, following the model
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -78,6 +78,8 @@ public:
     // --- the game, as the model has it
     GameModel& model() { return *model_; }
     const GameModel& model() const { return *model_; }
+    // The game as a document: its file, which game of it, changed or not. The title follows it.
+    GameDocument& document() { return *document_; }
     const GO& game;
     const GameStatus& gameStatus;
     // The game's info: names, komi, result and the rest. The name boxes are where names
@@ -156,12 +158,8 @@ public:
     // The mark of the running clock and the fitted name boxes.
     PlayerSide* playerSide = nullptr;
 
-    const FileDialogSetting saveProcessDialog{QStringLiteral("saveProcessDialog"), QStringLiteral("*.go")};
-    const FileDialogSetting loadProcessDialog{QStringLiteral("loadProcessDialog"), QStringLiteral("*.go")};
-    const FileDialogSetting saveTextDialog{QStringLiteral("saveTextDialog"), QStringLiteral("*.txt")};
-    const FileDialogSetting saveSgfDialog{QStringLiteral("saveSgfDialog"), QStringLiteral("*.sgf")};
-    const FileDialogSetting openSgfDialog{QStringLiteral("openSgfDialog"), QStringLiteral("*.sgf")};
-    const FileDialogSetting savePictureDialog{QStringLiteral("savePictureDialog"), QStringLiteral("*.png")};
+    // The file commands: open, save, the document's file, a file's games, dropped files.
+    GameFiles* files = nullptr;
 
     // The game tree's pane under the log: variations, comments and step names.
     GameTreePanel* gameTree = nullptr;
@@ -250,26 +248,28 @@ public:
     // The help file beside the executable.
     static QString helpFilePath();
 
-    // --- files
+    // --- files, as GameFiles carries them out
+    // Save: an SGF document written back in place, any other game as a process file.
     void onSave();
+    // Save as a process file, through its dialog.
+    void onSaveAsProcess();
     void onLoad();
     void onSaveText();
     void onSaveSgf();
     void onOpenSgf();
     void onSavePicture();
-    // Opens the game file `path` and shows it: a ".go" name is read as a process file, an
-    // ".sgf" name as SGF (either case), any other as whichever of the two it turns out to
-    // be. A file that is refused leaves the game as it was, is reported to the user, and
-    // gives false.
+    // Opens the game file `path` and shows it (GameFiles::openGameFile).
     bool openGameFile(const QString& path);
-    // The same for game `index` (from 0) of a file of several, opened without asking.
-    bool openGameFileAt(const QString& path, int index);
     // The window's game as its SGF file would hold it, and what goes with it there.
     std::string sgfTextOfGame() const;
     SgfWriteInfo sgfWriteInfo() const;
-    FileDialogs& fileDialogs() { return *dialogs_; }
+    FileDialogs& fileDialogs();
     // Game > Games in This File...: another game of the file opened last.
     void switchGameInFile();
+    // The document's file changed on disk since it was opened or saved: the user says what
+    // to do (read it again, save elsewhere, or write over it). True when a save over the
+    // file may go ahead. `saving` is true before a save over it, false on activation.
+    bool settleFileChangedOnDisk(bool saving);
     // A game taken back from its autosave was game `index` of the file at `path`: the
     // file's other games are read again, so that Save as SGF writes them all.
     void keepGamesOfFile(const QString& path, int index);
@@ -278,7 +278,7 @@ public:
     // Opens the first of the files named on the command line (a path or a file: URL);
     // none leaves the window as it started. False when a named file was refused.
     bool openFromCommandLine(const QStringList& files);
-    // The game file a drag carries: the first local file named ".go" or ".sgf", or empty.
+    // The game file a drag carries: the first local file named as a game file, or empty.
     static QString gameFileIn(const QMimeData* mime);
     // The board as drawn on screen, at twice boardPanel's size in pixels.
     QImage boardPicture();
@@ -308,9 +308,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
@@ -330,24 +327,12 @@ private:
                                  int left, int top, int width, int height,
                                  void (MainWindow::*handler)());
     QString playerName(Stone player) const;
-    // A save command: the dialog, the name with `extension`, the question before replacing
-    // a file, then `write` to that path; a failure is shown with its reason.
-    void saveThrough(const FileDialogSetting& dialog, const char* extension,
-                     const std::function<FileResult(const std::string& path)>& write);
-    // Accepts the drag or drop as a copy when it carries a game file, and names that file;
-    // ignores it and answers an empty name otherwise.
-    QString acceptGameFileDrop(QDropEvent* event);
+    // The title bar: the document's file, marked while some game of it has changes it lacks.
+    void showDocumentTitle();
     void connectInfoCommands();
     // Shows the parts of the game `change` changed: the board, the status bar, the boxes
     // and lists.
     void modelChanged(const ModelChange& change);
-    // The readers behind openGameFile, the first choosing by the file's kind; each leaves
-    // the game as it was when it fails and fills `opened` when it reads it.
-    FileResult readGameFile(const QString& path, OpenedGame& opened);
-    FileResult loadProcessFile(const QString& path, OpenedGame& opened);
-    FileResult openSgfFile(const QString& path, OpenedGame& opened);
-    // An SGF game read becomes the one to open: its tree, its info, what was odd in it.
-    static void adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo& info);
     bool pictureMatchesPanel() const;
     // Draws the board into boardImage at the paint box's pixel ratio.
     void drawPicture();
@@ -355,18 +340,11 @@ private:
     Translatable texts_{"MainWindow"};
     StatusHint* hint_ = nullptr;
     std::unique_ptr<GameHints> gameHints_;
-    // The games of a file of several being opened, until the one chosen is shown.
-    std::unique_ptr<SgfCollection> pendingGames_;
-    std::size_t pendingIndex_ = 0;
-    // The game of a file of several that openGameFileAt opens; none: the player chooses.
-    std::optional<std::size_t> presetGame_;
     bool ownGame_ = true;  // begun here by New or at start, not opened from a file
     Canvas canvas_;
     bool pictureStale_ = true;  // the record changed without a redraw (a pass)
     FrameFit* frameFit_ = nullptr;  // the initial outer bounds, once framed
     int resizeDepth_ = 0;
-    std::unique_ptr<FileDialogs> ownDialogs_;
-    FileDialogs* dialogs_ = nullptr;
     std::unique_ptr<GameInfoEditor> ownInfoEditor_;
     GameInfoEditor* infoEditor_ = nullptr;
     std::unique_ptr<Autosave> autosave_;
