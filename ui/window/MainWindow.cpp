@@ -183,7 +183,7 @@ MainWindow::MainWindow(QWidget* parent)
         *model_, {this, controlMenu, viewMenu, sidePanel, texts_,
                   [this](std::int32_t step) { navigation->goToStep(step); },
                   [this](std::vector<std::int32_t> steps) { logView->setMarkedSteps(std::move(steps)); },
-                  [this] { RedrawBoard(); }});
+                  [this] { RedrawBoard(); }, hint_});
     // Last on the Control menu, after the items the parts above appended.
     editMode = new EditMode(*model_, {this, controlMenu, boardBox, sidePanel, gameTree->pane,
                                       gameTree->NodeName, gameTree->actionComments, *hint_, texts_});
