@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+#include "tree/GameLine.h"
 #include "ui/board/BoardView.h"
 #include "model/GameModel.h"
 #include "ui/hint/StatusHint.h"

@@ -35,6 +35,9 @@
 #include "ui/clock/GameClock.h"
 #include "ui/dialogs/GameInfoDialog.h"
 #include "ui/analysis/GameReview.h"
+#include "ui/files/GameFiles.h"
+#include "ui/library/LibraryControl.h"
+#include "library/GameLibrary.h"
 #include "ui/review/GameTreePanel.h"
 #include "ui/hint/GameHints.h"
 #include "ui/dialogs/GamesInFile.h"
@@ -184,6 +187,12 @@ MainWindow::MainWindow(QWidget* parent)
     // Last on the Control menu, after the items the parts above appended.
     editMode = new EditMode(*model_, {this, controlMenu, boardBox, sidePanel, gameTree->pane,
                                       gameTree->NodeName, gameTree->actionComments, *hint_, texts_});
+    library = new LibraryControl(
+        // Recent Games and Quit stay last on the Game menu.
+        *model_, {this, gameMenu, autosave_->recentGamesMenu->menuAction(), viewMenu, boardBox, texts_,
+                  [this](int X, int Y, int& x, int& y) { return mapPoint(X, Y, x, y); }, [this] { RedrawBoard(); },
+                  [this](const QString& path, int index) { return files->openGameFileAt(path, index); }},
+        QString::fromStdString(DefaultLibraryFolder()));
     new LanguageDefaults(*this);
     // The game the window opens with, as New makes it.
     model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
@@ -665,6 +674,8 @@ void MainWindow::renderBoard(QImage& target) {
         if (const std::string note = MoveNoteOf(model_->tree()->tree, shown); !note.empty())
             painter.DrawMoveNote(move.x, move.y, QString::fromStdString(note));
     if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
+    // Only on the screen: a picture saved is of the game, not of a search.
+    if (library && &target == &boardImage->picture) library->drawOn(painter);
     canvas.end();
 }
 
