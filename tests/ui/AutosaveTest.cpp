@@ -88,7 +88,7 @@ TEST_F(AutosaveTest, RestoreGivesBackTheWholeWindow) {
     EXPECT_EQ(differences(b->game, a->game), "");
     for (int i : {1, 3, 5, 7})
         EXPECT_EQ(b->statusPanels[i]->text(), a->statusPanels[i]->text()) << i;
-    EXPECT_EQ(b->boardPanel->width(), (9 + 1) * b->cellSize);
+    EXPECT_EQ(b->boardPanel->width(), (9 + 1) * b->board->cellSize());
     // The histories came back: stepping back from the restored game undoes the capture.
     for (int i = 0; i < 2; ++i) b->onStepBack();
     EXPECT_EQ(b->game.step, 8);

@@ -162,9 +162,9 @@ protected:
     // The red marker's first corner, or (-1, -1) when no marker is drawn.
     QPoint markerCorner() {
         std::vector<CanvasCall> log;
-        form->boardCanvas().setLog(&log);
-        form->RedrawBoard();
-        form->boardCanvas().setLog(nullptr);
+        form->board->canvas().setLog(&log);
+        form->board->redraw();
+        form->board->canvas().setLog(nullptr);
         for (std::size_t i = 0; i + 1 < log.size(); ++i) {
             int v[4];
             if (log[i].pen == form->boardLook->theme().marker && parseCall(log[i].call, "MoveTo", v))
@@ -230,7 +230,7 @@ TEST_F(BoardLookForm, EveryThemeDrawsEveryElementAtRatiosOneAndTwo) {
     click("A9");
     StoneBoard owner{};
     owner[8][0] = White;  // J1, a marked point of White's
-    form->countTerritory = owner;
+    form->board->setCountTerritory(owner);
     form->boardLook->actionTerritoryMarks->setChecked(true);
     const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), 9);
     const int c = g.cell;
@@ -240,7 +240,7 @@ TEST_F(BoardLookForm, EveryThemeDrawsEveryElementAtRatiosOneAndTwo) {
         for (qreal ratio : {1.0, 2.0}) {
             QImage image((QSizeF(form->boardPanel->size()) * ratio).toSize(), QImage::Format_RGB32);
             image.setDevicePixelRatio(ratio);
-            form->renderBoard(image);
+            form->board->render(image);
             auto at = [&](double x, double y) { return image.pixelColor(int(x * ratio), int(y * ratio)); };
             const std::string what = std::string(t.key) + " at " + std::to_string(int(ratio));
             EXPECT_EQ(at(g.at(6) + c / 3, g.at(6) + c / 3), t.board) << what;

@@ -249,7 +249,7 @@ TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
     ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     EXPECT_EQ(lastLines(1), QStringList({"Engine: the engine answered something that is not "
                                          "GTP: \"thinking very hard\""}));
-    EXPECT_EQ(form->boardHint, QPoint(-1, -1));
+    EXPECT_EQ(form->board->hint(), QPoint(-1, -1));
     EXPECT_EQ(form->game.step, 1);
     click("D4");
     EXPECT_EQ(form->game.board[3][3], White);
@@ -544,12 +544,12 @@ TEST_F(EngineCommands, HintStaysWhenASideIsNamed) {
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("good")));
     control().onHint();
-    ASSERT_TRUE(waitUntil([&] { return form->boardHint.x() >= 0; }));
+    ASSERT_TRUE(waitUntil([&] { return form->board->hint().x() >= 0; }));
     const QString hint = panel(7);
     EXPECT_EQ(hint, "Hint for Black: E5");
     control().actionComputerWhite->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->whiteNameEdit->text() == "Fake 1.0"; }));
-    EXPECT_EQ(form->boardHint, QPoint(4, 4));
+    EXPECT_EQ(form->board->hint(), QPoint(4, 4));
     EXPECT_EQ(panel(7), hint);
 }
 

@@ -25,7 +25,7 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "open:*.go"}));
     EXPECT_EQ(form->game.size, 19);
-    EXPECT_EQ(form->cellSize, 35);
+    EXPECT_EQ(form->board->cellSize(), 35);
     EXPECT_EQ(form->game.board[3][3], Black);
     EXPECT_EQ(form->game.board[15][15], White);
     EXPECT_EQ(form->game.board[9][9], Black);

@@ -16,9 +16,9 @@ namespace {
 
 std::vector<CanvasCall> redrawn(MainWindow& form) {
     std::vector<CanvasCall> log;
-    form.boardCanvas().setLog(&log);
-    form.RedrawBoard();
-    form.boardCanvas().setLog(nullptr);
+    form.board->canvas().setLog(&log);
+    form.board->redraw();
+    form.board->canvas().setLog(nullptr);
     return log;
 }
 

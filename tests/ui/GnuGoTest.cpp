@@ -122,7 +122,7 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
     click("G7");
     control().onHint();
     ASSERT_TRUE(idle());
-    const QPoint hint = form->boardHint;
+    const QPoint hint = form->board->hint();
     ASSERT_GE(hint.x(), 0) << panel(7).toStdString();
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Empty);
     EXPECT_EQ(panel(7), "Hint for Black: " + ColumnLetter(hint.x()) + QString::number(hint.y() + 1));
@@ -135,7 +135,7 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
 
     QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, centre);
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Black);
-    EXPECT_EQ(form->boardHint, QPoint(-1, -1));
+    EXPECT_EQ(form->board->hint(), QPoint(-1, -1));
     EXPECT_EQ(form->boardImage->picture.pixelColor(probe), QColor(0, 0, 0));
 }
 
@@ -160,7 +160,7 @@ TEST_F(GnuGo, WholeGameAgainstTheComputer) {
         }
         control().onHint();
         ASSERT_TRUE(idle());
-        const QPoint hint = form->boardHint;
+        const QPoint hint = form->board->hint();
         if (hint.x() >= 0) {
             click(ColumnLetter(hint.x()).toStdString() + std::to_string(hint.y() + 1));
             ASSERT_EQ(form->game.board[hint.x()][hint.y()], Black) << "step " << step;

@@ -129,9 +129,9 @@ TEST_F(Navigate, KeysInEveryStatus) {
             changes.clear();
             forwardOnes = 0;
             std::vector<CanvasCall> log;
-            form->boardCanvas().setLog(&log);
+            form->board->canvas().setLog(&log);
             key(k.key, k.mods);
-            form->boardCanvas().setLog(nullptr);
+            form->board->canvas().setLog(nullptr);
             EXPECT_EQ(form->game.step, k.expected) << where;
             EXPECT_EQ(panel(1), QString::number(k.expected)) << where;
             EXPECT_EQ(panel(5), statuses[ends]) << where;
@@ -168,9 +168,9 @@ TEST_F(Navigate, GoToStepBounds) {
     for (const Case& c : cases) {
         steps.answers = {c.answer};
         std::vector<CanvasCall> log;
-        form->boardCanvas().setLog(&log);
+        form->board->canvas().setLog(&log);
         form->navigation->actionGoToStep->trigger();
-        form->boardCanvas().setLog(nullptr);
+        form->board->canvas().setLog(nullptr);
         EXPECT_EQ(form->game.step, c.expected) << c.answer.value_or(-999);
         if (!c.answer) {
             EXPECT_TRUE(log.empty());
@@ -204,9 +204,9 @@ TEST_F(Navigate, WheelOverTheBoard) {
     const Case cases[] = {{120, 7}, {240, 5}, {-120, 6}, {60, 6}, {60, 5}, {-360, 8}, {-120, 8}};
     for (const Case& c : cases) {
         std::vector<CanvasCall> log;
-        form->boardCanvas().setLog(&log);
+        form->board->canvas().setLog(&log);
         turn(c.delta);
-        form->boardCanvas().setLog(nullptr);
+        form->board->canvas().setLog(nullptr);
         EXPECT_EQ(form->game.step, c.expected) << c.delta;
         if (c.delta == 240) {
             EXPECT_EQ(redraws(log), 1);
@@ -514,9 +514,9 @@ TEST_F(Navigate, RowsFromTheBottom) {
         }
     } uncheck{item};
     std::vector<CanvasCall> log;
-    form->boardCanvas().setLog(&log);
+    form->board->canvas().setLog(&log);
     item->trigger();
-    form->boardCanvas().setLog(nullptr);
+    form->board->canvas().setLog(nullptr);
     ASSERT_TRUE(item->isChecked());
     // Row 1 (the top line, y = 0), the first label drawn, is labelled 19 at the left.
     auto first = std::find_if(log.begin(), log.end(),

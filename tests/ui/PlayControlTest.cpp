@@ -47,10 +47,10 @@ TEST_F(PlayControl, RefusedMoveLogsNothing) {
 // A click off the board changes nothing and draws nothing.
 TEST_F(PlayControl, ClickOffBoardIsIgnored) {
     std::vector<CanvasCall> log;
-    form->boardCanvas().setLog(&log);
+    form->board->canvas().setLog(&log);
     QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, QPoint(682, 100));
     QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, QPoint(100, 690));
-    form->boardCanvas().setLog(nullptr);
+    form->board->canvas().setLog(nullptr);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(form->game.step, 0);
 }
@@ -274,6 +274,6 @@ TEST_F(PlayControl, NewWithEmptyListIsNineteenLines) {
         form->onNew();
         EXPECT_EQ(form->game.size, 19) << emptied->objectName().toStdString();
         EXPECT_EQ(form->game.toMove, Black) << emptied->objectName().toStdString();  // no handicap
-        EXPECT_EQ(form->cellSize, 35);
+        EXPECT_EQ(form->board->cellSize(), 35);
     }
 }

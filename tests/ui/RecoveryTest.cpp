@@ -104,7 +104,7 @@ int playChild(unsigned seed) {
         const BoardGeometry g = BoardGeometryFor(form.boardPanel->width(), lines);
         if (roll < 70) {
             const Qt::MouseButton button = random() % 2 ? Qt::LeftButton : Qt::RightButton;
-            form.onBoardMouseDown(button, {}, g.at(x), g.at(y));
+            form.board->mousePressed(button, {}, g.at(x), g.at(y));
         } else if (roll < 77) {
             if (form.game.playing) form.onPass();
         } else if (roll < 85) {

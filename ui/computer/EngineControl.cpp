@@ -59,7 +59,6 @@ EngineControl::EngineControl(GameModel& model, const Parts& parts)
     modalRetry_->setSingleShot(true);
     modalRetry_->setInterval(200);
     connect(modalRetry_, &QTimer::timeout, this, &EngineControl::maybeComputerMove);
-    parts_.board->installEventFilter(this);
     parts_.window->installEventFilter(this);  // the hints follow the language
     createActions();
     refreshActions();
@@ -271,14 +270,13 @@ void EngineControl::follow(const ModelChange& change) {
     maybeComputerMove();
 }
 
+bool EngineControl::takeBoardClick(const BoardClick& click) {
+    return click.kind == BoardClick::Kind::Press && model_.status() == Play &&
+           model_.record().playing && computerPlays(model_.record().toMove) && !waitForUser_;
+}
+
 bool EngineControl::eventFilter(QObject* watched, QEvent* event) {
-    // The board takes no move for the computer's side.
-    const bool press =
-        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (watched == parts_.window && event->type() == QEvent::LanguageChange) refreshActions();
-    if (press && watched == parts_.board && model_.status() == Play && model_.record().playing &&
-        computerPlays(model_.record().toMove) && !waitForUser_)
-        return true;
     return QObject::eventFilter(watched, event);
 }
 

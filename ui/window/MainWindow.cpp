@@ -30,6 +30,7 @@
 
 #include "ui/board/BoardLook.h"
 #include "ui/board/BoardView.h"
+#include "ui/board/BoardWidget.h"
 #include "ui/computer/EngineControl.h"
 #include "ui/window/FrameFit.h"
 #include "ui/window/Fonts.h"
@@ -136,8 +137,9 @@ MainWindow::MainWindow(QWidget* parent)
     model_->subscribe([this](const ModelChange& change) {
         if (change.any(GamePart::Begun | GamePart::Opened)) gamesInFile->gameBegun();
     });
-    rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { RedrawBoard(); });
-    boardLook = new BoardLook(this, viewMenu, texts_, [this] { RedrawBoard(); });
+    rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { board->redraw(); });
+    boardLook = new BoardLook(this, viewMenu, texts_, [this] { board->redraw(); });
+    board->drawWith(*rowNumbering, *boardLook);
     navigation = new Navigation(*model_, this, controlMenu, boardBox, texts_);
     logView = new LogView(*model_, logEdit, boardBox, *rowNumbering,
                           [this](std::int32_t step) { navigation->goToStep(step); });
@@ -153,7 +155,7 @@ MainWindow::MainWindow(QWidget* parent)
     layOutWindow();
     engineControl = new EngineControl(
         *model_, {this, controlMenu, actionEnd, boardBox, *hint_, *rowNumbering, texts_,
-                  [this](const QPoint& p) { showBoardHint(p); }});
+                  [this](const QPoint& p) { board->showHint(p); }});
     gameTree = new GameTreePanel(*model_, sidePanel, viewMenu, boardBox, texts_,
                                  [this](const QString& text) { showNote(text); });
     auto* treeView = new GameTreeView(*model_, sidePanel, viewMenu, boardBox, texts_);
@@ -177,10 +179,14 @@ MainWindow::MainWindow(QWidget* parent)
         *model_, {this, controlMenu, viewMenu, sidePanel, texts_,
                   [this](std::int32_t step) { navigation->goToStep(step); },
                   [this](std::vector<std::int32_t> steps) { logView->setMarkedSteps(std::move(steps)); },
-                  [this] { RedrawBoard(); }});
+                  [this] { board->redraw(); }});
+    board->setEstimatedTerritory([this] { return gameReview->shownTerritory(); });
     // Last on the Control menu, after the items the parts above appended.
     editMode = new EditMode(*model_, {this, controlMenu, boardBox, sidePanel, gameTree->pane,
                                       gameTree->NodeName, gameTree->actionComments, *hint_, texts_});
+    // Edit mode takes every click while it is on; then the computer, which takes none for
+    // the side it plays; what is left plays.
+    board->setClickTakers({editMode, engineControl});
     new LanguageDefaults(*this);
     // The game the window opens with, as New makes it.
     model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
@@ -199,30 +205,16 @@ void MainWindow::createControls() {
     resize(kFormWidth, kFormHeight);
     frameFit_ = new FrameFit(*this, QSize(kFormWidth, kFormHeight));
 
-    boardArea = new QWidget(this);
-    boardArea->setObjectName(QStringLiteral("boardArea"));
-    boardPanel = new QFrame(boardArea);
-    boardPanel->setObjectName(QStringLiteral("boardPanel"));
-    // No frame of its own: the board's black outline is its edge, and the paint box must
-    // start at the panel's corner so that picture and mouse share coordinates.
-    boardPanel->setFrameShape(QFrame::NoFrame);
-    boardImage = new OffscreenImage(boardPanel);
-    boardImage->setObjectName(QStringLiteral("boardImage"));
-    boardBox = new PaintBox(boardPanel);
-    boardBox->setObjectName(QStringLiteral("boardBox"));
+    board = new BoardWidget(*model_, this);
+    boardArea = board->area;
+    boardPanel = board->panel;
+    boardImage = board->image;
+    boardBox = board->box;
     boardBox->setFont(courierFont(13));
-    boardBox->onPaint = [this](QPainter& p) { paintBoard(p); };
-    boardBox->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        onBoardMouseDown(b, s, x, y);
-    };
-    boardBox->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
-        onBoardMouseMove(s, x, y);
-    };
-    // The review keys want the focus on the board, not in a name box; a click on the
-    // board takes it back, Tab still reaches the boxes.
-    boardBox->setFocusPolicy(Qt::StrongFocus);
-    boardArea->installEventFilter(this);
-    boardPanel->installEventFilter(this);
+    connect(board, &BoardWidget::pointClicked, this, &MainWindow::onPointClicked);
+    connect(board, &BoardWidget::pointHovered, this, [this](QPoint p) {
+        statusPanels[6]->setText(rowNumbering->pointName(p.x(), p.y(), game.size));
+    });
     setAcceptDrops(true);  // a game file dropped anywhere on the window opens
 
     sideSplitter = new QSplitter(Qt::Horizontal, this);
@@ -530,7 +522,7 @@ void MainWindow::layOutWindow() {
     side->setSpacing(0);
     side->addWidget(controlPanel);
     side->addWidget(logEdit, 1);
-    // 6-7: picture and paint box fill the board panel (onBoardPanelResize keeps them so).
+    // 6-7: picture and paint box fill the board panel (the board keeps them so).
     boardBox->setGeometry(boardPanel->rect());
     // 8.
     ResetView();
@@ -545,15 +537,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        if (watched == boardArea)
-            fillBoardRoom();
-        else if (watched == boardPanel)
-            onBoardPanelResize();
-    }
     // A click on a pane that is no text box gives the review keys back to the board.
-    if (event->type() == QEvent::MouseButtonPress && watched != boardBox &&
-        (watched == boardArea || watched == boardPanel || watched == playerBoxes || watched == controlPanel ||
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == playerBoxes || watched == controlPanel ||
          watched == sidePanel || watched == blackBox || watched == whiteBox || watched == statusLine))
         boardBox->setFocus(Qt::MouseFocusReason);
     // Escape leaves a name box for the board.
@@ -590,114 +576,10 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    onWindowResize();
+    board->panelResized();
 }
 
 QStringList MainWindow::logLines() const { return logEdit->toPlainText().split(QLatin1Char('\n')); }
-
-// ---------------------------------------------------------------- board view
-
-void MainWindow::applyGeometryRule() {
-    const BoardGeometry geometry = BoardGeometryFor(boardPanel->width(), game.size);
-    cellSize = geometry.cell;
-    boardPanel->resize(geometry.side, boardPanel->height());
-    starRadius = geometry.starRadius();
-}
-
-bool MainWindow::mapPoint(int X, int Y, int& x, int& y) const {
-    return MapPoint(boardPanel->width(), game.size, X, Y, x, y);
-}
-
-void MainWindow::renderBoard(QImage& target) {
-    // The on-screen picture is drawn by the window's own canvas (its caches, its call log
-    // in tests); any other picture by a canvas of its own.
-    std::optional<Canvas> own;
-    Canvas& canvas = &target == &boardImage->picture ? canvas_ : own.emplace();
-    canvas.begin(&target);
-    BoardPainter painter(game, canvas, boardPanel->width(), boardPanel->height(),
-                         BoardGeometryFor(boardPanel->width(), game.size));
-    painter.setRowsFromBottom(rowNumbering->fromBottom());
-    // The shown step's marks, drawn over the board when there are any.
-    const GameTree::Node shown = model_->shownNode();
-    const SgfMarkup markup = shown == GameTree::kNoNode
-                                 ? SgfMarkup{}
-                                 : MarkupOf(model_->tree()->tree, shown, game.size);
-    boardLook->apply(painter, countTerritory);
-    if (!countTerritory && gameReview && gameReview->shownTerritory())
-        painter.setTerritory(gameReview->shownTerritory());
-    painter.drawBoard(actionNumbers->isChecked(), markup.empty ? nullptr : &markup);
-    // The judgement of the shown move, by its stone.
-    if (const Point move = BoardPainter::shownMove(game); move.x >= 0 && shown != GameTree::kNoNode)
-        if (const std::string note = MoveNoteOf(model_->tree()->tree, shown); !note.empty())
-            painter.DrawMoveNote(move.x, move.y, QString::fromStdString(note));
-    if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
-    canvas.end();
-}
-
-bool MainWindow::pictureMatchesPanel() const {
-    const QImage& picture = boardImage->picture;
-    const qreal ratio = boardBox->devicePixelRatioF();
-    return !picture.isNull() && picture.devicePixelRatio() == ratio &&
-           picture.size() == (QSizeF(boardPanel->size()) * ratio).toSize();
-}
-
-void MainWindow::drawPicture() {
-    QImage& picture = boardImage->picture;
-    if (!pictureMatchesPanel()) {
-        const qreal ratio = boardBox->devicePixelRatioF();
-        const QSize pixels = (QSizeF(boardPanel->size()) * ratio).toSize();
-        picture = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        picture.setDevicePixelRatio(ratio);
-    }
-    renderBoard(picture);
-    pictureStale_ = false;
-}
-
-void MainWindow::RedrawBoard() {
-    // A window not shown yet draws its board with its first paint: start-up maps the
-    // window without drawing a board that the first layout would resize anyway.
-    if (!isVisible()) {
-        pictureStale_ = true;
-        return;
-    }
-    drawPicture();
-    boardBox->update();
-}
-
-void MainWindow::paintBoard(QPainter& painter) {
-    if (pictureStale_ || !pictureMatchesPanel()) drawPicture();
-    painter.drawImage(QPoint(0, 0), boardImage->picture);
-}
-
-void MainWindow::onBoardPanelResize() {
-    struct Depth {
-        int& n;
-        explicit Depth(int& d) : n(++d) {}
-        ~Depth() { --n; }
-    } depth(resizeDepth_);
-    const int w = boardPanel->width(), h = boardPanel->height();
-    if (w > h)
-        boardPanel->resize(h, h);
-    else if (h > w)
-        boardPanel->resize(w, w);
-    applyGeometryRule();
-    // The rule's narrowing makes the panel higher than wide. On screen that resize runs
-    // this handler again at once, which squares it; a panel not shown yet gets no event
-    // for it (the window's first layout is one), so it is squared here.
-    if (boardPanel->height() > boardPanel->width()) boardPanel->resize(boardPanel->width(), boardPanel->width());
-    boardBox->setGeometry(boardPanel->rect());
-    // Resizing the panel above runs this handler again at once; the picture is drawn once,
-    // by the outermost call, for the size it ends with.
-    if (depth.n == 1) RedrawBoard();
-}
-
-void MainWindow::onWindowResize() { onBoardPanelResize(); }
-
-void MainWindow::onBoardMouseMove(Qt::KeyboardModifiers, int X, int Y) {
-    int x = 0, y = 0;
-    if (!mapPoint(X, Y, x, y)) return;
-    statusPanels[6]->setText(rowNumbering->pointName(x, y, game.size));
-}
 
 // ---------------------------------------------------------------- play control
 
@@ -705,14 +587,8 @@ QString MainWindow::playerName(Stone player) const {
     return player == White ? whiteNameEdit->text() : blackNameEdit->text();
 }
 
-void MainWindow::fillBoardRoom() { boardPanel->setGeometry(boardArea->rect()); }
-
 void MainWindow::ResetView() {
-    // The board panel takes its whole room again first: the last rule narrowed it for the
-    // old size, and a new size measured from that width would shrink the board every time.
-    // A hidden window has no room yet; showing it fits the panel.
-    if (boardArea->isVisible()) fillBoardRoom();
-    applyGeometryRule();
+    board->fitToRoom();
     UpdateStatusBar();
 }
 
@@ -732,29 +608,9 @@ void MainWindow::showNote(const QString& text) {
     hint_->show(StatusHint::Source::SessionNote, [text] { return text; });
 }
 
-void MainWindow::showBoardHint(QPoint point) {
-    boardHint = point;
-    RedrawBoard();
-}
-
-
 void MainWindow::modelChanged(const ModelChange& change) {
     using P = GamePart;
     const bool replaced = change.replaced();
-    // An engine's hint and a count's territory belong to the position they were made for.
-    const GameParts moved = P::Board | P::Step | P::Status | P::Line | P::TreeShape | P::Editing |
-                            kGameReplaced;
-    // A pass leaves the old marker until something redraws, as the board always did.
-    bool redraw = change.any(P::Board | P::Markup | P::Line | P::Editing | kGameReplaced);
-    if (change.has(P::Step) && !change.has(P::Board)) pictureStale_ = true;
-    if (change.any(moved | P::Info) && boardHint.x() >= 0) {
-        boardHint = QPoint(-1, -1);
-        redraw = true;
-    }
-    if (change.has(P::Count) && !replaced && model_->count())
-        countTerritory = model_->count()->owner;
-    else if (change.any(moved))
-        countTerritory.reset();
     if (change.has(P::Names)) {
         // Names go into one-line boxes, shown from their start.
         for (auto [box, side] : {std::pair{blackNameEdit, Black}, std::pair{whiteNameEdit, White}}) {
@@ -776,11 +632,6 @@ void MainWindow::modelChanged(const ModelChange& change) {
                 if (a->isCheckable() && a->objectName().toStdString() == name && a->isChecked() != on)
                     a->trigger();
     }
-    if (replaced) {
-        if (boardArea->isVisible()) fillBoardRoom();
-        applyGeometryRule();
-    }
-    if (redraw) RedrawBoard();
     if (change.any(P::Step | P::Names | P::Status)) UpdateStatusBar();
     if (change.has(P::Status)) actionResign->setEnabled(gameStatus != Stop);
 }
@@ -798,13 +649,10 @@ void MainWindow::onNew() {
                     QDate::currentDate().toString(Qt::ISODate).toStdString(), newGameRules());
 }
 
-void MainWindow::onBoardMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
-                                 int Y) {
-    int x = 0, y = 0;
-    if (!mapPoint(X, Y, x, y)) return;
+void MainWindow::onPointClicked(QPoint point, Qt::MouseButton button) {
     // Filling takes the left button for Black and the right for White, no other.
-    if (gameStatus == Fill && Button != Qt::LeftButton && Button != Qt::RightButton) return;
-    model_->clickPoint(x, y, Button == Qt::RightButton);
+    if (gameStatus == Fill && button != Qt::LeftButton && button != Qt::RightButton) return;
+    model_->clickPoint(point.x(), point.y(), button == Qt::RightButton);
 }
 
 // In edit mode the model makes no moves: the play keys do nothing.
@@ -834,7 +682,7 @@ void MainWindow::onSemitransparent() {
 
 void MainWindow::onNumbers() {
     actionNumbers->setChecked(!actionNumbers->isChecked());
-    RedrawBoard();
+    board->setNumbers(actionNumbers->isChecked());
 }
 
 QString MainWindow::helpFilePath() {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/board/Canvas.h"
+#include "ui/board/BoardWidget.h"
 #include "ui/dialogs/FileDialogs.h"
 #include "game/Game.h"
 #include "files/GameInfo.h"
@@ -47,7 +47,6 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMimeData;
-class QPainter;
 class QPlainTextEdit;
 class QSplitter;
 class QStatusBar;
@@ -82,11 +81,9 @@ public:
     // are typed; the model follows them, and names it is given go into them.
     const GameInfo& gameInfo;
 
-    // --- the view's state
-    int cellSize = 0;
-    int starRadius = 0;
-
     // --- controls
+    // The board, its picture and its marks; the widgets below are its own.
+    BoardWidget* board = nullptr;
     QWidget* boardArea = nullptr;  // the room boardPanel fills before it squares itself
     QFrame* boardPanel = nullptr;
     OffscreenImage* boardImage = nullptr;
@@ -167,36 +164,12 @@ public:
     EditMode* editMode = nullptr;        // Control > Edit Mode, its tools, the annotations
     // The other games of a file of several, and switching between them.
     GamesInFile* gamesInFile = nullptr;
-    // A point the board marks until the next change of the game (an engine's hint); -1, -1
-    // for none.
-    QPoint boardHint{-1, -1};
-    // The territory of the count shown, as the board marks it; none once the game moves on.
-    std::optional<StoneBoard> countTerritory;
-    void showBoardHint(QPoint point);
     // The Go engine's commands and the computer player.
     EngineControl* engineControl = nullptr;
     // Control > Review Game..., the score graph and the estimated territory.
     GameReview* gameReview = nullptr;
     // The status bar's hint line, panel 7, and its only writer.
     StatusHint& hint() { return *hint_; }
-
-    // --- board view
-    // Draws the whole board into the off-screen picture and asks the paint box to show it.
-    void RedrawBoard();
-    // Draws the board of `game` as it stands into `target`, whose logical size (pixels
-    // divided by its device pixel ratio) should be boardPanel's size: a picture export draws
-    // the same board at twice the size by giving an image with ratio 2.
-    void renderBoard(QImage& target);
-    // cellSize from boardPanel's width, boardPanel narrowed to a whole number of cells, starRadius.
-    void applyGeometryRule();
-    // boardPanel fills boardArea, as a client-aligned panel does; its resize squares it.
-    void fillBoardRoom();
-    // (X, Y) in paint-box pixels to a point; false when off the board.
-    bool mapPoint(int X, int Y, int& x, int& y) const;
-    void onBoardPanelResize();
-    void onWindowResize();
-    void paintBoard(QPainter& painter);
-    void onBoardMouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
 
     // --- play control
     // The board's geometry for the game's size, the status bar.
@@ -210,7 +183,6 @@ public:
     // prisoners for Japanese and Korean), logs the result block and tells the result.
     void onStepBack();
     void onStepForward();
-    void onBoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
 
     // --- game info and result
     void onGameInfo();
@@ -275,8 +247,6 @@ public:
 
     // The message log's lines, oldest first.
     QStringList logLines() const;
-    // The canvas that draws the on-screen board (tests record its calls).
-    Canvas& boardCanvas() { return canvas_; }
     // AutosaveScheduler, recovery, Recent Games and the question before closing.
     Autosave& autosave() { return *autosave_; }
     // The window's texts that follow the language; the window's helpers add theirs, marked
@@ -335,9 +305,8 @@ private:
     FileResult openSgfFile(const QString& path, OpenedGame& opened);
     // An SGF game read becomes the one to open: its tree, its info, what was odd in it.
     static void adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo& info);
-    bool pictureMatchesPanel() const;
-    // Draws the board into boardImage at the paint box's pixel ratio.
-    void drawPicture();
+    // A click on the board that edit mode and the computer left to play.
+    void onPointClicked(QPoint point, Qt::MouseButton button);
 
     Translatable texts_{"MainWindow"};
     StatusHint* hint_ = nullptr;
@@ -346,10 +315,7 @@ private:
     std::unique_ptr<SgfCollection> pendingGames_;
     std::size_t pendingIndex_ = 0;
     bool ownGame_ = true;  // begun here by New or at start, not opened from a file
-    Canvas canvas_;
-    bool pictureStale_ = true;  // the record changed without a redraw (a pass)
     FrameFit* frameFit_ = nullptr;  // the initial outer bounds, once framed
-    int resizeDepth_ = 0;
     std::unique_ptr<FileDialogs> ownDialogs_;
     FileDialogs* dialogs_ = nullptr;
     std::unique_ptr<GameInfoEditor> ownInfoEditor_;

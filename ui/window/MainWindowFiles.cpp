@@ -25,6 +25,7 @@
 
 #include "ui/dialogs/FileChoices.h"
 #include "ui/board/BoardPicture.h"
+#include "ui/board/BoardWidget.h"
 #include "files/FileName.h"
 #include "ui/clock/GameClock.h"
 #include "ui/review/GameTreePanel.h"
@@ -383,7 +384,7 @@ QImage MainWindow::boardPicture() {
     picture.setDevicePixelRatio(2.0);
     picture.setDotsPerMeterX(kPictureDotsPerMeter);
     picture.setDotsPerMeterY(kPictureDotsPerMeter);
-    if (!picture.isNull()) renderBoard(picture);
+    if (!picture.isNull()) board->render(picture);
     return picture;
 }
 
