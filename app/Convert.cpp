@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <string_view>
 
+#include "ui/settings/LocalPath.h"
 #include "ui/board/BoardPicture.h"
 #include "files/GameText.h"
 #include "files/ProcessFile.h"
@@ -17,8 +18,6 @@ namespace {
 
 // The board panel of the window as it first opens.
 constexpr int kPicturePanelWidth = 480;
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 enum class Format { Process, Sgf, Text, Picture, Unknown };
 

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <vector>
 
+#include "ui/settings/LocalPath.h"
 #include "ui/session/AutosaveScheduler.h"
 #include "files/FolderLock.h"
 #include "ui/session/RecentGames.h"
@@ -35,7 +36,6 @@ constexpr const char* kFileKey = "session.file";
 constexpr const char* kGameInFileKey = "session.gameInFile";
 // A running clock is written about once a second of its time, not on every tick.
 
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Sorts by the time it was given, oldest first, and never repeats.

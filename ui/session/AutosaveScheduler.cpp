@@ -5,15 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/settings/LocalPath.h"
 #include "ui/language/Translatable.h"
 #include "ui/hint/StatusHint.h"
 #include "ui/session/WindowState.h"
-
-namespace {
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-}  // namespace
 
 AutosaveScheduler::AutosaveScheduler(const GameModel& model, StatusHint& hint, QObject* parent)
     : QObject(parent), model_(model), hint_(hint) {

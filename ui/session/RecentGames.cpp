@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "ui/settings/LocalPath.h"
 #include "files/AutosaveWriter.h"
 #include "ui/settings/Settings.h"
 #include "ui/session/WindowState.h"
@@ -17,7 +18,6 @@ namespace {
 
 const QString kFilesKey = QStringLiteral("RecentFiles");
 
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // A menu item shows '&' only when it is doubled.

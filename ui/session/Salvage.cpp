@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "ui/settings/LocalPath.h"
 #include "files/InputFile.h"
 #include "files/ProcessFile.h"
 #include "files/Sgf.h"
@@ -21,8 +22,6 @@ namespace {
 // The game tree's own keys in a state (GameTreePanel::capture writes them).
 constexpr const char* kTreeKey = "tree";
 constexpr const char* kLineKey = "tree.line";
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString inFolder(const QString& folder, const char* name) {
     return folder + QLatin1Char('/') + QLatin1String(name);

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/settings/LocalPath.h"
 #include "ui/dialogs/FileChoices.h"
 #include "ui/board/BoardPicture.h"
 #include "ui/board/BoardWidget.h"
@@ -40,8 +41,6 @@
 #include "ui/window/MainWindow.h"
 
 namespace {
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The chosen name with the command's extension, as the file is really written or read.
 QString derivedName(const QString& chosen, const char* extension) {
