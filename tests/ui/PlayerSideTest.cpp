@@ -84,7 +84,7 @@ TEST_F(PlayerSideForm, NameBoxesShowNamesWholeOrElided) {
 // panel is elided, whole in the tooltip.
 TEST_F(PlayerSideForm, StatusPanelsShowTextWhole) {
     form->blackNameEdit->setText(kCjkName);
-    form->UpdateStatusBar();
+    form->status->refresh();
     EXPECT_EQ(panel(3), kCjkName);
     EXPECT_GE(form->statusPanels[3]->width(),
               form->statusPanels[3]->fontMetrics().horizontalAdvance(kCjkName));

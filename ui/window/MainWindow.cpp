@@ -38,7 +38,7 @@
 #include "ui/dialogs/GameInfoDialog.h"
 #include "ui/analysis/GameReview.h"
 #include "ui/review/GameTreePanel.h"
-#include "ui/hint/GameHints.h"
+#include "ui/hint/StatusBar.h"
 #include "ui/dialogs/GamesInFile.h"
 #include "ui/review/GameTreeView.h"
 #include "ui/edit/EditHistory.h"
@@ -63,7 +63,6 @@ constexpr int kFormLeft = 204, kFormTop = 114, kFormWidth = 727, kFormHeight = 5
 constexpr int kSidePanelWidth = 233;
 constexpr int kControlAreaHeight = 173;
 constexpr int kPlayerBoxesHeight = 77;
-constexpr int kStatusBarHeight = 19;
 const QString kNoTime = QStringLiteral("00:00:00");
 const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
 
@@ -82,38 +81,7 @@ void setTextColour(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
-struct StatusPanel {
-    const char* text;
-    int width;
-    Qt::Alignment alignment;
-};
-
-const StatusPanel kStatusPanels[8] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Current Step:"), 85, Qt::AlignRight},
-    {"0", 30, Qt::AlignLeft},
-    {QT_TRANSLATE_NOOP("MainWindow", "Current Player:"), 100, Qt::AlignRight},
-    {QT_TRANSLATE_NOOP("MainWindow", "Black"), 45, Qt::AlignLeft},
-    {QT_TRANSLATE_NOOP("MainWindow", "Game Status:"), 80, Qt::AlignRight},
-    {QT_TRANSLATE_NOOP("MainWindow", "PLAY"), 40, Qt::AlignLeft},
-    {"A1", 25, Qt::AlignHCenter},
-    {QT_TRANSLATE_NOOP("MainWindow", "Press F1 to view help."), 257, Qt::AlignHCenter},
-};
-
-// Panel 7 after two passes, until the game goes on or another begins.
-
-// The panels whose text is a label of the window's, not a value.
-constexpr bool kLabelPanel[8] = {true, false, true, false, true, false, false, false};
-
 }  // namespace
-
-QString statusWord(GameStatus status) {
-    static const char* const words[] = {
-        QT_TRANSLATE_NOOP("MainWindow", "PLAY"), QT_TRANSLATE_NOOP("MainWindow", "PAUSE"),
-        QT_TRANSLATE_NOOP("MainWindow", "KILL"), QT_TRANSLATE_NOOP("MainWindow", "FILL"),
-        QT_TRANSLATE_NOOP("MainWindow", "STOP")};
-    if (status > Stop) return QString();
-    return QCoreApplication::translate("MainWindow", words[status]);
-}
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
@@ -213,7 +181,7 @@ void MainWindow::createControls() {
     boardBox->setFont(courierFont(13));
     connect(board, &BoardWidget::pointClicked, this, &MainWindow::onPointClicked);
     connect(board, &BoardWidget::pointHovered, this, [this](QPoint p) {
-        statusPanels[6]->setText(rowNumbering->pointName(p.x(), p.y(), game.size));
+        status->showPoint(rowNumbering->pointName(p.x(), p.y(), game.size));
     });
     setAcceptDrops(true);  // a game file dropped anywhere on the window opens
 
@@ -365,28 +333,10 @@ QToolButton* MainWindow::makeSpeedButton(const char* name, const char* caption, 
 }
 
 void MainWindow::createStatusBar() {
-    statusLine = new QStatusBar(this);
-    statusLine->setObjectName(QStringLiteral("statusLine"));
-    statusLine->setFixedHeight(kStatusBarHeight);
-    // The panels keep their widths but do not hold the window wide: Qt's gaps between them
-    // and the size grip would make it wider than its bounds; a narrow window clips them.
-    statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    for (int i = 0; i < 8; ++i) {
-        auto* panel = new QLabel(statusLine);
-        if (kLabelPanel[i])
-            texts_.text(panel, kStatusPanels[i].text);
-        else
-            panel->setText(tr(kStatusPanels[i].text));
-        panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        panel->setFixedWidth(kStatusPanels[i].width);
-        panel->setAlignment(kStatusPanels[i].alignment | Qt::AlignVCenter);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusLine->addWidget(panel);
-        statusPanels[i] = panel;
-    }
-    hint_ = new StatusHint(statusPanels[7]);
-    gameHints_ = std::make_unique<GameHints>(*model_, *hint_);
-    setStatusBar(statusLine);
+    status = new StatusBar(*model_, this, texts_);
+    statusLine = status->bar;
+    for (int i = 0; i < StatusBar::kPanels; ++i) statusPanels[i] = status->panels[i];
+    hint_ = &status->hint();
 }
 
 QAction* MainWindow::makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
@@ -525,7 +475,8 @@ void MainWindow::layOutWindow() {
     // 6-7: picture and paint box fill the board panel (the board keeps them so).
     boardBox->setGeometry(boardPanel->rect());
     // 8.
-    ResetView();
+    board->fitToRoom();
+    status->refresh();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -569,9 +520,8 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     texts_.retranslate();
-    hint_->refresh();
+    status->retranslate();
     logView->rewrite();
-    UpdateStatusBar();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -587,21 +537,6 @@ QString MainWindow::playerName(Stone player) const {
     return player == White ? whiteNameEdit->text() : blackNameEdit->text();
 }
 
-void MainWindow::ResetView() {
-    board->fitToRoom();
-    UpdateStatusBar();
-}
-
-void MainWindow::UpdateStatusBar() {
-    statusPanels[1]->setText(QString::number(game.step));
-    QString mover = tr("None");
-    if (game.toMove == White)
-        mover = whiteNameEdit->text();
-    else if (game.toMove == Black)
-        mover = blackNameEdit->text();
-    setPanelText(statusPanels[3], mover, kStatusPanels[3].width);
-    setPanelText(statusPanels[5], statusWord(gameStatus), kStatusPanels[5].width);
-}
 
 void MainWindow::showNote(const QString& text) {
     model_->addNote(text.toStdString());
@@ -632,7 +567,6 @@ void MainWindow::modelChanged(const ModelChange& change) {
                 if (a->isCheckable() && a->objectName().toStdString() == name && a->isChecked() != on)
                     a->trigger();
     }
-    if (change.any(P::Step | P::Names | P::Status)) UpdateStatusBar();
     if (change.has(P::Status)) actionResign->setEnabled(gameStatus != Stop);
 }
 

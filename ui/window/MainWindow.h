@@ -17,13 +17,13 @@
 #include "files/Sgf.h"
 #include "files/SgfCollection.h"
 #include "files/SgfMarkup.h"
+#include "ui/hint/StatusBar.h"
 #include "ui/hint/StatusHint.h"
 #include "ui/language/Translatable.h"
 
 class EngineControl;
 class GameClock;
 class GameReview;
-class GameHints;
 class GameInfoEditor;
 class GameTreePanel;
 class EditHistory;
@@ -56,9 +56,6 @@ class QToolButton;
 class RowNumbering;
 class BoardLook;
 class PlayerSide;
-
-// The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
-QString statusWord(GameStatus status);
 
 // The main window: the board, the side panel with names, clocks, lists, speed buttons and
 // the message log, the menu and the status bar. It is a view of the program's one model
@@ -111,6 +108,8 @@ public:
     QToolButton* endButton = nullptr;
     QToolButton* saveTextButton = nullptr;
     QPlainTextEdit* logEdit = nullptr;
+    // The status bar, its panels and its hint line, which it alone writes.
+    StatusBar* status = nullptr;
     QStatusBar* statusLine = nullptr;
     QLabel* statusPanels[8] = {};
     QMenuBar* mainMenu = nullptr;
@@ -172,10 +171,6 @@ public:
     StatusHint& hint() { return *hint_; }
 
     // --- play control
-    // The board's geometry for the game's size, the status bar.
-    void ResetView();
-    // Panels 1, 3 and 5: step, player to move, status word.
-    void UpdateStatusBar();
     void onNew();
     void onPass();
     void onEnd();
@@ -310,7 +305,6 @@ private:
 
     Translatable texts_{"MainWindow"};
     StatusHint* hint_ = nullptr;
-    std::unique_ptr<GameHints> gameHints_;
     // The games of a file of several being opened, until the one chosen is shown.
     std::unique_ptr<SgfCollection> pendingGames_;
     std::size_t pendingIndex_ = 0;

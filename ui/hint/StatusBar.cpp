@@ -1,0 +1,110 @@
+#include "ui/hint/StatusBar.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "ui/hint/GameHints.h"
+#include "ui/hint/StatusHint.h"
+#include "ui/language/Translatable.h"
+
+namespace {
+
+constexpr int kStatusBarHeight = 19;
+// Pixels a sunken panel's frame and text margins take from its width.
+constexpr int kPanelPadding = 6;
+
+struct StatusPanel {
+    const char* text;
+    int width;
+    Qt::Alignment alignment;
+    bool label;  // a label of the bar's own, not a value
+};
+
+const StatusPanel kStatusPanels[StatusBar::kPanels] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Current Step:"), 85, Qt::AlignRight, true},
+    {"0", 30, Qt::AlignLeft, false},
+    {QT_TRANSLATE_NOOP("MainWindow", "Current Player:"), 100, Qt::AlignRight, true},
+    {QT_TRANSLATE_NOOP("MainWindow", "Black"), 45, Qt::AlignLeft, false},
+    {QT_TRANSLATE_NOOP("MainWindow", "Game Status:"), 80, Qt::AlignRight, true},
+    {QT_TRANSLATE_NOOP("MainWindow", "PLAY"), 40, Qt::AlignLeft, false},
+    {"A1", 25, Qt::AlignHCenter, false},
+    {QT_TRANSLATE_NOOP("MainWindow", "Press F1 to view help."), 257, Qt::AlignHCenter, false},
+};
+
+QString translated(const char* source) { return QCoreApplication::translate("MainWindow", source); }
+
+}  // namespace
+
+QString statusWord(GameStatus status) {
+    static const char* const words[] = {
+        QT_TRANSLATE_NOOP("MainWindow", "PLAY"), QT_TRANSLATE_NOOP("MainWindow", "PAUSE"),
+        QT_TRANSLATE_NOOP("MainWindow", "KILL"), QT_TRANSLATE_NOOP("MainWindow", "FILL"),
+        QT_TRANSLATE_NOOP("MainWindow", "STOP")};
+    if (status > Stop) return QString();
+    return translated(words[status]);
+}
+
+void setPanelText(QLabel* panel, const QString& text, int baseWidth, int maxWidth) {
+    baseWidth = std::max(baseWidth, panel->property("leastWidth").toInt());
+    const QFontMetrics m(panel->font());
+    const int need = m.horizontalAdvance(text) + kPanelPadding;
+    const int width = std::clamp(need, baseWidth, std::max(baseWidth, maxWidth));
+    if (panel->width() != width) panel->setFixedWidth(width);
+    const bool whole = need <= width;
+    panel->setText(whole ? text : m.elidedText(text, Qt::ElideRight, width - kPanelPadding));
+    panel->setToolTip(whole ? QString() : text);
+}
+
+StatusBar::StatusBar(const GameModel& model, QMainWindow* window, Translatable& texts)
+    : QObject(window), model_(model) {
+    bar = new QStatusBar(window);
+    bar->setObjectName(QStringLiteral("statusLine"));
+    bar->setFixedHeight(kStatusBarHeight);
+    // The panels keep their widths but do not hold the window wide: Qt's gaps between them
+    // and the size grip would make it wider than its bounds; a narrow window clips them.
+    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    for (int i = 0; i < kPanels; ++i) {
+        auto* panel = new QLabel(bar);
+        if (kStatusPanels[i].label)
+            texts.text(panel, kStatusPanels[i].text);
+        else
+            panel->setText(translated(kStatusPanels[i].text));
+        panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
+        panel->setFixedWidth(kStatusPanels[i].width);
+        panel->setAlignment(kStatusPanels[i].alignment | Qt::AlignVCenter);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addWidget(panel);
+        panels[i] = panel;
+    }
+    hint_ = new StatusHint(panels[7]);
+    gameHints_ = std::make_unique<GameHints>(model_, *hint_);
+    window->setStatusBar(bar);
+    subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
+}
+
+StatusBar::~StatusBar() = default;
+
+void StatusBar::follow(const ModelChange& change) {
+    if (change.any(GamePart::Step | GamePart::Names | GamePart::Status)) refresh();
+}
+
+void StatusBar::showPoint(const QString& name) { panels[6]->setText(name); }
+
+void StatusBar::refresh() {
+    const GO& game = model_.record();
+    panels[1]->setText(QString::number(game.step));
+    const QString mover = game.toMove == White || game.toMove == Black
+                              ? QString::fromStdString(model_.shownName(game.toMove))
+                              : translated(QT_TRANSLATE_NOOP("MainWindow", "None"));
+    setPanelText(panels[3], mover, kStatusPanels[3].width);
+    setPanelText(panels[5], statusWord(model_.status()), kStatusPanels[5].width);
+}
+
+void StatusBar::retranslate() {
+    hint_->refresh();
+    refresh();
+}
