@@ -96,7 +96,7 @@ GameParts PartsOf(GameChange what) {
     // What a game replaced brings: everything a follower may show.
     const GameParts all = P::Board | P::Step | P::Line | P::TreeShape | P::Properties |
                           P::Markup | P::Info | P::Names | P::Status | P::Clock | P::Log |
-                          P::Editing | P::Choices;
+                          P::Editing;
     switch (what) {
         case GameChange::Moved:
             return P::Board | P::Step | P::Played | P::TreeShape | P::Properties | P::Info |
@@ -138,8 +138,6 @@ GameParts PartsOf(GameChange what) {
             return P::ClockTime;
         case GameChange::ClockPaused:
             return P::Clock;
-        case GameChange::ChoicesEdited:
-            return P::Choices;
         case GameChange::TreeShaped:
             return P::TreeShape;
         case GameChange::Marked:
@@ -1044,9 +1042,6 @@ void GameModel::restore(Restored r) {
         timedOut_ = false;
         paused_ = false;
     }
-    sizeChoice_ = r.sizeChoice;
-    handicapChoice_ = r.handicapChoice;
-    viewOptions_ = std::move(r.viewOptions);
     running_ = false;
     follow();
     anchor();
@@ -1115,28 +1110,4 @@ void GameModel::setComputerName(Stone side, const std::string& name) {
         kept = beforeComputer_[i];
     }
     announce(GameChange::NamesEdited);
-}
-
-void GameModel::setSizeChoice(int index) {
-    if (index == sizeChoice_) return;
-    sizeChoice_ = index;
-    announce(GameChange::ChoicesEdited);
-}
-
-void GameModel::setHandicapChoice(int index) {
-    if (index == handicapChoice_) return;
-    handicapChoice_ = index;
-    announce(GameChange::ChoicesEdited);
-}
-
-void GameModel::setViewOption(const std::string& name, bool on) {
-    for (auto& [key, value] : viewOptions_)
-        if (key == name) {
-            if (value == on) return;
-            value = on;
-            announce(GameChange::ChoicesEdited);
-            return;
-        }
-    viewOptions_.emplace_back(name, on);
-    announce(GameChange::ChoicesEdited);
 }

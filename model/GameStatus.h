@@ -31,7 +31,6 @@ enum class GameChange : std::uint8_t {
     ClockCharged,   // the running clock passed a whole second
     ClockPaused,    // Pause Clock stopped the clock or started it again
     Restored,       // a game was taken back from its autosave
-    ChoicesEdited,  // a new-game list or a view option changed
     TreeShaped,     // a variation was deleted, made the main line or moved among its siblings
     Marked,         // set-up stones, marks, labels or annotations were edited by hand
     EditingChanged, // edit mode was turned on or off; no move, pass or End while it is on

@@ -197,22 +197,6 @@ TEST_F(Model, SnapshotAndLivePartComeBack) {
     EXPECT_EQ(read.state.value("step"), "3");
 }
 
-// An autosave written before the window's items got their present names keeps its view
-// options under the former ones (view.Numbers1): they come back under the present names.
-TEST_F(Model, ViewOptionsUnderFormerNamesComeBack) {
-    ASSERT_TRUE(play("C3"));
-    Snapshot saved = CaptureSession(game);
-    saved.state.add("view.Numbers1", "1");
-    saved.state.add("view.semitransparent1", "0");
-    saved.state.add("view.BoardTheme_wood", "1");  // never renamed: kept as it is
-    GameModel back;
-    ASSERT_TRUE(RestoreSession(back, saved).ok);
-    using Options = std::vector<std::pair<std::string, bool>>;
-    EXPECT_EQ(back.viewOptions(), (Options{{"actionNumbers", true},
-                                           {"actionSemitransparent", false},
-                                           {"BoardTheme_wood", true}}));
-}
-
 // A node of the tree picked anywhere: on the line it is a step, off it its line becomes
 // the record's at the node's step, told once, with the log listing the new line.
 TEST_F(Model, GoToNodeSwitchesToItsLine) {

@@ -415,6 +415,60 @@ TEST_F(AutosaveTest, NamesAndViewOptionsAreAutosavedToo) {
     EXPECT_EQ(s.state.value("view.actionNumbers"), "1");
 }
 
+// An autosave the build before wrote, with the new-game lists and the view options among
+// the game's entries and some options under their items' former names (view.Numbers1),
+// comes back whole after a crash: the game, and the window's choices beside it.
+TEST_F(AutosaveTest, AutosaveWrittenTheOldWayComesBackWhole) {
+    Snapshot old;
+    std::string folder;
+    {
+        SessionWindow a;
+        a.autosave().start(root());
+        a.newGame(9);
+        a->blackNameEdit->setText(QStringLiteral("Ann"));
+        a.play({"C3", "G7", "E5"});
+        a.settle();
+        folder = QFile::encodeName(a.autosave().folder()).toStdString();
+        ASSERT_TRUE(ReadSnapshot(folder, old).ok);
+        // As the build before kept them: the lists after the log, the options after the
+        // start stones, one of them under its former name.
+        StateEntries state;
+        for (const auto& [key, value] : old.state.entries()) {
+            if (key.rfind("list.", 0) == 0 || key.rfind("view.", 0) == 0) continue;
+            if (key == "start") {
+                state.add("list.size", "6");
+                state.add("list.handicap", "0");
+            }
+            state.add(key, value);
+            if (key == "start") {
+                state.add("view.Numbers1", "1");
+                state.add("view.actionSound", "0");
+            }
+        }
+        old.state = state;
+        SnapshotSlot slot = NewestSlot(folder);
+        ASSERT_TRUE(WriteSnapshot(folder, old, slot).ok);
+        // The window goes away without closing, as in a crash; the folder stays.
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.autosave().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(b->game.step, 3);
+    EXPECT_EQ(b->game.board[4][4], Black);  // E5
+    EXPECT_EQ(b->blackNameEdit->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(b->logLines().filter(QStringLiteral("  Ann  ")).size(), 2);
+    EXPECT_EQ(b->sizeCombo->currentText(), "9");
+    EXPECT_TRUE(b->actionNumbers->isChecked());
+    EXPECT_FALSE(b->actionSound->isChecked());
+    // Kept again under the present names, beside the game.
+    const WindowChoices kept = b->autosave().choices();
+    EXPECT_EQ(kept.sizeIndex, 6);
+    EXPECT_NE(std::find(kept.viewOptions.begin(), kept.viewOptions.end(),
+                        std::pair<std::string, bool>{"actionNumbers", true}),
+              kept.viewOptions.end());
+}
+
 // The questions, the list and its items in each language, the time and the step kept.
 TEST_F(AutosaveTest, QuestionsAndRecentGamesSpeakEachLanguage) {
     struct English {

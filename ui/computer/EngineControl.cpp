@@ -224,8 +224,8 @@ void EngineControl::nameSide(Stone side) {
 }
 
 bool EngineControl::computerPlays(Stone player) const {
-    return (player == Black && actionComputerBlack->isChecked()) ||
-           (player == White && actionComputerWhite->isChecked());
+    // The model keeps which sides the computer plays; the items only set it.
+    return model_.computerPlays(player);
 }
 
 // ---------------------------------------------------------------- following the game
@@ -285,10 +285,9 @@ void EngineControl::engineFailed(GtpEngine* engine, const QString& message) {
     // The sides whose engine failed, or whose command cannot start (the same command line).
     bool stopped = false;
     for (Stone side : {Black, White}) {
-        QAction* a = side == Black ? actionComputerBlack : actionComputerWhite;
         GtpEngine& own = engineFor(side);
-        if (a->isChecked() && (&own == engine || !usable(&own))) {
-            a->setChecked(false);
+        if (computerPlays(side) && (&own == engine || !usable(&own))) {
+            (side == Black ? actionComputerBlack : actionComputerWhite)->setChecked(false);
             stopped = true;
         }
     }

@@ -73,6 +73,7 @@ Autosave::Autosave(GameModel& model, const Parts& parts) : model_(model), parts_
         state.set(kFileKey, fileName_.toStdString());
         if (const int index = parts_.gameInFile(); index >= 0)
             state.set(kGameInFileKey, std::to_string(index));
+        PutWindowChoices(state, choices_);
     };
 
     parts_.gameMenu->addSeparator();
@@ -233,7 +234,7 @@ bool Autosave::restore(const QString& folder, const Snapshot& snapshot, bool) {
     // The model tells the window and every follower of the game taken back; the session
     // itself takes it below. A state without its log lists the game as an opened file.
     restoring_ = true;
-    const FileResult r = RestoreSession(model_, snapshot);
+    const FileResult r = restoreSnapshot(snapshot);
     restoring_ = false;
     if (!r.ok) {
         questions_->showMessage(
@@ -316,7 +317,7 @@ void Autosave::follow(const ModelChange& change) {
     if (!change.any(game)) {
         if (change.has(P::Properties)) {
             annotated();
-        } else if (change.any(P::Names | P::Choices | P::Log)) {
+        } else if (change.any(P::Names | P::Log)) {
             // Kept with the game, though changing them is no change of the game itself.
             if (started_) autosave_->schedule();
         } else if (change.has(P::Clock)) {
@@ -350,6 +351,31 @@ void Autosave::follow(const ModelChange& change) {
         autosave_->scheduleLive();
     else
         autosave_->schedule();
+}
+
+void Autosave::setSizeChoice(int index) {
+    if (index == choices_.sizeIndex) return;
+    choices_.sizeIndex = index;
+    // Kept with the game, though changing them is no change of the game itself.
+    if (started_) autosave_->schedule();
+}
+
+void Autosave::setHandicapChoice(int index) {
+    if (index == choices_.handicapIndex) return;
+    choices_.handicapIndex = index;
+    if (started_) autosave_->schedule();
+}
+
+void Autosave::setViewOption(const std::string& name, bool on) {
+    if (choices_.setViewOption(name, on) && started_) autosave_->schedule();
+}
+
+FileResult Autosave::restoreSnapshot(const Snapshot& snapshot) {
+    WindowChoices before = std::move(choices_);
+    choices_ = WindowChoicesOf(snapshot.state);
+    const FileResult r = RestoreSession(model_, snapshot);
+    if (!r.ok) choices_ = std::move(before);
+    return r;
 }
 
 void Autosave::showFileState() {

@@ -9,6 +9,7 @@
 #include "files/AutosaveWriter.h"
 #include "model/GameStatus.h"
 #include "ui/session/SessionQuestions.h"
+#include "ui/session/WindowChoices.h"
 #include "model/GameModel.h"
 
 class AutosaveScheduler;
@@ -90,6 +91,15 @@ public:
 
     // Every change of the game; before New, Load or Open replace it; a file saved or opened.
     void follow(const ModelChange& change);
+    // The window's choices kept beside the game; a change is kept before long.
+    const WindowChoices& choices() const { return choices_; }
+    void setSizeChoice(int index);
+    void setHandicapChoice(int index);
+    void setViewOption(const std::string& name, bool on);
+    // Puts `snapshot`'s game into the model, and the choices kept with it here, where the
+    // window finds them as the model tells it of the game taken back. A snapshot that
+    // cannot be read changes neither; the result says why.
+    FileResult restoreSnapshot(const Snapshot& snapshot);
     void aboutToReplace();
     void fileUsed(const QString& path);
 
@@ -124,6 +134,7 @@ private:
     GameModel& model_;
     GameModel::Subscription subscription_;
     Parts parts_;
+    WindowChoices choices_;
     std::unique_ptr<QtSessionQuestions> ownQuestions_;
     SessionQuestions* questions_ = nullptr;
     AutosaveScheduler* autosave_ = nullptr;

@@ -56,6 +56,7 @@
 #include "ui/session/Autosave.h"
 #include "ui/sound/Sound.h"
 #include "ui/window/AboutDialog.h"
+#include "ui/window/WindowSnapshot.h"
 
 namespace {
 
@@ -131,16 +132,15 @@ MainWindow::MainWindow(QWidget* parent)
     editHistory = new EditHistory(*model_, this, mainMenu, texts_);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
-    // The new-game lists and the view options are kept with the game.
-    connect(sizeCombo, &QComboBox::currentIndexChanged, this,
-            [this](int index) { model_->setSizeChoice(index); });
-    connect(handicapCombo, &QComboBox::currentIndexChanged, this,
-            [this](int index) { model_->setHandicapChoice(index); });
+    // The new-game lists and the view options are kept beside the game.
+    connect(sizeCombo, &QComboBox::currentIndexChanged, autosave_.get(), &Autosave::setSizeChoice);
+    connect(handicapCombo, &QComboBox::currentIndexChanged, autosave_.get(),
+            &Autosave::setHandicapChoice);
     for (QAction* a : viewMenu->actions()) {
         if (!a->isCheckable() || a->objectName().isEmpty()) continue;
-        model_->setViewOption(a->objectName().toStdString(), a->isChecked());
+        autosave_->setViewOption(a->objectName().toStdString(), a->isChecked());
         connect(a, &QAction::toggled, this, [this, a](bool on) {
-            model_->setViewOption(a->objectName().toStdString(), on);
+            autosave_->setViewOption(a->objectName().toStdString(), on);
         });
     }
     gameReview = new GameReview(
@@ -558,15 +558,8 @@ void MainWindow::modelChanged(const ModelChange& change) {
     }
     if (change.has(P::Opened)) showGameInLists(sizeCombo, handicapCombo, game.size);
     if (replaced) ownGame_ = change.has(P::Begun);
-    if (change.has(P::Restored)) {
-        sizeCombo->setCurrentIndex(model_->sizeChoice());
-        handicapCombo->setCurrentIndex(model_->handicapChoice());
-        // Through the items themselves, so that each option's own handler applies it.
-        for (const auto& [name, on] : model_->viewOptions())
-            for (QAction* a : viewMenu->actions())
-                if (a->isCheckable() && a->objectName().toStdString() == name && a->isChecked() != on)
-                    a->trigger();
-    }
+    // A game taken back comes with the window's choices it was kept with.
+    if (change.has(P::Restored)) ShowWindowChoices(*this, autosave_->choices());
     if (change.has(P::Status)) actionResign->setEnabled(gameStatus != Stop);
 }
 

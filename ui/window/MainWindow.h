@@ -244,6 +244,7 @@ public:
     QStringList logLines() const;
     // AutosaveScheduler, recovery, Recent Games and the question before closing.
     Autosave& autosave() { return *autosave_; }
+    const Autosave& autosave() const { return *autosave_; }
     // The window's texts that follow the language; the window's helpers add theirs, marked
     // in the context "MainWindow".
     Translatable& texts() { return texts_; }
