@@ -15,6 +15,7 @@
 #include "tests/ui/FileTestSupport.h"
 #include "ui/review/Navigation.h"
 #include "ui/dialogs/GameInfoDialog.h"
+#include "ui/dialogs/NewGameDefaults.h"
 #include "files/ProcessFile.h"
 
 namespace {
@@ -326,12 +327,12 @@ TEST_F(GameInfoCommands, OnlyTheKomiOfAGameBegunHereIsTheNextGamesDefault) {
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     setKomi(2.5);
     EXPECT_EQ(form->gameInfo.komi, Komi{5});
-    EXPECT_EQ(MainWindow::newGameKomi(), Komi{});
+    EXPECT_EQ(NewGameDefaults::komi(), Komi{});
     newGame(9);
     EXPECT_EQ(form->gameInfo.komi, Komi{});
 
     setKomi(7.5);
-    EXPECT_EQ(MainWindow::newGameKomi(), Komi{15});
+    EXPECT_EQ(NewGameDefaults::komi(), Komi{15});
     newGame(9);
     EXPECT_EQ(form->gameInfo.komi, Komi{15});
 }

@@ -1,7 +1,6 @@
 #include "ui/window/MainWindow.h"
 
 #include <QAction>
-#include <QDate>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,6 +35,7 @@
 #include "ui/window/Fonts.h"
 #include "ui/clock/GameClock.h"
 #include "ui/dialogs/GameInfoDialog.h"
+#include "ui/dialogs/NewGameDefaults.h"
 #include "ui/analysis/GameReview.h"
 #include "ui/review/GameTreePanel.h"
 #include "ui/hint/StatusBar.h"
@@ -157,8 +157,8 @@ MainWindow::MainWindow(QWidget* parent)
     board->setClickTakers({editMode, engineControl});
     new LanguageDefaults(*this);
     // The game the window opens with, as New makes it.
-    model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
-                    newGameRules());
+    const NewGameChoice first = NewGameDefaults::choice();
+    model_->newGame(first.size, first.handicap, first.komi, first.date, first.rules);
 }
 
 MainWindow::~MainWindow() = default;
@@ -567,13 +567,12 @@ void MainWindow::onNew() {
     emit aboutToReplaceGame();
     const QString sizeText = sizeCombo->currentText();
     const QString handicapText = handicapCombo->currentText();
-    int size = 19, handicap = 0;
+    NewGameChoice c = NewGameDefaults::choice();
     if (!sizeText.isEmpty() && !handicapText.isEmpty()) {
-        handicap = numberInList(handicapText);
-        size = numberInList(sizeText);
+        c.handicap = numberInList(handicapText);
+        c.size = numberInList(sizeText);
     }
-    model_->newGame(size, handicap, newGameKomi(),
-                    QDate::currentDate().toString(Qt::ISODate).toStdString(), newGameRules());
+    model_->newGame(c.size, c.handicap, c.komi, c.date, c.rules);
 }
 
 void MainWindow::onPointClicked(QPoint point, Qt::MouseButton button) {

@@ -187,11 +187,6 @@ public:
     // Replaces the dialog Game Info asks through; nullptr puts back the real one. The
     // window does not own `editor`.
     void setGameInfoEditor(GameInfoEditor* editor);
-    // The komi a new game starts with, as the settings remember it (0 when never set): the
-    // last komi set in Game Info for a game begun here, not for one opened from a file.
-    static Komi newGameKomi();
-    // The rules a new game is counted by, as last chosen in Game Info (empty: Chinese).
-    static std::string newGameRules();
 
     // --- frame
     void layOutWindow();

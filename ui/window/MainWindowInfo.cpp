@@ -5,29 +5,8 @@
 
 #include "ui/board/BoardView.h"
 #include "ui/dialogs/GameInfoDialog.h"
-#include "ui/settings/Settings.h"
+#include "ui/dialogs/NewGameDefaults.h"
 #include "ui/window/MainWindow.h"
-
-namespace {
-
-const QString kKomiKey = QStringLiteral("newGame/komi");
-// The rules a new game is counted by: those last chosen in Game Info (none is Chinese).
-const QString kRulesKey = QStringLiteral("newGame/rules");
-
-void rememberKomi(Komi komi) {
-    Settings().setValue(kKomiKey, QString::fromStdString(komi.text()));
-}
-
-}  // namespace
-
-Komi MainWindow::newGameKomi() {
-    const QString text = Settings().value(kKomiKey).toString();
-    return Komi::parse(text.toStdString()).value_or(Komi{});
-}
-
-std::string MainWindow::newGameRules() {
-    return Settings().value(kRulesKey).toString().toStdString();
-}
 
 void MainWindow::connectInfoCommands() {
     ownInfoEditor_ = std::make_unique<GameInfoDialogEditor>();
@@ -56,10 +35,7 @@ void MainWindow::setGameInfoEditor(GameInfoEditor* editor) {
 void MainWindow::onGameInfo() {
     GameInfo edited = gameInfo;
     if (!infoEditor_->edit(this, edited)) return;
-    // The komi of an opened record is that game's, not the players' choice for the next.
-    if (edited.komi != gameInfo.komi && ownGame_) rememberKomi(edited.komi);
-    if (edited.rules != gameInfo.rules)
-        Settings().setValue(kRulesKey, QString::fromStdString(edited.rules));
+    NewGameDefaults::remember(gameInfo, edited, ownGame_);
     model_->editInfo(std::move(edited));
 }
 
