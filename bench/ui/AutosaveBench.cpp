@@ -240,7 +240,7 @@ void BM_ClockMinute(benchmark::State& state) {
         const double cpuBefore = cpuSeconds();
         for (int second = 0; second < 60; ++second) {
             nowMs += 1000;
-            form.onClockTick();
+            form.gameClock->tick();
             QCoreApplication::processEvents();  // the autosave's timer
             QCoreApplication::processEvents();
             form.autosave().autosave().wait();

@@ -29,12 +29,12 @@ void playEverything(SessionWindow& w) {
     w->blackNameEdit->setText(QStringLiteral("李昌镐"));
     w->whiteNameEdit->setText(QStringLiteral("趙治勲 & 井山"));
     w.play({"D3", "E3", "C4", "F4", "D5", "E5", "A9", "D4", "E4", "D4"});
-    w->onPass();
-    w->onStepBack();
-    w->onStepForward();
-    w->onNumbers();
-    w->onEnd();
-    w->onEnd();
+    w->actionPass->trigger();
+    w->actionStepBack->trigger();
+    w->actionStepForward->trigger();
+    w->actionNumbers->trigger();
+    w->actionEnd->trigger();
+    w->actionEnd->trigger();
     w.click("A9");
 }
 
@@ -90,7 +90,7 @@ TEST_F(AutosaveTest, RestoreGivesBackTheWholeWindow) {
         EXPECT_EQ(b->statusPanels[i]->text(), a->statusPanels[i]->text()) << i;
     EXPECT_EQ(b->boardPanel->width(), (9 + 1) * b->board->cellSize());
     // The histories came back: stepping back from the restored game undoes the capture.
-    for (int i = 0; i < 2; ++i) b->onStepBack();
+    for (int i = 0; i < 2; ++i) b->actionStepBack->trigger();
     EXPECT_EQ(b->game.step, 8);
     EXPECT_EQ(b->game.board[3][3], White);
 
@@ -166,7 +166,7 @@ TEST_F(AutosaveTest, ReplacedGamesGoToRecentGames) {
     const Snapshot twoMoves = gameOf(CaptureWindow(*w.form));  // its hint line says where it went
     w.newGame(9);  // replaced by New
     w.play({"E5"});
-    w->onStepBack();  // listed by its length, not by the step shown (once "step 0")
+    w->actionStepBack->trigger();  // listed by its length, not by the step shown (once "step 0")
     w.dialogs.names = {path("kept.go")};
     w->onLoad();  // replaced by Load
     w.play({"F6", "G7", "H8"});
@@ -300,9 +300,9 @@ TEST_F(AutosaveTest, CloseAsksAboutMovesInNoFile) {
             w->onSave();
         }
         if (c.walked) {
-            w->onStepBack();
-            w->onStepBack();
-            w->onStepForward();
+            w->actionStepBack->trigger();
+            w->actionStepBack->trigger();
+            w->actionStepForward->trigger();
         }
         if (c.commented) QTest::keyClicks(w->gameTree->Comments, "a better move was D3");
         w.questions.close = c.answers;
@@ -559,7 +559,7 @@ TEST_F(AutosaveTest, TimedGameComesBackUnderItsLimit) {
         wait(a, 10), a.click("G3");
         wait(a, 20);                 // 0:02 of Black's first period
         hint = a->statusPanels[7]->text();
-        a->onClockTick();  // the labels show the clock as it stands
+        a->gameClock->tick();  // the labels show the clock as it stands
         blackLabel = a->blackClockLabel->text();
         a->gameClock->togglePause();
         ASSERT_TRUE(a->gameClock->paused());
@@ -627,7 +627,7 @@ TEST_F(AutosaveTest, RunningClockAndPauseReachTheDisk) {
     };
     const auto tickAfter = [&](int ms) {
         nowMs += ms;
-        w->onClockTick();
+        w->gameClock->tick();
     };
     tickAfter(300);
     w.settle();
@@ -730,8 +730,8 @@ TEST_F(AutosaveTest, GameTreeComesBackAfterACrash) {
         a.dialogs.names = {path("reviewed.sgf")};
         a->onOpenSgf();
         ASSERT_EQ(a->game.lastStep, 4);
-        a->onStepBack();
-        a->onStepBack();  // at step 2, where the line forks
+        a->actionStepBack->trigger();
+        a->actionStepBack->trigger();  // at step 2, where the line forks
         a->gameTree->Comments->setPlainText(QStringLiteral("typed after opening"));
         shown = shownTree(a);
         ASSERT_EQ(shown, QStringList({"current 0", "B C7", "B G3  Other", "",
@@ -771,8 +771,8 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
         a.autosave().start(root());
         a.newGame(9);
         a.play({"C3", "D4", "E5"});
-        a->onPass();
-        a->onPass();  // the game ends
+        a->actionPass->trigger();
+        a->actionPass->trigger();  // the game ends
         a->navigation->goToStep(1);
         a->navigation->actionContinue->trigger();
         a.play({"G7"});
@@ -877,8 +877,8 @@ TEST_F(AutosaveTest, EveryChangeOfTheTreeReachesTheNextCapture) {
     SessionWindow a;
     a.dialogs.names = {path("reviewed.sgf")};
     a->onOpenSgf();
-    a->onStepBack();
-    a->onStepBack();  // at step 2, where the line forks
+    a->actionStepBack->trigger();
+    a->actionStepBack->trigger();  // at step 2, where the line forks
     const auto tree = [&a] {
         const StateEntries state = CaptureWindow(*a.form).state;
         return state.value("tree") + " line " + state.value("tree.line");
@@ -944,7 +944,7 @@ TEST_F(AutosaveTest, OtherGamesOfTheFileComeBackAfterACrash) {
         a.dialogs.games = {1};
         ASSERT_TRUE(a->openGameFile(path("three.sgf")));
         ASSERT_EQ(a->game.size, 13);
-        a->onPass();  // an edit of game 2
+        a->actionPass->trigger();  // an edit of game 2
         a.settle();
     }
     SessionWindow b;

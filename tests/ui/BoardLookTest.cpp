@@ -206,17 +206,17 @@ TEST_F(BoardLookForm, MarkerOnTheShownStepsMove) {
     click("B2");
     click("C3");
     EXPECT_EQ(markerCorner(), cornerOf("C3"));
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_EQ(markerCorner(), cornerOf("B2"));
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_EQ(markerCorner(), cornerOf("A1"));
-    form->onStepForward();
-    form->onStepForward();
-    form->onPass();
+    form->actionStepForward->trigger();
+    form->actionStepForward->trigger();
+    form->actionPass->trigger();
     click("D4");
-    form->onStepBack();  // step 4, the pass
+    form->actionStepBack->trigger();  // step 4, the pass
     EXPECT_EQ(markerCorner(), QPoint(-1, -1));
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_EQ(markerCorner(), cornerOf("C3"));
 }
 

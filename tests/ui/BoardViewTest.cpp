@@ -233,7 +233,7 @@ TEST_F(BoardPicture, NumbersColoursAndPlacements) {
     click("A2");     // 1 Black
     click("A1");     // 2 White
     click("B1");     // 3 Black takes A1
-    form->onNumbers();
+    form->actionNumbers->trigger();
     const auto log = recordRedraw(*form);
     std::vector<const CanvasCall*> numbers;
     for (const auto& c : log)

@@ -221,10 +221,10 @@ TEST(Frame, ClockLabelTexts) {
         recordOf(form).clock.blackTenths = c.tenths;
         recordOf(form).clock.whiteTenths = c.tenths;
         recordOf(form).toMove = Black;
-        form.UpdateClockLabel();
+        form.gameClock->updateClockLabel();
         EXPECT_EQ(form.blackClockLabel->text(), c.text) << c.tenths;
         recordOf(form).toMove = White;
-        form.UpdateClockLabel();
+        form.gameClock->updateClockLabel();
         EXPECT_EQ(form.whiteClockLabel->text(), c.text) << c.tenths;
     }
 }
@@ -242,7 +242,7 @@ TEST_F(FrameShown, ClockRefreshOnTenthTickMoverOnly) {
     tick(20);
     EXPECT_EQ(form->whiteClockLabel->text(), "00:00:02");
     EXPECT_EQ(form->blackClockLabel->text(), "00:00:01");
-    form->onNew();
+    form->actionNew->trigger();
     EXPECT_EQ(form->blackClockLabel->text(), "00:00:00");
     EXPECT_EQ(form->whiteClockLabel->text(), "00:00:00");
 }
@@ -250,10 +250,10 @@ TEST_F(FrameShown, ClockRefreshOnTenthTickMoverOnly) {
 // Semitransparent toggles opacity 100/255 and back; the window rounds what it reads back.
 TEST_F(FrameShown, SemitransparentToggles) {
     const double translucent = 100 / 255.0;
-    form->onSemitransparent();
+    form->actionSemitransparent->trigger();
     EXPECT_TRUE(form->actionSemitransparent->isChecked());
     EXPECT_NEAR(form->windowOpacity(), translucent, 0.01);
-    form->onSemitransparent();
+    form->actionSemitransparent->trigger();
     EXPECT_FALSE(form->actionSemitransparent->isChecked());
     EXPECT_NEAR(form->windowOpacity(), 1.0, 0.01);
     form->actionSemitransparent->trigger();  // the menu's way in
@@ -322,10 +322,10 @@ TEST_F(FrameShown, NumbersRedraws) {
         return false;
     };
     EXPECT_FALSE(hasWhiteNumber());
-    form->onNumbers();
+    form->actionNumbers->trigger();
     EXPECT_TRUE(form->actionNumbers->isChecked());
     EXPECT_TRUE(hasWhiteNumber());
-    form->onNumbers();
+    form->actionNumbers->trigger();
     EXPECT_FALSE(hasWhiteNumber());
 }
 
@@ -335,7 +335,7 @@ TEST_F(FrameShown, ContentOpensHelpBesideExecutable) {
     setHelpViewerCheck([](const QString&) { return true; });  // a help viewer is installed
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    form->onHelpContents();
+    form->actionHelpContents->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     setHelpViewerCheck(nullptr);
     ASSERT_EQ(catcher.urls.size(), 1);
@@ -365,7 +365,7 @@ TEST_F(FrameShown, AboutDialog) {
     QTimer::singleShot(5000, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
-    form->onAbout();
+    form->actionAbout->trigger();
     EXPECT_EQ(title, "About Pebbler");
     EXPECT_EQ(size, QSize(295, 102));
     EXPECT_EQ(pos, expected);

@@ -237,7 +237,7 @@ TEST(Language, ResigningIsLoggedAndAnnouncedInTheLanguage) {
     LanguageGuard guard;
     Language::apply(QStringLiteral("ja"));
     MainWindow form;
-    form.onResign();
+    form.actionResign->trigger();
     EXPECT_EQ(form.logLines().mid(form.logLines().size() - 2),
               QStringList({QString::fromUtf8("1  黒  投了"), QString::fromUtf8("白 中押し勝ち")}));
     EXPECT_EQ(form.statusPanels[7]->text(), QString::fromUtf8("白 中押し勝ち"));

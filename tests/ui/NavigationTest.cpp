@@ -120,7 +120,7 @@ TEST_F(Navigate, KeysInEveryStatus) {
     for (int ends = 0; ends < 5; ++ends) {
         newGame(19);
         playMoves(*form, 25);
-        for (int i = 0; i < ends; ++i) form->onEnd();
+        for (int i = 0; i < ends; ++i) form->actionEnd->trigger();
         ASSERT_EQ(panel(5), statuses[ends]);
         for (const Key& k : keys) {
             const std::string where = std::string(statuses[ends]) + " " + k.name;
@@ -219,7 +219,7 @@ TEST_F(Navigate, WheelOverTheBoard) {
 // earlier game and the separator lead nowhere.
 TEST_F(Navigate, LogLineClickGoesToItsStep) {
     for (const char* p : {"D4", "Q16", "K10"}) click(p);
-    form->onPass();
+    form->actionPass->trigger();
     click("C3");
     ASSERT_EQ(form->game.step, 5);
     const QStringList before = form->logLines();
@@ -314,19 +314,19 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
     const Case cases[] = {
         {"two passes",
          [](MainWindow& f) {
-             f.onPass();
-             f.onPass();
+             f.actionPass->trigger();
+             f.actionPass->trigger();
          }},
-        {"End in Play", [](MainWindow& f) { f.onEnd(); }},
+        {"End in Play", [](MainWindow& f) { f.actionEnd->trigger(); }},
         {"End in Pause",
          [](MainWindow& f) {
-             f.onEnd();
-             f.onEnd();
+             f.actionEnd->trigger();
+             f.actionEnd->trigger();
          }},
-        {"resignation", [](MainWindow& f) { f.onResign(); }},
+        {"resignation", [](MainWindow& f) { f.actionResign->trigger(); }},
         {"resignation, then an engine's hint, which holds until the game changes",
          [](MainWindow& f) {
-             f.onResign();
+             f.actionResign->trigger();
              f.hint().show(StatusHint::Source::Engine,
                            [] { return QStringLiteral("Hint for GNU Go: D4"); });
          }},
@@ -358,8 +358,8 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
         EXPECT_EQ(form->game.board[9][9], White) << c.name;
         EXPECT_EQ(lastLines(1), QStringList({"4  White  K10"})) << c.name;
         // Two passes end the game again.
-        form->onPass();
-        form->onPass();
+        form->actionPass->trigger();
+        form->actionPass->trigger();
         EXPECT_EQ(panel(5), "PAUSE") << c.name;
     }
     const QStringList before = form->logLines();
@@ -411,10 +411,10 @@ TEST_F(Navigate, ContinueAfterHandEditsAndCountPlaysOnTheRealBoard) {
         newGame(5);
         for (const char* p : {"A2", "A1", "B1", "D4"}) click(p);
         ASSERT_EQ(rows(), played) << c.name;
-        form->onEnd();
-        form->onEnd();
+        form->actionEnd->trigger();
+        form->actionEnd->trigger();
         click("D4");
-        for (int i = 0; i < c.ends; ++i) form->onEnd();
+        for (int i = 0; i < c.ends; ++i) form->actionEnd->trigger();
         ASSERT_NE(rows(), played) << c.name;
         const QString winner = panel(7);
         form->navigation->actionContinue->trigger();
@@ -464,7 +464,7 @@ TEST_F(Navigate, FocusOnTheBoard) {
     QTimer::singleShot(0, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
-    form->onAbout();
+    form->actionAbout->trigger();
     // Offscreen no window manager gives the window back its activation: the focus it
     // keeps for then is what counts.
     EXPECT_EQ(form->focusWidget(), form->boardBox);
@@ -548,8 +548,8 @@ class NavigateFiles : public FileCommands {};
 // again in a loaded game whose play had ended.
 TEST_F(NavigateFiles, OpenedFinishedGameIsListedAndContinues) {
     for (const char* p : {"D4", "Q16", "K10"}) click(p);
-    form->onPass();
-    form->onPass();
+    form->actionPass->trigger();
+    form->actionPass->trigger();
     dialogs.names = {path("ended")};
     form->onSave();
     newGame(9);

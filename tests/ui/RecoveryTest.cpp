@@ -106,11 +106,11 @@ int playChild(unsigned seed) {
             const Qt::MouseButton button = random() % 2 ? Qt::LeftButton : Qt::RightButton;
             form.board->mousePressed(button, {}, g.at(x), g.at(y));
         } else if (roll < 77) {
-            if (form.game.playing) form.onPass();
+            if (form.game.playing) form.actionPass->trigger();
         } else if (roll < 85) {
-            form.onStepBack();
+            form.actionStepBack->trigger();
         } else if (roll < 90) {
-            form.onStepForward();
+            form.actionStepForward->trigger();
         } else if (roll < 93) {
             // What Game Info does: names and komi edited.
             form.blackNameEdit->setText(QStringLiteral("Black %1").arg(random() % 100));
@@ -120,11 +120,11 @@ int playChild(unsigned seed) {
         } else if (roll < 95) {
             form.actionNumbers->trigger();
         } else if (roll < 98) {
-            if (form.game.step > 20) form.onEnd();
-            if (random() % 20 == 0) form.onResign();
+            if (form.game.step > 20) form.actionEnd->trigger();
+            if (random() % 20 == 0) form.actionResign->trigger();
         } else if (random() % 4 == 0) {  // a new game about every 200 commands
             form.sizeCombo->setCurrentIndex(int(random() % 4));
-            form.onNew();
+            form.actionNew->trigger();
         }
     });
     script.start(2);

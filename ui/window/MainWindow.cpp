@@ -592,10 +592,6 @@ void MainWindow::onStepForward() { model_->stepBy(1); }
 
 // ---------------------------------------------------------------- frame
 
-void MainWindow::onClockTick() { gameClock->tick(); }
-
-void MainWindow::UpdateClockLabel() { gameClock->updateClockLabel(); }
-
 void MainWindow::onSemitransparent() {
     if (!actionSemitransparent->isChecked()) {
         setWindowOpacity(100 / 255.0);

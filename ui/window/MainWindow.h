@@ -170,34 +170,9 @@ public:
     // The status bar's hint line, panel 7, and its only writer.
     StatusHint& hint() { return *hint_; }
 
-    // --- play control
-    void onNew();
-    void onPass();
-    void onEnd();
-    // End in status Fill: counts by the game's rules (area for Chinese, territory and
-    // prisoners for Japanese and Korean), logs the result block and tells the result.
-    void onStepBack();
-    void onStepForward();
-
-    // --- game info and result
-    void onGameInfo();
-    // The player to move resigns: a log line, play ends, the clock stops, status Stop and
-    // the other player's win. Nothing in status Stop.
-    void onResign();
     // Replaces the dialog Game Info asks through; nullptr puts back the real one. The
     // window does not own `editor`.
     void setGameInfoEditor(GameInfoEditor* editor);
-
-    // --- frame
-    void layOutWindow();
-    void onClockTick();
-    // The label of the player to move shows that player's clock as h:mm:ss with two digits
-    // at least for hours (the clock's own).
-    void UpdateClockLabel();
-    void onSemitransparent();
-    void onNumbers();
-    void onHelpContents();
-    void onAbout();
     // The help file beside the executable.
     static QString helpFilePath();
 
@@ -260,7 +235,26 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+private slots:
+    // The commands of the menus and speed buttons; tests trigger their actions.
+    void onNew();
+    void onPass();
+    // End: PLAY to PAUSE to KILL to FILL, then the count by the game's rules and STOP.
+    void onEnd();
+    void onStepBack();
+    void onStepForward();
+    void onGameInfo();
+    // The player to move resigns; nothing in status Stop.
+    void onResign();
+    void onSemitransparent();
+    void onNumbers();
+    void onHelpContents();
+    void onAbout();
+    // A click on the board that edit mode and the computer left to play.
+    void onPointClicked(QPoint point, Qt::MouseButton button);
+
 private:
+    void layOutWindow();
     void createControls();
     void createSidePanel();
     void createStatusBar();
@@ -296,8 +290,6 @@ private:
     FileResult openSgfFile(const QString& path, OpenedGame& opened);
     // An SGF game read becomes the one to open: its tree, its info, what was odd in it.
     static void adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo& info);
-    // A click on the board that edit mode and the computer left to play.
-    void onPointClicked(QPoint point, Qt::MouseButton button);
 
     Translatable texts_{"MainWindow"};
     StatusHint* hint_ = nullptr;
