@@ -34,10 +34,12 @@ struct Model : ::testing::Test {
     }
     // The current game's log lines as "kind step", oldest first.
     std::vector<std::string> lines() const {
+        // One name for each kind, the last (a set-up line) included.
         static const char* const names[] = {"heading", "rule",   "separator", "move",
                                             "pass",    "resign", "time",      "result",
                                             "area",    "footer", "winner",    "continued",
-                                            "unlisted", "note"};
+                                            "unlisted", "note",  "setup"};
+        static_assert(std::size(names) == std::size_t(Kind::SetUp) + 1);
         std::vector<std::string> out;
         const GameLog& log = game.log();
         for (std::size_t i = log.sectionStart() + 1; i < log.size(); ++i)
@@ -195,6 +197,21 @@ TEST_F(Model, SnapshotAndLivePartComeBack) {
     ASSERT_TRUE(WriteSnapshot(folder, saved, slot).ok);
     ASSERT_TRUE(ReadSnapshot(folder, read).ok);
     EXPECT_EQ(read.state.value("step"), "3");
+}
+
+// Stones set up after the first move have a log line of their own (the helper above once
+// read past its names for it).
+TEST_F(Model, SetUpAfterTheFirstMoveIsListedAsSuch) {
+    GO record(9, 0);
+    SgfReadInfo info;
+    SgfGame tree;
+    ASSERT_TRUE(ParseSgf("(;SZ[9];B[cc];AB[ee];W[gg])", record, info, tree).ok);
+    game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+    const std::vector<std::string> listed = lines();
+    ASSERT_GE(listed.size(), 3u);
+    EXPECT_EQ(listed[0], "move 1");
+    EXPECT_EQ(listed[1], "setup 2");
+    EXPECT_EQ(listed.back(), "move " + std::to_string(game.record().lastStep));
 }
 
 // A node of the tree picked anywhere: on the line it is a step, off it its line becomes
