@@ -346,7 +346,8 @@ TEST_F(EngineCommands, AnswerAfterSteppingAwayIsKeptForItsPosition) {
 }
 
 // The computer moves only in play the user started or continued: not on opening a record
-// where it is to move, not while a question is on the screen.
+// where it is to move, nor after edit mode went on and off there, not while a question is
+// on the screen.
 TEST_F(EngineCommands, NoComputerMoveOnOpeningOrBehindAQuestion) {
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("log"));
@@ -360,6 +361,12 @@ TEST_F(EngineCommands, NoComputerMoveOnOpeningOrBehindAQuestion) {
     control().actionComputerWhite->setChecked(true);
     ASSERT_TRUE(form->openGameFile(record));
     ASSERT_EQ(form->game.toMove, White);
+    QTest::qWait(300);
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_FALSE(logged(log).contains("genmove W"));
+    // Edit mode turned on and off is no word of the user's to play on (it once was).
+    form->editMode->actionEditMode->setChecked(true);
+    form->editMode->actionEditMode->setChecked(false);
     QTest::qWait(300);
     EXPECT_EQ(form->game.step, 1);
     EXPECT_FALSE(logged(log).contains("genmove W"));
