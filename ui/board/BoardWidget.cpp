@@ -72,10 +72,7 @@ void BoardWidget::drawWith(const RowNumbering& rows, const BoardLook& look) {
     look_ = &look;
 }
 
-void BoardWidget::setNumbers(bool on) {
-    numbers_ = on;
-    redraw();
-}
+void BoardWidget::setNumbers(std::function<bool()> shown) { numbers_ = std::move(shown); }
 
 void BoardWidget::setEstimatedTerritory(std::function<const StoneBoard*()> territory) {
     estimated_ = std::move(territory);
@@ -171,7 +168,7 @@ void BoardWidget::render(QImage& target) {
     if (look_) look_->apply(painter, countTerritory_);
     if (!countTerritory_ && estimated_)
         if (const StoneBoard* territory = estimated_()) painter.setTerritory(territory);
-    painter.drawBoard(numbers_, markup.empty ? nullptr : &markup);
+    painter.drawBoard(numbers_ && numbers_(), markup.empty ? nullptr : &markup);
     // The judgement of the shown move, by its stone.
     if (const Point move = BoardPainter::shownMove(game); move.x >= 0 && shown != GameTree::kNoNode)
         if (const std::string note = MoveNoteOf(model_.tree()->tree, shown); !note.empty())

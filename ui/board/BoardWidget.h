@@ -53,10 +53,10 @@ public:
     OffscreenImage* image = nullptr;  // the picture all drawing goes to
     PaintBox* box = nullptr;          // shows the picture and takes the mouse
 
-    // The board's rows' numbering and look, and whether stones show their step numbers;
-    // given once the window has made them.
+    // The board's rows' numbering and look, given once the window has made them.
     void drawWith(const RowNumbering& rows, const BoardLook& look);
-    void setNumbers(bool on);
+    // Whether stones show their step numbers; asked at every drawing.
+    void setNumbers(std::function<bool()> shown);
     // The territory an estimate shows, or none; asked at every drawing.
     void setEstimatedTerritory(std::function<const StoneBoard*()> territory);
     // The parts that look at clicks before play, first first.
@@ -111,7 +111,7 @@ private:
     const GameModel& model_;
     const RowNumbering* rows_ = nullptr;
     const BoardLook* look_ = nullptr;
-    bool numbers_ = false;
+    std::function<bool()> numbers_;
     std::function<const StoneBoard*()> estimated_;
     std::vector<BoardClickTaker*> takers_;
     int cellSize_ = 0;

@@ -73,8 +73,9 @@ Autosave::Autosave(GameModel& model, const Parts& parts) : model_(model), parts_
         state.set(kFileKey, fileName_.toStdString());
         if (const int index = parts_.gameInFile(); index >= 0)
             state.set(kGameInFileKey, std::to_string(index));
-        PutWindowChoices(state, choices_);
     };
+    // The window's choices change only by the user's hand: a live part need not repeat them.
+    autosave_->annotateWhole = [this](StateEntries& state) { PutWindowChoices(state, choices_); };
 
     parts_.gameMenu->addSeparator();
     recentGamesMenu = parts_.gameMenu->addMenu(QString());

@@ -107,6 +107,7 @@ void AutosaveScheduler::capture() {
     }
     fullDue_ = liveDue_ = false;
     Snapshot snapshot = CaptureSession(model_, treeText_);
+    if (annotateWhole) annotateWhole(snapshot.state);
     stamp(snapshot.state);
     if (beforeSubmit) {
         beforeSubmit(snapshot);

@@ -109,6 +109,7 @@ MainWindow::MainWindow(QWidget* parent)
     rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { board->redraw(); });
     boardLook = new BoardLook(this, viewMenu, texts_, [this] { board->redraw(); });
     board->drawWith(*rowNumbering, *boardLook);
+    board->setNumbers([this] { return actionNumbers->isChecked(); });
     navigation = new Navigation(*model_, this, controlMenu, boardBox, texts_);
     logView = new LogView(*model_, logEdit, boardBox, *rowNumbering,
                           [this](std::int32_t step) { navigation->goToStep(step); });
@@ -604,7 +605,7 @@ void MainWindow::onSemitransparent() {
 
 void MainWindow::onNumbers() {
     actionNumbers->setChecked(!actionNumbers->isChecked());
-    board->setNumbers(actionNumbers->isChecked());
+    board->redraw();
 }
 
 QString MainWindow::helpFilePath() {
