@@ -41,6 +41,8 @@ struct LogEntry {
     std::string name;
     GameResult result;
     std::string text;
+    // Both sides had `name` when the line was made: the line adds the side's colour.
+    bool namesAlike = false;
 
     // True for the lines that go to a step of the game they belong to.
     bool isStepLine() const {

@@ -277,6 +277,11 @@ bool GameModel::computerPlays(Stone side) const {
 
 const std::string& GameModel::nameOf(Stone side) const { return shownName(side); }
 
+void GameModel::nameLine(LogEntry& e) const {
+    e.name = nameOf(e.side);
+    e.namesAlike = nameOf(Black) == nameOf(White);
+}
+
 const std::string& GameModel::shownName(Stone side) const {
     const std::string& given = side == White ? info_.whiteName : info_.blackName;
     return given.empty() ? typed_[side == White ? 1 : 0] : given;
@@ -348,7 +353,7 @@ bool GameModel::charge() {
     LogEntry e = entry(LogEntry::Kind::TimeOut);
     e.step = record_.step + 1;
     e.side = mover;
-    e.name = nameOf(mover);
+    nameLine(e);
     log_.append(std::move(e));
     endPlay();
     timedOut_ = true;
@@ -490,7 +495,7 @@ bool GameModel::clickPoint(int x, int y, bool rightButton) {
                 e.side = cell;
                 e.x = x;
                 e.y = y;
-                e.name = nameOf(cell);
+                nameLine(e);
                 log_.append(std::move(e));
                 followPlay(cell);
             }
@@ -525,7 +530,7 @@ bool GameModel::pass() {
     LogEntry e = entry(LogEntry::Kind::Pass);
     e.step = record_.step;
     e.side = passer;
-    e.name = nameOf(passer);
+    nameLine(e);
     log_.append(std::move(e));
     if (record_.playing == 0) status_ = Pause;
     followPlay(passer);
@@ -585,7 +590,7 @@ bool GameModel::end() {
 }
 
 void GameModel::countByRules() {
-    GameCount c{info_.blackName, info_.whiteName};
+    GameCount c{shownName(Black), shownName(White)};
     if (!CountsTerritory(RulesFromText(info_.rules))) {
         bool wasEmpty[kBoardLines][kBoardLines] = {};
         for (int x = 0; x < record_.size; ++x)
@@ -617,7 +622,7 @@ void GameModel::countByRules() {
     for (const Stone side : {Black, White}) {
         LogEntry e = entry(LogEntry::Kind::Area);
         e.side = side;
-        e.name = nameOf(side);
+        nameLine(e);
         e.value = side == Black ? c.blackArea : c.whiteArea;
         if (c.byTerritory) {
             e.territory = side == Black ? c.blackTerritory : c.whiteTerritory;
@@ -652,7 +657,7 @@ bool GameModel::resign() {
     LogEntry e = entry(LogEntry::Kind::Resign);
     e.step = record_.step + 1;
     e.side = loser;
-    e.name = nameOf(loser);
+    nameLine(e);
     log_.append(std::move(e));
     endPlay();
     stateResult(GameResult::byResignation(other(loser)));
@@ -919,7 +924,7 @@ void GameModel::listGame(std::int32_t from) {
                                                             : LogEntry::Kind::Pass);
         e.step = s;
         e.side = mover(s) == White ? White : Black;
-        e.name = nameOf(e.side);
+        nameLine(e);
         if (placed && e.kind == LogEntry::Kind::Move) {
             e.x = next->x;
             e.y = next->y;

@@ -272,6 +272,9 @@ private:
     // An unfinished SGF game goes on with the times its BL/WL and OB/OW left.
     void resumeTimesOfTree();
     const std::string& nameOf(Stone side) const;
+    // Names a line of `e.side` as that side is shown, and says whether both sides are
+    // shown with that name.
+    void nameLine(LogEntry& e) const;
     void stepOnce(bool forward);
     // The log's step lines from step `first` on made again from the line.
     void listLineFrom(std::int32_t first);

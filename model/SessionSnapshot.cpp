@@ -64,6 +64,8 @@ std::string entryText(const LogEntry& e) {
         out += ' ' + std::to_string(s->size()) + ':';
         out += *s;
     }
+    // Written only where it holds, so older states read alike.
+    if (e.namesAlike) out += " =";
     return out;
 }
 
@@ -98,7 +100,8 @@ bool readEntry(const std::string& text, LogEntry& e) {
         at = colon + 1 + std::size_t(n);
     }
     e.result = GameResult::fromSgf(result);
-    return at == text.size();
+    e.namesAlike = text.compare(at, std::string::npos, " =") == 0;
+    return at == text.size() || e.namesAlike;
 }
 
 std::vector<std::string> lines(const std::string& text) {

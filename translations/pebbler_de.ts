@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>Über Pebbler</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler Version 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Vom Pebbler-Team</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>SUPER!</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>Die Partie von %1 (Zug %2) wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>Die Partie in %1 lässt sich nicht zurückholen: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>Partie vor dem Schließen sichern?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>Die Partie lässt sich nicht zurückholen: %1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>Eine automatisch gesicherte Partie ließ sich nicht lesen und wurde in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>Eine Partie ließ sich nicht unter „Zuletzt verwendet“ ablegen und bleibt in %1</translation>
+    </message>
+</context>
+<context>
     <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
@@ -214,10 +260,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>Es konnte keine Go-Engine gestartet werden. Installieren Sie GNU Go (sudo apt install gnugo) oder nennen Sie eine andere GTP-Engine unter Steuerung &gt; Computer &gt; Engine...</translation>
     </message>
     <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>der Computer spielt nicht mehr; die Spieler spielen allein weiter</translation>
-    </message>
-    <message>
         <source>no hint: </source>
         <translation>kein Tipp: </translation>
     </message>
@@ -296,6 +338,20 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>der Computer spielt %1 nicht mehr</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1, Level %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>der Computer spielt nicht mehr; die Spieler spielen allein weiter</translation>
     </message>
 </context>
 <context>
@@ -878,7 +934,7 @@ Als SGF: %3</translation>
     </message>
     <message>
         <source>move %1: no step left to number it</source>
-        <translation>Zug %1: Es ist kein Schritt mehr übrig, um ihn zu zählen</translation>
+        <translation>Zug %1: keine Zugnummer mehr frei, um ihn zu zählen</translation>
     </message>
     <message>
         <source>move %1 is on a taken point; kept as recorded</source>
@@ -1162,113 +1218,6 @@ Als SGF: %3</translation>
     </message>
 </context>
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existiert bereits.
-Soll die Datei ersetzt werden?</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Sichern</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>&amp;Nicht sichern</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>&amp;Fehlende Dateien entfernen</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(keine)</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3, %4 Zug</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3, %4 Züge</translation>
-    </message>
-</context>
-<context>
-    <name>Autosave</name>
-    <message>
-        <source>Restore the game from %1, step %2?</source>
-        <translation>Die Partie von %1 (Zug %2) wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>The game in %1 cannot be taken back: %2</source>
-        <translation>Die Partie in %1 lässt sich nicht zurückholen: %2</translation>
-    </message>
-    <message>
-        <source>Save the game before closing?</source>
-        <translation>Partie vor dem Schließen sichern?</translation>
-    </message>
-    <message>
-        <source>The game cannot be taken back: %1</source>
-        <translation>Die Partie lässt sich nicht zurückholen: %1</translation>
-    </message>
-    <message>
-        <source>An autosaved game could not be read and was kept in %1</source>
-        <translation>Eine automatisch gesicherte Partie ließ sich nicht lesen und wurde in %1 aufbewahrt</translation>
-    </message>
-    <message>
-        <source>A game could not be put in Recent Games and stays in %1</source>
-        <translation>Eine Partie ließ sich nicht unter „Zuletzt verwendet“ ablegen und bleibt in %1</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>Gehe zu Zug</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>Zug (0 bis %1):</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About Pebbler</source>
-        <translation>Über Pebbler</translation>
-    </message>
-    <message>
-        <source>Pebbler Version 1.0 </source>
-        <translation>Pebbler Version 1.0 </translation>
-    </message>
-    <message>
-        <source>By the Pebbler team</source>
-        <translation>Vom Pebbler-Team</translation>
-    </message>
-    <message>
-        <source>COOL!</source>
-        <translation>SUPER!</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>System</source>
@@ -1339,16 +1288,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Laden</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>Partie aus  *.go  -Datei laden</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Sichern</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>Partie als  *.go -Datei sichern</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1469,14 +1410,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>Tote Steine anklicken, um sie zu entfernen</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>Links/rechts klicken füllt Schwarz/Weiß.</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1647,7 +1580,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>Die Partiedatei behält die Hauptlinie, Kommentare und Schrittnamen, aber keine Varianten, Markierungen oder Bewertungen. Trotzdem speichern?</translation>
+        <translation>Die Partiedatei behält die Hauptvariante, Kommentare und Zugnamen, aber keine Varianten, Markierungen oder Bewertungen. Trotzdem sichern?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -1779,7 +1712,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>How good the move of this step is</source>
-        <translation>Wie gut der Zug dieses Schritts ist</translation>
+        <translation>Wie gut dieser Zug ist</translation>
     </message>
     <message>
         <source>Whom the position favours</source>
@@ -1787,7 +1720,110 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>Ein Brennpunkt: ein Schritt, der die Partie entscheidet</translation>
+        <translation>Ein Brennpunkt: ein Zug, der die Partie entscheidet</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>Tote Steine anklicken, um sie zu entfernen</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>Links/rechts klicken setzt schwarze/weiße Steine.</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>Partie aus *.go-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>Partie als *.go-Datei sichern</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>Zugname</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Sichern</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>&amp;Nicht sichern</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>&amp;Fehlende Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3, %4 Zug</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3, %4 Züge</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>S+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>W+%1</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>Gehe zu Zug</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>Zug (0 bis %1):</translation>
     </message>
 </context>
 <context>

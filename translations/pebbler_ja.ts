@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>Pebbler について</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler バージョン 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler チーム作</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>%1 の対局 (%2 手目) を復元しますか?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>%1 の対局を元に戻せません: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>閉じる前に対局を保存しますか?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>対局を元に戻せません: %1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>自動保存された対局を読み込めなかったため、%1 に保管しました</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>対局を「最近の対局」に入れられなかったため、%1 に残しています</translation>
+    </message>
+</context>
+<context>
     <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
@@ -214,10 +260,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>囲碁エンジンを起動できませんでした。GNU Go をインストールする (sudo apt install gnugo) か、操作 &gt; コンピューター &gt; エンジン... でほかの GTP エンジンを指定してください。</translation>
     </message>
     <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>コンピューターは打つのをやめます。対局は対局者同士で続きます</translation>
-    </message>
-    <message>
         <source>no hint: </source>
         <translation>ヒントなし: </translation>
     </message>
@@ -296,6 +338,20 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>コンピュータは%1を打つのをやめます</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1 レベル %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>コンピューターは打つのをやめます。対局は対局者同士で続きます</translation>
     </message>
 </context>
 <context>
@@ -1162,113 +1218,6 @@ SGF として: %3</translation>
     </message>
 </context>
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>コマンドラインオプションのヘルプを表示する。</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 は既に存在します。
-置き換えますか?</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>保存しない(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(なし)</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3、%4 手</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3、%4 手</translation>
-    </message>
-</context>
-<context>
-    <name>Autosave</name>
-    <message>
-        <source>Restore the game from %1, step %2?</source>
-        <translation>%1 の対局 (%2 手目) を復元しますか?</translation>
-    </message>
-    <message>
-        <source>The game in %1 cannot be taken back: %2</source>
-        <translation>%1 の対局を元に戻せません: %2</translation>
-    </message>
-    <message>
-        <source>Save the game before closing?</source>
-        <translation>閉じる前に対局を保存しますか?</translation>
-    </message>
-    <message>
-        <source>The game cannot be taken back: %1</source>
-        <translation>対局を元に戻せません: %1</translation>
-    </message>
-    <message>
-        <source>An autosaved game could not be read and was kept in %1</source>
-        <translation>自動保存された対局を読み込めなかったため、%1 に保管しました</translation>
-    </message>
-    <message>
-        <source>A game could not be put in Recent Games and stays in %1</source>
-        <translation>対局を「最近の対局」に入れられなかったため、%1 に残しています</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>指定の手へ移動</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>手数 (0〜%1):</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About Pebbler</source>
-        <translation>Pebbler について</translation>
-    </message>
-    <message>
-        <source>Pebbler Version 1.0 </source>
-        <translation>Pebbler バージョン 1.0 </translation>
-    </message>
-    <message>
-        <source>By the Pebbler team</source>
-        <translation>Pebbler チーム作</translation>
-    </message>
-    <message>
-        <source>COOL!</source>
-        <translation>OK!</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>System</source>
@@ -1292,7 +1241,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>対局</translation>
+        <translation>対局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1300,7 +1249,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>終局</translation>
+        <translation>停止中</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -1312,7 +1261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>終了</translation>
+        <translation>計算済</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1339,20 +1288,12 @@ Do you want to replace it?</source>
         <translation>開く</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>対局を  *.go  ファイルから読み込む</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <source>Save process as  *.go file</source>
-        <translation>対局を  *.go ファイルに保存する</translation>
-    </message>
-    <message>
         <source>Save &amp;As Text</source>
-        <translation>テキスト(&amp;A)</translation>
+        <translation>TXT で保存(&amp;A)</translation>
     </message>
     <message>
         <source>Save the game as text file</source>
@@ -1469,14 +1410,6 @@ Do you want to replace it?</source>
     <message>
         <source>None</source>
         <translation>なし</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>死に石をクリックして取り除いてください</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左/右クリックで黒/白の石を置きます。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1647,7 +1580,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>対局ファイルには本譜、コメント、手の名前が残りますが、変化図、印、注記は残りません。それでも保存しますか?</translation>
+        <translation>対局ファイルには本譜、コメント、手の名前が残りますが、変化図、記号、評価は残りません。それでも保存しますか?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -1787,7 +1720,110 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>急所: 勝負を決める一手</translation>
+        <translation>勝負所: 勝負を決める一手</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>死に石をクリックして取り除いてください</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左/右クリックで黒/白の石を置きます。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>対局を *.go ファイルから読み込む</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>対局を *.go ファイルに保存する</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>手の名前</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>保存しない(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>見つからないファイルを一覧から削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3、%4 手</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3、%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>黒+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>白+%1</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>指定の手へ移動</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手数 (0〜%1):</translation>
     </message>
 </context>
 <context>

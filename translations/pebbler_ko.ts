@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>Pebbler 정보</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler 버전 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler 팀 제작</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>좋아요!</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>%1의 대국(%2수)을 복원할까요?</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>%1의 대국을 되돌릴 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>닫기 전에 대국을 저장할까요?</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>대국을 되돌릴 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>자동 저장된 대국을 읽을 수 없어 %1에 보관했습니다</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>대국을 &apos;최근 대국&apos;에 넣을 수 없어 %1에 남겨 두었습니다</translation>
+    </message>
+</context>
+<context>
     <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
@@ -214,10 +260,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>바둑 엔진을 시작할 수 없습니다. GNU Go를 설치하거나 (sudo apt install gnugo) 조작 &gt; 컴퓨터 &gt; 엔진...에서 다른 GTP 엔진을 지정하세요.</translation>
     </message>
     <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>컴퓨터가 그만 둡니다. 대국은 사람끼리 이어 갑니다</translation>
-    </message>
-    <message>
         <source>no hint: </source>
         <translation>힌트 없음: </translation>
     </message>
@@ -297,6 +339,20 @@ Try &apos;pebbler --help&apos;.</source>
         <source>the computer stops playing %1</source>
         <translation>컴퓨터가 %1 두기를 멈춥니다</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1 레벨 %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>컴퓨터가 그만 둡니다. 대국은 사람끼리 이어 갑니다</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -370,7 +426,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>&amp;Hint, score and dead stones:</source>
-        <translation>힌트, 점수, 죽은 돌(&amp;H):</translation>
+        <translation>힌트, 점수, 사석(&amp;H):</translation>
     </message>
     <message>
         <source>Engines:</source>
@@ -404,7 +460,7 @@ Try &apos;pebbler --help&apos;.</source>
     <name>Files</name>
     <message>
         <source>Jigo</source>
-        <translation>빅</translation>
+        <translation>무승부</translation>
     </message>
     <message>
         <source>Black wins by %1</source>
@@ -929,7 +985,7 @@ SGF로 읽으면: %3</translation>
     </message>
     <message>
         <source>B+3.5, W+R, 0 (jigo)</source>
-        <translation>B+3.5, W+R, 0 (빅)</translation>
+        <translation>B+3.5, W+R, 0 (무승부)</translation>
     </message>
     <message>
         <source>&amp;Result:</source>
@@ -1162,113 +1218,6 @@ SGF로 읽으면: %3</translation>
     </message>
 </context>
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>명령행 옵션 도움말을 표시합니다.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 파일이 이미 있습니다.
-바꾸시겠습니까?</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>저장(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>저장 안 함(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>없어진 파일 목록에서 지우기(&amp;M)</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(없음)</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3, %4수</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3, %4수</translation>
-    </message>
-</context>
-<context>
-    <name>Autosave</name>
-    <message>
-        <source>Restore the game from %1, step %2?</source>
-        <translation>%1의 대국(%2수)을 복원할까요?</translation>
-    </message>
-    <message>
-        <source>The game in %1 cannot be taken back: %2</source>
-        <translation>%1의 대국을 되돌릴 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Save the game before closing?</source>
-        <translation>닫기 전에 대국을 저장할까요?</translation>
-    </message>
-    <message>
-        <source>The game cannot be taken back: %1</source>
-        <translation>대국을 되돌릴 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>An autosaved game could not be read and was kept in %1</source>
-        <translation>자동 저장된 대국을 읽을 수 없어 %1에 보관했습니다</translation>
-    </message>
-    <message>
-        <source>A game could not be put in Recent Games and stays in %1</source>
-        <translation>대국을 &apos;최근 대국&apos;에 넣을 수 없어 %1에 남겨 두었습니다</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>수 이동</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>수 (0~%1):</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About Pebbler</source>
-        <translation>Pebbler 정보</translation>
-    </message>
-    <message>
-        <source>Pebbler Version 1.0 </source>
-        <translation>Pebbler 버전 1.0 </translation>
-    </message>
-    <message>
-        <source>By the Pebbler team</source>
-        <translation>Pebbler 팀 제작</translation>
-    </message>
-    <message>
-        <source>COOL!</source>
-        <translation>좋아요!</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>System</source>
@@ -1300,7 +1249,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation>종국</translation>
+        <translation>정지</translation>
     </message>
     <message>
         <source>KILL</source>
@@ -1339,16 +1288,8 @@ Do you want to replace it?</source>
         <translation>열기</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>*.go  파일에서 대국 불러오기</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>저장</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>대국을  *.go 파일로 저장</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1469,14 +1410,6 @@ Do you want to replace it?</source>
     <message>
         <source>None</source>
         <translation>없음</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>사석을 클릭해 들어내세요</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>왼쪽/오른쪽 클릭으로 흑/백 돌을 채웁니다.</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1647,7 +1580,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>대국 파일에는 본보, 주석, 수의 이름이 남지만 변화도, 표시, 평가는 남지 않습니다. 그래도 저장할까요?</translation>
+        <translation>대국 파일에는 주 수순, 설명, 수의 이름이 남지만 변화도, 표시, 평가는 남지 않습니다. 그래도 저장할까요?</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -1787,7 +1720,110 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>급소: 승부를 가르는 수</translation>
+        <translation>승부처: 승부를 가르는 수</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>백</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>사석을 클릭해 들어내세요</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>왼쪽/오른쪽 클릭으로 흑/백 돌을 채웁니다.</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>*.go 파일에서 대국 불러오기</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>대국을 *.go 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>수 이름</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>명령행 옵션 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 파일이 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>저장 안 함(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>없어진 파일 목록에서 지우기(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3, %4수</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3, %4수</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>흑+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>백+%1</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>수 이동</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>수 (0~%1):</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pebbler</source>
+        <translation>关于 Pebbler</translation>
+    </message>
+    <message>
+        <source>Pebbler Version 1.0 </source>
+        <translation>Pebbler 版本 1.0 </translation>
+    </message>
+    <message>
+        <source>By the Pebbler team</source>
+        <translation>Pebbler 团队出品</translation>
+    </message>
+    <message>
+        <source>COOL!</source>
+        <translation>好！</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>Restore the game from %1, step %2?</source>
+        <translation>要恢复 %1 的对局（第 %2 手）吗？</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be taken back: %2</source>
+        <translation>无法恢复 %1 中的对局：%2</translation>
+    </message>
+    <message>
+        <source>Save the game before closing?</source>
+        <translation>关闭前要保存对局吗？</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken back: %1</source>
+        <translation>无法恢复对局：%1</translation>
+    </message>
+    <message>
+        <source>An autosaved game could not be read and was kept in %1</source>
+        <translation>无法读取一局自动保存的对局，已将其保留在 %1</translation>
+    </message>
+    <message>
+        <source>A game could not be put in Recent Games and stays in %1</source>
+        <translation>无法将对局放入“最近的对局”，它仍留在 %1</translation>
+    </message>
+</context>
+<context>
     <name>AutosaveScheduler</name>
     <message>
         <source>Autosave failed: %1</source>
@@ -181,7 +227,7 @@ Try &apos;pebbler --help&apos;.</source>
     </message>
     <message>
         <source>Annotation</source>
-        <translation>评注</translation>
+        <translation>评价</translation>
     </message>
 </context>
 <context>
@@ -212,10 +258,6 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>No Go engine could be started. Install GNU Go (sudo apt install gnugo), or name another GTP engine in Control &gt; Computer &gt; Engine...</source>
         <translation>无法启动围棋引擎。请安装 GNU Go（sudo apt install gnugo），或在 控制 &gt; 电脑 &gt; 引擎... 中指定其他 GTP 引擎。</translation>
-    </message>
-    <message>
-        <source>the computer stops playing; the game goes on between players</source>
-        <translation>电脑停止下棋；对局在对局者之间继续</translation>
     </message>
     <message>
         <source>no hint: </source>
@@ -296,6 +338,20 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing %1</source>
         <translation>电脑不再下%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a computer side: the engine&apos;s own name, the user&apos;s name for it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <comment>a computer side: GNU Go&apos;s name and version, its level</comment>
+        <translation>%1 级别 %2</translation>
+    </message>
+    <message>
+        <source>the computer stops playing; the game goes on between the players</source>
+        <translation>电脑停止下棋；对局在对局者之间继续</translation>
     </message>
 </context>
 <context>
@@ -1162,113 +1218,6 @@ As SGF: %3</source>
     </message>
 </context>
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>显示命令行选项的帮助。</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>显示包括 Qt 特有选项的帮助。</translation>
-    </message>
-</context>
-<context>
-    <name>QtFileDialogs</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 已存在。
-要替换它吗？</translation>
-    </message>
-</context>
-<context>
-    <name>QtSessionQuestions</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Do&amp;n&apos;t Save</source>
-        <translation>不保存(&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>RecentGames</name>
-    <message>
-        <source>Remove &amp;Missing Files</source>
-        <translation>移除不存在的文件(&amp;M)</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>（无）</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 step</source>
-        <translation>%1  %2 – %3，%4 手</translation>
-    </message>
-    <message>
-        <source>%1  %2 – %3, %4 steps</source>
-        <translation>%1  %2 – %3，%4 手</translation>
-    </message>
-</context>
-<context>
-    <name>Autosave</name>
-    <message>
-        <source>Restore the game from %1, step %2?</source>
-        <translation>要恢复 %1 的对局（第 %2 手）吗？</translation>
-    </message>
-    <message>
-        <source>The game in %1 cannot be taken back: %2</source>
-        <translation>无法恢复 %1 中的对局：%2</translation>
-    </message>
-    <message>
-        <source>Save the game before closing?</source>
-        <translation>关闭前要保存对局吗？</translation>
-    </message>
-    <message>
-        <source>The game cannot be taken back: %1</source>
-        <translation>无法恢复对局：%1</translation>
-    </message>
-    <message>
-        <source>An autosaved game could not be read and was kept in %1</source>
-        <translation>无法读取一局自动保存的对局，已将其保留在 %1</translation>
-    </message>
-    <message>
-        <source>A game could not be put in Recent Games and stays in %1</source>
-        <translation>无法将对局放入“最近的对局”，它仍留在 %1</translation>
-    </message>
-</context>
-<context>
-    <name>StepDialog</name>
-    <message>
-        <source>Go to Step</source>
-        <translation>跳到第几手</translation>
-    </message>
-    <message>
-        <source>Step (0 to %1):</source>
-        <translation>手数（0 到 %1）：</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About Pebbler</source>
-        <translation>关于 Pebbler</translation>
-    </message>
-    <message>
-        <source>Pebbler Version 1.0 </source>
-        <translation>Pebbler 版本 1.0 </translation>
-    </message>
-    <message>
-        <source>By the Pebbler team</source>
-        <translation>Pebbler 团队出品</translation>
-    </message>
-    <message>
-        <source>COOL!</source>
-        <translation>好！</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>System</source>
@@ -1292,7 +1241,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PLAY</source>
-        <translation>对局</translation>
+        <translation>对局中</translation>
     </message>
     <message>
         <source>Press F1 to view help.</source>
@@ -1312,7 +1261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation>终局</translation>
+        <translation>已计算</translation>
     </message>
     <message>
         <source>Board Size:</source>
@@ -1339,16 +1288,8 @@ Do you want to replace it?</source>
         <translation>载入</translation>
     </message>
     <message>
-        <source>Load process from  *.go  file</source>
-        <translation>从  *.go  文件载入对局</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Save process as  *.go file</source>
-        <translation>将对局保存为  *.go 文件</translation>
     </message>
     <message>
         <source>Save &amp;As Text</source>
@@ -1469,14 +1410,6 @@ Do you want to replace it?</source>
     <message>
         <source>None</source>
         <translation>无</translation>
-    </message>
-    <message>
-        <source>Click on the board to kill dead pieces</source>
-        <translation>点击棋盘提掉死子</translation>
-    </message>
-    <message>
-        <source>Left/right Click to fill black/white pieces.</source>
-        <translation>左键/右键填黑子/白子。</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -1647,7 +1580,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The process file keeps the main line, comments and step names, not variations, marks or annotations. Save anyway?</source>
-        <translation>对局文件保留主线、注释和步名，但不保留变化、标记或评注。仍要保存吗？</translation>
+        <translation>对局文件保留主线、评论和步名，但不保留变化、标记或评价。仍要保存吗？</translation>
     </message>
     <message>
         <source>Stop &amp;Thinking</source>
@@ -1787,7 +1720,110 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A hotspot: a step that decides the game</source>
-        <translation>要点：决定胜负的一步</translation>
+        <translation>胜负处：决定胜负的一步</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a player&apos;s name and colour, where both sides have that name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Click on the board to take dead stones off</source>
+        <translation>点击棋盘提掉死子</translation>
+    </message>
+    <message>
+        <source>Left/right click to fill in black/white stones.</source>
+        <translation>左键/右键填黑子/白子。</translation>
+    </message>
+    <message>
+        <source>Load process from *.go file</source>
+        <translation>从 *.go 文件载入对局</translation>
+    </message>
+    <message>
+        <source>Save process as *.go file</source>
+        <translation>将对局保存为 *.go 文件</translation>
+    </message>
+    <message>
+        <source>Step name</source>
+        <translation>步名</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>QtSessionQuestions</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>不保存(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGames</name>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>移除不存在的文件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 step</source>
+        <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+    <message>
+        <source>%1  %2 – %3, %4 steps</source>
+        <translation>%1  %2 – %3，%4 手</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGraph</name>
+    <message>
+        <source>B+%1</source>
+        <comment>Black leads by %1 points</comment>
+        <translation>黑+%1</translation>
+    </message>
+    <message>
+        <source>W+%1</source>
+        <comment>White leads by %1 points</comment>
+        <translation>白+%1</translation>
+    </message>
+</context>
+<context>
+    <name>StepDialog</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>跳到第几手</translation>
+    </message>
+    <message>
+        <source>Step (0 to %1):</source>
+        <translation>手数（0 到 %1）：</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/GameModel.h"
+#include "model/SessionSnapshot.h"
 
 namespace {
 
@@ -70,4 +71,38 @@ TEST_F(Names, TypedNameIsNotLost) {
     game.setComputerName(Black, "");
     EXPECT_EQ(black(), "Carol");
     EXPECT_EQ(white(), "Bob");
+}
+
+// Two engines of one program, both "GNU Go 3.8": each line of play and of the count says
+// that both sides had that name, so the log can tell them apart by colour (it read
+// "41  GNU Go 3.8  J4"); a side whose name differs says nothing, and the autosave keeps it.
+TEST_F(Names, LinesOfSidesWithOneNameSayIt) {
+    game.setComputerName(Black, "GNU Go 3.8");
+    game.setComputerName(White, "GNU Go 3.8");
+    ASSERT_TRUE(game.clickPoint(2, 2));
+    ASSERT_TRUE(game.pass());
+    game.setComputerName(White, "");  // Bob again
+    ASSERT_TRUE(game.clickPoint(6, 6));
+    ASSERT_TRUE(game.pass());
+    ASSERT_TRUE(game.pass());
+    game.setComputerName(White, "GNU Go 3.8");
+    while (game.status() != Stop) ASSERT_TRUE(game.end());
+    std::vector<std::pair<std::string, bool>> lines;
+    for (const LogEntry& e : game.log().entries())
+        if (e.kind == LogEntry::Kind::Move || e.kind == LogEntry::Kind::Pass ||
+            e.kind == LogEntry::Kind::Area)
+            lines.emplace_back(e.name, e.namesAlike);
+    EXPECT_EQ(lines, (std::vector<std::pair<std::string, bool>>{{"GNU Go 3.8", true},
+                                                                {"GNU Go 3.8", true},
+                                                                {"GNU Go 3.8", false},
+                                                                {"Bob", false},
+                                                                {"GNU Go 3.8", false},
+                                                                {"GNU Go 3.8", true},
+                                                                {"GNU Go 3.8", true}}));
+    ASSERT_TRUE(game.count());
+    EXPECT_EQ(game.count()->blackName, game.count()->whiteName);
+
+    GameModel back;
+    ASSERT_TRUE(RestoreSession(back, CaptureSession(game)).ok);
+    EXPECT_EQ(back.log().entries(), game.log().entries());
 }

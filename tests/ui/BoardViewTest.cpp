@@ -281,8 +281,11 @@ TEST_F(BoardPicture, Pixels) {
     }
 }
 
-// Moving the mouse names the point in panel 6; off the board the panel keeps its text.
+// Moving the mouse names the point in panel 6; just off the lines the panel keeps its
+// text. It names no point before the mouse was over the board (it said "A1"), nor after
+// the mouse left it (it kept the last point).
 TEST_F(BoardPicture, MouseMoveNamesPoint) {
+    EXPECT_EQ(panel(6), "");
     QTest::mouseMove(form->boardBox, QPoint(140, 140));
     QCoreApplication::processEvents();
     EXPECT_EQ(panel(6), "D4");
@@ -292,6 +295,9 @@ TEST_F(BoardPicture, MouseMoveNamesPoint) {
     EXPECT_EQ(panel(6), "T1");
     form->board->mouseMoved({}, -3, 36);
     EXPECT_EQ(panel(6), "T1");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form->boardBox, &leave);
+    EXPECT_EQ(panel(6), "");
 }
 
 // The same board renders into any image; at ratio 2 it is twice the size, every pixel.

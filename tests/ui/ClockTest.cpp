@@ -274,9 +274,9 @@ TEST_F(ClockWindow, PauseClockStopsAndStartsTheRunningSide) {
     form->actionPauseClock->trigger();
     form->actionEnd->trigger();
     form->actionEnd->trigger();
-    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
+    EXPECT_EQ(panel(7), "Click on the board to take dead stones off");
     form->actionPauseClock->trigger();
-    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
+    EXPECT_EQ(panel(7), "Click on the board to take dead stones off");
     newGame(19);
     // With the clock stopped by two passes there is nothing to pause.
     form->actionPass->trigger();

@@ -139,7 +139,7 @@ TEST_F(Editing, SetUpInAnEndedGameSaysWhatTakesIt) {
     edit->actionEditMode->trigger();
     use(EditTool::Black);
     EXPECT_TRUE(panel(7).startsWith("Set-up needs a game in play")) << panel(7).toStdString();
-    EXPECT_TRUE(form->statusPanels[7]->toolTip().contains("Continue from Here"));
+    EXPECT_TRUE(wholeHint().contains("Continue from Here"));
     click("E5");
     EXPECT_EQ(form->game.board[4][4], Empty);
     use(EditTool::Triangle);

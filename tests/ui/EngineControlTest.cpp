@@ -186,7 +186,7 @@ TEST_F(EngineCommands, EngineFailingMidGameLeavesATwoPlayerGame) {
         ASSERT_TRUE(waitUntil([&] { return !control().actionComputerWhite->isChecked(); }));
         EXPECT_EQ(lastLines(2), QStringList({c.message,
                                              "Engine: the computer stops playing; the game goes "
-                                             "on between players"}));
+                                             "on between the players"}));
         EXPECT_NE(panel(7), "Engine thinking...");
         EXPECT_EQ(form->boardBox->cursor().shape(), Qt::ArrowCursor);
         click("D4");
@@ -253,6 +253,55 @@ TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
     EXPECT_EQ(form->game.step, 1);
     click("D4");
     EXPECT_EQ(form->game.board[3][3], White);
+}
+
+// A game from a file that names nobody: the hint and the estimate name the side as its box
+// shows it, or by its colour where the box is empty too; a sentence never has an empty
+// name in it (they read "Hint for : E5" and "Score estimate:  leads by 3.5").
+TEST_F(EngineCommands, HintAndEstimateNameASideThatHasNoName) {
+    QTemporaryDir dir;
+    const QString sgf = dir.filePath(QStringLiteral("nameless.sgf"));
+    QFile f(sgf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("(;GM[1]FF[4]SZ[9]KM[6.5];B[cc])");
+    f.close();
+    useEngine(fakeEngine(QStringLiteral("good")));
+    auto expectNamed = [&](const QString& white) {
+        control().onHint();
+        ASSERT_TRUE(waitUntil([&] { return panel(7).startsWith("Hint"); }));
+        EXPECT_EQ(panel(7), "Hint for " + white + ": E5");
+        control().onEstimateScore();
+        ASSERT_TRUE(waitUntil([&] { return panel(7).startsWith("Score"); }));
+        EXPECT_EQ(panel(7), "Score estimate: " + white + " leads by 3.5, komi 6.5");
+    };
+    ASSERT_TRUE(form->openGameFile(sgf));
+    EXPECT_EQ(form->gameInfo.whiteName, "");
+    ASSERT_FALSE(form->whiteNameEdit->text().isEmpty());
+    expectNamed(form->whiteNameEdit->text());
+    form->whiteNameEdit->setText(QString());
+    expectNamed(QStringLiteral("White"));
+}
+
+// Two engines of one program are told apart by their names: GNU Go's level where the list
+// names it after that, else the user's name for it (both were "GNU Go 3.8").
+TEST(EngineSettings, SideNameTellsEnginesOfOneProgramApart) {
+    struct Case {
+        EngineEntry entry;
+        const char* program;  // its name and version answers
+        const char* name;
+    } cases[] = {
+        {{"GNU Go, level 10", "/usr/games/gnugo --mode gtp --level 10"}, "GNU Go 3.8",
+         "GNU Go 3.8, level 10"},
+        {{"GNU Go, level 3", "gnugo --level=3 --mode gtp"}, "GNU Go 3.8", "GNU Go 3.8, level 3"},
+        {{"Weak", "/usr/games/gnugo --level=5 --mode gtp"}, "GNU Go 3.8", "GNU Go 3.8 (Weak)"},
+        {{"GNU Go", "/usr/games/gnugo --mode gtp"}, "GNU Go 3.8", "GNU Go 3.8"},
+        {{"fake_gtp_engine.sh", "/x/fake_gtp_engine.sh good"}, "Fake 1.0", "Fake 1.0"},
+        {{"Quick", "/x/fake_gtp_engine.sh good"}, "", "Quick"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EngineControl::sideName(c.entry, QString::fromUtf8(c.program)),
+                  QString::fromUtf8(c.name))
+            << c.name;
 }
 
 // The settings dialog keeps a command only once it has answered protocol_version.
@@ -446,8 +495,9 @@ TEST_F(EngineCommands, TwoEnginesEachWithItsSideAndAHangTurnedOff) {
     ASSERT_NO_FATAL_FAILURE(quickBlackAgainstStuckWhite(blackLog, whiteLog));
     EXPECT_EQ(form->game.step, 1);
     // White's engine says its name while Black's plays: the two lines come in either order.
-    ASSERT_TRUE(waitUntil([&] { return logHas(QStringLiteral("Fake 1.0 plays White")); }));
-    EXPECT_TRUE(logHas(QStringLiteral("1  Fake 1.0  E5")));
+    // Each side's name says which engine of the list plays it: the two are one program.
+    ASSERT_TRUE(waitUntil([&] { return logHas(QStringLiteral("Fake 1.0 (Stuck) plays White")); }));
+    EXPECT_TRUE(logHas(QStringLiteral("1  Fake 1.0 (Quick)  E5")));
     EXPECT_TRUE(control().engineFor(White).busy());
     EXPECT_FALSE(control().engineFor(Black).busy());
     EXPECT_TRUE(control().engineFor(Black).running());
@@ -471,7 +521,7 @@ TEST_F(EngineCommands, TwoEnginesEachWithItsSideAndAHangTurnedOff) {
     ASSERT_EQ(form->game.step, 2);
     // Black's stand-in answers E5 again, which is taken: asked once more, then it passes.
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 3; }));
-    EXPECT_EQ(lastLines(1), QStringList({"3  Fake 1.0  Pass"}));
+    EXPECT_EQ(lastLines(1), QStringList({"3  Fake 1.0 (Quick)  Pass"}));
     const QStringList toBlack = logged(blackLog);
     EXPECT_TRUE(toBlack.contains("play W C7"));
     EXPECT_FALSE(toBlack.contains("genmove W"));

@@ -174,8 +174,8 @@ TEST(Frame, SpeedButtonsInTwoRowsShowTheirCaptionsWhole) {
     };
     const std::vector<std::vector<Button>> rows = {
         {{form.newButton, "New", "Start a new game"},
-         {form.loadButton, "Load", "Load process from  *.go  file"},
-         {form.saveButton, "Save", "Save process as  *.go file"},
+         {form.loadButton, "Load", "Load process from *.go file"},
+         {form.saveButton, "Save", "Save process as *.go file"},
          {form.saveTextButton, "Save As Text", "Save the game as text file"}},
         {{form.passButton, "Pass", "Pass this step"},
          {form.stepBackButton, "Undo", "Take a step back"},
@@ -215,7 +215,7 @@ TEST(Frame, StatusBarReadsAsLabelsAndValues) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QStringList texts = {"Current Step:", "0",    "Current Player:", "Black",
-                               "Game Status:",  "PLAY", "A1",              "Press F1 to view help."};
+                               "Game Status:",  "PLAY", "",                "Press F1 to view help."};
     int right = -1;
     for (int i = 0; i < 8; ++i) {
         QLabel* p = form.statusPanels[i];

@@ -144,7 +144,7 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
 // and Undo steps back over the computer's answer to Black's turn.
 TEST_F(GnuGo, WholeGameAgainstTheComputer) {
     control().actionComputerWhite->setChecked(true);
-    const QRegularExpression whiteLine(QStringLiteral("^\\d+  GNU Go [\\d.]+  ([A-HJ]\\d|Pass)$"));
+    const QRegularExpression whiteLine(QStringLiteral("^\\d+  GNU Go [\\d.]+, level 1  ([A-HJ]\\d|Pass)$"));
     bool undone = false;
     while (form->gameStatus == Play && form->game.step < 200) {
         ASSERT_EQ(form->game.toMove, Black);
@@ -258,7 +258,8 @@ TEST_F(GnuGo, TwoEnginesPlayEachOtherToTheEnd) {
             [&sent, side](const QString& s) { sent[side == White] << s; });
     control().actionComputerBlack->setChecked(true);
     control().actionComputerWhite->setChecked(true);
-    const QRegularExpression name(QStringLiteral("^GNU Go [\\d.]+$"));
+    // One program on both sides: each side's name says which engine of the list it is.
+    const QRegularExpression name(QStringLiteral("^GNU Go [\\d.]+ \\(First\\)$"));
     ASSERT_TRUE(waitUntil([&] { return form->gameStatus != Play || !form->game.playing; },
                           120000))
         << form->game.step;
@@ -274,18 +275,26 @@ TEST_F(GnuGo, TwoEnginesPlayEachOtherToTheEnd) {
     EXPECT_TRUE(twoPasses || resigned) << tail.join('\n').toStdString();
     const QString blackName = form->blackNameEdit->text();
     EXPECT_TRUE(name.match(blackName).hasMatch()) << blackName.toStdString();
-    EXPECT_EQ(form->whiteNameEdit->text(), blackName);
+    const QString whiteName = QString(blackName).replace(QStringLiteral("(First)"), QStringLiteral("(Second)"));
+    EXPECT_EQ(form->whiteNameEdit->text(), whiteName);
     const std::string sgf = form->sgfTextOfGame();
     EXPECT_NE(sgf.find("PB[" + blackName.toStdString() + "]"), std::string::npos) << sgf;
-    EXPECT_NE(sgf.find("PW[" + blackName.toStdString() + "]"), std::string::npos) << sgf;
-    EXPECT_EQ(form->logLines().filter(blackName + " plays ").size(), 2);
+    EXPECT_NE(sgf.find("PW[" + whiteName.toStdString() + "]"), std::string::npos) << sgf;
+    EXPECT_EQ(form->logLines().filter(blackName + " plays ").size(), 1);
+    EXPECT_EQ(form->logLines().filter(whiteName + " plays ").size(), 1);
 
-    // Every step is a move line of the engine's name; each engine made its own side's
-    // moves and was told each of the other's stones.
-    const QRegularExpression moveLine(QStringLiteral("^(\\d+)  ") + QRegularExpression::escape(blackName) +
-                                      QStringLiteral("  ([A-HJ]\\d|Pass|Resign)$"));
+    // Every step is a move line of its side's engine's name; each engine made its own
+    // side's moves and was told each of the other's stones.
+    const QRegularExpression moveLine(QStringLiteral("^(\\d+)  (") + QRegularExpression::escape(blackName) +
+                                      QStringLiteral("|") + QRegularExpression::escape(whiteName) +
+                                      QStringLiteral(")  ([A-HJ]\\d|Pass|Resign)$"));
     int moveLines = 0;
-    for (const QString& line : form->logLines()) moveLines += moveLine.match(line).hasMatch();
+    for (const QString& line : form->logLines()) {
+        const QRegularExpressionMatch m = moveLine.match(line);
+        if (!m.hasMatch()) continue;
+        ++moveLines;
+        EXPECT_EQ(m.captured(2), m.captured(1).toInt() % 2 == 1 ? blackName : whiteName) << line.toStdString();
+    }
     EXPECT_EQ(moveLines, steps + (resigned ? 1 : 0));
     for (Stone side : {Black, White}) {
         SCOPED_TRACE(side == Black ? "Black" : "White");

@@ -5,6 +5,10 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <functional>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -149,6 +153,43 @@ TEST(HelpPages, EveryLinkOfEveryPageResolves) {
     }
     EXPECT_EQ(pagesSeen, 10 + 5 * 3);
     EXPECT_GT(linksSeen, 100);
+}
+
+// The help file's index has an entry for every command of the menus, by the command's name,
+// that leads to a page there is: Edit Mode, Review Game, Score Graph, Game Tree and others
+// had none.
+TEST(HelpPages, TheIndexNamesEveryMenuCommand) {
+    QFile file(QStringLiteral(PEBBLER_HELP_INDEX));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString index = QString::fromUtf8(file.readAll());
+    const QRegularExpression entry(
+        QStringLiteral("<param name=\"Name\" value=\"([^\"]*)\">\\s*<param name=\"Local\" value=\"([^\"]*)\">"));
+    QStringList names;
+    const QDir pages(helpPagesBeside(MainWindow::helpFilePath()));
+    for (const QRegularExpressionMatch& m : entry.globalMatch(index)) {
+        names << m.captured(1).toCaseFolded();
+        EXPECT_TRUE(pages.exists(m.captured(2))) << m.captured(1).toStdString() << " leads to a missing "
+                                                 << m.captured(2).toStdString();
+    }
+    ASSERT_GT(names.size(), 40);
+    MainWindow form;
+    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+        // The languages are named in their own words, and the recent games change.
+        if (menu->objectName() == QLatin1String("languageMenu") ||
+            menu->objectName() == QLatin1String("recentGamesMenu"))
+            return;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            const QString name = a->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();
+            const bool listed = std::any_of(names.begin(), names.end(), [&](const QString& n) {
+                return n.startsWith(name.toCaseFolded());
+            });
+            EXPECT_TRUE(listed) << "no index entry for " << name.toStdString();
+            if (a->menu()) check(a->menu());
+        }
+    };
+    for (QAction* top : form.mainMenu->actions())
+        if (top->menu()) check(top->menu());
 }
 
 // The desktop's answer, asked of xdg-mime over a desktop of the test's own: a registered

@@ -21,11 +21,22 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
+#include <QToolTip>
+#include <QTreeWidget>
 #include <memory>
 
 #include "tests/ui/FileTestSupport.h"
+#include "files/SgfCollection.h"
+#include "ui/analysis/ScoreGraph.h"
 #include "ui/dialogs/GameInfoDialog.h"
+#include "ui/dialogs/GamesInFile.h"
+#include "ui/language/Translatable.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/language/Language.h"
 #include "ui/window/MainWindow.h"
@@ -108,8 +119,8 @@ TEST(Language, TranslatedTextsFitTheirFixedBoxes) {
             fits(form.statusPanels[5], statusWord(status), form.statusPanels[5]->contentsRect().width());
         // What else panel 7 shows: the steps of ending a game, the engine at work.
         QLabel* hint = form.statusPanels[7];
-        for (const char* source : {"Click on the board to kill dead pieces",
-                                   "Left/right Click to fill black/white pieces.",
+        for (const char* source : {"Click on the board to take dead stones off",
+                                   "Left/right click to fill in black/white stones.",
                                    "Play has ended: F6 to count, or Continue from Here"})
             fits(hint, QCoreApplication::translate("MainWindow", source), hint->contentsRect().width());
         fits(hint, QCoreApplication::translate("EngineControl", "Engine thinking..."),
@@ -128,7 +139,7 @@ TEST(Language, SwitchingWhileRunningRetranslatesTheWindow) {
     Language::apply(QStringLiteral("ja"));
     QCoreApplication::processEvents();
     EXPECT_EQ(form.gameMenu->title(), QString::fromUtf8("ゲーム(&G)"));
-    EXPECT_EQ(form.statusPanels[5]->text(), QString::fromUtf8("対局"));
+    EXPECT_EQ(form.statusPanels[5]->text(), QString::fromUtf8("対局中"));
     EXPECT_EQ(form.statusPanels[7]->text(), QString::fromUtf8("F1 キーでヘルプを表示します。"));
     Language::apply(QStringLiteral("en"));
     QCoreApplication::processEvents();
@@ -190,6 +201,13 @@ TEST(Language, GameInfoSpeaksEachLanguage) {
         // The presets write their numbers as the komi field does: German showed "0,0"
         // beside "5.5".
         const QChar point = dialog.komi->locale().decimalPoint().front();
+        // ... and as the result line and the estimates do: German showed "6,5" here but
+        // "Weiß gewinnt mit 1.5" in the result.
+        EXPECT_EQ(point, QLatin1Char('.')) << code.toStdString();
+        // A comma typed, as German writes the komi, is the point.
+        dialog.komi->clear();
+        QTest::keyClicks(dialog.komi, QStringLiteral("7,5"));
+        EXPECT_EQ(dialog.komi->value(), 7.5) << code.toStdString();
         EXPECT_TRUE(dialog.komi->text().contains(point)) << code.toStdString();
         EXPECT_EQ(dialog.commonKomi[2]->text(), QStringLiteral("5") + point + QStringLiteral("5"))
             << code.toStdString();
@@ -403,5 +421,155 @@ TEST(Language, EveryMenuItemIsTranslated) {
             EXPECT_NE(shown[i], english[i]) << code.toStdString() << ": untranslated "
                                             << english[i].toStdString();
         }
+    }
+}
+
+// A status word names a state of the game, never a command: the help says "press End and
+// the status becomes ...", which went round in a circle where Japanese and Korean called
+// PAUSE by the End command's word (終局, 종국) and Chinese STOP too (终局), and Japanese
+// STOP by Quit's (終了). Every menu item and button is held against every status word.
+TEST(Language, StatusWordsDifferFromEveryCommand) {
+    LanguageGuard guard;
+    // A command's word: its text without the mnemonic, "(&E)" or "&", and the dots.
+    auto word = [](QString text) {
+        static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&|\\.\\.\\.$|…$"));
+        return text.remove(mnemonic).trimmed();
+    };
+    for (const QString& code : QStringList{QStringLiteral("en")} + kTranslations) {
+        Language::apply(code);
+        MainWindow form;
+        QStringList commands;
+        for (const QString& item : menuBarTexts(form)) commands << word(item);
+        for (QToolButton* b : form.controlPanel->findChildren<QToolButton*>()) commands << word(b->text());
+        ASSERT_GT(commands.size(), 30);
+        for (GameStatus status : {Play, Pause, Kill, Fill, Stop}) {
+            const QString shown = statusWord(status);
+            for (const QString& command : commands)
+                EXPECT_NE(shown.toCaseFolded(), command.toCaseFolded())
+                    << code.toStdString() << ": the status " << shown.toStdString()
+                    << " is also a command's word";
+        }
+    }
+}
+
+// The score's short forms and the results of Games in This File are the language's: the
+// graph's scale read "B +70" and its turning points "(W+20.5)", the list "B+R" and "W+5",
+// in every language. A result no language says stays as the file wrote it.
+TEST(Language, ScoresAndResultsOfAListAreSaidInTheLanguage) {
+    LanguageGuard guard;
+    SgfCollection games;
+    ASSERT_TRUE(ParseSgfCollection("(;GM[1]SZ[9]RE[B+R];B[ee])(;GM[1]SZ[9]RE[W+5];B[ee])"
+                                   "(;GM[1]SZ[9]RE[odd];B[ee])",
+                                   games)
+                    .ok);
+    for (const QString& code : QStringList{QStringLiteral("en")} + kTranslations) {
+        Language::apply(code);
+        const std::string at = code.toStdString();
+        GameListDialog dialog(nullptr, games, 0);
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("Games"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 3);
+        EXPECT_EQ(list->topLevelItem(0)->text(4), translated(GameResult::fromSgf("B+R").winnerText())) << at;
+        EXPECT_EQ(list->topLevelItem(1)->text(4), translated(GameResult::fromSgf("W+5").winnerText())) << at;
+        EXPECT_EQ(list->topLevelItem(2)->text(4), QStringLiteral("odd")) << at;
+        EXPECT_EQ(list->topLevelItem(1)->toolTip(4), QStringLiteral("W+5")) << at;
+
+        QString black = ScoreLeadText(70), white = ScoreLeadText(-20.5);
+        EXPECT_TRUE(black.contains(QStringLiteral("70")) && white.contains(QStringLiteral("20.5"))) << at;
+        EXPECT_NE(black.remove(QStringLiteral("70")), white.remove(QStringLiteral("20.5"))) << at;
+        EXPECT_EQ(ScoreLeadText(0), QStringLiteral("0")) << at;
+        if (code == "en") {
+            EXPECT_EQ(ScoreLeadText(70), QStringLiteral("B+70"));
+            EXPECT_EQ(list->topLevelItem(0)->text(4), QStringLiteral("Black wins by resignation"));
+        } else {
+            EXPECT_NE(ScoreLeadText(70), QStringLiteral("B+70")) << at;
+            if (code != "de")  // Weiß is W in German too
+                EXPECT_NE(ScoreLeadText(-20.5), QStringLiteral("W+20.5")) << at;
+        }
+    }
+}
+
+// The hint line takes the width the other panels leave, so the long texts of every
+// language are read whole in a wide window (they were cut at about 255 px with 670 px of
+// the status bar empty); a text longer still is cut there and whole in a tooltip that
+// wraps within the screen instead of running off it.
+TEST(Language, TheHintLineTakesTheStatusBarsFreeWidth) {
+    LanguageGuard guard;
+    for (const QString& code : QStringList{QStringLiteral("en")} + kTranslations) {
+        Language::apply(code);
+        const std::string at = code.toStdString();
+        MainWindow form;
+        form.clockTimer->stop();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.resize(1380, form.height());
+        QCoreApplication::processEvents();
+        QLabel* hint = form.statusPanels[7];
+        int others = 0;
+        for (int i = 0; i < 7; ++i) others += form.statusPanels[i]->width();
+        // What Qt keeps between the panels and for the size grip.
+        EXPECT_GE(hint->width(), form.statusLine->width() - others - 80) << at;
+        EXPECT_LE(hint->geometry().right(), form.statusLine->width()) << at;
+
+        const int room = hint->contentsRect().width() - 4;
+        const QString longTexts[] = {
+            QCoreApplication::translate("MainWindow", "Play has ended: F6 to count, or Continue from Here"),
+            QCoreApplication::translate("EditMode", "Set-up needs a game in play (Continue from Here); "
+                                                    "Ctrl+E goes back to play"),
+            QCoreApplication::translate("Files", "move %1 is on a taken point; kept as recorded").arg(123),
+            QCoreApplication::translate("AutosaveScheduler", "Autosave failed: %1")
+                .arg(QStringLiteral("could not save /home/someone/.local/state/pebbler/sessions/1234/"
+                                    "state.pbst")),
+        };
+        for (const QString& text : longTexts) {
+            EXPECT_LE(hint->fontMetrics().horizontalAdvance(text), room) << at << ": " << text.toStdString();
+            form.hint().show(StatusHint::Source::AutosaveFailure, [text] { return text; });
+            EXPECT_EQ(hint->text(), text) << at;
+            EXPECT_EQ(hint->toolTip(), QString()) << at;
+        }
+
+        // Longer than any status bar, a path with no space to wrap at: cut, and whole in a
+        // tooltip no wider than the screen.
+        const QString huge = QCoreApplication::translate("AutosaveScheduler", "Autosave failed: %1")
+                                 .arg(QStringLiteral("could not save /home/someone") +
+                                      QStringLiteral("/a-folder-deep-down").repeated(40) +
+                                      QStringLiteral("/state.pbst"));
+        form.hint().show(StatusHint::Source::AutosaveFailure, [huge] { return huge; });
+        EXPECT_NE(hint->text(), huge) << at;
+        EXPECT_EQ(hint->toolTip(), huge) << at;
+        QHelpEvent ask(QEvent::ToolTip, QPoint(5, 5), hint->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(hint, &ask);
+        QWidget* tip = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+        ASSERT_NE(tip, nullptr) << at;
+        EXPECT_LE(tip->width(), hint->screen()->availableGeometry().width()) << at;
+        EXPECT_GT(tip->height(), 2 * hint->fontMetrics().height()) << at;  // wrapped
+        QToolTip::hideText();
+        form.hint().clear(StatusHint::Source::AutosaveFailure);
+    }
+}
+
+// The step name box's placeholder is read whole in every language ("Name of this…",
+// "Name diese…" were cut), and its tooltip says it in full.
+TEST(Language, TheStepNamesPlaceholderFitsItsBox) {
+    LanguageGuard guard;
+    for (const QString& code : QStringList{QStringLiteral("en")} + kTranslations) {
+        Language::apply(code);
+        MainWindow form;
+        form.clockTimer->stop();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        auto* name = form.findChild<QLineEdit*>(QStringLiteral("NodeName"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(name->isVisible()) << code.toStdString();
+        ASSERT_FALSE(name->placeholderText().isEmpty());
+        // What a line edit keeps beside its text: its frame and margins.
+        const int room = name->contentsRect().width() - 2 * 2 - name->textMargins().left() -
+                         name->textMargins().right() - 4;
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(name->placeholderText()), room)
+            << code.toStdString() << ": " << name->placeholderText().toStdString();
+        EXPECT_EQ(name->toolTip(), QCoreApplication::translate("MainWindow", "Name of this step"));
     }
 }

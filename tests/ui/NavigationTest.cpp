@@ -273,8 +273,14 @@ TEST(LogLines, EntriesAsText) {
         const char* name;
         const char* point;  // or nullptr
         const char* line;
+        Stone side = Empty;
+        bool namesAlike = false;  // both sides have this name: the colour tells them apart
     };
     const Case cases[] = {
+        {Kind::Move, 41, "GNU Go 3.8", "J4", "41  GNU Go 3.8 (White)  J4", White, true},
+        {Kind::Pass, 42, "GNU Go 3.8", nullptr, "42  GNU Go 3.8 (Black)  Pass", Black, true},
+        {Kind::Area, 46, "GNU Go 3.8", nullptr, "GNU Go 3.8 (Black)__46", Black, true},
+        {Kind::Move, 2, "GNU Go 3.8", "C3", "2  GNU Go 3.8  C3", White, false},
         {Kind::Move, 1, "Black", "D4", "1  Black  D4"},
         {Kind::Pass, 12, "White", nullptr, "12  White  Pass"},
         {Kind::Move, 3, "", "T19", "3    T19"},
@@ -291,6 +297,8 @@ TEST(LogLines, EntriesAsText) {
         e.step = c.step;
         e.value = c.step;
         e.name = c.name;
+        e.side = c.side;
+        e.namesAlike = c.namesAlike;
         if (c.point) {
             const QPoint p = pointOf(c.point);
             e.x = p.x();
@@ -299,6 +307,15 @@ TEST(LogLines, EntriesAsText) {
         EXPECT_EQ(logLineText(e, *form.rowNumbering, 19), QString::fromLatin1(c.line)) << c.line;
         EXPECT_EQ(e.isStepLine(), c.kind == Kind::Move || c.kind == Kind::Pass) << c.line;
     }
+    // The count's block, which an SGF file keeps, tells two sides of one name apart too
+    // (it read "GNU Go 3.8__46 / GNU Go 3.8__35").
+    GameCount count{"GNU Go 3.8", "GNU Go 3.8"};
+    count.blackArea = 46;
+    count.whiteArea = 35;
+    EXPECT_EQ(resultBlockLines(count).mid(1, 2),
+              QStringList({"GNU Go 3.8 (Black)__46", "GNU Go 3.8 (White)__35"}));
+    count.whiteName = "Ann";
+    EXPECT_EQ(resultBlockLines(count).mid(1, 2), QStringList({"GNU Go 3.8__46", "Ann__35"}));
 }
 
 // Continue from Here after each way a game ends: play opens at the shown step with the

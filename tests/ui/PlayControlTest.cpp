@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString kKillHint = QStringLiteral("Click on the board to kill dead pieces");
-const QString kFillHint = QStringLiteral("Left/right Click to fill black/white pieces.");
+const QString kKillHint = QStringLiteral("Click on the board to take dead stones off");
+const QString kFillHint = QStringLiteral("Left/right click to fill in black/white stones.");
 
 }  // namespace
 
@@ -84,7 +84,7 @@ TEST_F(PlayControl, TwoPassesPointToTheCountAndToPlayingOn) {
     form->actionPass->trigger();
     form->actionPass->trigger();
     form->actionEnd->trigger();
-    EXPECT_EQ(panel(7), "Click on the board to kill dead pieces");
+    EXPECT_EQ(panel(7), "Click on the board to take dead stones off");
     form->actionPass->trigger();  // still nothing after play ended
     newGame(19);
     EXPECT_EQ(panel(7), "Press F1 to view help.") << "the instruction goes with its game";

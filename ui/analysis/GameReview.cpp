@@ -28,13 +28,6 @@ QString engineCommandLine() {
 
 double komiOf(const GameModel& model) { return model.info().komi.points(); }
 
-// "B+4.5", "W+3", "0": a score from Black's side as the log and the pane write it.
-QString scoreText(double score) {
-    const std::string points = SgfValueText(std::abs(score));
-    if (points == "0") return QStringLiteral("0");
-    return (score > 0 ? QStringLiteral("B+") : QStringLiteral("W+")) + QString::fromStdString(points);
-}
-
 }  // namespace
 
 GameReview::GameReview(GameModel& model, const Parts& parts)
@@ -343,7 +336,7 @@ void GameReview::showEstimates() {
         steps.push_back(t.step);
         links << QStringLiteral("<a href=\"%1\">%1</a> (%2)")
                      .arg(t.step)
-                     .arg(scoreText(t.swing()).toHtmlEscaped());
+                     .arg(ScoreLeadText(t.swing()).toHtmlEscaped());
     }
     graph->setTurningPoints(steps);
     parts_.markSteps(steps);

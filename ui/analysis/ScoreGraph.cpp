@@ -1,5 +1,6 @@
 #include "ui/analysis/ScoreGraph.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,14 @@ namespace {
 constexpr int kMargin = 4;
 
 }  // namespace
+
+QString ScoreLeadText(double score) {
+    const std::string points = SgfValueText(std::abs(score));
+    if (points == "0") return QStringLiteral("0");
+    return (score > 0 ? QCoreApplication::translate("ScoreGraph", "B+%1", "Black leads by %1 points")
+                      : QCoreApplication::translate("ScoreGraph", "W+%1", "White leads by %1 points"))
+        .arg(QString::fromStdString(points));
+}
 
 ScoreGraph::ScoreGraph(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ScoreGraph"));
@@ -75,8 +84,8 @@ void ScoreGraph::paintEvent(QPaintEvent*) {
     QFont small = font();
     small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.75));
     painter.setFont(small);
-    painter.drawText(p, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("B +%1").arg(top));
-    painter.drawText(p, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("W +%1").arg(top));
+    painter.drawText(p, Qt::AlignLeft | Qt::AlignTop, ScoreLeadText(top));
+    painter.drawText(p, Qt::AlignLeft | Qt::AlignBottom, ScoreLeadText(-top));
 
     painter.setRenderHint(QPainter::Antialiasing);
     // Each estimate thin, and the two-step average bold: an engine's estimate leans

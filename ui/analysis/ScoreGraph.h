@@ -7,6 +7,10 @@
 
 #include "model/ScoreEstimates.h"
 
+// A lead from Black's side in the language's short form ("B+4.5", "W+3", "0"; ja "黒+4.5"),
+// as the graph's scale and the turning points write it.
+QString ScoreLeadText(double score);
+
 // The score over a game's moves, as a review estimated it: Black's lead above the middle
 // line, White's below, the shown step as an upright line and the turning points as dots.
 // A click (or a drag) goes to the step under the mouse.

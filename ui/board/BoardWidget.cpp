@@ -59,6 +59,7 @@ BoardWidget::BoardWidget(const GameModel& model, QWidget* parent)
         mouseReleased(b, s, x, y);
     };
     box->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { mouseMoved(s, x, y); };
+    box->onMouseLeave = [this] { emit mouseLeft(); };
     // The review keys want the focus on the board, not in a name box; a click on the
     // board takes it back, Tab still reaches the boxes.
     box->setFocusPolicy(Qt::StrongFocus);

@@ -95,6 +95,8 @@ signals:
     void pointClicked(QPoint point, Qt::MouseButton button);
     // The mouse is over point (x, y).
     void pointHovered(QPoint point);
+    // The mouse left the board.
+    void mouseLeft();
 
 private:
     void follow(const ModelChange& change);

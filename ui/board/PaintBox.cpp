@@ -30,6 +30,11 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     if (onMouseMove) onMouseMove(event->modifiers(), pos.x(), pos.y());
 }
 
+void PaintBox::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (onMouseLeave) onMouseLeave();
+}
+
 void PaintBox::wheelEvent(QWheelEvent* event) {
     if (!onWheel) {
         QWidget::wheelEvent(event);

@@ -28,6 +28,8 @@ public:
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseUp;
     std::function<void(Qt::KeyboardModifiers, int, int)> onMouseMove;
+    // The mouse left the widget.
+    std::function<void()> onMouseLeave;
     // The wheel's vertical turn in eighths of a degree (120 a notch, up positive).
     std::function<void(int)> onWheel;
 
@@ -36,5 +38,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };

@@ -12,6 +12,7 @@
 #include "ui/board/BoardView.h"
 #include "ui/computer/EngineDialog.h"
 #include "ui/computer/GtpEngine.h"
+#include "gtp/GtpLevel.h"
 #include "gtp/GtpProtocol.h"
 #include "ui/board/PaintBox.h"
 #include "model/GameModel.h"
@@ -36,8 +37,13 @@ constexpr std::size_t kMostKept = 16;
 // The komi the engine counts with: the game's own.
 double gameKomi(const GameModel& model) { return model.info().komi.points(); }
 
+// The name the side is shown with, or its colour where it has none: a sentence never
+// names nobody.
 QString nameOf(const GameModel& model, Stone side) {
-    return QString::fromStdString(side == White ? model.info().whiteName : model.info().blackName);
+    const QString name = QString::fromStdString(model.shownName(side)).trimmed();
+    if (!name.isEmpty()) return name;
+    return side == White ? QCoreApplication::translate("EngineControl", "White")
+                         : QCoreApplication::translate("EngineControl", "Black");
 }
 
 }  // namespace
@@ -196,7 +202,7 @@ void EngineControl::nameSide(Stone side) {
     const QString command = engine.commandLine();
     auto apply = [this, side, i, command] {
         if (!computerPlays(side) || engineFor(side).commandLine() != command) return;
-        const QString name = gtpName_[i].isEmpty() ? choice_.forSide(side).name : gtpName_[i];
+        const QString name = sideName(choice_.forSide(side), gtpName_[i]);
         model_.setComputerName(side, name.toStdString());
         if (logged_[i] != name) {
             logged_[i] = name;
@@ -221,6 +227,19 @@ void EngineControl::nameSide(Stone side) {
                     namedFor_[i] = command;
                     apply();
                 });
+}
+
+QString EngineControl::sideName(const EngineEntry& entry, const QString& program) {
+    if (program.isEmpty()) return entry.name;
+    if (entry.name != EngineChoice::nameFor(entry.commandLine))
+        return tr("%1 (%2)", "a computer side: the engine's own name, the user's name for it")
+            .arg(program, entry.name);
+    const std::optional<int> level = GnuGoLevel(entry.commandLine.toStdString());
+    if (IsGnuGoCommand(entry.commandLine.toStdString()) && level)
+        return tr("%1, level %2", "a computer side: GNU Go's name and version, its level")
+            .arg(program)
+            .arg(*level);
+    return program;
 }
 
 bool EngineControl::computerPlays(Stone player) const {
@@ -295,7 +314,7 @@ void EngineControl::engineFailed(GtpEngine* engine, const QString& message) {
         report(computerPlays(Black) || computerPlays(White)
                    ? tr("the computer stops playing %1").arg(
                          computerPlays(Black) ? tr("White") : tr("Black"))
-                   : tr("the computer stops playing; the game goes on between players"));
+                   : tr("the computer stops playing; the game goes on between the players"));
     refreshActions();
 }
 
@@ -369,8 +388,7 @@ void EngineControl::onHint() {
                         : m->kind == GtpMove::Resign ? tr("resign")
                                                      : pointName(m->x, m->y);
         if (m->kind == GtpMove::Point) parts_.showHint(QPoint(m->x, m->y));
-        const QString name =
-            nameOf(model_, player);
+        const QString name = nameOf(model_, player);
         const QString line = tr("Hint for %1: %2").arg(name, where);
         parts_.hint.show(StatusHint::Source::Engine, [line] { return line; });
     });

@@ -72,6 +72,10 @@ public:
     const EngineChoice& engines() const { return choice_; }
     // True when the computer plays `player`'s stones.
     bool computerPlays(Stone player) const;
+    // The name a side the computer plays carries: the engine's own (`program`, its name and
+    // version) with what tells two of the same program apart, the user's name for it in
+    // the list or GNU Go's level; the list's name when the engine gave none.
+    static QString sideName(const EngineEntry& entry, const QString& program);
 
     // The engine's move for the player to move, shown on the board until the next change.
     void onHint();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,17 @@
 namespace {
 
 constexpr double kCommonKomi[] = {0, 0.5, 5.5, 6.5, 7.5};
+
+// The komi written with a point, as the result and the log write it; a comma typed (as
+// German writes 6,5) is taken for the point.
+class KomiBox : public QDoubleSpinBox {
+public:
+    explicit KomiBox(QWidget* parent) : QDoubleSpinBox(parent) { setLocale(QLocale::c()); }
+    QValidator::State validate(QString& text, int& pos) const override {
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleSpinBox::validate(text, pos);
+    }
+};
 
 QString qt(const std::string& s) { return QString::fromStdString(s); }
 std::string utf8(const QString& s) { return s.toStdString(); }
@@ -65,7 +77,7 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
     form->addRow(tr("&Black:"), playerRow(this, blackName, blackRank));
     form->addRow(tr("&White:"), playerRow(this, whiteName, whiteRank));
 
-    komi = new QDoubleSpinBox(this);
+    komi = new KomiBox(this);
     komi->setObjectName(QStringLiteral("komi"));
     komi->setDecimals(1);
     komi->setSingleStep(0.5);
@@ -76,7 +88,7 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
     komiLayout->setContentsMargins(0, 0, 0, 0);
     komiLayout->addWidget(komi, 1);
     for (double value : kCommonKomi) {
-        // Written as the field beside them writes numbers ("6,5" in German).
+        // Written as the field beside them writes numbers.
         const QString shown = komi->locale().toString(value, 'g', 3);
         auto* b = new QPushButton(shown, komiRow);
         b->setObjectName(QStringLiteral("commonKomi") + QString::number(value));

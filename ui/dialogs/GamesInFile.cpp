@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "files/GameInfo.h"
 #include "ui/language/Translatable.h"
 
 GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std::size_t current)
@@ -27,7 +28,13 @@ GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std:
             item->setText(1, QString::fromStdString(g.black));
             item->setText(2, QString::fromStdString(g.white));
             item->setText(3, QString::fromStdString(g.date));
-            item->setText(4, QString::fromStdString(g.result));
+            // The result as the language says it ("W+R" is "White wins by resignation");
+            // one no language says stays as the file wrote it.
+            const GameResult result = GameResult::fromSgf(g.result);
+            const bool said = result.kind != GameResult::Kind::None &&
+                              result.kind != GameResult::Kind::Unknown;
+            item->setText(4, said ? translated(result.winnerText()) : QString::fromStdString(g.result));
+            item->setToolTip(4, QString::fromStdString(g.result));
             item->setText(5, QString::number(g.moves));
         } else {
             // A game that cannot be opened shows why, and cannot be chosen.

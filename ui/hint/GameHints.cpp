@@ -13,9 +13,9 @@ using Source = StatusHint::Source;
 const char* const kHelp = QT_TRANSLATE_NOOP("MainWindow", "Press F1 to view help.");
 const char* const kPlayEnded =
     QT_TRANSLATE_NOOP("MainWindow", "Play has ended: F6 to count, or Continue from Here");
-const char* const kKill = QT_TRANSLATE_NOOP("MainWindow", "Click on the board to kill dead pieces");
+const char* const kKill = QT_TRANSLATE_NOOP("MainWindow", "Click on the board to take dead stones off");
 const char* const kFill =
-    QT_TRANSLATE_NOOP("MainWindow", "Left/right Click to fill black/white pieces.");
+    QT_TRANSLATE_NOOP("MainWindow", "Left/right click to fill in black/white stones.");
 const char* const kPaused = QT_TRANSLATE_NOOP("MainWindow", "Clock paused: Ctrl+P goes on");
 
 // `source` holds `text` (a translated template) exactly while `on`.

@@ -31,7 +31,7 @@ const StatusPanel kStatusPanels[StatusBar::kPanels] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Black"), 45, Qt::AlignLeft, false},
     {QT_TRANSLATE_NOOP("MainWindow", "Game Status:"), 80, Qt::AlignRight, true},
     {QT_TRANSLATE_NOOP("MainWindow", "PLAY"), 40, Qt::AlignLeft, false},
-    {"A1", 25, Qt::AlignHCenter, false},
+    {"", 25, Qt::AlignHCenter, false},  // the point under the mouse, while it is over the board
     {QT_TRANSLATE_NOOP("MainWindow", "Press F1 to view help."), 257, Qt::AlignHCenter, false},
 };
 
@@ -74,10 +74,15 @@ StatusBar::StatusBar(const GameModel& model, QMainWindow* window, Translatable& 
         else
             panel->setText(translated(kStatusPanels[i].text));
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        panel->setFixedWidth(kStatusPanels[i].width);
+        // The hint line takes what room the others leave: its texts run long.
+        const bool hintLine = i == 7;
+        if (hintLine)
+            panel->setMinimumWidth(kStatusPanels[i].width);
+        else
+            panel->setFixedWidth(kStatusPanels[i].width);
         panel->setAlignment(kStatusPanels[i].alignment | Qt::AlignVCenter);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        bar->addWidget(panel);
+        bar->addWidget(panel, hintLine ? 1 : 0);
         panels[i] = panel;
     }
     hint_ = new StatusHint(panels[7]);

@@ -39,7 +39,7 @@ public:
     // The hint line's sources; others say what they hold through it.
     StatusHint& hint() { return *hint_; }
 
-    // Panel 6: the name of the point under the mouse.
+    // Panel 6: the name of the point under the mouse; empty for none.
     void showPoint(const QString& name);
     // Panels 1, 3 and 5 from the model.
     void refresh();

@@ -1,9 +1,15 @@
 #include "ui/hint/StatusHint.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
-StatusHint::StatusHint(QLabel* panel) : QObject(panel), panel_(panel) {}
+StatusHint::StatusHint(QLabel* panel) : QObject(panel), panel_(panel) { panel_->installEventFilter(this); }
+
+bool StatusHint::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panel_ && event->type() == QEvent::Resize) refresh();
+    return QObject::eventFilter(watched, event);
+}
 
 void StatusHint::show(Source source, std::function<QString()> text) {
     texts_[static_cast<int>(source)] = std::move(text);

@@ -10,7 +10,8 @@ class QLabel;
 // The status bar's hint line (panel 7) and its only writer. Each source says its text
 // while it holds; the line shows the first source that does, in the order below, so a
 // text goes away exactly when what it says stops being true and never covers another
-// source's for good. Texts are made anew on a change of language.
+// source's for good. Texts are made anew on a change of language. A text too long for the
+// panel is cut at its end, whole in the tooltip (which Qt wraps within the screen).
 class StatusHint : public QObject {
 public:
     enum class Source {
@@ -36,8 +37,11 @@ public:
     bool holds(Source source) const;
     // The whole text of the source shown now.
     QString shownText() const;
-    // On a change of language, and when the panel's width changed.
+    // On a change of language; the panel's own resizes refresh it by themselves.
     void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* panel_;

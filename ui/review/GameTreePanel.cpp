@@ -29,8 +29,10 @@ GameTreePanel::GameTreePanel(GameModel& model, QWidget* sidePanel, QMenu* view, 
     Variations->hide();
     NodeName = new QLineEdit(pane);
     NodeName->setObjectName(QStringLiteral("NodeName"));
+    // The box shares its row with the annotations: a short placeholder, the tooltip whole.
     texts.bind([this](const QString& t) { NodeName->setPlaceholderText(t); },
-                      QT_TRANSLATE_NOOP("MainWindow", "Name of this step"));
+                      QT_TRANSLATE_NOOP("MainWindow", "Step name"));
+    texts.toolTip(NodeName, QT_TRANSLATE_NOOP("MainWindow", "Name of this step"));
     Comments = new QPlainTextEdit(pane);
     Comments->setObjectName(QStringLiteral("Comments"));
     texts.bind([this](const QString& t) { Comments->setPlaceholderText(t); },

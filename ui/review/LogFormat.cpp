@@ -11,8 +11,18 @@ namespace {
 
 QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// A side's name, with its colour where both sides have that name ("GNU Go 3.8 (White)").
+QString sideName(const std::string& name, Stone side, bool namesAlike) {
+    if (!namesAlike) return utf8(name);
+    return QCoreApplication::translate("MainWindow", "%1 (%2)",
+                                       "a player's name and colour, where both sides have that name")
+        .arg(utf8(name), side == White ? QCoreApplication::translate("MainWindow", "White")
+                                       : QCoreApplication::translate("MainWindow", "Black"));
+}
+
 QString stepLine(const LogEntry& e, const QString& what) {
-    return QString::number(e.step) + QStringLiteral("  ") + utf8(e.name) + QStringLiteral("  ") + what;
+    return QString::number(e.step) + QStringLiteral("  ") + sideName(e.name, e.side, e.namesAlike) +
+           QStringLiteral("  ") + what;
 }
 
 const QString kRule = QStringLiteral("--------------------------");
@@ -21,9 +31,9 @@ QString resultHeader() {
     return QStringLiteral("----------") + QCoreApplication::translate("MainWindow", "Result:") + QStringLiteral("---------");
 }
 
-QString areaLine(const std::string& name, std::int32_t points, std::int32_t territory = -1,
+QString areaLine(const QString& name, std::int32_t points, std::int32_t territory = -1,
                  std::int32_t prisoners = -1) {
-    QString line = utf8(name) + QStringLiteral("__") + QString::number(points);
+    QString line = name + QStringLiteral("__") + QString::number(points);
     if (territory >= 0)
         line += QStringLiteral("  ") + QCoreApplication::translate("MainWindow", "(territory %1, prisoners %2)")
                                            .arg(territory)
@@ -54,7 +64,7 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
         case Kind::ResultHeader:
             return resultHeader();
         case Kind::Area:
-            return areaLine(e.name, e.value, e.territory, e.prisoners);
+            return areaLine(sideName(e.name, e.side, e.namesAlike), e.value, e.territory, e.prisoners);
         case Kind::Winner:
             return translated(e.result.winnerText());
         case Kind::Continued:
@@ -84,10 +94,11 @@ QString logNoteText(const GameModel& model, std::size_t index) {
 
 QStringList resultBlockLines(const GameCount& count) {
     const bool t = count.byTerritory;
+    const bool alike = count.blackName == count.whiteName;
     return {resultHeader(),
-            areaLine(count.blackName, count.blackArea, t ? count.blackTerritory : -1,
-                     count.blackPrisoners),
-            areaLine(count.whiteName, count.whiteArea, t ? count.whiteTerritory : -1,
-                     count.whitePrisoners),
+            areaLine(sideName(count.blackName, Black, alike), count.blackArea,
+                     t ? count.blackTerritory : -1, count.blackPrisoners),
+            areaLine(sideName(count.whiteName, White, alike), count.whiteArea,
+                     t ? count.whiteTerritory : -1, count.whitePrisoners),
             kRule};
 }

@@ -184,6 +184,7 @@ void MainWindow::createControls() {
     connect(board, &BoardWidget::pointHovered, this, [this](QPoint p) {
         status->showPoint(rowNumbering->pointName(p.x(), p.y(), game.size));
     });
+    connect(board, &BoardWidget::mouseLeft, this, [this] { status->showPoint(QString()); });
     setAcceptDrops(true);  // a game file dropped anywhere on the window opens
 
     sideSplitter = new QSplitter(Qt::Horizontal, this);
@@ -291,10 +292,10 @@ void MainWindow::createSidePanel() {
                         11, 113, 40, 22, &MainWindow::onNew);
     loadButton =
         makeSpeedButton("loadButton", QT_TR_NOOP("Load"),
-                        QT_TR_NOOP("Load process from  *.go  file"), 55, 113, 40, 22, nullptr);
+                        QT_TR_NOOP("Load process from *.go file"), 55, 113, 40, 22, nullptr);
     saveButton =
         makeSpeedButton("saveButton", QT_TR_NOOP("Save"),
-                        QT_TR_NOOP("Save process as  *.go file"), 99, 113, 36, 22, nullptr);
+                        QT_TR_NOOP("Save process as *.go file"), 99, 113, 36, 22, nullptr);
     saveTextButton =
         makeSpeedButton("saveTextButton", QT_TR_NOOP("Save &As Text"),
                         QT_TR_NOOP("Save the game as text file"), 140, 113, 78, 22, nullptr);
