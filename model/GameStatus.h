@@ -9,8 +9,8 @@
 // The window's game status, one byte.
 enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
 
-// What a command of the game's model did, told once to the window and then to the parts
-// that follow it (autosave, sound, the game tree, an engine).
+// Which command of the game's model made a change, told once to everyone who follows the
+// model, with the parts of the game it changed (GameChange.h), which they act on.
 enum class GameChange : std::uint8_t {
     Moved,          // a stone was played; game.lastX/lastY name it
     Passed,         // a pass was made

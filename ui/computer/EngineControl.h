@@ -44,7 +44,7 @@ public:
         std::function<void(const QPoint&)> showHint;  // marks the engine's hint on the board
     };
 
-    // Adds the commands to the window's menus; the window tells it the game's changes.
+    // Adds the commands to the window's menus, and follows `model` from now on.
     EngineControl(GameModel& model, const Parts& parts);
 
     QAction* actionHint = nullptr;

@@ -45,8 +45,8 @@ public:
         std::function<int()> gameInFile = [] { return -1; };
     };
 
-    // Appends "&Recent Games" and "&Quit" (Ctrl+Q) to the Game menu; the window tells it
-    // the game's changes. Nothing is written before start().
+    // Appends "&Recent Games" and "&Quit" (Ctrl+Q) to the Game menu, and follows `model`
+    // from now on. Nothing is written before start().
     Autosave(GameModel& model, const Parts& parts);
     ~Autosave() override;
 
@@ -89,7 +89,8 @@ public:
     QMenu* recentGamesMenu = nullptr;
     QAction* actionQuit = nullptr;
 
-    // Every change of the game; before New, Load or Open replace it; a file saved or opened.
+    // Every change of the game (the model tells it); before New, Load or Open replace it; a
+    // file saved or opened.
     void follow(const ModelChange& change);
     // The window's choices kept beside the game; a change is kept before long.
     const WindowChoices& choices() const { return choices_; }
