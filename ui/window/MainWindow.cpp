@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -16,14 +15,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -62,25 +59,7 @@ namespace {
 
 constexpr int kFormLeft = 204, kFormTop = 114, kFormWidth = 727, kFormHeight = 548;
 constexpr int kSidePanelWidth = 233;
-constexpr int kControlAreaHeight = 173;
-constexpr int kPlayerBoxesHeight = 77;
-const QString kNoTime = QStringLiteral("00:00:00");
 const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
-
-void setBackground(QWidget* w, QColor colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Base, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    w->setPalette(p);
-}
 
 }  // namespace
 
@@ -93,8 +72,9 @@ MainWindow::MainWindow(QWidget* parent)
     ownDialogs_ = std::make_unique<QtFileDialogs>();
     dialogs_ = ownDialogs_.get();
     createControls();
-    createActions();
-    createMenus();
+    setUpActions(this, texts_);
+    setUpMenus(this, texts_);
+    connectCommands();
     new MenuMnemonics(mainMenu, this);  // follows the menus the helpers below add
     connectFileCommands();
     connectInfoCommands();
@@ -187,211 +167,39 @@ void MainWindow::createControls() {
     connect(board, &BoardWidget::mouseLeft, this, [this] { status->showPoint(QString()); });
     setAcceptDrops(true);  // a game file dropped anywhere on the window opens
 
-    sideSplitter = new QSplitter(Qt::Horizontal, this);
-    sideSplitter->setObjectName(QStringLiteral("sideSplitter"));
-    sideSplitter->setHandleWidth(4);
-    sideSplitter->setChildrenCollapsible(false);
-
-    sidePanel = new QFrame(this);
-    sidePanel->setObjectName(QStringLiteral("sidePanel"));
-    createSidePanel();
+    setUpSidePanel(this, texts_);
+    for (QLineEdit* edit : {blackNameEdit, whiteNameEdit}) {
+        edit->installEventFilter(this);  // a game file dropped on a name opens, see below
+        // Enter ends the name: the review keys go back to the board without a click on
+        // it, which would play.
+        connect(edit, &QLineEdit::returnPressed, this,
+                [this] { boardBox->setFocus(Qt::OtherFocusReason); });
+    }
     createStatusBar();
     for (QWidget* pane : std::initializer_list<QWidget*>{playerBoxes, controlPanel, sidePanel, blackBox,
                                                         whiteBox, statusLine})
         pane->installEventFilter(this);
 }
 
-void MainWindow::createSidePanel() {
-    controlPanel = new QFrame(sidePanel);
-    controlPanel->setObjectName(QStringLiteral("controlPanel"));
-    controlPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    controlPanel->setFixedHeight(kControlAreaHeight);
-
-    playerBoxes = new QFrame(controlPanel);
-    playerBoxes->setObjectName(QStringLiteral("playerBoxes"));
-    playerBoxes->setFrameShape(QFrame::NoFrame);
-    playerBoxes->setFixedHeight(kPlayerBoxesHeight);
-    auto* top = new QVBoxLayout(controlPanel);
-    top->setContentsMargins(1, 1, 1, 1);
-    top->setSpacing(0);
-    top->addWidget(playerBoxes);
-    top->addStretch(1);
-
-    auto makeBox = [this](const char* name, QRect geometry) {
-        auto* box = new QGroupBox(playerBoxes);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setFlat(true);
-        box->setGeometry(geometry);
-        setBackground(box, Qt::green);
-        return box;
-    };
-    blackBox = makeBox("blackBox", QRect(8, 1, 95, 72));
-    whiteBox = makeBox("whiteBox", QRect(124, 2, 93, 69));
-    whiteBox->setLayoutDirection(Qt::RightToLeft);
-
-    auto makeName = [this](QGroupBox* box, const char* name, const QString& text, QRect geometry,
-                           const QColor& colour) {
-        // The text is laid out once, in its own font: no face is loaded that nothing shows.
-        auto* edit = new QLineEdit(box);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setFrame(false);
-        edit->setGeometry(geometry);
-        edit->setFont(courierFont(16, true));
-        edit->setText(text);
-        setBackground(edit, Qt::green);
-        setTextColour(edit, colour);
-        edit->installEventFilter(this);  // a game file dropped on a name opens, see below
-        // Enter ends the name: the review keys go back to the board without a click on
-        // it, which would play.
-        connect(edit, &QLineEdit::returnPressed, this,
-                [this] { boardBox->setFocus(Qt::OtherFocusReason); });
-        return edit;
-    };
-    blackNameEdit = makeName(blackBox, "blackNameEdit", tr("Black", "default name"), QRect(14, 13, 66, 21),
-                           palette().color(QPalette::WindowText));
-    whiteNameEdit = makeName(whiteBox, "whiteNameEdit", tr("White", "default name"), QRect(10, 12, 71, 21),
-                           Qt::white);
-
-    blackClockLabel = new QLabel(kNoTime, blackBox);
-    blackClockLabel->setObjectName(QStringLiteral("blackClockLabel"));
-    blackClockLabel->setGeometry(12, 39, 71, 22);
-    blackClockLabel->setFont(sansFont(16, true));
-    whiteClockLabel = new QLabel(kNoTime, whiteBox);
-    whiteClockLabel->setObjectName(QStringLiteral("whiteClockLabel"));
-    whiteClockLabel->setGeometry(12, 39, 71, 19);
-    whiteClockLabel->setFont(sansFont(16, true));
-    setBackground(whiteClockLabel, Qt::green);
-    setTextColour(whiteClockLabel, Qt::white);
-
-    sizeLabel = new QLabel(controlPanel);
-    texts_.text(sizeLabel, QT_TR_NOOP("Board Size:"));
-    sizeLabel->setObjectName(QStringLiteral("sizeLabel"));
-    sizeLabel->move(8, 88);
-    sizeLabel->adjustSize();
-    sizeCombo = new QComboBox(controlPanel);
-    sizeCombo->setObjectName(QStringLiteral("sizeCombo"));
-    for (const char* s : {"19", "17", "15", "14", "13", "11", "9", "7", "5", "3"})
-        sizeCombo->addItem(QString::fromLatin1(s));
-    sizeCombo->setCurrentIndex(0);
-    sizeCombo->setGeometry(66, 85, 46, sizeCombo->sizeHint().height());
-
-    handicapLabel = new QLabel(controlPanel);
-    texts_.text(handicapLabel, QT_TR_NOOP("Handicap:"));
-    handicapLabel->setObjectName(QStringLiteral("handicapLabel"));
-    handicapLabel->move(119, 89);
-    handicapLabel->adjustSize();
-    handicapCombo = new QComboBox(controlPanel);
-    handicapCombo->setObjectName(QStringLiteral("handicapCombo"));
-    for (int i = 0; i <= 19; ++i) handicapCombo->addItem(QString::number(i));
-    handicapCombo->setCurrentIndex(0);
-    texts_.toolTip(handicapCombo, QT_TR_NOOP("Set handicap only when board size is 19"));
-    handicapCombo->setGeometry(171, 85, 47, handicapCombo->sizeHint().height());
-
-    newButton =
-        makeSpeedButton("newButton", QT_TR_NOOP("New"), QT_TR_NOOP("Start a new game"),
-                        11, 113, 40, 22, &MainWindow::onNew);
-    loadButton =
-        makeSpeedButton("loadButton", QT_TR_NOOP("Load"),
-                        QT_TR_NOOP("Load process from *.go file"), 55, 113, 40, 22, nullptr);
-    saveButton =
-        makeSpeedButton("saveButton", QT_TR_NOOP("Save"),
-                        QT_TR_NOOP("Save process as *.go file"), 99, 113, 36, 22, nullptr);
-    saveTextButton =
-        makeSpeedButton("saveTextButton", QT_TR_NOOP("Save &As Text"),
-                        QT_TR_NOOP("Save the game as text file"), 140, 113, 78, 22, nullptr);
-    passButton =
-        makeSpeedButton("passButton", QT_TR_NOOP("Pass"), QT_TR_NOOP("Pass this step"),
-                        11, 141, 40, 23, &MainWindow::onPass);
-    stepBackButton =
-        makeSpeedButton("stepBackButton", QT_TR_NOOP("Undo"), QT_TR_NOOP("Take a step back"),
-                        56, 141, 40, 22, &MainWindow::onStepBack);
-    stepForwardButton = makeSpeedButton("stepForwardButton", QT_TR_NOOP("Reset"),
-                                   QT_TR_NOOP("take a step forward"), 100, 141, 36, 22,
-                                   &MainWindow::onStepForward);
-    endButton = makeSpeedButton("endButton", QT_TR_NOOP("End Game"),
-                                   QT_TR_NOOP("Change game status "), 141, 141, 78, 22,
-                                   &MainWindow::onEnd);
-
-    logEdit = new QPlainTextEdit(sidePanel);
-    logEdit->setObjectName(QStringLiteral("logEdit"));
-    logEdit->setReadOnly(true);
-    logEdit->setFont(courierFont(13));
-}
-
-QToolButton* MainWindow::makeSpeedButton(const char* name, const char* caption, const char* hint,
-                                     int left, int top, int width, int height,
-                                     void (MainWindow::*handler)()) {
-    auto* b = new QToolButton(controlPanel);
-    b->setObjectName(QString::fromLatin1(name));
-    texts_.text(b, caption);
-    texts_.toolTip(b, hint);
-    b->setAutoRaise(true);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setGeometry(left, top, width, height);
-    b->setFocusPolicy(Qt::NoFocus);  // flat speed buttons never take the focus
-    if (handler)
-        connect(b, &QToolButton::clicked, this, [this, b, handler] { (this->*handler)(); });
-    return b;
-}
-
-void MainWindow::createStatusBar() {
-    status = new StatusBar(*model_, this, texts_);
-    statusLine = status->bar;
-    for (int i = 0; i < StatusBar::kPanels; ++i) statusPanels[i] = status->panels[i];
-    hint_ = &status->hint();
-}
-
-QAction* MainWindow::makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
-                            void (MainWindow::*handler)()) {
-    auto* a = new QAction(this);
-    texts_.text(a, caption);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(shortcut);
-    // The window carries every command too, so its shortcut works wherever the focus is.
-    addAction(a);
-    if (handler) connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(); });
-    return a;
-}
-
-void MainWindow::createActions() {
-    actionNew = makeAction("actionNew", QT_TR_NOOP("&New"), QKeySequence(Qt::Key_F2), &MainWindow::onNew);
-    actionSave = makeAction("actionSave", QT_TR_NOOP("&Save Process"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                       nullptr);
-    actionLoad = makeAction("actionLoad", QT_TR_NOOP("&Load Process"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                       nullptr);
-    actionSaveText = makeAction("actionSaveText", QT_TR_NOOP("Save &As Text"), QKeySequence(), nullptr);
-    actionSaveSgf =
-        makeAction("actionSaveSgf", QT_TR_NOOP("Save as S&GF..."),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
-    actionOpenSgf = makeAction("actionOpenSgf", QT_TR_NOOP("&Open SGF..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_O), nullptr);
-    actionSavePicture = makeAction("actionSavePicture", QT_TR_NOOP("Save Board &Picture..."),
-                              QKeySequence(), nullptr);
-    actionPass =
-        makeAction("actionPass", QT_TR_NOOP("&Pass"), QKeySequence(Qt::Key_F3), &MainWindow::onPass);
-    actionStepBack =
-        makeAction("actionStepBack", QT_TR_NOOP("&Undo"), QKeySequence(Qt::Key_F4), &MainWindow::onStepBack);
-    actionStepForward = makeAction("actionStepForward", QT_TR_NOOP("&Reset"), QKeySequence(Qt::Key_F5),
-                        &MainWindow::onStepForward);
-    actionEnd = makeAction("actionEnd", QT_TR_NOOP("&End"), QKeySequence(Qt::Key_F6), &MainWindow::onEnd);
-    actionSemitransparent = makeAction("actionSemitransparent", QT_TR_NOOP("&Semitransparent "),
-                                  QKeySequence(Qt::Key_F7), nullptr);
-    actionNumbers = makeAction("actionNumbers", QT_TR_NOOP("Numbers"), QKeySequence(Qt::Key_F8), nullptr);
-    actionHelpContents = makeAction("actionHelpContents", QT_TR_NOOP("Content"), QKeySequence(Qt::Key_F1),
-                          &MainWindow::onHelpContents);
-    actionAbout = makeAction("actionAbout", QT_TR_NOOP("About..."), QKeySequence(), &MainWindow::onAbout);
-    actionTimeControl =
-        makeAction("actionTimeControl", QT_TR_NOOP("&Time Control..."), QKeySequence(), nullptr);
-    actionPauseClock = makeAction("actionPauseClock", QT_TR_NOOP("Pause Cloc&k"),
-                             QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
-    actionSound = makeAction("actionSound", QT_TR_NOOP("S&ound"), QKeySequence(), nullptr);
-
-    // The check items' handlers set the check mark themselves (the speed keys and tests
-    // call them directly), so the mark Qt toggles on triggering is put back first.
+void MainWindow::connectCommands() {
+    for (auto [item, handler] :
+         {std::pair{actionNew, &MainWindow::onNew}, std::pair{actionPass, &MainWindow::onPass},
+          std::pair{actionStepBack, &MainWindow::onStepBack},
+          std::pair{actionStepForward, &MainWindow::onStepForward},
+          std::pair{actionEnd, &MainWindow::onEnd},
+          std::pair{actionHelpContents, &MainWindow::onHelpContents},
+          std::pair{actionAbout, &MainWindow::onAbout}})
+        connect(item, &QAction::triggered, this, handler);
+    // Each play speed button does what its menu item does.
+    for (auto [button, item] : {std::pair{newButton, actionNew}, std::pair{passButton, actionPass},
+                                std::pair{stepBackButton, actionStepBack},
+                                std::pair{stepForwardButton, actionStepForward},
+                                std::pair{endButton, actionEnd}})
+        connect(button, &QToolButton::clicked, item, &QAction::trigger);
+    // The check items' handlers set the check mark themselves, so the mark Qt toggles on
+    // triggering is put back first.
     for (auto [item, handler] : {std::pair{actionSemitransparent, &MainWindow::onSemitransparent},
                                  std::pair{actionNumbers, &MainWindow::onNumbers}}) {
-        item->setCheckable(true);
-        item->setChecked(false);
         // Bindings named in the capture list, as clang 14 takes them.
         connect(item, &QAction::triggered, this,
                 [this, item = item, handler = handler](bool checked) {
@@ -401,36 +209,11 @@ void MainWindow::createActions() {
     }
 }
 
-void MainWindow::createMenus() {
-    mainMenu = new QMenuBar(this);
-    mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    mainMenu->setFont(QApplication::font());
-    auto menu = [this](const char* name, const char* caption,
-                       std::initializer_list<QAction*> items) {
-        QMenu* m = mainMenu->addMenu(QString());
-        texts_.bind([m](const QString& t) { m->setTitle(t); }, caption);
-        m->setObjectName(QString::fromLatin1(name));
-        m->setFont(QApplication::font());
-        for (QAction* a : items) m->addAction(a);
-        return m;
-    };
-    gameMenu = menu("gameMenu", QT_TR_NOOP("&Game"), {actionNew, actionSave, actionLoad, actionSaveText});
-    gameMenu->addSeparator();
-    gameMenu->addAction(actionSaveSgf);
-    gameMenu->addAction(actionOpenSgf);
-    gameMenu->addSeparator();
-    gameMenu->addAction(actionSavePicture);
-    gameMenu->addSeparator();
-    gameMenu->addAction(actionTimeControl);
-    controlMenu = menu("controlMenu", QT_TR_NOOP("&Control"), {actionPass, actionStepBack, actionStepForward, actionEnd});
-    controlMenu->addSeparator();
-    controlMenu->addAction(actionPauseClock);
-    viewMenu = menu("viewMenu", QT_TR_NOOP("View"), {actionSemitransparent, actionNumbers});
-    viewMenu->addAction(actionSound);
-    viewMenu->addSeparator();
-    viewMenu->addMenu(createLanguageMenu(this, texts_));
-    helpMenu = menu("helpMenu", QT_TR_NOOP("&Help"), {actionHelpContents, actionAbout});
-    setMenuBar(mainMenu);
+void MainWindow::createStatusBar() {
+    status = new StatusBar(*model_, this, texts_);
+    statusLine = status->bar;
+    for (int i = 0; i < StatusBar::kPanels; ++i) statusPanels[i] = status->panels[i];
+    hint_ = &status->hint();
 }
 
 void MainWindow::connectClockAndSound() {

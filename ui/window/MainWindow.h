@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "ui/board/BoardWidget.h"
 #include "ui/dialogs/FileDialogs.h"
@@ -16,10 +15,10 @@
 #include "model/GameStatus.h"
 #include "files/Sgf.h"
 #include "files/SgfCollection.h"
-#include "files/SgfMarkup.h"
 #include "ui/hint/StatusBar.h"
 #include "ui/hint/StatusHint.h"
 #include "ui/language/Translatable.h"
+#include "ui/window/MainWindowForm.h"
 
 class EngineControl;
 class GameClock;
@@ -35,24 +34,15 @@ class Navigation;
 class OffscreenImage;
 class PaintBox;
 class Autosave;
-class QAction;
-class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
 class QMimeData;
-class QPlainTextEdit;
-class QSplitter;
 class QStatusBar;
 class QTimer;
 class Sound;
-class QToolButton;
 class RowNumbering;
 class BoardLook;
 class PlayerSide;
@@ -60,8 +50,9 @@ class PlayerSide;
 // The main window: the board, the side panel with names, clocks, lists, speed buttons and
 // the message log, the menu and the status bar. It is a view of the program's one model
 // of the game (`model()`): its commands go to the model, and it shows the model once per
-// change. Controls are public and carry their names as object names.
-class MainWindow : public QMainWindow {
+// change. Controls are public (its form's, MainWindowForm, and the parts' below) and carry
+// their names as object names.
+class MainWindow : public QMainWindow, public MainWindowForm {
     Q_OBJECT
     std::unique_ptr<GameModel> model_;  // first: the views below read it
 
@@ -78,65 +69,17 @@ public:
     // are typed; the model follows them, and names it is given go into them.
     const GameInfo& gameInfo;
 
-    // --- controls
+    // --- controls beyond the form's
     // The board, its picture and its marks; the widgets below are its own.
     BoardWidget* board = nullptr;
     QWidget* boardArea = nullptr;  // the room boardPanel fills before it squares itself
     QFrame* boardPanel = nullptr;
     OffscreenImage* boardImage = nullptr;
     PaintBox* boardBox = nullptr;
-    QSplitter* sideSplitter = nullptr;
-    QFrame* sidePanel = nullptr;
-    QFrame* controlPanel = nullptr;
-    QFrame* playerBoxes = nullptr;
-    QGroupBox* blackBox = nullptr;
-    QGroupBox* whiteBox = nullptr;
-    QLineEdit* blackNameEdit = nullptr;
-    QLineEdit* whiteNameEdit = nullptr;
-    QLabel* blackClockLabel = nullptr;
-    QLabel* whiteClockLabel = nullptr;
-    QLabel* sizeLabel = nullptr;
-    QComboBox* sizeCombo = nullptr;
-    QLabel* handicapLabel = nullptr;
-    QComboBox* handicapCombo = nullptr;
-    QToolButton* passButton = nullptr;
-    QToolButton* newButton = nullptr;
-    QToolButton* loadButton = nullptr;
-    QToolButton* saveButton = nullptr;
-    QToolButton* stepBackButton = nullptr;
-    QToolButton* stepForwardButton = nullptr;
-    QToolButton* endButton = nullptr;
-    QToolButton* saveTextButton = nullptr;
-    QPlainTextEdit* logEdit = nullptr;
     // The status bar, its panels and its hint line, which it alone writes.
     StatusBar* status = nullptr;
     QStatusBar* statusLine = nullptr;
     QLabel* statusPanels[8] = {};
-    QMenuBar* mainMenu = nullptr;
-    QMenu* gameMenu = nullptr;
-    QAction* actionNew = nullptr;
-    QAction* actionSave = nullptr;
-    QAction* actionLoad = nullptr;
-    QAction* actionSaveText = nullptr;
-    QAction* actionSaveSgf = nullptr;
-    QAction* actionOpenSgf = nullptr;
-    QAction* actionSavePicture = nullptr;
-    QAction* actionTimeControl = nullptr;
-    QAction* actionGameInfo = nullptr;
-    QMenu* controlMenu = nullptr;
-    QAction* actionPass = nullptr;
-    QAction* actionStepBack = nullptr;
-    QAction* actionStepForward = nullptr;
-    QAction* actionEnd = nullptr;
-    QAction* actionPauseClock = nullptr;
-    QAction* actionResign = nullptr;
-    QMenu* viewMenu = nullptr;
-    QAction* actionSemitransparent = nullptr;
-    QAction* actionNumbers = nullptr;
-    QAction* actionSound = nullptr;
-    QMenu* helpMenu = nullptr;
-    QAction* actionHelpContents = nullptr;
-    QAction* actionAbout = nullptr;
     QTimer* clockTimer = nullptr;  // the clock's timer, which the clock owns
     // The board's sounds and the clock's limits, pause and real time; children of the window.
     Sound* sound = nullptr;
@@ -256,21 +199,13 @@ private slots:
 private:
     void layOutWindow();
     void createControls();
-    void createSidePanel();
     void createStatusBar();
-    void createActions();
-    void createMenus();
+    // The form's commands to the window's handlers.
+    void connectCommands();
     // The file commands' menu items and speed buttons.
     void connectFileCommands();
     // The game clock and the sounds, following the game's changes.
     void connectClockAndSound();
-    // Captions and hints are English sources marked with QT_TR_NOOP; they follow the
-    // language.
-    QAction* makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
-                        void (MainWindow::*handler)());
-    QToolButton* makeSpeedButton(const char* name, const char* caption, const char* hint,
-                                 int left, int top, int width, int height,
-                                 void (MainWindow::*handler)());
     QString playerName(Stone player) const;
     // A save command: the dialog, the name with `extension`, the question before replacing
     // a file, then `write` to that path; a failure is shown with its reason.

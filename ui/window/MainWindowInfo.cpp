@@ -11,10 +11,11 @@
 void MainWindow::connectInfoCommands() {
     ownInfoEditor_ = std::make_unique<GameInfoDialogEditor>();
     infoEditor_ = ownInfoEditor_.get();
-    actionGameInfo = makeAction("actionGameInfo", QT_TR_NOOP("Game &Info..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_I), &MainWindow::onGameInfo);
-    actionResign = makeAction("actionResign", QT_TR_NOOP("Res&ign"), QKeySequence(),
-                         &MainWindow::onResign);
+    actionGameInfo = makeAction(this, texts_, "actionGameInfo", QT_TR_NOOP("Game &Info..."),
+                                QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(actionGameInfo, &QAction::triggered, this, &MainWindow::onGameInfo);
+    actionResign = makeAction(this, texts_, "actionResign", QT_TR_NOOP("Res&ign"), QKeySequence());
+    connect(actionResign, &QAction::triggered, this, &MainWindow::onResign);
     gameMenu->addSeparator();
     gameMenu->addAction(actionGameInfo);
     controlMenu->addSeparator();
