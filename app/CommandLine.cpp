@@ -3,7 +3,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
+
+#include "app/HelpText.h"
 
 #include "ui/language/Language.h"
 
@@ -26,20 +29,50 @@ const char* const kQtValueOptions[] = {
     "foreground", "btn", "button", "visual"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-// The help's own lines that Qt's translations lack in some languages (Japanese); ours are
-// looked up when Qt's have none.
-[[maybe_unused]] const char* const kQtHelpLines[] = {
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.")};
+// The help in Qt's layout, counted in display columns, in our own words throughout (Qt's
+// translations lack some of its lines in some languages and word them otherwise in others).
+QString helpText(const QList<QCommandLineOption>& options, const HelpRow& argument,
+                 const QString& syntax) {
+    std::vector<HelpRow> rows;
+    for (const QCommandLineOption& o : options) {
+        if (o.flags() & QCommandLineOption::HiddenFromHelp) continue;
+        QStringList names;
+        for (const QString& name : o.names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString shown = names.join(QStringLiteral(", "));
+        if (!o.valueName().isEmpty()) shown += QStringLiteral(" <") + o.valueName() + QLatin1Char('>');
+        rows.push_back({shown, o.description()});
+    }
+    const int widest = std::max(WidestNames(rows), WidestNames({argument}));
+    QString text = CommandLine::tr("Usage: %1")
+                       .arg(QStringLiteral("pebbler ") + CommandLine::tr("[options]") +
+                            QLatin1Char(' ') + syntax) +
+                   QLatin1Char('\n');
+    text += CommandLine::tr("A board for the game of Go.") + QStringLiteral("\n\n");
+    text += CommandLine::tr("Options:") + QLatin1Char('\n');
+    text += HelpRows(rows, widest);
+    text += QLatin1Char('\n') + CommandLine::tr("Arguments:") + QLatin1Char('\n');
+    text += HelpRows({argument}, widest);
+    return text;
+}
+
+// Each line of a note after the program's name, as a message of its own.
+void printNote(const QString& note) {
+    for (const QString& line : note.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        print(stderr, QStringLiteral("pebbler: ") + line);
+}
 
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(CommandLine::tr("A board for the game of Go."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  CommandLine::tr("Displays help on commandline options."));
+    const QCommandLineOption helpAll(QStringLiteral("help-all"),
+                                     CommandLine::tr("Displays help including Qt specific options."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     CommandLine::tr("Displays version information."));
     const QCommandLineOption convert(
         QStringLiteral("convert"),
         CommandLine::tr("Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) "
@@ -55,7 +88,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
         CommandLine::tr("With --convert: the game of a file of several to convert into .go, "
                         ".txt or .png (default: the first)."),
         CommandLine::tr("N"));
-    parser.addOptions({convert, step, numbers, game});
+    const QCommandLineOption quiet(
+        QStringLiteral("quiet"),
+        CommandLine::tr("With --convert: say nothing but errors (not what a .go file leaves "
+                        "out, nor that the file holds several games)."));
+    const QList<QCommandLineOption> shown = {help, helpAll, version, convert, step, numbers, game, quiet};
+    parser.addOptions(shown);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -66,11 +104,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
         o.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(o);
     }
-    parser.addPositionalArgument(
-        CommandLine::tr("file"),
-        CommandLine::tr("A game to open: a Pebbler process file (.go) or an SGF file (.sgf). "
-                       "With --convert: IN OUT."),
-        CommandLine::tr("[file | --convert IN OUT]"));
+    const HelpRow file{CommandLine::tr("file"),
+                       CommandLine::tr("A game to open: a Pebbler process file (.go) or an SGF "
+                                       "file (.sgf). With --convert: IN OUT.")};
+    const QString syntax = CommandLine::tr("[file | --convert IN OUT]");
+    parser.addPositionalArgument(file.names, file.description, syntax);
 
     CommandLine line;
     auto bad = [&](const QString& why) {
@@ -79,16 +117,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return line;
     };
     if (!parser.parse(arguments)) return bad(parser.errorText());
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help) || parser.isSet(helpAll)) {
         line.action = CommandLine::Action::Help;
         // The usage line names the program as its users call it, not by the path it was
-        // started with (nor by a placeholder, read before any application object exists).
-        const QString started = QCoreApplication::instance() && !QCoreApplication::arguments().isEmpty()
-                                    ? QCoreApplication::arguments().constFirst()
-                                    : QStringLiteral("<executable_name>");
-        line.text = parser.helpText();
-        if (const qsizetype at = line.text.indexOf(started); at >= 0)
-            line.text.replace(at, started.size(), QStringLiteral("pebbler"));
+        // started with.
+        line.text = helpText(shown, file, syntax);
         return line;
     }
     if (parser.isSet(version)) {
@@ -100,6 +133,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     if (!parser.isSet(convert)) {
         if (parser.isSet(step) || parser.isSet(numbers))
             return bad(CommandLine::tr("--step and --numbers go with --convert"));
+        if (parser.isSet(quiet)) return bad(CommandLine::tr("--quiet goes with --convert"));
         if (parser.isSet(game)) return bad(CommandLine::tr("--game goes with --convert"));
         if (files.size() > 1) return bad(CommandLine::tr("the window opens one game at a time"));
         line.files = files;
@@ -119,6 +153,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     line.convert.in = files[0];
     line.convert.out = files[1];
     line.convert.numbers = parser.isSet(numbers);
+    line.convert.quiet = parser.isSet(quiet);
     if (parser.isSet(step)) {
         bool ok = false;
         const int n = parser.value(step).toInt(&ok);
@@ -174,7 +209,7 @@ int runWithoutWindow(const CommandLine& line, int& argc, char** argv) {
             QGuiApplication app(argc, argv);
             Language::apply(Language::saved());
             const ConvertResult result = convertGame(line.convert);
-            if (!result.note.isEmpty()) print(stderr, QStringLiteral("pebbler: ") + result.note);
+            if (!result.note.isEmpty()) printNote(result.note);
             if (result.outcome == ConvertOutcome::Done) return 0;
             print(stderr, QStringLiteral("pebbler: ") + result.message);
             return result.outcome == ConvertOutcome::BadUsage ? 2 : 1;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <string_view>
 
 #include "ui/settings/LocalPath.h"
@@ -21,11 +22,13 @@ constexpr int kPicturePanelWidth = 480;
 
 enum class Format { Process, Sgf, Text, Picture, Unknown };
 
-Format formatOf(const QString& path) {
+// `read`: a game to read, where .mgt, the name SGF archives of old games go by, is SGF
+// too; a converted game is written only under the names the help lists.
+Format formatOf(const QString& path, bool read) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("go")) return Format::Process;
-    // .mgt is the name SGF archives of old games go by.
-    if (suffix == QLatin1String("sgf") || suffix == QLatin1String("mgt")) return Format::Sgf;
+    if (suffix == QLatin1String("sgf") || (read && suffix == QLatin1String("mgt")))
+        return Format::Sgf;
     if (suffix == QLatin1String("txt")) return Format::Text;
     if (suffix == QLatin1String("png")) return Format::Picture;
     return Format::Unknown;
@@ -37,10 +40,37 @@ ConvertResult failed(const FileResult& result) { return failedWith(translated(re
 
 ConvertResult badUsage(const QString& message) { return {ConvertOutcome::BadUsage, message, {}}; }
 
+// What a process file of the tree's line leaves out, as the window asks before saving one;
+// empty when it leaves out nothing.
+QString leftOutOfProcessFile(const SgfGame& tree, const QString& out) {
+    const SgfBeyondLine beyond = SgfBeyondTheLine(tree);
+    if (beyond.nothing()) return {};
+    QStringList parts;
+    if (beyond.variations > 0)
+        parts << QCoreApplication::translate("Convert", "variations: %1 (%2 nodes)")
+                     .arg(beyond.variations)
+                     .arg(beyond.variationNodes);
+    if (beyond.marks > 0)
+        parts << QCoreApplication::translate("Convert", "marks: %1").arg(beyond.marks);
+    if (beyond.annotations > 0)
+        parts << QCoreApplication::translate("Convert", "annotations: %1").arg(beyond.annotations);
+    return QCoreApplication::translate("Convert",
+                                       "%1 keeps the main line, comments and step names; left "
+                                       "out: %2")
+        .arg(QFileInfo(out).fileName(),
+             parts.join(QCoreApplication::translate("Convert", ", ", "between the things left out")));
+}
+
+QString joinedNotes(const QString& first, const QString& second) {
+    if (first.isEmpty()) return second;
+    if (second.isEmpty()) return first;
+    return first + QLatin1Char('\n') + second;
+}
+
 }  // namespace
 
 ConvertResult convertGame(const ConvertRequest& request) {
-    const Format in = formatOf(request.in), out = formatOf(request.out);
+    const Format in = formatOf(request.in, true), out = formatOf(request.out, false);
     if (in != Format::Process && in != Format::Sgf)
         return badUsage(QCoreApplication::translate("Convert", "%1: a game to convert is a .go or an .sgf file")
                             .arg(request.in));
@@ -65,12 +95,16 @@ ConvertResult convertGame(const ConvertRequest& request) {
         if (!read.ok) return failed(read);
         const std::size_t games = collection.games.size();
         const std::size_t chosen = request.game ? static_cast<std::size_t>(*request.game) - 1 : 0;
+        // The file is fine; what was asked of it is not, as with a step it does not have.
         if (chosen >= games)
-            return failedWith(
-                QCoreApplication::translate("Convert", "%1 holds %2 games: there is no game %3")
-                    .arg(QFileInfo(request.in).fileName())
-                    .arg(games)
-                    .arg(chosen + 1));
+            return badUsage(
+                games == 1 ? QCoreApplication::translate("Convert", "%1 holds one game: there is no game %2")
+                                 .arg(QFileInfo(request.in).fileName())
+                                 .arg(chosen + 1)
+                           : QCoreApplication::translate("Convert", "%1 holds %2 games: there is no game %3")
+                                 .arg(QFileInfo(request.in).fileName())
+                                 .arg(games)
+                                 .arg(chosen + 1));
         if (games > 1 && out == Format::Sgf) {
             // Every game goes along, each as it was read.
             const FileResult written =
@@ -83,7 +117,8 @@ ConvertResult convertGame(const ConvertRequest& request) {
         if (!read.ok)
             return failed(FileResult::failure(AboutFile(localPath(request.in), read.text)));
         info = fromSgf;
-        if (games > 1)
+        // Said when the first was taken by default; a game asked for by number was chosen.
+        if (games > 1 && !request.game)
             note = QCoreApplication::translate("Convert",
                                                "%1 holds %2 games; game %3 is converted "
                                                "(--game N chooses another)")
@@ -93,7 +128,7 @@ ConvertResult convertGame(const ConvertRequest& request) {
         if (!fromSgf.note.empty()) {
             const QString odd =
                 QFileInfo(request.in).fileName() + QStringLiteral(": ") + translated(fromSgf.note);
-            note = note.isEmpty() ? odd : note + QLatin1Char('\n') + odd;
+            note = joinedNotes(note, odd);
         }
     }
     if (!read.ok) return failed(read);
@@ -116,7 +151,10 @@ ConvertResult convertGame(const ConvertRequest& request) {
     FileResult written;
     switch (out) {
         case Format::Process:
-            if (in == Format::Sgf) info.stepComments = CommentsOfLine(tree);
+            if (in == Format::Sgf) {
+                info.stepComments = CommentsOfLine(tree);
+                note = joinedNotes(note, leftOutOfProcessFile(tree, request.out));
+            }
             written = SaveProcess(game, info, path);
             break;
         case Format::Sgf: {
@@ -144,6 +182,6 @@ ConvertResult convertGame(const ConvertRequest& request) {
     }
     if (!written.ok) return failed(written);
     ConvertResult done;
-    done.note = note;
+    if (!request.quiet) done.note = note;
     return done;
 }

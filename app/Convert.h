@@ -15,6 +15,7 @@ struct ConvertRequest {
     std::optional<int> step;   // the step shown; none: the last for a picture, as read otherwise
     bool numbers = false;      // step numbers in a picture
     std::optional<int> game;   // of a file of several games, the one (from 1) to convert
+    bool quiet = false;        // no note of what the file held beyond what was converted
 };
 
 enum class ConvertOutcome { Done, Failed, BadUsage };
@@ -22,12 +23,15 @@ enum class ConvertOutcome { Done, Failed, BadUsage };
 struct ConvertResult {
     ConvertOutcome outcome = ConvertOutcome::Done;
     QString message;  // empty when done
-    QString note;     // said on the side when done: a file of several games, an odd record
+    // Said on the side when done (none when quiet): a file of several games, an odd record,
+    // what a process file leaves out of an SGF game (variations, marks, annotations).
+    QString note;
 };
 
 // Reads `request.in`, shows the asked step and writes `request.out`. Of an SGF file of
 // several games, all are written to an .sgf; the others take `request.game` (the first
-// by default), and the note says the file holds several. A name whose extension is none
-// of the formats, or a step the game does not have, is bad usage; a file that cannot be read or written
+// by default), and the note says the file holds several unless one was asked for. A name
+// whose extension is none of the formats (.mgt is read as SGF, never written), or a step
+// or game the file does not have, is bad usage; a file that cannot be read or written
 // fails with the file commands' message. Drawing needs a QGuiApplication.
 ConvertResult convertGame(const ConvertRequest& request);

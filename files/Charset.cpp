@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 namespace {
 
@@ -74,34 +76,56 @@ std::string decoderFor(const std::string& name, const std::string& asGiven) {
     return asGiven;
 }
 
-}  // namespace
+// Charsets whose characters take more than one byte; the rest read one byte a character.
+bool severalBytesACharacter(const std::string& name) {
+    static constexpr std::string_view kParts[] = {"UTF", "UCS", "JIS", "JP", "EUC", "GB", "BIG5",
+                                                  "BIG-5", "2022", "KR", "KSC", "KS_C", "UHC",
+                                                  "JOHAB", "HZ", "CP93", "CP94", "CP95", "KANJI",
+                                                  "CHINESE", "KOREAN", "WINDOWS-9"};
+    for (std::string_view part : kParts)
+        if (name.find(part) != std::string::npos) return true;
+    return false;
+}
 
-bool IsValidUtf8(std::string_view bytes) { return utf8Prefix(bytes) == bytes.size(); }
+void appendLatin1(std::string& out, unsigned char u) {
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
 
-Decoded ToUtf8(std::string_view bytes, const std::string& charset) {
+void noteMended(Decoded& d, std::size_t offset) {
+    if (d.mendedAt.size() < kMendedOffsetsKept) d.mendedAt.push_back(offset);
+    ++d.mended;
+}
+
+// UTF-8 with each byte that is not part of a valid character read as `as` says.
+Decoded mendUtf8(std::string_view bytes, MendedAs as) {
     Decoded d;
-    const std::string name = upper(charset);
-    if (namesUtf8(name)) {
-        d.badAt = utf8Prefix(bytes);
-        d.ok = d.badAt == bytes.size();
-        if (d.ok) d.text = bytes;
-        else d.problem = "not valid UTF-8";
-        return d;
+    d.text.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t valid = i + utf8Prefix(bytes.substr(i));
+        d.text.append(bytes.substr(i, valid - i));
+        if (valid == bytes.size()) break;
+        noteMended(d, valid);
+        if (as == MendedAs::Latin1)
+            appendLatin1(d.text, static_cast<unsigned char>(bytes[valid]));
+        else
+            d.text += "\xEF\xBF\xBD";
+        i = valid + 1;
     }
-    if (namesLatin1(name)) {
-        d.text.reserve(bytes.size());
-        for (char c : bytes) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 0x80) {
-                d.text += c;
-            } else {
-                d.text += static_cast<char>(0xC0 | (u >> 6));
-                d.text += static_cast<char>(0x80 | (u & 0x3F));
-            }
-        }
-        d.ok = true;
-        return d;
-    }
+    d.ok = true;
+    return d;
+}
+
+// Through iconv; with `mend`, a byte iconv cannot read is read as `as` says and the
+// conversion goes on from the next byte.
+Decoded throughIconv(std::string_view bytes, const std::string& charset, const std::string& name,
+                     bool mend, MendedAs as) {
+    Decoded d;
     iconv_t cd = iconv_open("UTF-8", decoderFor(name, charset).c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         d.problem = "a charset this system cannot convert";
@@ -112,6 +136,12 @@ Decoded ToUtf8(std::string_view bytes, const std::string& charset) {
     std::size_t inLeft = bytes.size();
     char* out = d.text.data();
     std::size_t outLeft = d.text.size();
+    const auto grow = [&](std::size_t atLeast) {
+        const std::size_t used = static_cast<std::size_t>(out - d.text.data());
+        d.text.resize(std::max(d.text.size() * 2, used + atLeast));
+        out = d.text.data() + used;
+        outLeft = d.text.size() - used;
+    };
     for (;;) {
         const std::size_t r = iconv(cd, inLeft ? &in : nullptr, &inLeft, &out, &outLeft);
         if (r != static_cast<std::size_t>(-1)) {
@@ -127,23 +157,90 @@ Decoded ToUtf8(std::string_view bytes, const std::string& charset) {
             }
         }
         if (errno == E2BIG) {
-            const std::size_t used = static_cast<std::size_t>(out - d.text.data());
-            d.text.resize(d.text.size() * 2);
-            out = d.text.data() + used;
-            outLeft = d.text.size() - used;
+            grow(16);
             continue;
         }
-        break;  // EILSEQ or EINVAL: bytes that are not text of this charset
+        // EILSEQ or EINVAL: bytes that are not text of this charset
+        if (!mend || inLeft == 0) break;
+        std::string instead;
+        if (as == MendedAs::Latin1)
+            appendLatin1(instead, static_cast<unsigned char>(*in));
+        else
+            instead = "\xEF\xBF\xBD";
+        if (outLeft < instead.size()) grow(instead.size());
+        std::copy(instead.begin(), instead.end(), out);
+        out += instead.size();
+        outLeft -= instead.size();
+        noteMended(d, bytes.size() - inLeft);
+        ++in;
+        --inLeft;
     }
     iconv_close(cd);
     if (d.ok) {
         d.text.resize(static_cast<std::size_t>(out - d.text.data()));
         // UTF-16 and UTF-32 decoders pass a byte order mark through.
         if (d.text.rfind("\xEF\xBB\xBF", 0) == 0) d.text.erase(0, 3);
+        // The system's UTF-8 writes what it reads as UTF-8 beyond Unicode (code points
+        // above U+10FFFF, surrogates) as it came, which no reader of the text we write
+        // takes for UTF-8. Where such bytes stand in the input is not known here.
+        if (!IsValidUtf8(d.text)) {
+            if (!mend) {
+                d.ok = false;
+                d.badAt = 0;
+                d.problem = "not valid " + charset;
+                d.text.clear();
+                return d;
+            }
+            Decoded checked = mendUtf8(d.text, MendedAs::Replacement);
+            d.text = std::move(checked.text);
+            d.mended += checked.mended;
+        }
     } else {
         d.badAt = bytes.size() - inLeft;
         d.problem = "not valid " + charset;
         d.text.clear();
+        d.mended = 0;
+        d.mendedAt.clear();
     }
     return d;
+}
+
+Decoded latin1(std::string_view bytes) {
+    Decoded d;
+    d.text.reserve(bytes.size());
+    for (char c : bytes) appendLatin1(d.text, static_cast<unsigned char>(c));
+    d.ok = true;
+    return d;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) { return utf8Prefix(bytes) == bytes.size(); }
+
+Decoded ToUtf8(std::string_view bytes, const std::string& charset) {
+    const std::string name = upper(charset);
+    if (namesUtf8(name)) {
+        Decoded d;
+        d.badAt = utf8Prefix(bytes);
+        d.ok = d.badAt == bytes.size();
+        if (d.ok) d.text = bytes;
+        else d.problem = "not valid UTF-8";
+        return d;
+    }
+    if (namesLatin1(name)) return latin1(bytes);
+    return throughIconv(bytes, charset, name, false, MendedAs::Latin1);
+}
+
+Decoded ToUtf8Mended(std::string_view bytes, const std::string& charset) {
+    const std::string name = upper(charset);
+    const MendedAs as = MendedCharsetAs(charset);
+    if (namesUtf8(name)) return mendUtf8(bytes, as);
+    if (namesLatin1(name)) return latin1(bytes);
+    return throughIconv(bytes, charset, name, true, as);
+}
+
+MendedAs MendedCharsetAs(const std::string& charset) {
+    const std::string name = upper(charset);
+    if (namesUtf8(name)) return MendedAs::Latin1;
+    return severalBytesACharacter(name) ? MendedAs::Replacement : MendedAs::Latin1;
 }

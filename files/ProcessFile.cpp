@@ -179,6 +179,12 @@ Text tooShort(std::size_t length) {
                  number(static_cast<std::int64_t>(kImageSize))});
 }
 
+// A file whose fixed image does not hold, such as a text file named .go, is said to be no
+// process file before the detail.
+Text notAProcessFile(Text why) {
+    return Text(QT_TRANSLATE_NOOP("Files", "not a Pebbler process file: %1"), {std::move(why)});
+}
+
 }  // namespace
 
 std::vector<unsigned char> ProcessBytes(const GO& record, const GameInfo* info) {
@@ -220,9 +226,10 @@ std::vector<unsigned char> ProcessBytes(const GO& record, const GameInfo* info) 
 
 FileResult LoadProcessBytes(GO& record, std::span<const unsigned char> bytes,
                             std::optional<GameInfo>* info) {
-    if (bytes.size() < kImageSize) return FileResult::failure(tooShort(bytes.size()));
+    if (bytes.size() < kImageSize) return FileResult::failure(notAProcessFile(tooShort(bytes.size())));
     const unsigned char* image = bytes.data();
-    if (Text why = checkLimits(image); !why.empty()) return FileResult::failure(why);
+    if (Text why = checkLimits(image); !why.empty())
+        return FileResult::failure(notAProcessFile(std::move(why)));
 
     try {
         // Everything is built aside; the live record is replaced only once all is checked.

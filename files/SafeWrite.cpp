@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -59,40 +60,51 @@ std::string temporaryPrefix(const std::string& target) {
     return folder + "." + target.substr(folder.size(), 64) + ".";
 }
 
-// A save killed before its rename leaves its temporary file behind. Those of `target`
-// whose writer (the process number in the name) no longer runs are removed; a live
-// writer's file, ours included, is left alone.
+// Whether `name` is a temporary file of this writer's scheme, ".NAME.PID-COUNTER-RANDOM.tmp",
+// and the number of the process that wrote it.
+bool temporaryName(const std::string& name, unsigned long& pid) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() <= 1 + kEnd.size() || name.front() != '.' ||
+        name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0)
+        return false;
+    const std::string body = name.substr(0, name.size() - kEnd.size());
+    const std::size_t dot = body.rfind('.');
+    if (dot == std::string::npos || dot < 2) return false;  // ".X." at the least before it
+    const std::string rest = body.substr(dot + 1);
+    pid = 0;
+    int dashes = 0, digits = 0;
+    bool wellFormed = !rest.empty();
+    for (char c : rest) {
+        if (c == '-') {
+            wellFormed = wellFormed && digits > 0;
+            ++dashes;
+            digits = 0;
+        } else if (c >= '0' && c <= '9') {
+            if (dashes == 0 && pid < 10000000) pid = pid * 10 + static_cast<unsigned long>(c - '0');
+            ++digits;
+        } else {
+            wellFormed = false;
+        }
+    }
+    return wellFormed && dashes == 2 && digits > 0 && pid > 0 && pid < 10000000;
+}
+
+// A save killed before its rename leaves its temporary file behind. Those in the folder of
+// `target`, whatever file they were for, whose writer (the process number in the name) no
+// longer runs are removed; a live writer's file, ours included, is left alone.
 void removeStaleTemporaries(const std::string& target) {
-    const std::string prefix = temporaryPrefix(target);
-    const std::string start = prefix.substr(prefix.rfind('/') + 1);
     DIR* dir = opendir(folderOf(target).c_str());
     if (dir == nullptr) return;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() <= start.size() + 4 || name.compare(0, start.size(), start) != 0 ||
-            name.compare(name.size() - 4, 4, ".tmp") != 0)
-            continue;
-        // What follows is PID-COUNTER-RANDOM.tmp.
-        const std::string rest = name.substr(start.size(), name.size() - start.size() - 4);
         unsigned long pid = 0;
-        int dashes = 0, digits = 0;
-        bool wellFormed = !rest.empty();
-        for (char c : rest) {
-            if (c == '-') {
-                wellFormed = wellFormed && digits > 0;
-                ++dashes;
-                digits = 0;
-            } else if (c >= '0' && c <= '9') {
-                if (dashes == 0 && pid < 10000000)
-                    pid = pid * 10 + static_cast<unsigned long>(c - '0');
-                ++digits;
-            } else {
-                wellFormed = false;
-            }
-        }
-        if (!wellFormed || dashes != 2 || digits == 0 || pid == 0 || pid >= 10000000) continue;
+        if (!temporaryName(name, pid)) continue;
         // EPERM: the process runs under another user, so its file is not stale.
         if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        // Only files: a folder or a link of that name is someone else's.
+        struct stat st {};
+        if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
         unlinkat(dirfd(dir), name.c_str(), 0);
     }
     closedir(dir);
@@ -189,8 +201,8 @@ FileResult WriteFileSafely(const std::string& path, std::span<const unsigned cha
     if (exists && S_ISREG(old.st_mode) &&
         faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
         (errno == EACCES || errno == EPERM || errno == EROFS))
-        return FileResult::failure(
-            Text(QT_TRANSLATE_NOOP("Files", "%1 is read-only"), {Text::literal(path)}));
+        return FileResult::failure(Text(
+            QT_TRANSLATE_NOOP("Files", "could not save %1: the file is read-only"), {Text::literal(path)}));
 
     removeStaleTemporaries(target);
     std::string temp;
@@ -206,8 +218,10 @@ FileResult WriteFileSafely(const std::string& path, std::span<const unsigned cha
             return FileResult::failure(
                 Text(QT_TRANSLATE_NOOP("Files", "could not save %1: the folder %2 does not exist"),
                      {Text::literal(path), Text::literal(folderOf(target))}));
+        // The new bytes go into a new file beside the old one; that it is a temporary one
+        // is no concern of the user's: the folder cannot be written.
         return describe(path,
-                        Text(QT_TRANSLATE_NOOP("Files", "cannot create a temporary file in %1"),
+                        Text(QT_TRANSLATE_NOOP("Files", "the folder %1 cannot be written to"),
                              {Text::literal(folderOf(target))}),
                         error);
     }

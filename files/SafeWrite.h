@@ -16,14 +16,15 @@
 //   loop is refused.
 // - A folder, a named pipe, a socket or a device at `path` (or at the end of its links) is
 //   refused, and stays as it was.
-// - A file the user may not write is refused with "PATH is read-only", although the
-//   folder would allow replacing it.
+// - A file the user may not write is refused with "could not save PATH: the file is
+//   read-only", although the folder would allow replacing it.
 // - The one exception to the all-or-nothing rule: a file the user may write, in a folder
 //   where no temporary file can be created, is written in place and flushed to disk. Room
 //   for the new bytes is reserved first where the file system can, so a full disk refuses
 //   the save without touching the file; a write failing after that may leave it damaged,
 //   and the message says so.
-// - Temporary files of `path` left in its folder by a writer that no longer runs (a save
-//   killed half way) are removed; the writer's process number is part of their name.
+// - Temporary files of this scheme (".NAME.PID-N-R.tmp") left in the folder of `path`, for
+//   any file, by a writer that no longer runs (a save killed half way) are removed; the
+//   writer's process number is part of their name.
 FileResult WriteFileSafely(const std::string& path, std::string_view bytes);
 FileResult WriteFileSafely(const std::string& path, std::span<const unsigned char> bytes);

@@ -589,9 +589,37 @@ Text propertyAt(std::string_view bytes, std::size_t offset) {
 
 namespace {
 
+// The properties that held the mended bytes at `offsets` of `body`, each named once, the
+// first few of them: "C at line 1, PB at line 3 and 2 other places".
+Text mendedPlaces(std::string_view body, const std::vector<std::size_t>& offsets) {
+    constexpr std::size_t kNamed = 3;
+    std::vector<Text> named;
+    std::vector<std::string> seen;
+    std::size_t others = 0;
+    for (std::size_t offset : offsets) {
+        Text where = propertyAt(body, offset);
+        std::string english = where.english();
+        if (std::find(seen.begin(), seen.end(), english) != seen.end()) continue;
+        seen.push_back(std::move(english));
+        if (named.size() < kNamed)
+            named.push_back(std::move(where));
+        else
+            ++others;
+    }
+    Text list = named.front();
+    for (std::size_t i = 1; i < named.size(); ++i)
+        list = Text(QT_TRANSLATE_NOOP("Files", "%1, %2"), {std::move(list), named[i]});
+    if (others > 0)
+        list = Text(QT_TRANSLATE_NOOP("Files", "%1 and %2 other places"),
+                    {std::move(list), Text::number(static_cast<long long>(others))});
+    return list;
+}
+
 // The text of `bytes`: a view of them when they are UTF-8 already, else converted into
-// `storage`.
-FileResult decode(std::string_view bytes, std::string& storage, std::string_view& text) {
+// `storage`. Bytes not valid in the charset cost a character each, and `note` (when given)
+// says which properties held them.
+FileResult decode(std::string_view bytes, std::string& storage, std::string_view& text,
+                  Text* note = nullptr) {
     std::string charset;
     std::string_view body = bytes;
     bool fromCa = false;
@@ -616,20 +644,26 @@ FileResult decode(std::string_view bytes, std::string& storage, std::string_view
             return FileResult::success();
         }
     }
-    Decoded d = ToUtf8(body, charset);
-    if (!d.ok) {
-        if (d.problem == "a charset this system cannot convert")
-            return FileResult::failure(
-                Text(QT_TRANSLATE_NOOP("Files", "CA[%1]: a charset this system cannot convert"),
-                     {Text::literal(shown(charset, 40))}));
+    Decoded d = ToUtf8Mended(body, charset);
+    if (!d.ok)
+        return FileResult::failure(
+            Text(QT_TRANSLATE_NOOP("Files", "CA[%1]: a charset this system cannot convert"),
+                 {Text::literal(shown(charset, 40))}));
+    if (d.mended > 0 && note) {
         // Name the property in the raw bytes; UTF-16 offsets are not ASCII positions.
-        const bool wide = upperAscii(charset).rfind("UTF-16", 0) == 0;
-        Text where = wide ? Text(QT_TRANSLATE_NOOP("Files", "the text")) : propertyAt(body, d.badAt);
-        return FileResult::failure(Text(
-            fromCa ? QT_TRANSLATE_NOOP("Files", "%1: not valid %2 (the charset CA names); the text "
-                                                "cannot be read")
-                   : QT_TRANSLATE_NOOP("Files", "%1: not valid %2; the text cannot be read"),
-            {std::move(where), Text::literal(shown(charset, 40))}));
+        const bool ascii = upperAscii(charset).rfind("UTF-16", 0) != 0 &&
+                           upperAscii(charset).rfind("UTF-32", 0) != 0;
+        Text where = ascii && !d.mendedAt.empty() ? mendedPlaces(body, d.mendedAt)
+                                                  : Text(QT_TRANSLATE_NOOP("Files", "the text"));
+        Text named = Text::literal(shown(charset, 40));
+        if (fromCa)
+            named = Text(QT_TRANSLATE_NOOP("Files", "%1 (the charset CA names)"), {std::move(named)});
+        *note = Text(MendedCharsetAs(charset) == MendedAs::Latin1
+                         ? QT_TRANSLATE_NOOP("Files", "%1 held bytes not valid %2; each was read as "
+                                                      "the Latin-1 character of that byte")
+                         : QT_TRANSLATE_NOOP("Files", "%1 held bytes not valid %2; each was read as "
+                                                      "the replacement character U+FFFD"),
+                     {std::move(where), std::move(named)});
     }
     storage = std::move(d.text);
     text = storage;
@@ -638,10 +672,10 @@ FileResult decode(std::string_view bytes, std::string& storage, std::string_view
 
 }  // namespace
 
-FileResult DecodeSgf(std::string_view bytes, std::string& text) {
+FileResult DecodeSgf(std::string_view bytes, std::string& text, Text* note) {
     std::string storage;
     std::string_view view;
-    if (FileResult r = decode(bytes, storage, view); !r.ok) return r;
+    if (FileResult r = decode(bytes, storage, view, note); !r.ok) return r;
     text = storage.empty() ? std::string(view) : std::move(storage);
     return FileResult::success();
 }
@@ -712,20 +746,52 @@ std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone pl
     return std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view kMarkIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN", "SL", "DD", "VW"};
+constexpr std::string_view kAnnotationIds[] = {"GB", "GW", "DM", "UC", "HO",
+                                               "V",  "BM", "DO", "IT", "TE"};
+
+bool oneOf(std::string_view id, const std::string_view (&ids)[10]) {
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+}  // namespace
+
 bool SgfHoldsMoreThanALine(const SgfGame& game) {
-    static constexpr std::string_view kIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN",
-                                                "SL", "DD", "VW", "GB", "GW", "DM", "UC",
-                                                "HO", "V",  "BM", "DO", "IT", "TE"};
     const GameTree& t = game.tree;
     for (Node n = 0; n < t.nodeCount(); ++n) {
         if (t.firstChild(n) != GameTree::kNoNode &&
             t.nextSibling(t.firstChild(n)) != GameTree::kNoNode)
             return true;
         for (std::size_t i = 0; i < t.propertyCount(n); ++i)
-            if (std::find(std::begin(kIds), std::end(kIds), t.id(n, i)) != std::end(kIds))
-                return true;
+            if (oneOf(t.id(n, i), kMarkIds) || oneOf(t.id(n, i), kAnnotationIds)) return true;
     }
     return false;
+}
+
+SgfBeyondLine SgfBeyondTheLine(const SgfGame& game) {
+    const GameTree& t = game.tree;
+    SgfBeyondLine beyond;
+    std::vector<bool> onLine(t.nodeCount(), false);
+    for (Node n : game.line)
+        if (n < t.nodeCount()) onLine[n] = true;
+    for (Node n = 0; n < t.nodeCount(); ++n) {
+        if (!onLine[n]) {
+            ++beyond.variationNodes;
+            continue;
+        }
+        // A variation starts at each child beside the one the line goes on with.
+        for (Node c = t.firstChild(n); c != GameTree::kNoNode; c = t.nextSibling(c))
+            if (!onLine[c]) ++beyond.variations;
+        for (std::size_t i = 0; i < t.propertyCount(n); ++i) {
+            if (oneOf(t.id(n, i), kMarkIds))
+                beyond.marks += std::max<std::size_t>(1, t.values(n, i).size());
+            else if (oneOf(t.id(n, i), kAnnotationIds))
+                ++beyond.annotations;
+        }
+    }
+    return beyond;
 }
 
 RecordEnd EndOfRecord(const GO& record, const GameResult& result) {
@@ -966,10 +1032,16 @@ FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info) {
     return ParseSgf(bytes, record, info, ignored);
 }
 
-FileResult ParseSgfTree(std::string_view bytes, GameTree& tree) {
+Text JoinedNotes(Text first, Text second) {
+    if (first.empty()) return second;
+    if (second.empty()) return first;
+    return Text(QT_TRANSLATE_NOOP("Files", "%1; %2"), {std::move(first), std::move(second)});
+}
+
+FileResult ParseSgfTree(std::string_view bytes, GameTree& tree, Text* note) {
     std::string storage;
     std::string_view text;
-    if (FileResult r = decode(bytes, storage, text); !r.ok) return r;
+    if (FileResult r = decode(bytes, storage, text, note); !r.ok) return r;
     return GameTree::Parse(text, tree);
 }
 
@@ -998,8 +1070,10 @@ FileResult PlaySgfGame(SgfGame& read, GO& record, SgfReadInfo& info, const SgfPr
 FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info, SgfGame& game,
                     const SgfProgress& progress) {
     SgfGame read;
-    if (FileResult r = ParseSgfTree(bytes, read.tree); !r.ok) return r;
+    Text decoded;
+    if (FileResult r = ParseSgfTree(bytes, read.tree, &decoded); !r.ok) return r;
     if (FileResult r = PlaySgfGame(read, record, info, progress); !r.ok) return r;
+    info.note = JoinedNotes(std::move(decoded), std::move(info.note));
     game = std::move(read);
     return FileResult::success();
 }

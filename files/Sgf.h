@@ -83,8 +83,14 @@ FileResult WriteSgf(const SgfGame& game, const GO& record, const SgfWriteInfo& i
 
 // The bytes of a file as UTF-8 text: a byte order mark (UTF-8, UTF-16) or UTF-16 without
 // one, else the charset the root's CA names, else UTF-8 when the bytes are valid UTF-8
-// and Latin-1 when not. Text that is not of its charset is refused, naming the property.
-FileResult DecodeSgf(std::string_view bytes, std::string& text);
+// and Latin-1 when not. A byte that is not text of its charset costs one character (as
+// MendedCharsetAs says), not the text, and `note` (when given) gets one sentence naming
+// the properties that held such bytes, left as it was when there were none. Refused
+// only when the system cannot convert the charset at all.
+FileResult DecodeSgf(std::string_view bytes, std::string& text, Text* note = nullptr);
+
+// Two notes of what was odd in a file as one; either may be empty.
+Text JoinedNotes(Text first, Text second);
 
 // Plays the first game of `text` (its first variation at every branch) into `record`:
 // a new game of its size, its setup stones, its first player, then every move through
@@ -96,9 +102,10 @@ FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info, SgfGa
                     const SgfProgress& progress = {});
 
 // ParseSgf in two halves, so that a reader can let the file's bytes go before the play:
-// the bytes decoded and parsed into a tree, then its first line played into `record`
-// (setting game.line; on refusal `record`, `info` and `game` stay as they were).
-FileResult ParseSgfTree(std::string_view bytes, GameTree& tree);
+// the bytes decoded (`note` as DecodeSgf gives it) and parsed into a tree, then its first
+// line played into `record` (setting game.line; on refusal `record`, `info` and `game`
+// stay as they were).
+FileResult ParseSgfTree(std::string_view bytes, GameTree& tree, Text* note = nullptr);
 FileResult PlaySgfGame(SgfGame& game, GO& record, SgfReadInfo& info,
                        const SgfProgress& progress = {});
 
@@ -153,6 +160,15 @@ std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone pl
 // (TR, SQ, CR, MA, LB, AR, LN, SL, DD, VW) or an annotation of a position or move (GB,
 // GW, DM, UC, HO, V, BM, DO, IT, TE).
 bool SgfHoldsMoreThanALine(const SgfGame& game);
+
+// What of the tree a process file of `game`'s line leaves out: the variations beside the
+// line and their nodes, and on the line the marks (one a point or label) and the
+// annotations (one a property). Nothing when all are 0.
+struct SgfBeyondLine {
+    std::size_t variations = 0, variationNodes = 0, marks = 0, annotations = 0;
+    bool nothing() const { return variations == 0 && marks == 0 && annotations == 0; }
+};
+SgfBeyondLine SgfBeyondTheLine(const SgfGame& game);
 
 // How a record read from a file ends: still open to play, ended by two passes, or
 // decided by a result (a resignation, a time-out, a count) that its file gives.

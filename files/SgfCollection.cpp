@@ -42,15 +42,43 @@ void summarise(SgfCollectionGame& g) {
     g.result = info.result.text;
 }
 
+// Bytes below the space that no text holds, white space aside (a form feed, or the ^Z
+// that ended old DOS files, is still text).
+bool holdsBinaryData(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != '\v' &&
+               u != 0x1A;
+    });
+}
+
 }  // namespace
 
 FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out) {
     std::string text;
-    if (FileResult r = DecodeSgf(bytes, text); !r.ok) return r;
+    Text note;
+    if (FileResult r = DecodeSgf(bytes, text, &note); !r.ok) return r;
     std::vector<GameTree::Piece> pieces = GameTree::ParseCollection(text);
     if (pieces.empty())
         return FileResult::failure(
             Text(QT_TRANSLATE_NOOP("Files", "not an SGF file: no game tree \"(;\" found")));
+    if (std::none_of(pieces.begin(), pieces.end(),
+                     [](const GameTree::Piece& p) { return p.result.ok; })) {
+        // A picture or an archive named .sgf has "(;" in it by chance: it is no collection
+        // of broken games, and one message says so. A single damaged game of text is
+        // opened as a game, whose reading says what is wrong with it.
+        const Text first = pieces.front().result.text;
+        if (holdsBinaryData(text))
+            return FileResult::failure(Text(
+                QT_TRANSLATE_NOOP("Files", "not an SGF file: it holds binary data, and no game "
+                                           "tree in it can be read (%1)"),
+                {first}));
+        if (pieces.size() > 1)
+            return FileResult::failure(Text(
+                QT_TRANSLATE_NOOP("Files", "not an SGF file: none of its %1 game trees can be "
+                                           "read (the first: %2)"),
+                {Text::number(static_cast<long long>(pieces.size())), first}));
+    }
     SgfCollection read;
     read.games.reserve(pieces.size());
     for (GameTree::Piece& p : pieces) {
@@ -69,6 +97,7 @@ FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out) {
         }
         read.games.push_back(std::move(g));
     }
+    read.note = std::move(note);
     out = std::move(read);
     return FileResult::success();
 }
@@ -138,6 +167,9 @@ FileResult PlayCollectionGame(SgfCollection& collection, std::size_t index, GO& 
         return FileResult::failure(Text(QT_TRANSLATE_NOOP("Files", "game %1: %2"),
                                         {Text::number(static_cast<long long>(index + 1)), r.text}));
     }
+    // Said once, with the first game opened; switching to another does not say it again.
+    info.note = JoinedNotes(std::move(collection.note), std::move(info.note));
+    collection.note = Text();
     game = std::move(read);
     return FileResult::success();
 }

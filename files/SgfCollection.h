@@ -25,10 +25,15 @@ struct SgfCollectionGame {
 
 struct SgfCollection {
     std::vector<SgfCollectionGame> games;
+    // What was odd in the file's text as a whole (bytes not of its charset), said with the
+    // first game played from it; empty when nothing was.
+    Text note;
 };
 
-// Every game of `bytes` (decoded as DecodeSgf does). A file without any game tree, or
-// whose text cannot be decoded, is refused; a single broken game is not.
+// Every game of `bytes` (decoded as DecodeSgf does, its note kept as the collection's). A
+// file without any game tree, or whose charset cannot be converted, is refused; so is one
+// in which no game tree can be read, of several or of binary data, with one message ("not
+// an SGF file: ..."). A broken game among others, or the one game of a text, is not.
 FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out);
 // The same on the file at `path`, with the file named in a refusal, reading no more than
 // the size it had when opened. `progress` sees the reading and parsing; `cancelled` tells
@@ -39,7 +44,8 @@ FileResult ReadSgfCollection(const std::string& path, SgfCollection& out,
 // Game `index` of the collection played into `record` as ParseSgf plays a file's first
 // game; the tree is copied into `game`, or moved there when `take` (a large game is not
 // held twice; the collection's entry is then a bare root until the tree is put back). A
-// game that cannot be opened is refused with its reason and changes nothing.
+// game that cannot be opened is refused with its reason and changes nothing. The
+// collection's note goes into the first game's info.note, before the game's own.
 FileResult PlayCollectionGame(SgfCollection& collection, std::size_t index, GO& record,
                               SgfReadInfo& info, SgfGame& game, bool take = false,
                               const SgfProgress& progress = {});

@@ -88,7 +88,8 @@ FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info, SgfGa
         }
         SgfGame read;
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (FileResult r = ParseSgfTree(text, read.tree); !r.ok) return fail(r.text);
+        Text decoded;
+        if (FileResult r = ParseSgfTree(text, read.tree, &decoded); !r.ok) return fail(r.text);
         const SgfProgress parsed = share(0.2, 0.2);
         if (parsed && !parsed(1.0)) {
             if (cancelled) *cancelled = true;
@@ -98,6 +99,7 @@ FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info, SgfGa
         const FileResult result = PlaySgfGame(read, record, info, share(0.4, 0.6));
         if (stopped && cancelled) *cancelled = true;
         if (!result.ok) return fail(result.text);
+        info.note = JoinedNotes(std::move(decoded), std::move(info.note));
         game = std::move(read);
         return result;
     } catch (const std::bad_alloc&) {

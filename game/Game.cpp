@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "game/Regions.h"
+
 namespace {
 
 // Handicap points of the 19-line board and the smallest handicap that places each.
@@ -420,42 +422,15 @@ void GO::StepForward() {
 
 Stone GO::TerritoryOwner(std::int32_t x, std::int32_t y) const {
     if (board[x][y] != Empty) return board[x][y];
-    Stone looks[4] = {Empty, Empty, Empty, Empty};
-    for (int i = x - 1; i >= 0; --i)
-        if (board[i][y] != Empty) {
-            looks[0] = board[i][y];
-            break;
-        }
-    for (int i = x + 1; i < size; ++i)
-        if (board[i][y] != Empty) {
-            looks[1] = board[i][y];
-            break;
-        }
-    for (int j = y - 1; j >= 0; --j)
-        if (board[x][j] != Empty) {
-            looks[2] = board[x][j];
-            break;
-        }
-    for (int j = y + 1; j < size; ++j)
-        if (board[x][j] != Empty) {
-            looks[3] = board[x][j];
-            break;
-        }
-    Stone candidate = Empty;
-    for (Stone s : looks) {
-        if (s == Empty) continue;
-        if (candidate == Empty)
-            candidate = s;
-        else if (s != candidate)
-            return Empty;
-    }
-    return candidate;
+    const Regions regions(board, size);
+    return regions.all()[std::size_t(regions.of(x, y))].owner();
 }
 
 void GO::CountArea() {
+    const StoneBoard owner = Regions(board, size).owners();
     for (int x = 0; x < size; ++x)
         for (int y = 0; y < size; ++y)
-            if (board[x][y] == Empty) board[x][y] = TerritoryOwner(x, y);
+            if (owner[x][y] != Empty) board[x][y] = owner[x][y];
     blackArea = 0;
     whiteArea = 0;
     for (int x = 0; x < size; ++x)

@@ -88,10 +88,12 @@ public:
     // reader filling it in place, a test): stepping then reads the histories afresh.
     void HistoryRewritten();
 
-    // Owner of an on-board point by its four straight looks: a stone's own colour, or
-    // the one colour all looks that met a stone agree on, else Empty (neutral).
+    // Owner of an on-board point: a stone's own colour; for an empty point, the colour of
+    // every stone that borders its empty region, or Empty (neutral) when both colours or
+    // none border it.
     Stone TerritoryOwner(std::int32_t x, std::int32_t y) const;
-    // Fills every empty point with its owner in scan order, then counts both areas.
+    // Fills every empty point with its owner, all judged on the board before the fill,
+    // then counts both areas.
     void CountArea();
 
 private:

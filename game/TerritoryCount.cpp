@@ -146,32 +146,11 @@ TerritoryCount CountTerritory(const GO& game, const StoneBoard& played) {
     count.whitePrisoners += count.whiteDead;
 
     Board b(game);
-    struct Region {
-        std::vector<Point> points;
-        bool black = false, white = false;
-    };
-    std::vector<Region> regions;
-    int regionOf[kBoardLines][kBoardLines];
-    for (auto& column : regionOf) std::fill(std::begin(column), std::end(column), -1);
-    for (int x = 0; x < n; ++x)
-        for (int y = 0; y < n; ++y) {
-            if (b.at({x, y}) != Empty || regionOf[x][y] >= 0) continue;
-            Region r;
-            r.points = b.block({x, y});
-            for (Point p : r.points) {
-                regionOf[p.x][p.y] = int(regions.size());
-                b.forNeighbours(p, [&](Point q) {
-                    r.black |= b.at(q) == Black;
-                    r.white |= b.at(q) == White;
-                });
-            }
-            regions.push_back(std::move(r));
-        }
-
+    const Regions regions(game.board, n);
     // A region both colours border is seki when neither can play in it but into atari;
     // the chains around it live only by sharing it.
     bool seki[kBoardLines][kBoardLines] = {};
-    for (const Region& r : regions) {
+    for (const EmptyRegion& r : regions.all()) {
         if (!(r.black && r.white)) continue;
         bool shared = true;
         for (Point p : r.points) {
@@ -190,8 +169,8 @@ TerritoryCount CountTerritory(const GO& game, const StoneBoard& played) {
             });
     }
 
-    for (const Region& r : regions) {
-        if (r.black == r.white) continue;
+    for (const EmptyRegion& r : regions.all()) {
+        if (r.owner() == Empty) continue;
         bool inSeki = false;
         for (Point p : r.points)
             b.forNeighbours(p, [&](Point q) { inSeki |= b.at(q) != Empty && seki[q.x][q.y]; });
@@ -200,7 +179,7 @@ TerritoryCount CountTerritory(const GO& game, const StoneBoard& played) {
             count.sekiPoints += points;
             continue;
         }
-        const Stone owner = r.black ? Black : White;
+        const Stone owner = r.owner();
         (owner == Black ? count.blackTerritory : count.whiteTerritory) += points;
         for (Point p : r.points) count.owner[p.x][p.y] = owner;
     }

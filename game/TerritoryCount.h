@@ -5,12 +5,11 @@
 #include <string_view>
 
 #include "game/Game.h"
+#include "game/Regions.h"
 
 // Counting as Japanese and Korean players count: territory and prisoners. The area
-// count (GO::CountArea) stays the count of Chinese rules.
-
-// Stones of a board, indexed [x][y] like GO::board.
-using StoneBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;
+// count (GO::CountArea) stays the count of Chinese rules; both give a side the same
+// regions (Regions.h).
 
 // The rule sets a game can be counted under.
 enum class Rules : std::uint8_t {

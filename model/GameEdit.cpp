@@ -579,6 +579,11 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
             }
         }
     }
+    // The count follows the rules and komi put back, as it followed them when edited.
+    if (s.countStale()) {
+        s.recount();
+        shaped |= GamePart::Board | GamePart::Count | GamePart::Log;
+    }
     const Edit::Shown& shown = forward ? edit.after : edit.before;
     if (shown.end != GameTree::kNoNode) return replay(shown, edit.change, shaped);
     s.announce(edit.change, shaped);

@@ -29,6 +29,8 @@ struct LogEntry {
         NotListed,     // an opened game's steps `step` to `value` are not listed
         Note,          // `text`, as written by whoever added it (the engine's lines)
         SetUp,         // `step` set stones up (AB/AW/AE after the first move)
+        Doubtful,      // `value` points of the count an engine does not give that side,
+                       // named in `text` as SGF points ("sc ib"): a defensive move may be due
     };
     Kind kind = Kind::Note;
     std::int32_t step = 0;

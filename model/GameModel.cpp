@@ -144,6 +144,8 @@ GameParts PartsOf(GameChange what) {
             return P::Markup | P::Properties;
         case GameChange::EditingChanged:
             return P::Editing;
+        case GameChange::CountChecked:
+            return P::Board | P::Count | P::Log;
     }
     return all;
 }
@@ -591,6 +593,9 @@ bool GameModel::end() {
 
 void GameModel::countByRules() {
     GameCount c{shownName(Black), shownName(White)};
+    for (int x = 0; x < record_.size; ++x)
+        for (int y = 0; y < record_.size; ++y) c.counted[x][y] = record_.board[x][y];
+    c.komi = info_.komi;
     if (!CountsTerritory(RulesFromText(info_.rules))) {
         bool wasEmpty[kBoardLines][kBoardLines] = {};
         for (int x = 0; x < record_.size; ++x)
@@ -632,6 +637,45 @@ void GameModel::countByRules() {
     }
     log_.append(entry(LogEntry::Kind::ResultFooter));
     count_ = std::move(c);
+    ++countRevision_;
+}
+
+bool GameModel::checkCount(const StoneBoard& engine) {
+    if (status_ != Stop || !count_) return false;
+    // Where a dead stone stood the engine names the stone, not the point's owner.
+    const StoneBoard played = PlayedBoard(record_, start_);
+    std::vector<Point> doubtful;
+    std::string names;
+    for (int y = 0; y < record_.size; ++y)
+        for (int x = 0; x < record_.size; ++x) {
+            const Stone ours = count_->owner[x][y];
+            if (ours == Empty || played[x][y] != Empty || engine[x][y] == ours) continue;
+            doubtful.push_back({x, y});
+            if (!names.empty()) names += ' ';
+            names += {char('a' + x), char('a' + y)};
+        }
+    count_->doubtful = doubtful;
+    if (!doubtful.empty()) {
+        LogEntry e = entry(LogEntry::Kind::Doubtful);
+        e.value = std::int32_t(doubtful.size());
+        e.text = std::move(names);
+        log_.append(std::move(e));
+    }
+    announce(GameChange::CountChecked);
+    return true;
+}
+
+bool GameModel::countStale() const {
+    return status_ == Stop && count_ &&
+           (count_->byTerritory != CountsTerritory(RulesFromText(info_.rules)) ||
+            count_->komi != info_.komi);
+}
+
+void GameModel::recount() {
+    for (int x = 0; x < record_.size; ++x)
+        for (int y = 0; y < record_.size; ++y) record_.board[x][y] = count_->counted[x][y];
+    countByRules();
+    stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
 }
 
 void GameModel::stateResult(const GameResult& result) {
@@ -1025,6 +1069,7 @@ void GameModel::restore(Restored r) {
     status_ = r.status;
     start_ = r.start;
     count_ = std::move(r.count);
+    if (count_) count_->komi = info_.komi;  // a count is kept made again at every change of komi
     log_.replace(std::move(r.log));
     if (r.listLog) listGame();
     if (r.tree) {
@@ -1055,8 +1100,8 @@ void GameModel::restore(Restored r) {
 
 void GameModel::editInfo(GameInfo edited) {
     const bool komiChanged = edited.komi != info_.komi;
-    // A count made under the old komi is scored again, unless the result was edited too.
-    const bool rescore = komiChanged && status_ == Stop && count_ && edited.result == info_.result;
+    // A result edited by hand stands; otherwise RE follows RU and KM.
+    const bool resultKept = edited.result == info_.result;
     if (komiChanged) edited.komiGiven = true;
     for (auto [name, side] : {std::pair{&GameInfo::blackName, Black},
                               std::pair{&GameInfo::whiteName, White}}) {
@@ -1067,10 +1112,12 @@ void GameModel::editInfo(GameInfo edited) {
     part.kind = EditPart::Kind::Info;
     part.infoBefore = info_;
     info_ = std::move(edited);
-    if (rescore) stateResult(GameResult::byScore(record_.blackArea, record_.whiteArea, info_.komi));
+    const bool recounted = resultKept && countStale();
+    if (recounted) recount();
     part.infoAfter = info_;
     journal({{std::move(part)}, GameChange::InfoEdited, {}, {}});
-    announce(GameChange::InfoEdited, rescore ? GameParts(GamePart::Log) : GameParts{});
+    announce(GameChange::InfoEdited,
+             recounted ? GamePart::Board | GamePart::Count | GamePart::Log : GameParts{});
 }
 
 void GameModel::setName(Stone side, const std::string& name) {

@@ -29,8 +29,16 @@ struct GameCount {
     bool byTerritory = false;
     std::int32_t blackTerritory = 0, blackPrisoners = 0;
     std::int32_t whiteTerritory = 0, whitePrisoners = 0;
-    // The owner of each point the count gave a side (not kept by a snapshot).
+    // The owner of each point the count gave a side.
     StoneBoard owner{};
+    // The board the count was made on: dead stones off and points filled by hand, before
+    // the count's own fill. A count made again (other rules, another komi) starts there.
+    StoneBoard counted{};
+    // The komi the result was scored with.
+    Komi komi;
+    // Points the count gives a side that an engine's territory does not (they may need a
+    // defensive move), found by checkCount; empty until then.
+    std::vector<Point> doubtful;
     friend bool operator==(const GameCount& a, const GameCount& b) {
         return a.blackName == b.blackName && a.whiteName == b.whiteName &&
                a.blackArea == b.blackArea && a.whiteArea == b.whiteArea &&
@@ -100,6 +108,8 @@ public:
     // Counts the changes of the tree's shape (nodes added, taken out or reordered, a tree
     // replaced): equal counts, the same nodes in the same places; a property may differ.
     std::uint64_t treeShapeRevision() const { return shapeRevision_; }
+    // Counts the counts made (End's, and each made again): equal numbers, the same count.
+    std::uint64_t countRevision() const { return countRevision_; }
     // `side` is played by the computer: the one place that says so.
     bool computerPlays(Stone side) const;
     // Edit mode: the board is being edited by hand, and play (a move, a pass, End, a
@@ -193,8 +203,15 @@ public:
                  std::string rules = {});
     // Shows `game`, read from a file, at its last step as it was saved.
     void openGame(OpenedGame game);
-    // Game Info's answer; a count made under another komi is scored again.
+    // Game Info's answer. A count whose rules (area or territory) or komi changed is made
+    // again from the same board and logged as a new result, unless the result was edited.
     void editInfo(GameInfo edited);
+    // An engine's territory of the position play left (`engine`: each point's owner by
+    // the engine, Empty for none). The points play left empty that the count gives a side
+    // and the engine does not become the count's doubtful points, and the log says how
+    // many and which: they may need a defensive move. False, changing nothing, without a
+    // count in STOP.
+    bool checkCount(const StoneBoard& engine);
     // A name typed into a name box.
     void setName(Stone side, const std::string& name);
     // The shown step's comment (C) or name (N) as typed; empty takes it off.
@@ -266,6 +283,12 @@ private:
     void followPlay(Stone mover);
     void stateResult(const GameResult& result);
     void countByRules();
+    // The count made again from the board it was made on, under the info's rules and komi,
+    // with its result block and result.
+    void recount();
+    // True when the count was made under other rules (area or territory) or komi than the
+    // info's.
+    bool countStale() const;
     void endPlay();
     // Lists the steps from `from` on, as play would have written them.
     void listGame(std::int32_t from = 1);
@@ -295,6 +318,7 @@ private:
     bool treeValid_ = false;
     std::uint64_t treeRevision_ = 0;
     std::uint64_t shapeRevision_ = 0;
+    std::uint64_t countRevision_ = 0;
 
     TimeControl next_;
     TimeControl control_;

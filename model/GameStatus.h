@@ -34,4 +34,5 @@ enum class GameChange : std::uint8_t {
     TreeShaped,     // a variation was deleted, made the main line or moved among its siblings
     Marked,         // set-up stones, marks, labels or annotations were edited by hand
     EditingChanged, // edit mode was turned on or off; no move, pass or End while it is on
+    CountChecked,   // an engine's territory was compared with the count: its doubtful points
 };

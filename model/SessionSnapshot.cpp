@@ -21,6 +21,7 @@ constexpr const char* kCount = "count";              // "blackArea whiteArea"
 constexpr const char* kCountBlack = "count.black";   // the names counted for
 constexpr const char* kCountWhite = "count.white";
 constexpr const char* kCountParts = "count.parts";  // by territory: territory and prisoners
+constexpr const char* kCountBoard = "count.board";  // the board counted, as the start is kept
 constexpr const char* kOldResult = "result";         // the count's block as text
 constexpr const char* kStart = "start";
 constexpr const char* kControlTm = "clock.tm";
@@ -75,7 +76,7 @@ bool readEntry(const std::string& text, LogEntry& e) {
     if (std::sscanf(text.c_str(), "%lld %lld %lld %lld %lld %lld %lld %lld%n", &f[0], &f[1], &f[2],
                     &f[3], &f[4], &f[5], &f[6], &f[7], &used) != 8)
         return false;
-    if (f[0] < 0 || f[0] > int(LogEntry::Kind::SetUp) || f[3] < 0 || f[3] > 2) return false;
+    if (f[0] < 0 || f[0] > int(LogEntry::Kind::Doubtful) || f[3] < 0 || f[3] > 2) return false;
     for (int i : {1, 2, 4, 5, 6, 7})
         if (f[i] < INT32_MIN || f[i] > INT32_MAX) return false;
     e.territory = std::int32_t(f[6]);
@@ -182,6 +183,7 @@ Snapshot CaptureSession(const GameModel& session, TreeTextCache& cache) {
                                     std::to_string(count->whitePrisoners));
         st.add(kCountBlack, count->blackName);
         st.add(kCountWhite, count->whiteName);
+        st.add(kCountBoard, startText(count->counted));
     }
     st.add(kStart, startText(session.startStones()));
     const SgfTimeProperties p = SgfTimeOf(session.control());
@@ -278,6 +280,14 @@ FileResult RestoreSession(GameModel& session, const Snapshot& snapshot) {
                 std::sscanf(st.value(kCountParts).c_str(), "%d %d %d %d", &count.blackTerritory,
                             &count.blackPrisoners, &count.whiteTerritory,
                             &count.whitePrisoners) == 4;
+            // The count's fill is what the board holds beyond the board counted. A state
+            // that did not keep that board counts again from the filled one.
+            if (!readStart(st.value(kCountBoard), count.counted))
+                for (int x = 0; x < game.size; ++x)
+                    for (int y = 0; y < game.size; ++y) count.counted[x][y] = game.board[x][y];
+            for (int x = 0; x < game.size; ++x)
+                for (int y = 0; y < game.size; ++y)
+                    if (count.counted[x][y] == Empty) count.owner[x][y] = game.board[x][y];
             r.count = count;
         }
     } else {

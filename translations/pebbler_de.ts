@@ -139,6 +139,42 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--game wants a game number from 1, not &apos;%1&apos;</source>
         <translation>--game erwartet eine Partienummer ab 1, nicht „%1“</translation>
     </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>With --convert: say nothing but errors (not what a .go file leaves out, nor that the file holds several games).</source>
+        <translation>Mit --convert: nur Fehler melden (weder, was eine .go-Datei auslässt, noch, dass die Datei mehrere Partien enthält).</translation>
+    </message>
+    <message>
+        <source>--quiet goes with --convert</source>
+        <translation>--quiet gehört zu --convert</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -161,6 +197,31 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
         <translation>%1 enthält %2 Partien; Partie %3 wird umgewandelt (--game N wählt eine andere)</translation>
+    </message>
+    <message>
+        <source>variations: %1 (%2 nodes)</source>
+        <translation>Varianten: %1 (%2 Knoten)</translation>
+    </message>
+    <message>
+        <source>marks: %1</source>
+        <translation>Markierungen: %1</translation>
+    </message>
+    <message>
+        <source>annotations: %1</source>
+        <translation>Bewertungen: %1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the main line, comments and step names; left out: %2</source>
+        <translation>%1 behält die Hauptvariante, Kommentare und Zugnamen; ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things left out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 holds one game: there is no game %2</source>
+        <translation>%1 enthält eine Partie: Es gibt keine Partie %2</translation>
     </message>
 </context>
 <context>
@@ -352,6 +413,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing; the game goes on between the players</source>
         <translation>der Computer spielt nicht mehr; die Spieler spielen allein weiter</translation>
+    </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>kein Gebiet zur Prüfung der Zählung: </translation>
     </message>
 </context>
 <context>
@@ -675,14 +740,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>%1 konnte nicht gesichert werden: ist ein Ordner</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>cannot create a temporary file in %1</source>
-        <translation>in %1 kann keine temporäre Datei angelegt werden</translation>
-    </message>
-    <message>
         <source>writing failed</source>
         <translation>Schreiben fehlgeschlagen</translation>
     </message>
@@ -821,14 +878,6 @@ Als SGF: %3</translation>
         <translation>der Text</translation>
     </message>
     <message>
-        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
-        <translation>%1: kein gültiges %2 (der Zeichensatz, den CA nennt); der Text ist nicht lesbar</translation>
-    </message>
-    <message>
-        <source>%1: not valid %2; the text cannot be read</source>
-        <translation>%1: kein gültiges %2; der Text ist nicht lesbar</translation>
-    </message>
-    <message>
         <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
         <translation>eine Partie mit %1 Zügen ist mehr, als eine SGF-Datei hier fassen kann (höchstens %2)</translation>
     </message>
@@ -955,6 +1004,50 @@ Als SGF: %3</translation>
     <message>
         <source>game %1: %2</source>
         <translation>Partie %1: %2</translation>
+    </message>
+    <message>
+        <source>not a Pebbler process file: %1</source>
+        <translation>keine Pebbler-Partiedatei: %1</translation>
+    </message>
+    <message>
+        <source>could not save %1: the file is read-only</source>
+        <translation>%1 konnte nicht gesichert werden: Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other places</source>
+        <translation>%1 und %2 weitere Stellen</translation>
+    </message>
+    <message>
+        <source>%1 (the charset CA names)</source>
+        <translation>%1 (der Zeichensatz, den CA nennt)</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the Latin-1 character of that byte</source>
+        <translation>%1 enthielt Bytes, die kein gültiges %2 sind; jedes wurde als das Latin-1-Zeichen dieses Bytes gelesen</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the replacement character U+FFFD</source>
+        <translation>%1 enthielt Bytes, die kein gültiges %2 sind; jedes wurde als Ersatzzeichen U+FFFD gelesen</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>not an SGF file: it holds binary data, and no game tree in it can be read (%1)</source>
+        <translation>keine SGF-Datei: Sie enthält Binärdaten, und kein Spielbaum darin ist lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
+        <translation>keine SGF-Datei: Keiner ihrer %1 Spielbäume ist lesbar (der erste: %2)</translation>
     </message>
 </context>
 <context>
@@ -1751,16 +1844,13 @@ Als SGF: %3</translation>
         <source>Step name</source>
         <translation>Zugname</translation>
     </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
     <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>1 Punkt braucht vielleicht einen Verteidigungszug: %1</translation>
     </message>
     <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>%1 Punkte brauchen vielleicht einen Verteidigungszug: %2</translation>
     </message>
 </context>
 <context>

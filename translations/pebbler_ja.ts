@@ -139,6 +139,42 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--game wants a game number from 1, not &apos;%1&apos;</source>
         <translation>--game には 1 以上の対局番号を指定します（「%1」ではなく）</translation>
     </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示する。</translation>
+    </message>
+    <message>
+        <source>With --convert: say nothing but errors (not what a .go file leaves out, nor that the file holds several games).</source>
+        <translation>--convert と共に: エラーだけを表示する (.go ファイルに残らないものや、ファイルに複数の対局があることは表示しない)。</translation>
+    </message>
+    <message>
+        <source>--quiet goes with --convert</source>
+        <translation>--quiet は --convert と共に使います</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -161,6 +197,31 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
         <translation>%1 には %2 局あります。第 %3 局を変換します（--game N で別の対局を選べます）</translation>
+    </message>
+    <message>
+        <source>variations: %1 (%2 nodes)</source>
+        <translation>変化図: %1 (%2 ノード)</translation>
+    </message>
+    <message>
+        <source>marks: %1</source>
+        <translation>記号: %1</translation>
+    </message>
+    <message>
+        <source>annotations: %1</source>
+        <translation>評価: %1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the main line, comments and step names; left out: %2</source>
+        <translation>%1 には本譜、コメント、手の名前が残ります。残らないもの: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things left out</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 holds one game: there is no game %2</source>
+        <translation>%1 には 1 局しかありません: 第 %2 局はありません</translation>
     </message>
 </context>
 <context>
@@ -352,6 +413,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing; the game goes on between the players</source>
         <translation>コンピューターは打つのをやめます。対局は対局者同士で続きます</translation>
+    </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>地の判定なし: </translation>
     </message>
 </context>
 <context>
@@ -675,14 +740,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>%1 を保存できませんでした: フォルダーです</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 は読み取り専用です</translation>
-    </message>
-    <message>
-        <source>cannot create a temporary file in %1</source>
-        <translation>%1 に一時ファイルを作れません</translation>
-    </message>
-    <message>
         <source>writing failed</source>
         <translation>書き込みに失敗しました</translation>
     </message>
@@ -821,14 +878,6 @@ SGF として: %3</translation>
         <translation>テキスト</translation>
     </message>
     <message>
-        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
-        <translation>%1: 正しい %2 (CA が指定した文字コード) ではありません。テキストを読めません</translation>
-    </message>
-    <message>
-        <source>%1: not valid %2; the text cannot be read</source>
-        <translation>%1: 正しい %2 ではありません。テキストを読めません</translation>
-    </message>
-    <message>
         <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
         <translation>%1 手の対局は、ここで SGF ファイルに収められる量を超えています (最大 %2)</translation>
     </message>
@@ -955,6 +1004,50 @@ SGF として: %3</translation>
     <message>
         <source>game %1: %2</source>
         <translation>第 %1 局: %2</translation>
+    </message>
+    <message>
+        <source>not a Pebbler process file: %1</source>
+        <translation>Pebbler の対局ファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>could not save %1: the file is read-only</source>
+        <translation>%1 を保存できませんでした: ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>フォルダー %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other places</source>
+        <translation>%1 ほか %2 か所</translation>
+    </message>
+    <message>
+        <source>%1 (the charset CA names)</source>
+        <translation>%1 (CA が指定した文字コード)</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the Latin-1 character of that byte</source>
+        <translation>%1 に正しい %2 ではないバイトがありました。それぞれそのバイトの Latin-1 文字として読みました</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the replacement character U+FFFD</source>
+        <translation>%1 に正しい %2 ではないバイトがありました。それぞれ置換文字 U+FFFD として読みました</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>not an SGF file: it holds binary data, and no game tree in it can be read (%1)</source>
+        <translation>SGF ファイルではありません: バイナリデータを含み、読めるゲームツリーがありません (%1)</translation>
+    </message>
+    <message>
+        <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
+        <translation>SGF ファイルではありません: %1 個のゲームツリーのどれも読めません (最初のもの: %2)</translation>
     </message>
 </context>
 <context>
@@ -1751,16 +1844,13 @@ SGF として: %3</translation>
         <source>Step name</source>
         <translation>手の名前</translation>
     </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
     <message>
-        <source>Displays help on commandline options.</source>
-        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>手入れが必要かもしれない点 1 か所: %1</translation>
     </message>
     <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>手入れが必要かもしれない点 %1 か所: %2</translation>
     </message>
 </context>
 <context>

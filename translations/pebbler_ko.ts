@@ -139,6 +139,42 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--game wants a game number from 1, not &apos;%1&apos;</source>
         <translation>--game에는 1부터의 대국 번호가 필요합니다(&apos;%1&apos;이 아님)</translation>
     </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>사용 방법: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[옵션]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>인자:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>명령행 옵션 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>버전 정보를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>With --convert: say nothing but errors (not what a .go file leaves out, nor that the file holds several games).</source>
+        <translation>--convert와 함께: 오류만 알림 (.go 파일에 남지 않는 것이나 파일에 대국이 여러 개 있다는 것은 알리지 않음).</translation>
+    </message>
+    <message>
+        <source>--quiet goes with --convert</source>
+        <translation>--quiet는 --convert와 함께 씁니다</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -161,6 +197,31 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
         <translation>%1에는 대국이 %2개 있습니다. %3번 대국을 변환합니다 (--game N으로 다른 대국을 고릅니다)</translation>
+    </message>
+    <message>
+        <source>variations: %1 (%2 nodes)</source>
+        <translation>변화도: %1 (%2 노드)</translation>
+    </message>
+    <message>
+        <source>marks: %1</source>
+        <translation>표시: %1</translation>
+    </message>
+    <message>
+        <source>annotations: %1</source>
+        <translation>평가: %1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the main line, comments and step names; left out: %2</source>
+        <translation>%1에는 주 수순, 설명, 수의 이름이 남습니다. 빠진 것: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things left out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 holds one game: there is no game %2</source>
+        <translation>%1에는 대국이 하나뿐입니다: %2번 대국은 없습니다</translation>
     </message>
 </context>
 <context>
@@ -352,6 +413,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing; the game goes on between the players</source>
         <translation>컴퓨터가 그만 둡니다. 대국은 사람끼리 이어 갑니다</translation>
+    </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>집 판정 없음: </translation>
     </message>
 </context>
 <context>
@@ -675,14 +740,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>%1 파일을 저장할 수 없습니다: 폴더입니다</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 파일은 읽기 전용입니다</translation>
-    </message>
-    <message>
-        <source>cannot create a temporary file in %1</source>
-        <translation>%1에 임시 파일을 만들 수 없습니다</translation>
-    </message>
-    <message>
         <source>writing failed</source>
         <translation>쓰기에 실패했습니다</translation>
     </message>
@@ -821,14 +878,6 @@ SGF로 읽으면: %3</translation>
         <translation>텍스트</translation>
     </message>
     <message>
-        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
-        <translation>%1: 올바른 %2(CA가 지정한 문자 집합)이(가) 아닙니다. 텍스트를 읽을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>%1: not valid %2; the text cannot be read</source>
-        <translation>%1: 올바른 %2이(가) 아닙니다. 텍스트를 읽을 수 없습니다</translation>
-    </message>
-    <message>
         <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
         <translation>%1수의 대국은 여기서 SGF 파일에 담을 수 있는 것보다 깁니다 (최대 %2)</translation>
     </message>
@@ -955,6 +1004,50 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>game %1: %2</source>
         <translation>%1번 대국: %2</translation>
+    </message>
+    <message>
+        <source>not a Pebbler process file: %1</source>
+        <translation>Pebbler 대국 파일이 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>could not save %1: the file is read-only</source>
+        <translation>%1 파일을 저장할 수 없습니다: 파일이 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>%1 폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other places</source>
+        <translation>%1 외 %2곳</translation>
+    </message>
+    <message>
+        <source>%1 (the charset CA names)</source>
+        <translation>%1(CA가 지정한 문자 집합)</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the Latin-1 character of that byte</source>
+        <translation>%1에 올바른 %2이(가) 아닌 바이트가 있었습니다. 각각 그 바이트의 Latin-1 문자로 읽었습니다</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the replacement character U+FFFD</source>
+        <translation>%1에 올바른 %2이(가) 아닌 바이트가 있었습니다. 각각 대체 문자 U+FFFD로 읽었습니다</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>not an SGF file: it holds binary data, and no game tree in it can be read (%1)</source>
+        <translation>SGF 파일이 아닙니다: 이진 데이터가 들어 있고 읽을 수 있는 게임 트리가 없습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
+        <translation>SGF 파일이 아닙니다: 게임 트리 %1개 중 읽을 수 있는 것이 없습니다 (첫 번째: %2)</translation>
     </message>
 </context>
 <context>
@@ -1751,16 +1844,13 @@ SGF로 읽으면: %3</translation>
         <source>Step name</source>
         <translation>수 이름</translation>
     </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
     <message>
-        <source>Displays help on commandline options.</source>
-        <translation>명령행 옵션 도움말을 표시합니다.</translation>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>손질이 필요할 수 있는 곳 1곳: %1</translation>
     </message>
     <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>손질이 필요할 수 있는 곳 %1곳: %2</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,42 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--game wants a game number from 1, not &apos;%1&apos;</source>
         <translation>--game 需要从 1 起的对局编号，而不是“%1”</translation>
     </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <source>With --convert: say nothing but errors (not what a .go file leaves out, nor that the file holds several games).</source>
+        <translation>与 --convert 一起用：只报告错误（不说明 .go 文件略去的内容，也不说明文件含多局棋）。</translation>
+    </message>
+    <message>
+        <source>--quiet goes with --convert</source>
+        <translation>--quiet 须与 --convert 一起使用</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -161,6 +197,31 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
         <translation>%1 含 %2 局棋；转换第 %3 局（用 --game N 选择另一局）</translation>
+    </message>
+    <message>
+        <source>variations: %1 (%2 nodes)</source>
+        <translation>变化：%1（%2 个节点）</translation>
+    </message>
+    <message>
+        <source>marks: %1</source>
+        <translation>标记：%1</translation>
+    </message>
+    <message>
+        <source>annotations: %1</source>
+        <translation>评价：%1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the main line, comments and step names; left out: %2</source>
+        <translation>%1 保留主线、评论和步名；略去：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things left out</comment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1 holds one game: there is no game %2</source>
+        <translation>%1 只含一局棋：没有第 %2 局</translation>
     </message>
 </context>
 <context>
@@ -352,6 +413,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing; the game goes on between the players</source>
         <translation>电脑停止下棋；对局在对局者之间继续</translation>
+    </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>没有地域判断：</translation>
     </message>
 </context>
 <context>
@@ -675,14 +740,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>无法保存 %1：是一个文件夹</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 是只读的</translation>
-    </message>
-    <message>
-        <source>cannot create a temporary file in %1</source>
-        <translation>无法在 %1 中创建临时文件</translation>
-    </message>
-    <message>
         <source>writing failed</source>
         <translation>写入失败</translation>
     </message>
@@ -821,14 +878,6 @@ As SGF: %3</source>
         <translation>文本</translation>
     </message>
     <message>
-        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
-        <translation>%1：不是有效的 %2（CA 指定的字符集）；无法读取文本</translation>
-    </message>
-    <message>
-        <source>%1: not valid %2; the text cannot be read</source>
-        <translation>%1：不是有效的 %2；无法读取文本</translation>
-    </message>
-    <message>
         <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
         <translation>%1 手的对局超出了此处 SGF 文件所能容纳的范围（最多 %2）</translation>
     </message>
@@ -955,6 +1004,50 @@ As SGF: %3</source>
     <message>
         <source>game %1: %2</source>
         <translation>第 %1 局：%2</translation>
+    </message>
+    <message>
+        <source>not a Pebbler process file: %1</source>
+        <translation>不是 Pebbler 对局文件：%1</translation>
+    </message>
+    <message>
+        <source>could not save %1: the file is read-only</source>
+        <translation>无法保存 %1：文件是只读的</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>无法写入文件夹 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other places</source>
+        <translation>%1 及另外 %2 处</translation>
+    </message>
+    <message>
+        <source>%1 (the charset CA names)</source>
+        <translation>%1（CA 指定的字符集）</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the Latin-1 character of that byte</source>
+        <translation>%1 含有不是有效 %2 的字节；每个都按该字节的 Latin-1 字符读取</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the replacement character U+FFFD</source>
+        <translation>%1 含有不是有效 %2 的字节；每个都按替换字符 U+FFFD 读取</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>not an SGF file: it holds binary data, and no game tree in it can be read (%1)</source>
+        <translation>不是 SGF 文件：含有二进制数据，其中没有可读取的棋谱树（%1）</translation>
+    </message>
+    <message>
+        <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
+        <translation>不是 SGF 文件：其中 %1 个棋谱树都无法读取（第一个：%2）</translation>
     </message>
 </context>
 <context>
@@ -1751,16 +1844,13 @@ As SGF: %3</source>
         <source>Step name</source>
         <translation>步名</translation>
     </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
     <message>
-        <source>Displays help on commandline options.</source>
-        <translation>显示命令行选项的帮助。</translation>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>可能需要补一手的点 1 处：%1</translation>
     </message>
     <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>显示包括 Qt 特有选项的帮助。</translation>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>可能需要补一手的点 %1 处：%2</translation>
     </message>
 </context>
 <context>

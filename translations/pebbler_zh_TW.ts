@@ -139,6 +139,42 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--game wants a game number from 1, not &apos;%1&apos;</source>
         <translation>--game 需要從 1 起的對局編號，而不是「%1」</translation>
     </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[選項]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>選項：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>參數：</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>顯示指令列選項的說明。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>顯示包含 Qt 特有選項的說明。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>顯示版本資訊。</translation>
+    </message>
+    <message>
+        <source>With --convert: say nothing but errors (not what a .go file leaves out, nor that the file holds several games).</source>
+        <translation>與 --convert 一起用：只報告錯誤（不說明 .go 檔略去的內容，也不說明檔案含多局棋）。</translation>
+    </message>
+    <message>
+        <source>--quiet goes with --convert</source>
+        <translation>--quiet 須與 --convert 一起使用</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -161,6 +197,31 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds %2 games; game %3 is converted (--game N chooses another)</source>
         <translation>%1 含 %2 局棋；轉換第 %3 局（用 --game N 選擇另一局）</translation>
+    </message>
+    <message>
+        <source>variations: %1 (%2 nodes)</source>
+        <translation>變化：%1（%2 個節點）</translation>
+    </message>
+    <message>
+        <source>marks: %1</source>
+        <translation>標記：%1</translation>
+    </message>
+    <message>
+        <source>annotations: %1</source>
+        <translation>評價：%1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the main line, comments and step names; left out: %2</source>
+        <translation>%1 保留主線、評論和步名；略去：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things left out</comment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1 holds one game: there is no game %2</source>
+        <translation>%1 只含一局棋：沒有第 %2 局</translation>
     </message>
 </context>
 <context>
@@ -352,6 +413,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>the computer stops playing; the game goes on between the players</source>
         <translation>電腦停止下棋；對局在對局者之間繼續</translation>
+    </message>
+    <message>
+        <source>no territory to check the count: </source>
+        <translation>沒有地域判斷：</translation>
     </message>
 </context>
 <context>
@@ -675,14 +740,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>無法儲存 %1：是一個資料夾</translation>
     </message>
     <message>
-        <source>%1 is read-only</source>
-        <translation>%1 是唯讀的</translation>
-    </message>
-    <message>
-        <source>cannot create a temporary file in %1</source>
-        <translation>無法在 %1 中建立暫存檔</translation>
-    </message>
-    <message>
         <source>writing failed</source>
         <translation>寫入失敗</translation>
     </message>
@@ -821,14 +878,6 @@ As SGF: %3</source>
         <translation>文字</translation>
     </message>
     <message>
-        <source>%1: not valid %2 (the charset CA names); the text cannot be read</source>
-        <translation>%1：不是有效的 %2（CA 指定的字元集）；無法讀取文字</translation>
-    </message>
-    <message>
-        <source>%1: not valid %2; the text cannot be read</source>
-        <translation>%1：不是有效的 %2；無法讀取文字</translation>
-    </message>
-    <message>
         <source>a game of %1 steps is more than an SGF file can hold here (%2 at most)</source>
         <translation>%1 手的對局超出了此處 SGF 檔所能容納的範圍（最多 %2）</translation>
     </message>
@@ -955,6 +1004,50 @@ As SGF: %3</source>
     <message>
         <source>game %1: %2</source>
         <translation>第 %1 局：%2</translation>
+    </message>
+    <message>
+        <source>not a Pebbler process file: %1</source>
+        <translation>不是 Pebbler 對局檔：%1</translation>
+    </message>
+    <message>
+        <source>could not save %1: the file is read-only</source>
+        <translation>無法儲存 %1：檔案是唯讀的</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>無法寫入資料夾 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other places</source>
+        <translation>%1 及另外 %2 處</translation>
+    </message>
+    <message>
+        <source>%1 (the charset CA names)</source>
+        <translation>%1（CA 指定的字元集）</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the Latin-1 character of that byte</source>
+        <translation>%1 含有不是有效 %2 的位元組；每個都按該位元組的 Latin-1 字元讀取</translation>
+    </message>
+    <message>
+        <source>%1 held bytes not valid %2; each was read as the replacement character U+FFFD</source>
+        <translation>%1 含有不是有效 %2 的位元組；每個都按替換字元 U+FFFD 讀取</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>not an SGF file: it holds binary data, and no game tree in it can be read (%1)</source>
+        <translation>不是 SGF 檔：含有二進位資料，其中沒有可讀取的棋譜樹（%1）</translation>
+    </message>
+    <message>
+        <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
+        <translation>不是 SGF 檔：其中 %1 個棋譜樹都無法讀取（第一個：%2）</translation>
     </message>
 </context>
 <context>
@@ -1751,16 +1844,13 @@ As SGF: %3</source>
         <source>Step name</source>
         <translation>步名</translation>
     </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
     <message>
-        <source>Displays help on commandline options.</source>
-        <translation>顯示指令列選項的說明。</translation>
+        <source>1 point may need a defensive move: %1</source>
+        <translation>可能需要補一手的點 1 處：%1</translation>
     </message>
     <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>顯示包含 Qt 特有選項的說明。</translation>
+        <source>%1 points may need a defensive move: %2</source>
+        <translation>可能需要補一手的點 %1 處：%2</translation>
     </message>
 </context>
 <context>

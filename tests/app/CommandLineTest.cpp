@@ -26,12 +26,20 @@ struct Outcome {
     QString out, err;
 };
 
-// The program as started over ssh: no display and no platform chosen.
-Outcome pebbler(const QStringList& arguments) {
+// The program as started over ssh: no display and no platform chosen; in `language` when
+// given, as the desktop's, with no language chosen in its settings.
+Outcome pebbler(const QStringList& arguments, const QString& language = QString()) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    QTemporaryDir home;
+    if (!language.isEmpty()) {
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("LANGUAGE", language);
+        env.insert("LANG", language + ".UTF-8");
+    }
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(PEBBLER_PROGRAM), arguments);
     Outcome run;
@@ -45,6 +53,14 @@ Outcome pebbler(const QStringList& arguments) {
     run.out = QString::fromLocal8Bit(p.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(p.readAllStandardError());
     return run;
+}
+
+// The program's own lines of stderr, each with its line end; Qt's warnings left out.
+std::string saidByPebbler(const QString& err) {
+    std::string out;
+    for (const QString& line : err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (line.startsWith(QLatin1String("pebbler: "))) out += line.toStdString() + "\n";
+    return out;
 }
 
 GO readSgf(const QString& path, SgfReadInfo& info) {
@@ -97,6 +113,12 @@ std::string treeDifference(const GameTree& a, const GameTree& b) {
 class Convert : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
+    // A file of the folder holding `bytes`.
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
     QTemporaryDir dir;
 };
 
@@ -112,6 +134,66 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
         EXPECT_EQ(help.status, 0) << option << help.err.toStdString();
         for (const char* word : {"Usage: pebbler", "--convert", "--step", "--numbers"})
             EXPECT_TRUE(help.out.contains(QString::fromLatin1(word))) << option << " lacks " << word;
+    }
+}
+
+// Columns of `text` on a terminal, counted apart from the program's own counting: the
+// Chinese, Japanese and Korean blocks its help uses take two.
+int columnsOf(const QString& text) {
+    int n = 0;
+    for (const char32_t c : text.toUcs4())
+        n += (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                     (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                     (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6)
+                 ? 2
+                 : 1;
+    return n;
+}
+
+// In every language the help's descriptions start in one column and end by column 79,
+// counted as a terminal shows them, and the help and version options are described in
+// our words, not Qt's (whose Chinese differs).
+TEST(CommandLine, HelpColumnsLineUpInEveryLanguage) {
+    const struct {
+        const char* language;
+        const char* helpLine;  // the -h, --help option's description
+    } cases[] = {
+        {"en_US", "Displays help on commandline options."},
+        {"de_DE", "Zeigt Hilfe zu den Kommandozeilenoptionen an."},
+        {"ja_JP", "コマンドラインオプションのヘルプを表示する。"},
+        {"ko_KR", "명령행 옵션 도움말을 표시합니다."},
+        {"zh_CN", "显示命令行选项的帮助。"},
+        {"zh_TW", "顯示指令列選項的說明。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const Outcome help = pebbler({"--help"}, QString::fromLatin1(c.language));
+        ASSERT_EQ(help.status, 0) << help.err.toStdString();
+        const QStringList lines = help.out.split('\n');
+        ASSERT_GT(lines.size(), 12);
+        EXPECT_TRUE(lines[0].contains("pebbler")) << lines[0].toStdString();
+        int column = -1;
+        int rows = 0;
+        for (const QString& line : lines) {
+            if (!line.startsWith("  ")) continue;
+            EXPECT_LE(columnsOf(line), 79) << line.toStdString();
+            // A row's names end at the first two spaces after them; a continued
+            // description is indented to its column.
+            const qsizetype gap = line.indexOf("  ", 2);
+            const qsizetype start = line[2] == ' ' ? 0 : gap;
+            ASSERT_GE(start, 0) << line.toStdString();
+            qsizetype text = start;
+            while (text < line.size() && line[text] == ' ') ++text;
+            const int at = columnsOf(line.left(text));
+            if (column < 0) column = at;
+            EXPECT_EQ(at, column) << line.toStdString();
+            ++rows;
+        }
+        EXPECT_GE(rows, 10);
+        EXPECT_TRUE(help.out.contains("  -h, --help" + QString(column - 12, ' ') +
+                                      QString::fromUtf8(c.helpLine)))
+            << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains("--quiet")) << help.out.toStdString();
     }
 }
 
@@ -135,6 +217,9 @@ TEST(CommandLine, EachCaseExitsWithItsStatusAndSaysWhy) {
         {{"--convert", "game.txt", "game.sgf"}, 2, ".go or an .sgf"},
         {{"--convert", kNineLines, "game.bmp"}, 2, ".png"},
         {{"--convert", kNineLines, "z.png", "--step", "9999"}, 2, "there is no step 9999"},
+        {{"--convert", kNineLines, "z.go", "--game", "2"}, 2, "holds one game: there is no game 2"},
+        {{"--convert", kNineLines, "z.mgt"}, 2, ".go, .sgf, .txt or .png"},
+        {{"--quiet", kNineLines}, 2, "--convert"},
         {{kNineLines}, 1, window},
         {{}, 1, window},
         {{"-platform", "xcb", kNineLines}, 1, window},
@@ -147,7 +232,7 @@ TEST(CommandLine, EachCaseExitsWithItsStatusAndSaysWhy) {
         EXPECT_TRUE(run.err.contains(c.said)) << what << ": " << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
-    EXPECT_FALSE(QFileInfo::exists("z.png"));
+    for (const char* name : {"z.png", "z.go", "z.mgt"}) EXPECT_FALSE(QFileInfo::exists(name)) << name;
 }
 
 // The comments of the steps go along too, as the process file keeps them.
@@ -282,15 +367,17 @@ TEST_F(Convert, CollectionsKeepEveryGame) {
     EXPECT_EQ(first.status, 0);
     EXPECT_TRUE(first.err.contains("three.sgf holds 3 games; game 1 is converted"))
         << first.err.toStdString();
-    ASSERT_EQ(pebbler({"--convert", path("three.sgf"), path("second.go"), "--game", "2"}).status,
-              0);
+    // A game asked for by number needs no word that there are others.
+    const Outcome second = pebbler({"--convert", path("three.sgf"), path("second.go"), "--game", "2"});
+    ASSERT_EQ(second.status, 0);
+    EXPECT_EQ(saidByPebbler(second.err), "");
     GO game(19, 0);
     ASSERT_TRUE(LoadProcess(game, QFile::encodeName(path("second.go")).toStdString()).ok);
     EXPECT_EQ(game.size, 13);
     const Outcome none =
         pebbler({"--convert", path("three.sgf"), path("fourth.go"), "--game", "4"});
-    EXPECT_EQ(none.status, 1);
-    EXPECT_TRUE(none.err.contains("there is no game 4")) << none.err.toStdString();
+    EXPECT_EQ(none.status, 2);  // as a step the game does not have
+    EXPECT_TRUE(none.err.contains("three.sgf holds 3 games: there is no game 4")) << none.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("fourth.go")));
 }
 
@@ -340,4 +427,49 @@ TEST_F(Convert, PictureDrawsTheMarks) {
         EXPECT_EQ(marked.size(), bare.size()) << marks;
         EXPECT_NE(marked, bare) << marks;
     }
+}
+
+// A process file keeps the main line, comments and step names: converting to one says on
+// stderr what it leaves out, as the window asks before saving one; --quiet says nothing.
+// Either way the conversion is done.
+TEST_F(Convert, ProcessFileSaysWhatItLeavesOut) {
+    write("lines.sgf", "(;GM[1]FF[4]SZ[9]PB[Ann];B[cc]C[first]TR[cc][dd]GB[1]"
+                       "(;W[gg]LB[ee:A];B[cg]BM[1](;W[aa])(;W[bb]))(;W[gc];B[hh]))");
+    const struct {
+        QStringList arguments;
+        QString said;  // empty: nothing
+    } cases[] = {
+        {{"--convert", path("lines.sgf"), path("lines.go")},
+         "pebbler: lines.go keeps the main line, comments and step names; left out: variations: "
+         "2 (3 nodes), marks: 3, annotations: 2\n"},
+        {{"--convert", path("lines.sgf"), path("quiet.go"), "--quiet"}, ""},
+        {{"--convert", kNineLines, path("plain.go")}, ""},
+        {{"--convert", path("lines.sgf"), path("copy.sgf")}, ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = pebbler(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, 0) << what << ": " << run.err.toStdString();
+        EXPECT_EQ(saidByPebbler(run.err), c.said.toStdString()) << what;
+        EXPECT_TRUE(QFileInfo::exists(c.arguments[2])) << what;
+    }
+    GO game(19, 0);
+    ASSERT_TRUE(LoadProcess(game, QFile::encodeName(path("lines.go")).toStdString()).ok);
+    EXPECT_EQ(game.lastStep, 4);
+}
+
+// A file labelled UTF-8 that holds a Latin-1 byte converts, saying once which property
+// held it, into a copy of valid UTF-8 with the character in its place.
+TEST_F(Convert, BadByteCostsOneCharacter) {
+    write("latin.sgf", "(;FF[4]GM[1]CA[UTF-8]SZ[19];B[pd]C[\xE9ice move];W[dd])");
+    const Outcome run = pebbler({"--convert", path("latin.sgf"), path("copy.sgf")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(saidByPebbler(run.err), "pebbler: latin.sgf: C at line 1 held bytes not valid UTF-8 (the charset "
+                       "CA names); each was read as the Latin-1 character of that byte\n");
+    QFile copy(path("copy.sgf"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QByteArray text = copy.readAll();
+    EXPECT_TRUE(text.contains("CA[UTF-8]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("C[\xC3\xA9ice move]")) << text.toStdString();
+    EXPECT_TRUE(text.isValidUtf8());
 }

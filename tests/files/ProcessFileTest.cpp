@@ -534,11 +534,16 @@ TEST(ProcessLoad, FileProblemsNameTheFileAndChangeNothing) {
     cut.resize(kImageSize + 4);
     writeBytes(folder / "cut.go", cut);
     ASSERT_EQ(mkfifo((folder / "pipe.go").c_str(), 0644), 0);
+    // A text file named .go, long enough for the fixed image: its bytes are no board size.
+    std::string words;
+    while (words.size() < kImageSize + 100) words += "(;FF[4]GM[1]SZ[19];B[pd];W[dd])\n";
+    writeBytes(folder / "text.go", std::vector<unsigned char>(words.begin(), words.end()));
     struct Case {
         std::string path;
         const char* message;
     } cases[] = {
-        {folder / "short.go", "short.go: too short: 812 bytes, expected 25368"},
+        {folder / "short.go", "short.go: not a Pebbler process file: too short: 812 bytes, expected 25368"},
+        {folder / "text.go", "text.go: not a Pebbler process file: board size "},
         {folder / "absent.go", "absent.go: cannot open: No such file or directory"},
         {folder.path(), ": is a folder"},
         {folder / "pipe.go", "pipe.go: not a regular file"},  // refused, not waited on

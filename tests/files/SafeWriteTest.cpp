@@ -220,9 +220,10 @@ TEST(SafeWrite, ReadOnlyFileIsRefusedAndReadOnlyFolderIsWrittenInPlace) {
         std::string path;
         std::string message;  // empty when saved
     } cases[] = {
-        {open + "/kept.go", open + "/kept.go is read-only"},
-        {shut + "/kept.go", shut + "/kept.go is read-only"},
-        {shut + "/new.go", "cannot create a temporary file in " + shut + ": Permission denied"},
+        {open + "/kept.go", "could not save " + open + "/kept.go: the file is read-only"},
+        {shut + "/kept.go", "could not save " + shut + "/kept.go: the file is read-only"},
+        {shut + "/new.go", "could not save " + shut + "/new.go: the folder " + shut +
+                               " cannot be written to: Permission denied"},
         {shut + "/game.go", ""},
     };
     const ino_t inode = inodeOf(shut + "/game.go");
@@ -252,39 +253,47 @@ TEST(SafeWrite, ReadOnlyFileIsRefusedAndReadOnlyFolderIsWrittenInPlace) {
     EXPECT_NE(inodeOf(shut + "/game.go"), inode);
 }
 
-// A save killed before its rename leaves its temporary file; the next save of that file
-// removes such files of writers that have ended, and leaves those of running writers and
-// every other file alone.
-TEST(SafeWrite, TemporariesOfEndedWritersAreRemovedAtTheNextSave) {
+// A save killed before its rename leaves its temporary file; the next save in that folder,
+// of any file, removes such files of writers that have ended, and leaves those of running
+// writers and every other file alone.
+TEST(SafeWrite, TemporariesOfEndedWritersAreRemovedAtTheNextSaveInTheFolder) {
     TempFolder folder;
     const std::string dead = std::to_string(endedProcess());
     const std::string alive = std::to_string(getpid());
     const std::vector<std::string> stale = {".game.go." + dead + "-0-123456.tmp",
-                                            ".game.go." + dead + "-17-9.tmp"};
+                                            ".game.go." + dead + "-17-9.tmp",
+                                            ".other.go." + dead + "-0-1.tmp",  // another file's
+                                            ".a.b.sgf." + dead + "-2-3.tmp"};
     std::vector<std::string> kept = {
         ".game.go." + alive + "-3-42.tmp",  // a save going on in this process
         ".game.go.1-0-5.tmp",               // the first process never ends
-        ".other.go." + dead + "-0-1.tmp",   // another file's
         ".game.go." + dead + "-0-1.tmp.bak",
         ".game.go.notes.tmp",
         ".game.go." + dead + "--1.tmp",
+        "game.go." + dead + "-0-1.tmp",     // not hidden: not of the scheme
+        ".." + dead + "-0-1.tmp",           // no file's name in it
         "game.go",
     };
     for (const auto& name : stale) writeBytes(folder / name, someBytes(1000, 5));
     for (const auto& name : kept) writeBytes(folder / name, someBytes(10, 6));
+    // A folder of the scheme's name is nobody's temporary file.
+    const std::string folderNamedLikeOne = ".dir.go." + dead + "-0-1.tmp";
+    ASSERT_EQ(mkdir((folder / folderNamedLikeOne).c_str(), 0755), 0);
+    kept.push_back(folderNamedLikeOne);
     ASSERT_TRUE(WriteFileSafely(folder / "game.go", std::string_view("saved")).ok);
     EXPECT_EQ(text(folder / "game.go"), "saved");
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(folder.names(), kept);
 
-    // The temporary file of a real save carries the writer's number where it is looked for.
+    // The temporary file of a real save carries the writer's number where it is looked
+    // for, and the next save of another file in the folder takes it away.
     const pid_t child = fork();
     if (child == 0) {
         // Killed between creating its temporary file and renaming it: its first write
         // passes the file size limit, and the signal for that becomes a SIGKILL.
         FileSizeLimit limit(0);
         signal(SIGXFSZ, [](int) { raise(SIGKILL); });
-        WriteFileSafely(folder / "game.go", std::string_view("never"));
+        WriteFileSafely(folder / "killed.sgf", std::string_view("never"));
         _exit(0);
     }
     int status = 0;
@@ -292,6 +301,9 @@ TEST(SafeWrite, TemporariesOfEndedWritersAreRemovedAtTheNextSave) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     const auto afterKill = folder.names();
     ASSERT_EQ(afterKill.size(), kept.size() + 1);
+    EXPECT_TRUE(std::any_of(afterKill.begin(), afterKill.end(), [](const std::string& n) {
+        return n.rfind(".killed.sgf.", 0) == 0;
+    }));
     ASSERT_TRUE(WriteFileSafely(folder / "game.go", std::string_view("saved again")).ok);
     EXPECT_EQ(folder.names(), kept);
 }
@@ -331,7 +343,8 @@ TEST(SafeWrite, FailuresSayWhyAndLeaveWhatWasThere) {
                                          folder.path() + "/missing does not exist"},
         {folder / "taken.go/inside/game.go", "the folder " + folder / "taken.go/inside does not exist"},
         {folder / "taken.go", "could not save " + folder / "taken.go: is a folder"},
-        {"/proc/pebbler-game.go", "cannot create a temporary file in /proc"},
+        {"/proc/pebbler-game.go", "could not save /proc/pebbler-game.go: the folder /proc cannot "
+                                  "be written to"},
         {"", "no file name given"},
     };
     for (const Case& c : cases) {

@@ -53,10 +53,10 @@ TEST(Text, AFileMessageIsItsEnglishSentence) {
     const std::vector<unsigned char> bytes(812, 0);
     const FileResult result = LoadProcessBytes(record, bytes, nullptr);
     ASSERT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "too short: 812 bytes, expected 25368");
+    EXPECT_EQ(result.message, "not a Pebbler process file: too short: 812 bytes, expected 25368");
     EXPECT_EQ(result.text.english(), result.message);
     ASSERT_NE(result.text.source(), nullptr);
-    EXPECT_STREQ(result.text.source(), "too short: %1 bytes, expected %2");
+    EXPECT_STREQ(result.text.source(), "not a Pebbler process file: %1");
     EXPECT_EQ(FileResult::failure(std::string("as it is")).text.render(
                   [](const char*) { return std::string("translated"); }),
               "as it is");

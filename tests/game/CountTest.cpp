@@ -1,4 +1,5 @@
-// Territory by straight looks and the area count, whose fill order changes results.
+// Territory by empty regions and the area count: a region is a side's only when that
+// side's stones alone border it, whatever lines through it meet.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 
 #include "game/Game.h"
 #include "tests/game/support/GameTestSupport.h"
+#include "game/Regions.h"
 
 namespace {
 
@@ -16,21 +18,20 @@ struct OwnerCase {
     Stone owner;
 };
 
-TEST(TerritoryOwner, LooksAlongTheRowAndColumnOnly) {
+TEST(TerritoryOwner, TheColourThatAloneBordersTheRegion) {
     // clang-format off
     const OwnerCase cases[] = {
         {"a stone owns its point",                    {". . .", ". O .", ". . ."}, 1, 1, White},
-        {"one look meets Black, the others the edge", {". . . .", ". . . .", ". . . X", ". . . ."}, 1, 2, Black},
-        {"left meets Black, down meets White",        {". . . .", "X . . .", ". . . .", ". O . ."}, 1, 1, Empty},
-        {"every look meets Black",                    {". X . .", "X . X .", ". X . .", ". . . ."}, 1, 1, Black},
-        {"diagonals play no part",                    {"O . O", ". . .", "O . X"}, 1, 1, Empty},
-        {"diagonal Black only: neutral",              {"X . .", ". . .", ". . ."}, 1, 1, Empty},
-        {"a stone hides what lies behind it",         {"X O .", ". . .", ". . ."}, 2, 0, White},
-        {"the same from the other side",              {". O X", ". . .", ". . ."}, 0, 0, White},
-        {"corner: two looks have no cell to walk",    {". X", ". ."}, 0, 0, Black},
-        {"corner, other colours on both lines",       {". X", "O ."}, 0, 0, Empty},
+        {"Black alone borders the board's region",    {". . . .", ". . . .", ". . . X", ". . . ."}, 1, 2, Black},
+        {"both colours border it",                    {". . . .", "X . . .", ". . . .", ". O . ."}, 1, 1, Empty},
+        {"a one-point eye",                           {". X . .", "X . X .", ". X . .", ". . . ."}, 1, 1, Black},
+        // The straight lines from the point meet nothing; the region still touches Black.
+        {"a stone off the point's lines still borders its region", {"X . .", ". . .", ". . ."}, 1, 1, Black},
+        {"White on the line, Black behind it in the region", {"X O .", ". . .", ". . ."}, 2, 0, Empty},
+        {"corner: Black alone",                       {". X", ". ."}, 0, 0, Black},
+        {"corner, both colours",                      {". X", "O ."}, 0, 0, Empty},
         {"empty board",                               {". . .", ". . .", ". . ."}, 1, 1, Empty},
-        {"up and down agree, left and right empty",   {". O .", ". . .", ". O ."}, 1, 1, White},
+        {"a wall splits the board",                   {". O .", ". O X", ". O ."}, 0, 2, White},
     };
     // clang-format on
     for (const OwnerCase& c : cases) {
@@ -49,18 +50,17 @@ struct CountCase {
     int black, white;
 };
 
-TEST(CountArea, FillsInScanOrderAndCountsCells) {
+TEST(CountArea, FillsEachRegionItsOneBorderingColourOwns) {
     // clang-format off
     const CountCase cases[] = {
-        // A1 neutral, A2 White (meets C2), A3 neutral: its up look now meets the fill on A2;
-        // judged on the board before any fill, A3 and B3 would be Black.
-        {"3 lines, White C2 and Black C3",
+        // Looking along the lines gave A2, B2 and C1 to White here, filling in scan order.
+        {"3 lines, White C2 and Black C3: one region both border",
          {". . .",
           ". . O",
           ". . X"},
-         {". . O",
-          "O O O",
-          ". . X"}, 1, 4},
+         {". . .",
+          ". . O",
+          ". . X"}, 1, 1},
         {"empty board",
          {". . .",
           ". . .",
@@ -73,13 +73,26 @@ TEST(CountArea, FillsInScanOrderAndCountsCells) {
           "O O"},
          {"X O",
           "O O"}, 1, 3},
-        {"neutral points stay empty and later looks pass them",
+        {"walls: the dame column stays empty",
          {"X . O",
-          ". . .",
-          ". . ."},
+          "X . O",
+          "X . O"},
          {"X . O",
-          "X X .",
-          "X X ."}, 5, 1},
+          "X . O",
+          "X . O"}, 3, 3},
+        // The fault the region count mends: the pair A1-B1 touches White on A2 and C1
+        // and Black on B2, so it is dame; every line from A1 meets White only.
+        {"an empty corner pair touching both colours is neutral",
+         {". . O X .",
+          "O X O X .",
+          "O X O X .",
+          "O X O X .",
+          "O X O X ."},
+         {". . O X X",
+          "O X O X X",
+          "O X O X X",
+          "O X O X X",
+          "O X O X X"}, 14, 9},
     };
     // clang-format on
     for (const CountCase& c : cases) {
@@ -94,23 +107,35 @@ TEST(CountArea, FillsInScanOrderAndCountsCells) {
     }
 }
 
-// One Black stone on D4 of the 19-line board: A1..C3 see nothing when examined and stay
-// neutral; every other empty point is filled Black.
-TEST(CountArea, SingleBlackStoneOnD4) {
+// One Black stone on D4 of the 19-line board borders the one region of the other 360
+// points: all of it is Black's. (Looking along lines left A1..C3 neutral: 352.)
+TEST(CountArea, SingleBlackStoneOnD4OwnsTheBoard) {
     GO g(19, 0);
     const Point d4 = pointAt("D4");
     g.board[d4.x][d4.y] = Black;
     g.CountArea();
-    EXPECT_EQ(g.blackArea, 352);
+    EXPECT_EQ(g.blackArea, 361);
     EXPECT_EQ(g.whiteArea, 0);
-    std::string neutral;
-    for (int x = 0; x < 19; ++x)
-        for (int y = 0; y < 19; ++y)
-            if (g.board[x][y] == Empty)
-                neutral += std::to_string(x) + std::to_string(y) + " ";
-            else
-                EXPECT_EQ(g.board[x][y], Black);
-    EXPECT_EQ(neutral, "00 01 02 10 11 12 20 21 22 ");  // A1 A2 A3 B1 B2 B3 C1 C2 C3
+}
+
+TEST(Regions, SplitsEmptyPointsAtStonesAndKeepsTheirBorders) {
+    GO g(3, 0);
+    setPosition(g, {". O .",
+                    "X O .",
+                    ". O X"});
+    const Regions r(g.board, g.size);
+    ASSERT_EQ(r.all().size(), 3u);
+    EXPECT_EQ(r.of(1, 0), Regions::kNone);
+    EXPECT_EQ(r.of(0, 0), r.of(0, 0));
+    EXPECT_NE(r.of(0, 0), r.of(0, 2));  // A1 and A3 are cut apart by A2's Black stone
+    EXPECT_EQ(r.of(2, 0), r.of(2, 1));
+    const EmptyRegion& right = r.all()[std::size_t(r.of(2, 0))];
+    EXPECT_TRUE(right.black && right.white);
+    EXPECT_EQ(right.points.size(), 2u);
+    const StoneBoard owners = r.owners();
+    EXPECT_EQ(owners[0][0], Empty);  // A1 touches A2's Black and B1's White
+    EXPECT_EQ(owners[2][0], Empty);
+    EXPECT_EQ(owners[1][1], Empty);  // a stone
 }
 
 }  // namespace

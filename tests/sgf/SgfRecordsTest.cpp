@@ -2,6 +2,7 @@
 // rules refuse, white space inside points, game info below the root, several games in one
 // file.
 #include <gtest/gtest.h>
+#include "files/Charset.h"
 
 #include "files/ProcessFile.h"
 #include "files/SgfCollection.h"
@@ -230,6 +231,60 @@ TEST(SgfCollections, EveryGameIsKept) {
             EXPECT_EQ(Shape(copy.games[i].tree), Shape(c.games[i].tree)) << i;
         else
             EXPECT_EQ(copy.games[i].text, c.games[i].text) << i;
+    }
+}
+
+// A file of several games with a bad byte: the note is said with the first game opened
+// and not again when another is; the whole file is written back as valid UTF-8.
+TEST(SgfCollections, BadBytesAreNotedWithTheFirstGameOpened) {
+    const std::string text = "(;CA[UTF-8]SZ[9]PB[Ann];B[ee])\n(;SZ[9]PB[Jos\xE9];B[cc])";
+    SgfCollection c;
+    ASSERT_TRUE(ParseSgfCollection(text, c).ok);
+    ASSERT_EQ(c.games.size(), 2u);
+    EXPECT_EQ(c.games[1].black, "Jos\u00E9");
+    GO g(19, 0);
+    SgfReadInfo info;
+    SgfGame game;
+    ASSERT_TRUE(PlayCollectionGame(c, 0, g, info, game).ok);
+    EXPECT_EQ(info.note.english(),
+              "PB at line 2 held bytes not valid UTF-8 (the charset CA names); each was read as "
+              "the Latin-1 character of that byte");
+    ASSERT_TRUE(PlayCollectionGame(c, 1, g, info, game).ok);
+    EXPECT_TRUE(info.note.empty()) << info.note.english();
+    EXPECT_TRUE(IsValidUtf8(FormatSgfCollection(c)));
+}
+
+// A file in which no game tree can be read, several of them or binary data that holds
+// "(;" by chance (a picture named .sgf), is refused with one message; a single damaged
+// game of text is listed, to be refused with its own reason when it is opened.
+TEST(SgfCollections, FileHoldingNoGameIsRefusedWithOneMessage) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string("\0\0\0\rIHDR", 8) + "(;\x01\x02]" + std::string(3, '\0') + "(;K)";
+    const struct {
+        std::string text;
+        std::string message;  // empty: listed as a game that cannot be read
+    } cases[] = {
+        {png, "not an SGF file: it holds binary data, and no game tree in it can be read ("},
+        {"(;SZ[9]5)\n(;SZ[9];B[aa]X)\n(;SZ",
+         "not an SGF file: none of its 3 game trees can be read (the first: unexpected "
+         "character '5' at line 1)"},
+        {"just some words", "not an SGF file: no game tree \"(;\" found"},
+        {"(;FF[4]SZ[9];B[aa];W[bb", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SgfCollection read;
+        read.games.resize(5);
+        const FileResult r = ParseSgfCollection(c.text, read);
+        if (c.message.empty()) {
+            ASSERT_TRUE(r.ok) << r.message;
+            ASSERT_EQ(read.games.size(), 1u);
+            EXPECT_FALSE(read.games[0].problem.empty());
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.message.substr(0, c.message.size()), c.message) << r.message;
+            EXPECT_EQ(read.games.size(), 5u);  // untouched
+        }
     }
 }
 

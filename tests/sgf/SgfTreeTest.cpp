@@ -10,6 +10,7 @@
 #include <iterator>
 #include <thread>
 
+#include "files/Charset.h"
 #include "files/SgfGameText.h"
 #include "files/SgfMarkup.h"
 #include "tests/sgf/SgfTestSupport.h"
@@ -176,31 +177,97 @@ TEST(SgfTree, CharsetNamedAfterTextHoldingTheBackslashByte) {
     EXPECT_EQ(info.blackName, "吴清源");
 }
 
-// Text that is not of its charset is refused with the property named, never shown with
-// replacement characters; so is a charset the system does not know.
-TEST(SgfTree, UndecodableTextIsRefusedNamingTheProperty) {
+// A byte that is not text of the charset costs one character, not the game: it is read as
+// its Latin-1 character (UTF-8, whose files often hold Latin-1 bytes) or as U+FFFD (a CJK
+// charset), the game opens, the note names each property that held such bytes once, and
+// the game is written back as valid UTF-8 that reads again without a note.
+TEST(SgfTree, BadBytesCostOneCharacterAndAreNotedOnce) {
+    const std::string latin1 = " held bytes not valid UTF-8 (the charset CA names); each was "
+                               "read as the Latin-1 character of that byte";
     const struct {
         std::string text;
-        std::string message;
+        const char* id;     // a property of the root or the first move
+        std::string value;  // as read
+        std::string note;
     } cases[] = {
-        {"(;CA[UTF-8]SZ[9]\nPB[Ann]PW[B\xff\xfe])", "PW at line 2: not valid UTF-8"},
-        {"(;CA[EUC-KR]SZ[9]\n;B[aa]C[ok]\n;W[bb]C[bad \xff\xff here])",
-         "C at line 3: not valid EUC-KR"},
-        {"(;CA[Shift_JIS]SZ[9]PB[\x82\xa0]GN[a][\x85\x40])", "GN at line 1: not valid Shift_JIS"},
-        {"(;CA[NO-SUCH-CHARSET]SZ[9])", "CA[NO-SUCH-CHARSET]: a charset this system cannot convert"},
+        {"(;FF[4]GM[1]CA[UTF-8]SZ[19];B[pd]C[\xE9ice move];W[dd])", "C", "\u00E9ice move",
+         "C at line 1" + latin1},
+        {"(;CA[UTF-8]SZ[9]\nPB[Ann]PW[B\xff\xfe];B[aa])", "PW", "B\u00FF\u00FE",
+         "PW at line 2" + latin1},
+        // A lead byte cut off by the end of the value, and a lone continuation byte.
+        {"(;CA[UTF-8]SZ[9]PB[Ren\xC3]GN[\x80]\n;B[aa]C[\xE9]\n;W[bb]C[x\xE9]\n;B[cc]N[\xFC]"
+         "\n;W[dd]C[\xE9\xE9])",
+         "PB", "Ren\u00C3",
+         "PB at line 1, GN at line 1, C at line 2 and 3 other places" + latin1},
+        {"(;CA[EUC-KR]SZ[9]\n;B[aa]C[ok]\n;W[bb]C[bad \xff\xff here])", nullptr, "",
+         "C at line 3 held bytes not valid EUC-KR (the charset CA names); each was read as the "
+         "replacement character U+FFFD"},
+        {"(;CA[Shift_JIS]SZ[9]PB[\x82\xa0]GN[a][\x85\x40];B[aa])", "PB", "\u3042",
+         "GN at line 1 held bytes not valid Shift_JIS (the charset CA names); each was read as "
+         "the replacement character U+FFFD"},
+        // The system's converter of a name for UTF-8 that is not read here passes on
+        // bytes beyond Unicode, which are no UTF-8 to anyone reading the text written.
+        {"(;CA[ISO-10646/UTF8/]SZ[9]PB[A\xF6\xBD\x90\xA5];B[aa])", "PB", "A\uFFFD\uFFFD\uFFFD\uFFFD",
+         "the text held bytes not valid ISO-10646/UTF8/ (the charset CA names); each was read "
+         "as the replacement character U+FFFD"},
+        // Marked UTF-8 by a byte order mark rather than CA.
+        {"\xEF\xBB\xBF(;SZ[9]PB[Jos\xE9];B[aa])", "PB", "Jos\u00E9",
+         "PB at line 1 held bytes not valid UTF-8; each was read as the Latin-1 character of "
+         "that byte"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        GO g = RandomGame(5, 9, 0, 40);
-        const GO before = g;
+        GO g(19, 0);
         SgfReadInfo info;
-        info.blackName = "Old";
-        info.whiteName = "Old";
-        const FileResult r = ParseSgf(c.text, g, info);
-        EXPECT_FALSE(r.ok);
-        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
-        EXPECT_TRUE(SameRecord(g, before));
+        SgfGame game;
+        const FileResult r = ParseSgf(c.text, g, info, game);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_GE(g.lastStep, 1);
+        EXPECT_EQ(info.note.english(), c.note);
+        const GameTree::Node first = game.tree.firstChild(GameTree::root());
+        if (c.id) {
+            const GameTree::Node at = game.tree.has(GameTree::root(), c.id) ? GameTree::root() : first;
+            EXPECT_EQ(game.tree.value(at, c.id), c.value);
+        }
+        SgfWriteInfo out;
+        static_cast<GameInfo&>(out) = info;
+        const std::string written = FormatSgf(game, g, out);
+        EXPECT_TRUE(IsValidUtf8(written)) << written;
+        EXPECT_NE(written.find("CA[UTF-8]"), std::string::npos) << written;
+        GO again(19, 0);
+        SgfReadInfo back;
+        SgfGame backGame;
+        ASSERT_TRUE(ParseSgf(written, again, back, backGame).ok);
+        EXPECT_TRUE(back.note.empty()) << back.note.english();
+        EXPECT_EQ(backGame.tree.Format(), written);
     }
+    // The EUC-KR comment keeps the good text around the two bad bytes.
+    GO g(19, 0);
+    SgfReadInfo info;
+    SgfGame game;
+    ASSERT_TRUE(ParseSgf(cases[3].text, g, info, game).ok);
+    EXPECT_EQ(game.tree.value(game.line[2], "C"), "bad \uFFFD\uFFFD here");
+}
+
+// A byte that cannot be read is noted with what else was odd in the game, in one note;
+// a charset the system does not know is still refused, changing nothing.
+TEST(SgfTree, BadBytesAreNotedWithTheGamesOtherOddities) {
+    GO g(19, 0);
+    SgfReadInfo info;
+    ASSERT_TRUE(ParseSgf("(;CA[UTF-8]SZ[9]PB[\xE9];B[aa];W[aa])", g, info).ok);
+    EXPECT_EQ(info.note.english(),
+              "PB at line 1 held bytes not valid UTF-8 (the charset CA names); each was read as "
+              "the Latin-1 character of that byte; move 2 is on a taken point; kept as recorded");
+
+    GO record = RandomGame(5, 9, 0, 40);
+    const GO before = record;
+    SgfReadInfo unknown;
+    const FileResult r = ParseSgf("(;CA[NO-SUCH-CHARSET]SZ[9])", record, unknown);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("CA[NO-SUCH-CHARSET]: a charset this system cannot convert"),
+              std::string::npos)
+        << r.message;
+    EXPECT_TRUE(SameRecord(record, before));
 }
 
 // A move made at a stepped-back position: the record drops the later steps, the tree

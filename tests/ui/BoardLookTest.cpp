@@ -126,10 +126,11 @@ TEST(BoardGeometryTable, LabelsKeepClearOfStones) {
     }
 }
 
-// Numbers of three digits get a smaller font than those of one or two, and every number
-// fits inside its stone, centred on the point.
-TEST(BoardNumbers, ThreeDigitsFitTheStone) {
-    for (int width : {300, 700, 1400}) {
+// Numbers follow the cell: half of it, narrowed until they fit inside the stone, centred
+// on the point, and never below 8 pixels. Three-digit numbers were 6 px tall at 19 lines
+// in an 800 x 600 window, and stayed small on a large board.
+TEST(BoardNumbers, SizedFromTheCellWithAFloor) {
+    for (int width : {300, 500, 700, 1400}) {
         GO game(19, 0);
         const int steps[] = {7, 42, 123, 361};
         for (int i = 0; i < 4; ++i) {
@@ -148,34 +149,46 @@ TEST(BoardNumbers, ThreeDigitsFitTheStone) {
             ASSERT_LT(i, 4) << c.call;
             heightOf[i] = c.fontHeight;
             const QFontMetrics m = metricsOf(c);
-            EXPECT_LE(m.horizontalAdvance(text), g.cell - 4) << width << " " << c.call;
+            EXPECT_GE(c.fontHeight, 8) << width << " " << c.call;
+            EXPECT_LE(c.fontHeight, std::max(8, g.cell / 2)) << width << " " << c.call;
+            // Above the floor a number fits its stone.
+            if (c.fontHeight > 8) {
+                EXPECT_LE(m.horizontalAdvance(text), g.cell - 4) << width << " " << c.call;
+            }
             EXPECT_NEAR(v[0] + m.horizontalAdvance(text) / 2.0, g.at(i), 1) << c.call;
         }
         EXPECT_EQ(heightOf[0], heightOf[1]) << width;
-        EXPECT_LT(heightOf[2], heightOf[1]) << width;
-        EXPECT_GT(heightOf[2], 0) << width;
+        EXPECT_LE(heightOf[2], heightOf[1]) << width;
+        EXPECT_EQ(heightOf[2], heightOf[3]) << width;
+        // On a large board three digits grow with the cell: a third of it or more.
+        if (g.cell >= 35) {
+            EXPECT_GE(heightOf[2], g.cell / 3) << width;
+        }
     }
 }
 
 class BoardLookForm : public ShownForm {
 protected:
-    // The red marker's first corner, or (-1, -1) when no marker is drawn.
-    QPoint markerCorner() {
+    // The centre of the last move's dot, or (-1, -1) when none is drawn: the one disc
+    // of its size, inside the stone it marks.
+    QPoint markerCentre() {
         std::vector<CanvasCall> log;
         form->board->canvas().setLog(&log);
         form->board->redraw();
         form->board->canvas().setLog(nullptr);
-        for (std::size_t i = 0; i + 1 < log.size(); ++i) {
+        const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), form->game.size);
+        const int r = BoardPainter::lastMoveRadius(g.cell);
+        for (const CanvasCall& c : log) {
             int v[4];
-            if (log[i].pen == form->boardLook->theme().marker && parseCall(log[i].call, "MoveTo", v))
-                return QPoint(v[0], v[1]);
+            if (parseCall(c.call, "Ellipse", v) && v[2] - v[0] == 2 * r + 1)
+                return QPoint(v[0] + r, v[1] + r);
         }
         return QPoint(-1, -1);
     }
-    QPoint cornerOf(const std::string& name) {
+    QPoint centreOf(const std::string& name) {
         const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), form->game.size);
         const QPoint p = pointOf(name);
-        return QPoint(int(g.at(p.x()) - 0.5 * g.cell), int(g.at(p.y()) - 0.5 * g.cell));
+        return QPoint(g.at(p.x()), g.at(p.y()));
     }
 };
 
@@ -205,19 +218,19 @@ TEST_F(BoardLookForm, MarkerOnTheShownStepsMove) {
     click("A1");
     click("B2");
     click("C3");
-    EXPECT_EQ(markerCorner(), cornerOf("C3"));
+    EXPECT_EQ(markerCentre(), centreOf("C3"));
     form->actionStepBack->trigger();
-    EXPECT_EQ(markerCorner(), cornerOf("B2"));
+    EXPECT_EQ(markerCentre(), centreOf("B2"));
     form->actionStepBack->trigger();
-    EXPECT_EQ(markerCorner(), cornerOf("A1"));
+    EXPECT_EQ(markerCentre(), centreOf("A1"));
     form->actionStepForward->trigger();
     form->actionStepForward->trigger();
     form->actionPass->trigger();
     click("D4");
     form->actionStepBack->trigger();  // step 4, the pass
-    EXPECT_EQ(markerCorner(), QPoint(-1, -1));
+    EXPECT_EQ(markerCentre(), QPoint(-1, -1));
     form->actionStepBack->trigger();
-    EXPECT_EQ(markerCorner(), cornerOf("C3"));
+    EXPECT_EQ(markerCentre(), centreOf("C3"));
 }
 
 // Each theme draws every element in its own colours: board, grid, label, star point,
@@ -260,8 +273,11 @@ TEST_F(BoardLookForm, EveryThemeDrawsEveryElementAtRatiosOneAndTwo) {
                 EXPECT_EQ(black, t.blackStone) << what;
                 EXPECT_EQ(white, t.whiteStone) << what;
             }
-            // The marker around A9, the last move, on its left side.
-            EXPECT_EQ(at(int(g.at(0) - 0.5 * c), g.at(8) + c / 4), t.marker) << what;
+            // The last move's dot on A9, a black stone: the stone's contrasting colour at
+            // its centre, the stone itself between the dot and the stone's edge.
+            EXPECT_EQ(at(g.at(0), g.at(8)), t.numberOnBlack) << what;
+            const int dot = BoardPainter::lastMoveRadius(c);
+            EXPECT_LT(at(g.at(0) + (dot + c / 2) / 2, g.at(8)).lightness(), 80) << what;
             // The territory mark on J1: the owner's stone colour at its centre, the board
             // a little further out, where a stone would have been.
             EXPECT_EQ(at(g.at(8) + 1, g.at(0) + 1), t.whiteStone) << what;

@@ -141,13 +141,12 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
     EXPECT_EQ(stone->pen, Qt::black);
     auto at = std::find_if(log.begin(), log.end(),
                            [](const CanvasCall& c) { return c.call == "Ellipse(18, 18, 51, 51)"; });
-    const std::vector<std::string> marker = {"MoveTo(17, 17)", "LineTo(17, 52)", "LineTo(52, 52)",
-                                             "LineTo(52, 17)", "LineTo(17, 17)"};
-    ASSERT_GE(log.end() - at, 6);
-    for (size_t i = 0; i < marker.size(); ++i) {
-        EXPECT_EQ(at[1 + i].call, marker[i]);
-        EXPECT_EQ(at[1 + i].pen, Qt::red);
-    }
+    // The last move's dot right after its stone: white on black, a sixth of the cell
+    // round the point (35, 35).
+    ASSERT_GE(log.end() - at, 2);
+    EXPECT_EQ(at[1].call, "Ellipse(30, 30, 41, 41)");
+    EXPECT_EQ(at[1].pen, Qt::white);
+    EXPECT_EQ(at[1].brush, Qt::white);
 
     const CanvasCall* star = findCall(log, "Ellipse(135, 135, 145, 145)");
     ASSERT_NE(star, nullptr);
@@ -167,7 +166,7 @@ TEST_F(BoardPicture, DrawsStoneMarkerStarPointAndLabels) {
     }
     EXPECT_EQ(findCall(log, "TextOut(665, 8, \"I\")"), nullptr);
     EXPECT_EQ(countPrefix(log, "TextOut("), 76);
-    EXPECT_EQ(countPrefix(log, "MoveTo("), 38 + 1);
+    EXPECT_EQ(countPrefix(log, "MoveTo("), 38);  // the grid's lines alone
 }
 
 // The grid's steps in their order: background, then per line its two numbers, its two
@@ -196,14 +195,16 @@ TEST_F(BoardPicture, GridDrawnInOrder) {
 }
 
 // Star points on 9 (3-3 and the centre), 13 (4-4 and the centre) and 19 lines; the
-// coordinate font is 29 - size points.
+// coordinate font is 29 - size points where the cell is not much larger than the window
+// first gave it.
 TEST_F(BoardPicture, StarPointsAndFontPerBoardSize) {
     struct Case {
         int lines, stars, font;
         const char* centre;
     };
+    // On 3 lines the cells are so large that the labels grow with them (in pixels).
     for (const Case& c : {Case{19, 9, 10, "K10"}, Case{13, 5, 16, "G7"}, Case{9, 5, 20, "E5"},
-                          Case{3, 0, 26, nullptr}}) {
+                          Case{3, 0, 0, nullptr}}) {
         newGame(c.lines);
         const auto log = recordRedraw(*form);
         EXPECT_EQ(countPrefix(log, "Ellipse("), c.stars) << c.lines;
@@ -274,9 +275,10 @@ TEST_F(BoardPicture, Pixels) {
         ASSERT_EQ(img.size(), QSize(700, 700));
         EXPECT_EQ(img.pixelColor(100, 300), kBoard);
         EXPECT_EQ(img.pixelColor(30, 40), QColor(Qt::black));    // A1, off its lines
-        EXPECT_EQ(img.pixelColor(345, 355), QColor(Qt::white));  // K10's stone
-        EXPECT_EQ(img.pixelColor(332, 340), QColor(Qt::red));    // K10's marker, left side
-        EXPECT_EQ(img.pixelColor(17, 30), kBoard);               // no marker left on A1
+        EXPECT_EQ(img.pixelColor(345, 358), QColor(Qt::white));  // K10's stone
+        EXPECT_EQ(img.pixelColor(350, 350), QColor(Qt::black));  // K10's dot, at its centre
+        EXPECT_EQ(img.pixelColor(340, 342), QColor(Qt::white));  // no dot beyond it
+        EXPECT_EQ(img.pixelColor(35, 35), QColor(Qt::black));    // no dot left on A1
         EXPECT_EQ(img.pixelColor(70, 100), QColor(Qt::black));   // a grid line
     }
 }
@@ -307,6 +309,7 @@ TEST_F(BoardPicture, RendersAtTwiceTheSize) {
     big.setDevicePixelRatio(2.0);
     form->board->render(big);
     EXPECT_EQ(big.pixelColor(60, 80), QColor(Qt::black));
-    EXPECT_EQ(big.pixelColor(34, 60), QColor(Qt::red));
+    EXPECT_EQ(big.pixelColor(70, 70), QColor(Qt::white));  // A1's dot at the point
+    EXPECT_EQ(big.pixelColor(34, 60), kBoard);              // nothing outside the stone
     EXPECT_EQ(big.pixelColor(200, 600), kBoard);
 }

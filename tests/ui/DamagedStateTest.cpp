@@ -328,7 +328,10 @@ TEST_F(DamagedState, RecentGamesCannotBeMade) {
         a.settle();
         first = a.autosave().folder();
         a.newGame(13);
-        EXPECT_EQ(hint(a), "A game could not be put in Recent Games and stays in " + first);
+        const QString told = "A game could not be put in Recent Games and stays in " + first;
+        EXPECT_EQ(hint(a), told);
+        // The whole sentence in the log too, where the hint line's cut does not reach.
+        EXPECT_EQ(logCount(a, told), 1);
         a.play({"D4", "E5"});
         a.settle();
         second = a.autosave().folder();
@@ -349,8 +352,10 @@ TEST_F(DamagedState, RecentGamesCannotBeMade) {
             << b.questions.asked.join("|").toStdString();
         EXPECT_TRUE(b.questions.asked[1].endsWith(", step 1?"))
             << b.questions.asked[1].toStdString();
-        EXPECT_EQ(hint(b),
-                  "A game could not be put in Recent Games and stays in " + root() + "/sessions");
+        const QString told =
+            "A game could not be put in Recent Games and stays in " + root() + "/sessions";
+        EXPECT_EQ(hint(b), told);
+        EXPECT_EQ(logCount(b, told), 1);
         EXPECT_TRUE(QFileInfo(first).isDir());
         EXPECT_TRUE(QFileInfo(second).isDir());
         b.questions.close = {SessionQuestions::CloseAnswer::DontSave};

@@ -209,8 +209,8 @@ TEST_F(Desktop, BoardPictureIsTheBoardAtTwiceTheSize) {
     EXPECT_EQ(picture.pixelColor(200, 600), board);
     EXPECT_EQ(picture.pixelColor(60, 80), QColor(Qt::black));    // A1's stone
     EXPECT_EQ(picture.pixelColor(690, 710), QColor(Qt::white));  // K10's stone
-    EXPECT_EQ(picture.pixelColor(664, 680), QColor(Qt::red));    // K10's marker, left side
-    EXPECT_EQ(picture.pixelColor(34, 60), board);                // none left on A1
+    EXPECT_EQ(picture.pixelColor(700, 700), QColor(Qt::black));  // K10's dot, at its centre
+    EXPECT_EQ(picture.pixelColor(70, 70), QColor(Qt::black));    // none left on A1
     EXPECT_EQ(picture.pixelColor(140, 200), QColor(Qt::black));  // a grid line
 
     // A1's stone holds its step, in white, only while Numbers is checked.

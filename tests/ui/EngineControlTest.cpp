@@ -650,3 +650,41 @@ TEST_F(EngineCommands, NoComputerMoveInEditMode) {
     form->editMode->actionEditMode->setChecked(false);
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
 }
+
+// A count by territory goes to the engine, when one is at hand: its territory lists check
+// the count, and the points the count gives a side that the engine does not are ringed on
+// the board, logged and said on the hint line. A count by area, or one the engine agrees
+// with, says nothing.
+TEST_F(EngineCommands, EngineTerritoryChecksACountByTerritory) {
+    // Black walls column B off, White column D; the engine leaves out Black's A1 (GTP A5,
+    // the top left) as needing a defensive move.
+    qputenv("FAKE_BLACK_TERRITORY", "A1 A2 A3 A4");
+    qputenv("FAKE_WHITE_TERRITORY", "E1 E2 E3 E4 E5");
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("territory.log"));
+    useEngine(fakeEngine(QStringLiteral("territory"), log));
+    for (const char* rules : {"Chinese", "Japanese"}) {
+        form->model().newGame(5, 0, Komi{1}, "2027-01-03", rules);
+        for (const char* p : {"B1", "D1", "B2", "D2", "B3", "D3", "B4", "D4", "B5", "D5"}) click(p);
+        for (int i = 0; i < 4; ++i) form->actionEnd->trigger();
+        ASSERT_EQ(form->gameStatus, Stop);
+        ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
+        QCoreApplication::processEvents();
+        if (std::string(rules) == "Chinese") {
+            EXPECT_FALSE(logged(log).contains("final_status_list black_territory")) << "by area";
+            EXPECT_TRUE(form->model().count()->doubtful.empty());
+            continue;
+        }
+        EXPECT_TRUE(logged(log).contains("final_status_list white_territory"));
+        ASSERT_EQ(form->model().count()->doubtful.size(), 1u);
+        EXPECT_EQ(form->logLines().last(), "1 point may need a defensive move: A1");
+        EXPECT_EQ(panel(7), "1 point may need a defensive move: A1");
+        // A ring in the theme's mark colour round A1, inside the cell.
+        const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), 5);
+        const int r = std::max(3, int(g.cell * 0.4));
+        const QColor ring = form->boardImage->picture.pixelColor(g.at(0) + r, g.at(0) + 1);
+        EXPECT_LT(std::abs(ring.blue() - 255) + ring.red() + ring.green(), 60) << ring.name().toStdString();
+    }
+    qunsetenv("FAKE_BLACK_TERRITORY");
+    qunsetenv("FAKE_WHITE_TERRITORY");
+}

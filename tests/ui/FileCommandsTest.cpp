@@ -38,7 +38,7 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
     EXPECT_EQ(lastLines(4),
               QStringList({QString(23, '-'), "1  Black  D4", "2  White  Q16", "3  Black  K10"}));
     EXPECT_EQ(form->whiteClockLabel->text(), "00:00:00");
-    EXPECT_EQ(form->boardImage->picture.pixelColor(332, 340), QColor(Qt::red));  // K10's marker
+    EXPECT_EQ(form->boardImage->picture.pixelColor(350, 350), QColor(Qt::white));  // Black K10's dot
     form->actionStepBack->trigger();
     EXPECT_EQ(form->game.board[9][9], Empty);
     EXPECT_EQ(panel(1), "2");

@@ -74,8 +74,10 @@ TEST(Frame, WindowSettingsAndStartingState) {
     EXPECT_EQ(form.clockTimer->interval(), 100);
     EXPECT_TRUE(form.clockTimer->isActive());
     EXPECT_EQ(form.sideSplitter->handleWidth(), 4);
-    EXPECT_EQ(form.sidePanel->minimumWidth(), 727 / 4);
-    EXPECT_EQ(form.boardArea->minimumWidth(), 727 / 4);
+    // Neither pane below a quarter of the width, nor below what its controls and a
+    // readable board need (Language.SmallestWindowShowsEveryControlWhole).
+    EXPECT_GE(form.sidePanel->minimumWidth(), 727 / 4);
+    EXPECT_GE(form.boardArea->minimumWidth(), 727 / 4);
     EXPECT_EQ(form.logLines(), QStringList({"Message", QString(26, '-'), QString(23, '-')}));
     EXPECT_TRUE(form.logEdit->isReadOnly());
     EXPECT_EQ(form.blackNameEdit->text(), "Black");
@@ -339,7 +341,8 @@ TEST_F(FrameShown, SpeedButtonsForwardToMenuCommands) {
 
 // Numbers redraws the board with the step numbers, and without them again.
 TEST_F(FrameShown, NumbersRedraws) {
-    click("D4");  // a Black stone at (140, 140)
+    click("D4");   // a Black stone at (140, 140)
+    click("Q16");  // White's, so D4 carries no last move's dot
     auto hasWhiteNumber = [&] {
         const QImage& img = form->boardImage->picture;
         for (int x = 132; x < 148; ++x)

@@ -17,6 +17,8 @@
 #include "ui/dialogs/GameInfoDialog.h"
 #include "ui/dialogs/NewGameDefaults.h"
 #include "files/ProcessFile.h"
+#include "tests/ui/EngineTestSupport.h"
+#include "ui/computer/EngineControl.h"
 
 namespace {
 
@@ -26,7 +28,10 @@ public:
     std::function<bool(GameInfo&)> answer = [](GameInfo&) { return false; };
     std::vector<GameInfo> shown;
 
-    bool edit(QWidget*, GameInfo& info) override {
+    std::vector<bool> newGames;
+
+    bool edit(QWidget*, GameInfo& info, bool newGame) override {
+        newGames.push_back(newGame);
         shown.push_back(info);
         GameInfo copy = info;
         if (!answer(copy)) return false;
@@ -87,6 +92,19 @@ TEST_F(GameInfoCommands, MenuItems) {
     form->blackNameEdit->setFocus();
     QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(editor.shown.size(), 1u);
+}
+
+// The dialog offers the rules' usual komi for a game begun here without moves only: not
+// once a move is made, nor for a record opened from a file.
+TEST_F(GameInfoCommands, UsualKomiOfferedForANewGameOnly) {
+    newGame(9);
+    form->actionGameInfo->trigger();
+    click("C3");
+    form->actionGameInfo->trigger();
+    writeFile(path("record.sgf"), "(;GM[1]FF[4]SZ[9]KM[6.5])");
+    ASSERT_TRUE(form->openGameFile(path("record.sgf")));
+    form->actionGameInfo->trigger();
+    EXPECT_EQ(editor.newGames, (std::vector<bool>{true, false, false}));
 }
 
 // A counted game with komi 6.5: the winner after the result block and in panel 7, and
@@ -413,7 +431,9 @@ TEST_F(GameInfoCommands, JapaneseRulesCountTerritoryAndPrisoners) {
                                          "Black__17  (territory 15, prisoners 2)",
                                          "White__36  (territory 36, prisoners 0)",
                                          "--------------------------", "White wins by 25.5"}));
-    EXPECT_EQ(panel(7), "White wins by 25.5");
+    // GNU Go checks the count by territory meanwhile, and agrees.
+    ASSERT_TRUE(waitUntil([this] { return !form->engineControl->busy(); }, 30000));
+    EXPECT_EQ(panel(7), "White wins by 25.5") << form->logLines().join('\n').toStdString();
     EXPECT_EQ(form->gameInfo.result.text, "W+25.5");
     // The filled board, as the area count leaves it; D5 stays empty.
     EXPECT_EQ(form->game.board[7][4], White);
@@ -421,7 +441,7 @@ TEST_F(GameInfoCommands, JapaneseRulesCountTerritoryAndPrisoners) {
 
     const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), 9);
     const QPoint h5(g.at(7), g.at(4));
-    const QPoint off(g.cell / 5, g.cell / 5);  // inside the stone, outside the mark
+    const QPoint off(g.cell / 3, g.cell / 10);  // inside the stone, outside the mark
     EXPECT_EQ(form->boardImage->picture.pixelColor(h5 + off), QColor(Qt::white));  // a stone
     form->boardLook->actionTerritoryMarks->setChecked(true);
     EXPECT_EQ(form->boardImage->picture.pixelColor(h5 + off), QColor(206, 234, 255));
@@ -435,12 +455,14 @@ TEST_F(GameInfoCommands, JapaneseRulesCountTerritoryAndPrisoners) {
 }
 
 // The dialog's Rules: the game's RU chosen in the list, another RU kept as written, none
-// left none; choosing territory rules brings komi 6.5 from 7.5, and area rules 7.5 back.
+// left none; for a new game choosing territory rules brings komi 6.5 from 7.5, and area
+// rules 7.5 back. A record's komi stays whatever rules are chosen: switching to Chinese
+// turned a recorded KM[6.5] into 7.5, and the result from W+1.5 into W+2.5.
 TEST(GameInfoDialogRules, ListAndKomi) {
     GameInfo info;
     info.komi = Komi{15};
     {
-        GameInfoDialog dialog(info);
+        GameInfoDialog dialog(info, nullptr, true);
         EXPECT_EQ(dialog.rules->currentData().toString(), "Chinese");
         EXPECT_EQ(dialog.info().rules, "");  // unchanged: no RU is written
         dialog.rules->setCurrentIndex(dialog.rules->findData("Japanese"));
@@ -451,6 +473,14 @@ TEST(GameInfoDialogRules, ListAndKomi) {
         dialog.rules->setCurrentIndex(dialog.rules->findData("Chinese"));
         EXPECT_EQ(dialog.komi->value(), 7.5);
         EXPECT_EQ(dialog.info().rules, "");
+    }
+    for (const auto& [komi, rules] : {std::pair{Komi{13}, "Chinese"}, std::pair{Komi{15}, "Japanese"}}) {
+        GameInfo record;
+        record.komi = komi;
+        GameInfoDialog dialog(record);
+        dialog.rules->setCurrentIndex(dialog.rules->findData(rules));
+        EXPECT_EQ(dialog.info().komi, komi) << rules;
+        EXPECT_EQ(dialog.info().rules, rules == std::string("Chinese") ? "" : rules);
     }
     info.rules = "korean";
     {

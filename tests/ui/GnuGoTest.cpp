@@ -96,7 +96,7 @@ TEST_F(GnuGo, StartedWithTheGamesRules) {
     const QStringList chinese = control().engine().startCommand();
     EXPECT_TRUE(chinese.contains("--chinese-rules")) << chinese.join(' ').toStdString();
     struct Japanese : GameInfoEditor {
-        bool edit(QWidget*, GameInfo& info) override {
+        bool edit(QWidget*, GameInfo& info, bool) override {
             info.rules = "Japanese";
             return true;
         }
@@ -136,7 +136,8 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
     QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, centre);
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Black);
     EXPECT_EQ(form->board->hint(), QPoint(-1, -1));
-    EXPECT_EQ(form->boardImage->picture.pixelColor(probe), QColor(0, 0, 0));
+    // The stone, beside the last move's dot at its centre.
+    EXPECT_EQ(form->boardImage->picture.pixelColor(centre + QPoint(c / 4, -c / 8)), QColor(0, 0, 0));
 }
 
 // One person plays Black by the engine's hints against the computer's White to the end

@@ -424,6 +424,57 @@ TEST(Language, EveryMenuItemIsTranslated) {
     }
 }
 
+// At its smallest the window shows every control whole, in every language: the side
+// panel's controls inside it, the status bar's captions and values apart and whole (the
+// hint line may be elided), and a 19-line board of 16-pixel cells. Narrower, at scale 2
+// and 800 px wide, captions overprinted their values, the clock mark, the handicap box
+// and "Save As Text" were cut, and the board shrank to 8-pixel cells.
+TEST(Language, SmallestWindowShowsEveryControlWhole) {
+    LanguageGuard guard;
+    QStringList codes = kTranslations;
+    codes.prepend(QStringLiteral("en"));
+    for (const QString& code : codes) {
+        Language::apply(code);
+        MainWindow form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.resize(1, 1);
+        QCoreApplication::processEvents();
+        const std::string where = code.toStdString();
+        EXPECT_EQ(form.size(), form.minimumSize()) << where;
+        EXPECT_LT(form.minimumWidth(), 727) << where;
+        EXPECT_LT(form.minimumHeight(), 548) << where;
+        // The side panel's controls, inside it and inside the window.
+        const QRect window = form.rect();
+        for (QWidget* w : form.controlPanel->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&form) || w->parentWidget()->inherits("QComboBox")) continue;
+            const QRect r(w->mapTo(&form, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(window.contains(r)) << where << " " << w->objectName().toStdString();
+            const QRect panel(form.sidePanel->mapTo(&form, QPoint(0, 0)), form.sidePanel->size());
+            EXPECT_TRUE(panel.contains(r)) << where << " " << w->objectName().toStdString();
+            if (auto* b = qobject_cast<QToolButton*>(w)) {
+                const QString text = b->text().remove(QLatin1Char('&'));
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(text), b->width()) << where << " " << text.toStdString();
+            }
+        }
+        // The status bar's panels but the hint line: apart, whole, and their text whole.
+        for (int i = 0; i < 7; ++i) {
+            QLabel* p = form.statusPanels[i];
+            const QRect r(p->mapTo(&form, QPoint(0, 0)), p->size());
+            EXPECT_TRUE(window.contains(r)) << where << " panel " << i;
+            EXPECT_LE(p->fontMetrics().horizontalAdvance(p->text()), p->contentsRect().width())
+                << where << " panel " << i << " " << p->text().toStdString();
+            if (i > 0) {
+                EXPECT_GT(p->x(), form.statusPanels[i - 1]->geometry().right()) << where << " panel " << i;
+            }
+        }
+        // The board takes its room and its cells read.
+        EXPECT_GE(form.board->cellSize(), 16) << where;
+        const int room = std::min(form.boardArea->width(), form.boardArea->height());
+        EXPECT_EQ(form.boardPanel->width(), BoardGeometryFor(room, 19).side) << where;
+    }
+}
+
 // A status word names a state of the game, never a command: the help says "press End and
 // the status becomes ...", which went round in a circle where Japanese and Korean called
 // PAUSE by the End command's word (終局, 종국) and Chinese STOP too (终局), and Japanese

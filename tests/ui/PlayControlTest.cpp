@@ -136,13 +136,14 @@ TEST_F(PlayControl, RefusedPassLogsNothing) {
     EXPECT_EQ(form->game.toMove, Black);
 }
 
-// A pass keeps the old picture with its marker until the next redraw, which has none.
+// A pass keeps the old picture with its marker until the next redraw, which has none:
+// the white dot at A1's centre gives way to the black stone.
 TEST_F(PlayControl, PassLeavesMarkerUntilRedraw) {
     click("A1");
     form->actionPass->trigger();
-    EXPECT_EQ(form->boardImage->picture.pixelColor(17, 30), QColor(Qt::red));
+    EXPECT_EQ(form->boardImage->picture.pixelColor(35, 35), QColor(Qt::white));
     form->boardBox->repaint();
-    EXPECT_NE(form->boardImage->picture.pixelColor(17, 30), QColor(Qt::red));
+    EXPECT_EQ(form->boardImage->picture.pixelColor(35, 35), QColor(Qt::black));
 }
 
 // The end of a 5-line game: End through Pause, Kill, Fill and Stop with the result block.

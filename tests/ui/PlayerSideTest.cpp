@@ -4,6 +4,10 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <cmath>
+#include <tuple>
+
+#include "ui/board/BoardLook.h"
 
 #include "ui/window/PlayerSide.h"
 #include "tests/ui/UiTestSupport.h"
@@ -97,4 +101,39 @@ TEST_F(PlayerSideForm, StatusPanelsShowTextWhole) {
     EXPECT_TRUE(panel(3).endsWith(kEllipsis));
     EXPECT_EQ(form->statusPanels[3]->toolTip(), huge);
     EXPECT_LE(form->statusPanels[3]->width(), 160);
+}
+
+// Classic keeps the form's colours (White's name and clock white on green); Wood and Dark
+// give both boxes colours that read at 4.5:1, where White's were white on lime (1.37:1).
+TEST_F(PlayerSideForm, BoxesReadInWoodAndDark) {
+    for (int id : {BoardTheme::Wood, BoardTheme::Dark, BoardTheme::Classic}) {
+        form->boardLook->setTheme(id, false);
+        QCoreApplication::processEvents();
+        const QString theme = QString::fromLatin1(boardTheme(id).key);
+        for (auto [box, name, clock] :
+             {std::tuple{form->blackBox, form->blackNameEdit, form->blackClockLabel},
+              std::tuple{form->whiteBox, form->whiteNameEdit, form->whiteClockLabel}}) {
+            // The box's ground, and as drawn beside its controls (the style shades it a
+            // little).
+            const QColor ground = box->palette().color(QPalette::Window);
+            const QColor drawn = box->grab().toImage().pixelColor(5, 36);
+            EXPECT_LT(std::abs(drawn.red() - ground.red()) + std::abs(drawn.green() - ground.green()) +
+                          std::abs(drawn.blue() - ground.blue()),
+                      16)
+                << theme.toStdString();
+            const QColor nameInk = name->palette().color(QPalette::Text);
+            const QColor clockInk = clock->palette().color(QPalette::WindowText);
+            EXPECT_EQ(name->palette().color(QPalette::Base), ground) << theme.toStdString();
+            if (id == BoardTheme::Classic) {
+                EXPECT_EQ(ground, QColor(Qt::green));
+                if (box == form->whiteBox) {
+                    EXPECT_EQ(nameInk, QColor(Qt::white));
+                    EXPECT_EQ(clockInk, QColor(Qt::white));
+                }
+                continue;
+            }
+            EXPECT_GE(contrastOf(nameInk, ground), 4.5) << theme.toStdString();
+            EXPECT_GE(contrastOf(clockInk, ground), 4.5) << theme.toStdString();
+        }
+    }
 }

@@ -86,6 +86,55 @@ TEST_F(FileCommands, RecordAgainstTheRulesOpensAndSaysSo) {
     EXPECT_EQ(form->game.board[6][6], Empty);
 }
 
+// A file labelled UTF-8 with a Latin-1 byte in a comment opens, its comment whole but for
+// that character, says so once in the log and panel 7, and is saved back as valid UTF-8.
+TEST_F(FileCommands, BadByteCostsOneCharacterNotTheRecord) {
+    writeFile(path("latin.sgf"), "(;FF[4]GM[1]CA[UTF-8]SZ[19];B[pd]C[\xE9ice move];W[dd])");
+    ASSERT_TRUE(form->openGameFile(path("latin.sgf")));
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    const QString said = "C at line 1 held bytes not valid UTF-8 (the charset CA names); each "
+                         "was read as the Latin-1 character of that byte";
+    EXPECT_EQ(form->logLines().count(said), 1);
+    // Whole in panel 7, or in its tooltip where the panel cuts it short.
+    const QLabel* hint = form->statusPanels[7];
+    EXPECT_EQ(hint->toolTip().isEmpty() ? hint->text() : hint->toolTip(), said);
+    EXPECT_EQ(form->game.lastStep, 2);
+    ASSERT_NE(form->model().tree(), nullptr);
+    EXPECT_EQ(form->model().tree()->tree.value(form->model().tree()->line[1], "C"), "\u00E9ice move");
+    dialogs.names = {path("latin.sgf")};
+    form->onSaveSgf();
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    const QByteArray saved = contents(path("latin.sgf"));
+    EXPECT_TRUE(saved.isValidUtf8());
+    EXPECT_TRUE(saved.contains("C[\xC3\xA9ice move]")) << saved.toStdString();
+}
+
+// What is no game file says so in one message: a picture named .sgf (once listed as four
+// broken games) and a text file named .go. The game shown stays.
+TEST_F(FileCommands, FilesHoldingNoGameAreRefusedWithOneMessage) {
+    QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR(;\x01]\0(;K)\0(;\x02)(;", 32);
+    writeFile(path("picture.sgf"), png);
+    writeFile(path("notes.go"), "(;FF[4]GM[1]SZ[19];B[pd];W[dd])\n");
+    click("C3");
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"picture.sgf", "picture.sgf: not an SGF file: it holds binary data"},
+        {"notes.go", "notes.go: not a Pebbler process file: too short: 32 bytes, expected 25368"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        EXPECT_FALSE(form->openGameFile(path(c.name)));
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages.front().contains(c.message)) << dialogs.messages.front().toStdString();
+        EXPECT_FALSE(dialogs.asked.join(' ').contains("games:")) << dialogs.asked.join(' ').toStdString();
+        EXPECT_EQ(form->game.lastStep, 1);
+    }
+}
+
 // A resigned record with a time limit opens stopped: no clock runs, the result shows, and
 // saving writes the result it had.
 TEST_F(FileCommands, FinishedRecordStaysFinished) {

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,17 @@ struct GameSessionTestAccess {
     static GO& record(GameModel& session) { return session.record_; }
 };
 inline GO& recordOf(MainWindow& form) { return GameSessionTestAccess::record(form.model()); }
+
+// The contrast of two colours as the web's accessibility guidelines define it, 1 to 21;
+// text reads at 4.5 or more.
+inline double contrastOf(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // The point named like "D4" on a board: column letter (no I), row number from the top.
 inline QPoint pointOf(const std::string& name) {

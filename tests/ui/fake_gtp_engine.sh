@@ -9,6 +9,8 @@
 #   flood    starts an answer to genmove and reg_genmove that never ends
 #   slow     answers genmove and reg_genmove with E5 after half a second
 #   banner   prints lines of its own before its first answer, then answers as good does
+#   territory answers final_status_list black_territory and white_territory with
+#            $FAKE_BLACK_TERRITORY and $FAKE_WHITE_TERRITORY, dead with none
 # Every command received is appended to LOG.
 mode=$1
 log=${2:-/dev/null}
@@ -39,7 +41,16 @@ while IFS= read -r line; do
                 flood) printf '= ' && exec yes E5 ;;
                 *) answer E5 ;;
             esac ;;
-        final_status_list) answer "A1 B2" ;;
+        final_status_list)
+            if [ "$mode" = territory ]; then
+                case "${line##* }" in
+                    black_territory) answer "$FAKE_BLACK_TERRITORY" ;;
+                    white_territory) answer "$FAKE_WHITE_TERRITORY" ;;
+                    *) answer "" ;;
+                esac
+            else
+                answer "A1 B2"
+            fi ;;
         estimate_score) answer "W+3.5 (upper bound: 4.0, lower: 3.0)" ;;
         quit) answer ""; exit 0 ;;
         *) printf '? unknown command\n\n' ;;

@@ -56,6 +56,7 @@ void BoardLook::setTheme(int id, bool remember) {
     themeItems[theme_->id]->setChecked(true);
     if (remember) Settings().setValue(kThemeKey, QString::fromLatin1(theme_->key));
     redraw_();
+    emit themeChanged(*theme_);
 }
 
 void BoardLook::apply(BoardPainter& painter, const std::optional<StoneBoard>& territory) const {

@@ -35,6 +35,10 @@ public:
     // territory is to be marked.
     void apply(BoardPainter& painter, const std::optional<StoneBoard>& territory) const;
 
+signals:
+    // Another theme was chosen: what else takes its colours follows.
+    void themeChanged(const BoardTheme& theme);
+
 private:
     std::function<void()> redraw_;
     const BoardTheme* theme_;

@@ -14,8 +14,14 @@ struct BoardTheme {
     QColor board, outline, grid, star, label;
     QColor blackStone, blackPen, whiteStone, whitePen;
     bool shadedStones;  // stones drawn with light and shadow (one sprite per size)
-    QColor marker;      // the last move's square
+    // Figures on a stone, and the last move's dot: each stone's contrasting colour.
     QColor numberOnBlack, numberOnWhite;
+    // A record's marks, lines and arrows on the empty board, and the count's doubtful
+    // points; its labels' text there. Both read at 4.5:1 or better on the board.
+    QColor mark, labelText;
+    // The players' boxes: ground and text, Black's and White's; a text colour that is not
+    // valid is the window's own text colour.
+    QColor blackBox, blackBoxText, whiteBox, whiteBoxText;
 };
 
 // The theme `id`; an unknown id gives Classic.

@@ -13,6 +13,8 @@
 namespace {
 
 const QString kCoordinateFont = QStringLiteral("Courier New");
+// The smallest text the board draws, in pixels: figures, coordinates and labels.
+constexpr int kSmallestText = 8;
 
 }  // namespace
 
@@ -45,9 +47,11 @@ QSize labelBox(int lines, int pixels) {
 }
 
 // The coordinates' font: 29 - lines points as always, smaller where the cells are too
-// small for it, so that labels stay apart from each other in a small window.
+// small for it (never below the smallest text that reads), and growing with the cell
+// where the board is larger than the window it was first laid out in.
 int labelPixelsFor(int lines, int cell) {
-    return std::min(Canvas::pointsToPixels(29 - lines), std::max(8, int(cell * 0.45)));
+    const int first = std::min(Canvas::pointsToPixels(29 - lines), std::max(kSmallestText, int(cell * 0.45)));
+    return std::max(first, int(cell * 0.375));
 }
 
 }  // namespace
@@ -198,15 +202,12 @@ void BoardPainter::DrawStone(int x, int y) {
     if (territory_ && (*territory_)[x][y] != Empty) return;
     drawDisc(x, y, s, false);
     if (x == shown_.x && y == shown_.y) {
-        canvas_.setPenColor(theme_->marker);
-        canvas_.setBrushColor(theme_->marker);
-        const int x0 = int(g_.at(x) - 0.5 * g_.cell), x1 = int(g_.at(x) + 0.5 * g_.cell);
-        const int y0 = int(g_.at(y) - 0.5 * g_.cell), y1 = int(g_.at(y) + 0.5 * g_.cell);
-        canvas_.MoveTo(x0, y0);
-        canvas_.LineTo(x0, y1);
-        canvas_.LineTo(x1, y1);
-        canvas_.LineTo(x1, y0);
-        canvas_.LineTo(x0, y0);
+        // A dot of the stone's contrasting colour, growing with the stone, well inside it.
+        const QColor ink = s == Black ? theme_->numberOnBlack : theme_->numberOnWhite;
+        canvas_.setPenColor(ink);
+        canvas_.setBrushColor(ink);
+        const int r = lastMoveRadius(g_.cell), cx = g_.at(x), cy = g_.at(y);
+        canvas_.Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
     }
 }
 
@@ -225,11 +226,12 @@ void BoardPainter::DrawNumbers() {
             canvas_.setFontName(kCoordinateFont);
             canvas_.setFontColor(black ? t.numberOnBlack : t.numberOnWhite);
             const QString s = QString::number(placed->step);
-            // Up to two digits at half a cell, as always; more get a smaller font, and
-            // any text is narrowed until it fits inside the stone.
-            int height = s.size() <= 2 ? int(c * 0.5) : int(c * 0.36);
+            // Half a cell, narrowed until the figures fit inside the stone, but never
+            // below the smallest text that reads.
+            int height = std::max(kSmallestText, int(c * 0.5));
             canvas_.setFontHeight(height);
-            while (height > 6 && canvas_.TextWidth(s) > c - 4) canvas_.setFontHeight(--height);
+            while (height > kSmallestText && canvas_.TextWidth(s) > c - 4)
+                canvas_.setFontHeight(--height);
             const int h = canvas_.TextHeight(s);
             const int w = canvas_.TextWidth(s);
             canvas_.TextOut(int(g_.at(x) - w * 0.5), int(g_.at(y) - h * 0.5), s);
@@ -248,7 +250,7 @@ void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
             const SgfMarkup::Shape shape = markup.shape[x][y];
             if (shape == SgfMarkup::None) continue;
             // Marks stand out against what is under them.
-            const QColor ink = s == Black ? Qt::white : s == White ? Qt::black : Qt::blue;
+            const QColor ink = markInk(s);
             const QColor under = s == Black ? Qt::black : s == White ? Qt::white : board;
             const int cx = g_.at(x), cy = g_.at(y), r = std::max(2, c / 4);
             canvas_.setPenColor(ink);
@@ -286,14 +288,15 @@ void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
             }
             canvas_.setPenWidth(1);
         }
-    // Lines and arrows from point to point, an arrow's head two strokes at its end.
-    canvas_.setPenColor(Qt::blue);
-    canvas_.setPenWidth(2);
+    // Lines and arrows from point centre to point centre, an arrow's head two strokes at
+    // its end.
+    canvas_.setPenColor(theme_->mark);
+    canvas_.setPenWidth(std::max(2, c / 12));
     for (const auto* segments : {&markup.lines, &markup.arrows})
         for (const SgfMarkup::Segment& s : *segments) {
             if (std::max({s.x0, s.y0, s.x1, s.y1}) >= n) continue;
-            const double x0 = (s.x0 + 1) * c, y0 = (s.y0 + 1) * c, x1 = (s.x1 + 1) * c,
-                         y1 = (s.y1 + 1) * c;
+            const double x0 = g_.at(s.x0), y0 = g_.at(s.y0), x1 = g_.at(s.x1), y1 = g_.at(s.y1);
+            if (x0 == x1 && y0 == y1) continue;
             canvas_.MoveTo(int(x0), int(y0));
             canvas_.LineTo(int(x1), int(y1));
             if (segments != &markup.arrows) continue;
@@ -309,10 +312,10 @@ void BoardPainter::DrawMarkup(const SgfMarkup& markup) {
     for (const SgfMarkup::Label& label : markup.labels) {
         if (label.x >= n || label.y >= n) continue;
         const Stone s = game_.board[label.x][label.y];
-        canvas_.setBrushColor(s == Black ? Qt::black : s == White ? Qt::white : board);
+        canvas_.setBrushColor(s == Black ? theme_->blackStone : s == White ? theme_->whiteStone : board);
         canvas_.setFontName(kCoordinateFont);
-        canvas_.setFontColor(s == Black ? Qt::white : Qt::black);
-        canvas_.setFontHeight(int(c * 0.5));
+        canvas_.setFontColor(s == Empty ? theme_->labelText : markInk(s));
+        canvas_.setFontHeight(std::max(kSmallestText, int(c * 0.5)));
         const QString text = QString::fromStdString(label.text);
         const int h = canvas_.TextHeight(text);
         const int w = canvas_.TextWidth(text);
@@ -345,12 +348,36 @@ void BoardPainter::drawBoard(bool numbers, const SgfMarkup* markup) {
         for (int y = 0; y < game_.size; ++y) DrawStone(x, y);
     if (numbers) DrawNumbers();
     if (markup && !markup->empty) DrawMarkup(*markup);
+    if (doubtful_) DrawDoubtful(*doubtful_);
     if (territory_) DrawTerritory(*territory_);
 }
 
+void BoardPainter::DrawDoubtful(const std::vector<Point>& points) {
+    const int r = std::max(3, int(g_.cell * 0.4));
+    canvas_.setPenColor(theme_->mark);
+    canvas_.setPenWidth(std::max(2, g_.cell / 12));
+    for (const Point& p : points) {
+        if (p.x >= game_.size || p.y >= game_.size) continue;
+        // A ring on the point, over the count's fill or the empty board.
+        const Stone s = territory_ ? Empty : game_.board[p.x][p.y];
+        canvas_.setBrushColor(s == Black ? theme_->blackStone : s == White ? theme_->whiteStone : theme_->board);
+        const int cx = g_.at(p.x), cy = g_.at(p.y);
+        canvas_.Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+    }
+    canvas_.setPenWidth(1);
+}
+
+QColor BoardPainter::markInk(Stone under) const {
+    return under == Black ? theme_->numberOnBlack : under == White ? theme_->numberOnWhite : theme_->mark;
+}
+
+int BoardPainter::lastMoveRadius(int cell) { return std::max(1, int(cell * 0.16)); }
+
+int BoardPainter::territoryRadius(int cell) { return std::max(3, cell / 4); }
+
 void BoardPainter::DrawTerritory(const StoneBoard& owner) {
     const BoardTheme& t = *theme_;
-    const int r = std::max(2, g_.cell / 6);
+    const int r = territoryRadius(g_.cell);
     for (int x = 0; x < game_.size; ++x)
         for (int y = 0; y < game_.size; ++y) {
             const Stone s = owner[x][y];

@@ -72,7 +72,8 @@ public:
     void DrawGrid();
     // A star-point dot where vertical line a crosses horizontal line b (lines count from 1).
     void DrawStarPoint(int a, int b);
-    // The stone on (x, y), if any, and the red marker when it is the shown step's move.
+    // The stone on (x, y), if any, with a dot of its contrasting colour when it is the
+    // shown step's move.
     void DrawStone(int x, int y);
     // The step of each point's newest placement, centred on the point, in a font whose
     // text fits the stone.
@@ -83,11 +84,15 @@ public:
     void DrawMarkup(const SgfMarkup& markup);
     // A move's judgement ("!", "?!") small at the upper right of its stone on (x, y).
     void DrawMoveNote(int x, int y, const QString& note);
-    // A small square of the owner's colour on every point `owner` gives to a side, drawn
-    // on the empty board (the stones the count filled in are left out).
+    // A square of the owner's colour, half a cell across (clearly larger than a star
+    // point, which it covers), on every point `owner` gives to a side, drawn on the empty
+    // board (the stones the count filled in are left out).
     void DrawTerritory(const StoneBoard& owner);
+    // A ring in the theme's mark colour on each of `points`: the count's points an engine
+    // judged otherwise.
+    void DrawDoubtful(const std::vector<Point>& points);
     // The whole picture: grid, every stone, the numbers when `numbers` is set, then the
-    // markup when there is any, then the territory marks when set.
+    // markup when there is any, then the doubtful points and the territory marks when set.
     void drawBoard(bool numbers, const SgfMarkup* markup = nullptr);
     // Row labels count from the bottom line up (1 at the bottom) instead of from the top.
     void setRowsFromBottom(bool fromBottom) { rowsFromBottom_ = fromBottom; }
@@ -96,6 +101,13 @@ public:
     // Territory to mark after a count, nullptr for none; the board's filled-in stones on
     // those points are then not drawn.
     void setTerritory(const StoneBoard* owner) { territory_ = owner; }
+    // The count's doubtful points to ring, nullptr for none.
+    void setDoubtful(const std::vector<Point>* points) { doubtful_ = points; }
+
+    // The radius of the last move's dot, and the half side of a territory mark, in a cell
+    // of `cell` pixels.
+    static int lastMoveRadius(int cell);
+    static int territoryRadius(int cell);
 
     // The point whose move the shown step made, or (-1, -1) when that step was a pass or
     // no step at all: the last move at the last step, the stepped-to one before it.
@@ -103,6 +115,8 @@ public:
 
 private:
     void drawDisc(int x, int y, Stone s, bool dimmed);
+    // What a mark is drawn in on a point holding `under`.
+    QColor markInk(Stone under) const;
 
     const GO& game_;
     Canvas& canvas_;
@@ -111,5 +125,6 @@ private:
     bool rowsFromBottom_ = false;
     const BoardTheme* theme_;
     const StoneBoard* territory_ = nullptr;
+    const std::vector<Point>* doubtful_ = nullptr;
     Point shown_;
 };

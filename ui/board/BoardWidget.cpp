@@ -167,6 +167,7 @@ void BoardWidget::render(QImage& target) {
                                  ? SgfMarkup{}
                                  : MarkupOf(model_.tree()->tree, shown, game.size);
     if (look_) look_->apply(painter, countTerritory_);
+    if (countTerritory_ && model_.count()) painter.setDoubtful(&model_.count()->doubtful);
     if (!countTerritory_ && estimated_)
         if (const StoneBoard* territory = estimated_()) painter.setTerritory(territory);
     painter.drawBoard(numbers_ && numbers_(), markup.empty ? nullptr : &markup);

@@ -17,6 +17,7 @@
 #include "ui/board/PaintBox.h"
 #include "model/GameModel.h"
 #include "ui/board/RowNumbering.h"
+#include "ui/review/LogFormat.h"
 #include "ui/settings/Settings.h"
 #include "ui/hint/StatusHint.h"
 #include "ui/language/Translatable.h"
@@ -257,6 +258,8 @@ void EngineControl::follow(const ModelChange& change) {
     const GameParts position = P::Board | P::Step | P::Played | P::Status | P::Line | P::TreeShape;
     const bool byHand = change.has(P::Markup) && !change.replaced();
     if (byHand || !change.any(position | P::Info | P::Editing | kGameReplaced)) return;
+    // The engine's own check of the count changes nothing it is asked about.
+    if (change.what == GameChange::CountChecked) return;
     ++changes_;
     if (change.any(P::Opened | P::Restored)) {
         // A record opened is looked at, not played on, until the user says so.
@@ -287,6 +290,63 @@ void EngineControl::follow(const ModelChange& change) {
     parts_.hint.clear(StatusHint::Source::Engine);
     refreshActions();
     maybeComputerMove();
+    maybeCheckCount();
+}
+
+void EngineControl::maybeCheckCount() {
+    const std::optional<GameCount>& count = model_.count();
+    if (model_.status() != Stop || !count || !count->byTerritory ||
+        model_.countRevision() == checkedCount_ || !usable(engine_))
+        return;
+    checkedCount_ = model_.countRevision();
+    // The position as play left it, dead stones on: their shape is what may leave a
+    // point short of a defensive move.
+    GO played = model_.record();
+    const StoneBoard board = PlayedBoard(played, model_.startStones());
+    for (int x = 0; x < played.size; ++x)
+        for (int y = 0; y < played.size; ++y) played.board[x][y] = board[x][y];
+    const double komi = gameKomi(model_);
+    const std::vector<std::string> position = GtpPositionCommands(played, model_.startStones(), komi);
+    const std::vector<std::string> fallback = GtpBoardCommands(played, komi);
+    struct Answers {
+        StoneBoard territory{};
+        bool failed = false;
+    };
+    auto answers = std::make_shared<Answers>();
+    const std::uint64_t asked = checkedCount_;
+    const int size = played.size;
+    for (Stone side : {Black, White}) {
+        const std::string command = side == Black ? "final_status_list black_territory"
+                                                  : "final_status_list white_territory";
+        engine_->request(position, fallback, command, GtpEngine::Wait::Thinking,
+                         [this, answers, asked, size, side](const GtpResult& r) {
+                             if (r.status == GtpResult::Failed || asked != model_.countRevision() ||
+                                 answers->failed)
+                                 return;
+                             const auto points =
+                                 r.ok() ? ParseGtpVertexList(r.text.toStdString(), size) : std::nullopt;
+                             if (!points) {
+                                 answers->failed = true;
+                                 report(tr("no territory to check the count: ") + r.text);
+                                 return;
+                             }
+                             for (const Point& p : *points) answers->territory[p.x][p.y] = side;
+                             if (side == White) checkTerritory(answers->territory);
+                         });
+    }
+}
+
+void EngineControl::checkTerritory(const StoneBoard& territory) {
+    if (!model_.checkCount(territory)) return;
+    const GameLog& log = model_.log();
+    if (model_.count()->doubtful.empty() || log.size() == 0 ||
+        log[log.size() - 1].kind != LogEntry::Kind::Doubtful)
+        return;
+    const LogEntry entry = log[log.size() - 1];
+    const RowNumbering& rows = parts_.rows;
+    const int size = model_.record().size;
+    parts_.hint.show(StatusHint::Source::Engine,
+                     [entry, &rows, size] { return doubtfulText(entry, rows, size); });
 }
 
 bool EngineControl::takeBoardClick(const BoardClick& click) {

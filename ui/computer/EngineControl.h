@@ -9,6 +9,7 @@
 
 #include "ui/computer/EngineList.h"
 #include "model/GameStatus.h"
+#include "game/Regions.h"
 #include "game/Stone.h"
 #include "model/GameModel.h"
 #include "ui/board/BoardWidget.h"
@@ -110,6 +111,12 @@ private:
     bool usable(const GtpEngine* engine) const;
     void showBusy(bool busy);
     void refreshActions();
+    // A count by territory not checked yet goes to the engine, when one is at hand: its
+    // territory of the position play left, compared by the model (GameModel::checkCount),
+    // and the points that may need a defensive move said on the hint line.
+    void maybeCheckCount();
+    // The engine's territory given to the model; its doubtful points on the hint line.
+    void checkTerritory(const StoneBoard& territory);
     // Asks the engine for the computer's move when it is the computer's turn in play.
     void maybeComputerMove();
     void askMove(int attempt);
@@ -140,6 +147,7 @@ private:
     // leaves the side, and the name from before comes back with the next new game.
     bool playedThisGame_[2] = {false, false}, nameBackAtNewGame_[2] = {false, false};
     int changes_ = 0;         // counts the game's changes; an answer for an older one is stale
+    std::uint64_t checkedCount_ = 0;  // the model's count last given to the engine
     bool moveAsked_ = false;  // a genmove is out
     Stone askedSide_ = Empty;  // for this side
     // The computer's turn waits for the user: after opening a record or stopping a think,

@@ -64,7 +64,7 @@ QString propertyLines(const std::vector<RootProperty>& properties) {
 
 }  // namespace
 
-GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
+GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent, bool newGame)
     : QDialog(parent), original_(info) {
     setObjectName(QStringLiteral("GameInfoDialog"));
     setWindowTitle(tr("Game Info"));
@@ -127,9 +127,10 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent)
         rules->setCurrentIndex(rules->count() - 1);
     }
     rulesShown_ = rules->currentIndex();
-    // Territory is counted with 6.5 komi, area with 7.5: a change of rules brings its komi
-    // along when the komi was the other rules' usual one.
-    connect(rules, &QComboBox::currentIndexChanged, this, [this] {
+    // Territory is counted with 6.5 komi, area with 7.5: for a new game a change of rules
+    // brings its komi along when the komi was the other rules' usual one. A record's komi
+    // is the game's, whatever rules it is counted by.
+    if (newGame) connect(rules, &QComboBox::currentIndexChanged, this, [this] {
         const bool territory = CountsTerritory(RulesFromText(utf8(rules->currentData().toString())));
         if (territory && komi->value() == 7.5) komi->setValue(6.5);
         if (!territory && komi->value() == 6.5) komi->setValue(7.5);
@@ -176,8 +177,8 @@ GameInfo GameInfoDialog::info() const {
     return out;
 }
 
-bool GameInfoDialogEditor::edit(QWidget* parent, GameInfo& info) {
-    GameInfoDialog dialog(info, parent);
+bool GameInfoDialogEditor::edit(QWidget* parent, GameInfo& info, bool newGame) {
+    GameInfoDialog dialog(info, parent, newGame);
     if (dialog.exec() != QDialog::Accepted) return false;
     info = dialog.info();
     return true;

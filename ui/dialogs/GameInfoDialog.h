@@ -17,7 +17,9 @@ class QWidget;
 class GameInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit GameInfoDialog(const GameInfo& info, QWidget* parent = nullptr);
+    // `newGame`: the game has no moves yet and began here, so choosing the rules brings
+    // their usual komi; a record's komi stays as it is unless typed.
+    explicit GameInfoDialog(const GameInfo& info, QWidget* parent = nullptr, bool newGame = false);
 
     // The info as shown now: the fields of the dialog, the komi to the nearest half
     // point, the result read from its text (kept as it was while that is unchanged), and
@@ -51,13 +53,14 @@ private:
 class GameInfoEditor {
 public:
     virtual ~GameInfoEditor() = default;
-    // Shows `info` for editing. True, with `info` replaced by the edited one, when the
-    // user accepts; false, with `info` as it was, when the user cancels.
-    virtual bool edit(QWidget* parent, GameInfo& info) = 0;
+    // Shows `info` for editing, of a game that has no moves yet and began here when
+    // `newGame`. True, with `info` replaced by the edited one, when the user accepts;
+    // false, with `info` as it was, when the user cancels.
+    virtual bool edit(QWidget* parent, GameInfo& info, bool newGame) = 0;
 };
 
 // The real dialog, shown modally.
 class GameInfoDialogEditor : public GameInfoEditor {
 public:
-    bool edit(QWidget* parent, GameInfo& info) override;
+    bool edit(QWidget* parent, GameInfo& info, bool newGame) override;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <algorithm>
@@ -14,6 +15,10 @@
 namespace {
 
 constexpr int kStatusBarHeight = 19;
+// What the hint line keeps at least when the window is at its smallest (it elides the rest).
+constexpr int kSmallestHint = 60;
+// What the bar takes beside its panels: its edge and the size grip.
+constexpr int kStatusEdges = 18;
 // Pixels a sunken panel's frame and text margins take from its width.
 constexpr int kPanelPadding = 6;
 
@@ -107,6 +112,26 @@ void StatusBar::refresh() {
                               : translated(QT_TRANSLATE_NOOP("MainWindow", "None"));
     setPanelText(panels[3], mover, kStatusPanels[3].width);
     setPanelText(panels[5], statusWord(model_.status()), kStatusPanels[5].width);
+}
+
+int StatusBar::fitCaptions() {
+    const int gap = std::max(0, bar->layout()->spacing());
+    int least = kStatusEdges + kSmallestHint;
+    for (int i = 0; i < kPanels - 1; ++i) {
+        QLabel* panel = panels[i];
+        const int text = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth() + 4;
+        if (kStatusPanels[i].label) panel->setFixedWidth(std::max(kStatusPanels[i].width, text));
+        least += panel->width() + gap;
+    }
+    return least;
+}
+
+void StatusBar::fitHintLine(int width) {
+    const int gap = std::max(0, bar->layout()->spacing());
+    int room = width - 2 - kStatusEdges;
+    for (int i = 0; i < kPanels - 1; ++i) room -= panels[i]->width() + gap;
+    const int least = std::clamp(room, kSmallestHint, kStatusPanels[7].width);
+    if (panels[7]->minimumWidth() != least) panels[7]->setMinimumWidth(least);
 }
 
 void StatusBar::retranslate() {

@@ -45,6 +45,14 @@ public:
     void refresh();
     // A new language: the hint line and the panels' values again.
     void retranslate();
+    // Widens each caption's panel to show it whole in the language shown, and gives the
+    // bar's least width then: every caption and value whole, the hint line at its
+    // narrowest, the bar's edges and size grip.
+    int fitCaptions();
+    // The hint line no wider at the least than the bar leaves it in a window `width`
+    // wide, down to a few words: in a narrow window it gives way and elides, so that the
+    // others keep their widths.
+    void fitHintLine(int width);
 
 private:
     void follow(const ModelChange& change);

@@ -43,6 +43,18 @@ QString areaLine(const QString& name, std::int32_t points, std::int32_t territor
 
 }  // namespace
 
+QString doubtfulText(const LogEntry& e, const RowNumbering& rows, int boardSize) {
+    QStringList names;
+    for (std::size_t i = 0; i + 1 < e.text.size(); i += 3)
+        names << rows.pointName(e.text[i] - 'a', e.text[i + 1] - 'a', boardSize);
+    if (names.size() == 1)
+        return QCoreApplication::translate("MainWindow", "1 point may need a defensive move: %1")
+            .arg(names[0]);
+    return QCoreApplication::translate("MainWindow", "%1 points may need a defensive move: %2")
+        .arg(names.size())
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) {
     using Kind = LogEntry::Kind;
     switch (e.kind) {
@@ -76,6 +88,8 @@ QString logLineText(const LogEntry& e, const RowNumbering& rows, int boardSize) 
         case Kind::SetUp:
             return QString::number(e.step) + QStringLiteral("  ") +
                    QCoreApplication::translate("MainWindow", "Stones set up");
+        case Kind::Doubtful:
+            return doubtfulText(e, rows, boardSize);
     }
     return QString();
 }

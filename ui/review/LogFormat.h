@@ -12,6 +12,10 @@ class RowNumbering;
 // points named as the rows are numbered now ("12  Black  D4", "13  White  Pass").
 QString logLineText(const LogEntry& entry, const RowNumbering& rows, int boardSize);
 
+// A Doubtful entry's words, for the log and the hint line: "4 points may need a defensive
+// move: T3, B9, H16, A6".
+QString doubtfulText(const LogEntry& entry, const RowNumbering& rows, int boardSize);
+
 class GameModel;
 // The annotations of a move or pass line's step of the game shown ("  !?"), as the tree's
 // node of that step holds them; empty for any other line and for a step without any.

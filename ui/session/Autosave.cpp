@@ -216,7 +216,8 @@ void Autosave::start(const QString& stateFolder) {
             stayed << l.folder;  // offered again at the next start
         l.lock->unlock();
     }
-    if (!stayed.isEmpty()) keptInPlace(stayed.size() == 1 ? stayed.first() : sessionsFolder());
+    if (!stayed.isEmpty())
+        keptInPlace(stayed.size() == 1 ? stayed.first() : sessionsFolder(), true);
     // Once, whatever the game restored put into the log and the hint panel.
     if (!damaged.isEmpty())
         tell(tr("An autosaved game could not be read and was kept in %1")
@@ -273,7 +274,7 @@ void Autosave::keepLock() {
     autosave_->setFolder(folder_);
 }
 
-void Autosave::closeFolder() {
+void Autosave::closeFolder(bool windowCloses) {
     autosave_->cancel();
     autosave_->setFolder(QString());
     if (folder_.isEmpty()) return;
@@ -281,7 +282,7 @@ void Autosave::closeFolder() {
     if (!changed_)
         QDir(folder_).removeRecursively();
     else if (!recent_->keep(folder_))
-        keptInPlace(folder_);
+        keptInPlace(folder_, !windowCloses);
     if (lock_) lock_->unlock();
     lock_.reset();
     folder_.clear();
@@ -303,10 +304,10 @@ void Autosave::tell(const QString& message, bool logged) {
     if (logged) model_.addNote(message.toStdString());
 }
 
-void Autosave::keptInPlace(const QString& folder) {
+void Autosave::keptInPlace(const QString& folder, bool logged) {
     tell(tr("A game could not be put in Recent Games and stays in %1")
              .arg(QDir::toNativeSeparators(folder)),
-         false);
+         logged);
 }
 
 void Autosave::follow(const ModelChange& change) {
@@ -444,7 +445,7 @@ bool Autosave::mayClose() {
 void Autosave::finish() {
     if (!started_ || folder_.isEmpty()) return;
     if (changed_) autosave_->saveNow();
-    closeFolder();
+    closeFolder(true);
 }
 
 void Autosave::commitData(QSessionManager& manager) {

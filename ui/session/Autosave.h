@@ -118,7 +118,9 @@ private:
     // The title bar: the game's file by name, marked while the game has changes it lacks.
     void showFileState();
     // Lets go of this window's folder: kept in Recent Games when its game had changes.
-    void closeFolder();
+    // `windowCloses`: the game's log goes with the window, so a game kept in place is told
+    // in the hint line only (the next start tells it again, in the log too).
+    void closeFolder(bool windowCloses = false);
     QString sessionsFolder() const;
     bool restore(const QString& folder, const Snapshot& snapshot, bool logLost = false);
     // Before each write: this window's lock is made again when it was deleted; when
@@ -129,8 +131,9 @@ private:
     QString moveToDamaged(const QString& path);
     // Says `text` in the status bar's hint panel, and in the log when `logged`.
     void tell(const QString& text, bool logged);
-    // The game in `folder` could not go to Recent Games: it stays, and the user is told.
-    void keptInPlace(const QString& folder);
+    // The game in `folder` could not go to Recent Games: it stays, and the user is told,
+    // in the hint line and, when `logged`, in the log, where the whole sentence can be read.
+    void keptInPlace(const QString& folder, bool logged);
 
     GameModel& model_;
     GameModel::Subscription subscription_;

@@ -59,6 +59,10 @@ namespace {
 
 constexpr int kFormLeft = 204, kFormTop = 114, kFormWidth = 727, kFormHeight = 548;
 constexpr int kSidePanelWidth = 233;
+// The smallest cell the window keeps room for: a 19-line board's stones and labels read.
+constexpr int kSmallestCell = 16;
+// The lines of the log shown when the window is at its smallest.
+constexpr int kSmallestLogLines = 3;
 const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
 
 }  // namespace
@@ -113,6 +117,8 @@ MainWindow::MainWindow(QWidget* parent)
     editHistory = new EditHistory(*model_, this, mainMenu, texts_);
     connectClockAndSound();
     playerSide = new PlayerSide(*this);
+    playerSide->applyTheme(boardLook->theme());
+    connect(boardLook, &BoardLook::themeChanged, playerSide, &PlayerSide::applyTheme);
     // The new-game lists and the view options are kept beside the game.
     connect(sizeCombo, &QComboBox::currentIndexChanged, autosave_.get(), &Autosave::setSizeChoice);
     connect(handicapCombo, &QComboBox::currentIndexChanged, autosave_.get(),
@@ -262,6 +268,32 @@ void MainWindow::layOutWindow() {
     // 8.
     board->fitToRoom();
     status->refresh();
+    holdMinimumSize();
+}
+
+void MainWindow::holdMinimumSize() {
+    // The side panel: its controls stand where the form put them; none may be cut.
+    int controlsRight = 0;
+    for (QWidget* w : controlPanel->findChildren<QWidget*>())
+        if (w->parentWidget() == controlPanel || w->parentWidget() == playerBoxes)
+            controlsRight = std::max(controlsRight, w->mapTo(controlPanel, QPoint(w->width(), 0)).x());
+    for (QWidget* box : {static_cast<QWidget*>(blackBox), static_cast<QWidget*>(whiteBox)})
+        controlsRight = std::max(controlsRight, box->mapTo(controlPanel, QPoint(box->width(), 0)).x());
+    const int side = controlsRight + 2 * controlPanel->frameWidth() + 1;
+    sidePanel->setMinimumWidth(std::max(kFormWidth / 4, side));
+    // The board: a 19-line board of readable cells, square.
+    int board = kSmallestCell * 20;
+    while (BoardGeometryFor(board, 19).cell < kSmallestCell) ++board;
+    board = BoardGeometryFor(board, 19).side;
+    boardArea->setMinimumSize(std::max(kFormWidth / 4, board), board);
+    const int status = this->status->fitCaptions();
+    const int log = kSmallestLogLines * logEdit->fontMetrics().lineSpacing() + 2 * logEdit->frameWidth() + 8;
+    const int width =
+        std::max(boardArea->minimumWidth() + sideSplitter->handleWidth() + sidePanel->minimumWidth(), status) + 2;
+    const int height = std::max(board, controlPanel->minimumHeight() + log) + 2;
+    const int menu = std::max(menuBar()->heightForWidth(width), menuBar()->sizeHint().height());
+    setMinimumSize(width, height + statusLine->minimumHeight() + menu);
+    this->status->fitHintLine(this->width());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -307,11 +339,13 @@ void MainWindow::changeEvent(QEvent* event) {
     texts_.retranslate();
     status->retranslate();
     logView->rewrite();
+    holdMinimumSize();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     board->panelResized();
+    status->fitHintLine(width());
 }
 
 QStringList MainWindow::logLines() const { return logEdit->toPlainText().split(QLatin1Char('\n')); }

@@ -198,6 +198,10 @@ private slots:
 
 private:
     void layOutWindow();
+    // The window's smallest size in the language shown: the side panel's controls whole,
+    // the status bar's captions and values whole (the hint line may be elided), and a
+    // 19-line board of readable cells.
+    void holdMinimumSize();
     void createControls();
     void createStatusBar();
     // The form's commands to the window's handlers.

@@ -35,7 +35,8 @@ void MainWindow::setGameInfoEditor(GameInfoEditor* editor) {
 
 void MainWindow::onGameInfo() {
     GameInfo edited = gameInfo;
-    if (!infoEditor_->edit(this, edited)) return;
+    // The rules' usual komi is offered for a game begun here that has no moves yet.
+    if (!infoEditor_->edit(this, edited, ownGame_ && game.lastStep == 0)) return;
     NewGameDefaults::remember(gameInfo, edited, ownGame_);
     model_->editInfo(std::move(edited));
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/board/BoardTheme.h"
 #include "ui/clock/GameClock.h"
 #include "ui/window/MainWindow.h"
 
@@ -97,6 +98,38 @@ QLabel* PlayerSide::makeView(QLineEdit* box) {
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this, box, view] { fit(box, view); });
     return view;
+}
+
+void PlayerSide::applyTheme(const BoardTheme& theme) {
+    const QColor windowText = form_.palette().color(QPalette::WindowText);
+    auto paint = [](QWidget* w, const QColor& ground, const QColor& text) {
+        QPalette p = w->palette();
+        if (ground.isValid()) {
+            p.setColor(QPalette::Window, ground);
+            p.setColor(QPalette::Base, ground);
+        }
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::Text, text);
+        w->setPalette(p);
+    };
+    struct Side {
+        QGroupBox* box;
+        QLineEdit* name;
+        QLabel* view;
+        QLabel* clock;
+        QColor ground, text;
+    };
+    const QColor blackText = theme.blackBoxText.isValid() ? theme.blackBoxText : windowText;
+    for (const Side& s : {Side{form_.blackBox, form_.blackNameEdit, blackNameView, form_.blackClockLabel,
+                               theme.blackBox, blackText},
+                          Side{form_.whiteBox, form_.whiteNameEdit, whiteNameView, form_.whiteClockLabel,
+                               theme.whiteBox, theme.whiteBoxText}}) {
+        paint(s.box, s.ground, s.text);
+        paint(s.name, s.ground, s.text);
+        paint(s.view, s.ground, s.text);
+        // Black's clock stands on its box; White's has a ground of its own.
+        paint(s.clock, s.clock->autoFillBackground() ? s.ground : QColor(), s.text);
+    }
 }
 
 void PlayerSide::refreshNames() {

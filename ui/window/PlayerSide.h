@@ -5,6 +5,7 @@
 
 #include "model/GameModel.h"
 
+struct BoardTheme;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -30,6 +31,9 @@ public:
     void refreshMarks();
     // Fits the views to the names in the boxes.
     void refreshNames();
+    // Colours both boxes, their names and clocks as `theme` gives them: the form's green
+    // in Classic, colours that read at 4.5:1 or better in the others.
+    void applyTheme(const BoardTheme& theme);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
