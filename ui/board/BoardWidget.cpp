@@ -127,6 +127,14 @@ void BoardWidget::fitToRoom() {
     applyGeometryRule();
 }
 
+int BoardWidget::keepRoomFor(int lines, int cell, int leastWidth) {
+    int side = cell * (lines + 1);
+    while (BoardGeometryFor(side, lines).cell < cell) ++side;
+    side = BoardGeometryFor(side, lines).side;
+    area->setMinimumSize(std::max(leastWidth, side), side);
+    return side;
+}
+
 void BoardWidget::panelResized() {
     struct Depth {
         int& n;

@@ -82,6 +82,9 @@ public:
     // The canvas that draws the on-screen board (tests record its calls).
     Canvas& canvas() { return canvas_; }
 
+    // The room keeps space for a board of `lines` lines of cells `cell` pixels or more, and
+    // is `leastWidth` wide at least; the side of that board.
+    int keepRoomFor(int lines, int cell, int leastWidth);
     // The panel fills its room and squares itself to the game's size, as on a resize.
     void fitToRoom();
     void panelResized();

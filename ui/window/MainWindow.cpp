@@ -272,25 +272,14 @@ void MainWindow::layOutWindow() {
 }
 
 void MainWindow::holdMinimumSize() {
-    // The side panel: its controls stand where the form put them; none may be cut.
-    int controlsRight = 0;
-    for (QWidget* w : controlPanel->findChildren<QWidget*>())
-        if (w->parentWidget() == controlPanel || w->parentWidget() == playerBoxes)
-            controlsRight = std::max(controlsRight, w->mapTo(controlPanel, QPoint(w->width(), 0)).x());
-    for (QWidget* box : {static_cast<QWidget*>(blackBox), static_cast<QWidget*>(whiteBox)})
-        controlsRight = std::max(controlsRight, box->mapTo(controlPanel, QPoint(box->width(), 0)).x());
-    const int side = controlsRight + 2 * controlPanel->frameWidth() + 1;
-    sidePanel->setMinimumWidth(std::max(kFormWidth / 4, side));
-    // The board: a 19-line board of readable cells, square.
-    int board = kSmallestCell * 20;
-    while (BoardGeometryFor(board, 19).cell < kSmallestCell) ++board;
-    board = BoardGeometryFor(board, 19).side;
-    boardArea->setMinimumSize(std::max(kFormWidth / 4, board), board);
+    sidePanel->setMinimumWidth(std::max(kFormWidth / 4, sidePanelLeastWidth()));
+    // A 19-line board of readable cells, square.
+    const int boardSide = board->keepRoomFor(kBoardLines, kSmallestCell, kFormWidth / 4);
     const int status = this->status->fitCaptions();
     const int log = kSmallestLogLines * logEdit->fontMetrics().lineSpacing() + 2 * logEdit->frameWidth() + 8;
     const int width =
         std::max(boardArea->minimumWidth() + sideSplitter->handleWidth() + sidePanel->minimumWidth(), status) + 2;
-    const int height = std::max(board, controlPanel->minimumHeight() + log) + 2;
+    const int height = std::max(boardSide, controlPanel->minimumHeight() + log) + 2;
     const int menu = std::max(menuBar()->heightForWidth(width), menuBar()->sizeHint().height());
     setMinimumSize(width, height + statusLine->minimumHeight() + menu);
     this->status->fitHintLine(this->width());

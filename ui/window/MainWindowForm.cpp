@@ -181,6 +181,16 @@ void MainWindowForm::setUpSidePanel(QWidget* window, Translatable& texts) {
     logEdit->setFont(courierFont(13));
 }
 
+int MainWindowForm::sidePanelLeastWidth() const {
+    int controlsRight = 0;
+    for (QWidget* w : controlPanel->findChildren<QWidget*>())
+        if (w->parentWidget() == controlPanel || w->parentWidget() == playerBoxes)
+            controlsRight = std::max(controlsRight, w->mapTo(controlPanel, QPoint(w->width(), 0)).x());
+    for (QWidget* box : {static_cast<QWidget*>(blackBox), static_cast<QWidget*>(whiteBox)})
+        controlsRight = std::max(controlsRight, box->mapTo(controlPanel, QPoint(box->width(), 0)).x());
+    return controlsRight + 2 * controlPanel->frameWidth() + 1;
+}
+
 QAction* MainWindowForm::makeAction(QWidget* window, Translatable& texts, const char* name,
                                     const char* caption, const QKeySequence& shortcut) {
     auto* a = new QAction(window);

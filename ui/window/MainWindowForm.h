@@ -81,6 +81,8 @@ protected:
     void setUpActions(QWidget* window, Translatable& texts);
     // The menu bar with Game, Control, View (with the languages) and Help.
     void setUpMenus(QMainWindow* window, Translatable& texts);
+    // The side panel's least width: its controls stand where the form put them, none cut.
+    int sidePanelLeastWidth() const;
     // An action named `name` with the caption `caption` (an English source in the
     // context "MainWindow") and `shortcut`, carried by `window`.
     static QAction* makeAction(QWidget* window, Translatable& texts, const char* name,
