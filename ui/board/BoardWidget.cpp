@@ -63,6 +63,8 @@ BoardWidget::BoardWidget(const GameModel& model, QWidget* parent)
     // The review keys want the focus on the board, not in a name box; a click on the
     // board takes it back, Tab still reaches the boxes.
     box->setFocusPolicy(Qt::StrongFocus);
+    // It goes with its widgets, after them: their handlers call it until they are gone.
+    setParent(area);
     subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
 

@@ -44,7 +44,7 @@ public:
 class BoardWidget : public QObject {
     Q_OBJECT
 public:
-    // The room goes into `parent`; `model` is drawn from now on.
+    // The room goes into `parent`, and the board with it; `model` is drawn from now on.
     BoardWidget(const GameModel& model, QWidget* parent);
     ~BoardWidget() override;
 

@@ -341,11 +341,6 @@ QStringList MainWindow::logLines() const { return logEdit->toPlainText().split(Q
 
 // ---------------------------------------------------------------- play control
 
-QString MainWindow::playerName(Stone player) const {
-    return player == White ? whiteNameEdit->text() : blackNameEdit->text();
-}
-
-
 void MainWindow::showNote(const QString& text) {
     model_->addNote(text.toStdString());
     hint_->show(StatusHint::Source::SessionNote, [text] { return text; });

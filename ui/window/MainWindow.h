@@ -9,10 +9,7 @@
 
 #include "ui/board/BoardWidget.h"
 #include "ui/dialogs/FileDialogs.h"
-#include "game/Game.h"
-#include "files/GameInfo.h"
 #include "model/GameModel.h"
-#include "model/GameStatus.h"
 #include "files/Sgf.h"
 #include "files/SgfCollection.h"
 #include "ui/hint/StatusBar.h"
@@ -210,7 +207,6 @@ private:
     void connectFileCommands();
     // The game clock and the sounds, following the game's changes.
     void connectClockAndSound();
-    QString playerName(Stone player) const;
     // A save command: the dialog, the name with `extension`, the question before replacing
     // a file, then `write` to that path; a failure is shown with its reason.
     void saveThrough(const FileDialogSetting& dialog, const char* extension,
