@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "app/HelpText.h"
 
@@ -75,8 +76,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
                                      CommandLine::tr("Displays version information."));
     const QCommandLineOption convert(
         QStringLiteral("convert"),
-        CommandLine::tr("Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) "
-                       "and end, without a window."));
+        CommandLine::tr("Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png, "
+                        "or a diagram as .svg or .pdf) and end, without a window."));
     const QCommandLineOption step(
         QStringLiteral("step"),
         CommandLine::tr("With --convert: the step to show (default: the last, for a picture)."),
@@ -88,11 +89,51 @@ CommandLine readCommandLine(const QStringList& arguments) {
         CommandLine::tr("With --convert: the game of a file of several to convert into .go, "
                         ".txt or .png (default: the first)."),
         CommandLine::tr("N"));
+    // A diagram of a range of moves.
+    const QCommandLineOption from(
+        QStringLiteral("from"),
+        CommandLine::tr("With --convert: a diagram from move N (default: 1) into .svg, .pdf, "
+                        ".txt (the Go wikis' text) or .png."),
+        CommandLine::tr("N"));
+    const QCommandLineOption to(
+        QStringLiteral("to"), CommandLine::tr("With --convert: the diagram's last move (default: the last)."),
+        CommandLine::tr("N"));
+    const QCommandLineOption region(
+        QStringLiteral("region"),
+        CommandLine::tr("With --convert: the part of the board a diagram shows: whole, top-left, "
+                        "top-right, bottom-left, bottom-right, top, bottom, left, right, or two "
+                        "corners as C3:H8."),
+        CommandLine::tr("R"));
+    const QCommandLineOption moves(
+        QStringLiteral("moves"),
+        CommandLine::tr("With --convert: moves in each diagram of a .pdf (default: 50)."),
+        CommandLine::tr("N"));
+    const QCommandLineOption byMove(
+        QStringLiteral("by-move"),
+        CommandLine::tr("With --convert: number a diagram's stones by their moves, not from 1."));
+    const QCommandLineOption coordinates(
+        QStringLiteral("coordinates"), CommandLine::tr("With --convert: coordinates around a diagram."));
+    const QCommandLineOption noMarks(
+        QStringLiteral("no-marks"),
+        CommandLine::tr("With --convert: leave the record's marks and labels off a diagram."));
+    const QCommandLineOption paper(
+        QStringLiteral("paper"), CommandLine::tr("With --convert: a4 (default) or letter pages of a .pdf."),
+        CommandLine::tr("SIZE"));
+    const QCommandLineOption perPage(
+        QStringLiteral("per-page"),
+        CommandLine::tr("With --convert: diagrams on a page of a .pdf: 1, 2 (default), 4 or 6."),
+        CommandLine::tr("N"));
+    const QCommandLineOption dpi(
+        QStringLiteral("dpi"),
+        CommandLine::tr("With --convert: dots per inch of a diagram as .png (default: 300)."),
+        CommandLine::tr("N"));
     const QCommandLineOption quiet(
         QStringLiteral("quiet"),
         CommandLine::tr("With --convert: say nothing but errors (not what a .go file leaves "
                         "out, nor that the file holds several games)."));
-    const QList<QCommandLineOption> shown = {help, helpAll, version, convert, step, numbers, game, quiet};
+    const QList<QCommandLineOption> shown = {help,   helpAll, version, convert, step,        numbers,
+                                             game,   quiet,   from,    to,      region,      moves,
+                                             byMove, coordinates, noMarks, paper, perPage, dpi};
     parser.addOptions(shown);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -135,6 +176,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
             return bad(CommandLine::tr("--step and --numbers go with --convert"));
         if (parser.isSet(quiet)) return bad(CommandLine::tr("--quiet goes with --convert"));
         if (parser.isSet(game)) return bad(CommandLine::tr("--game goes with --convert"));
+        for (const QCommandLineOption* o : {&from, &to, &region, &moves, &byMove, &coordinates,
+                                            &noMarks, &paper, &perPage, &dpi})
+            if (parser.isSet(*o))
+                return bad(CommandLine::tr("--%1 goes with --convert").arg(o->names().constFirst()));
         if (files.size() > 1) return bad(CommandLine::tr("the window opens one game at a time"));
         line.files = files;
         // Said before Qt would abort on it.
@@ -169,6 +214,56 @@ CommandLine readCommandLine(const QStringList& arguments) {
                            .arg(parser.value(game)));
         line.convert.game = n;
     }
+    bool diagram = false;
+    DiagramOptions options;
+    DiagramChoices& choices = options.choices;
+    // A whole number of at least `least` for a diagram's option, or a complaint.
+    const auto numberOf = [&](const QCommandLineOption& o, int least, std::optional<int>& into) {
+        if (!parser.isSet(o)) return true;
+        diagram = true;
+        bool ok = false;
+        const int n = parser.value(o).toInt(&ok);
+        if (!ok || n < least) return false;
+        into = n;
+        return true;
+    };
+    std::optional<int> pages, dots, perDiagram;
+    for (const auto& [option, least, into] :
+         {std::tuple{&from, 1, &choices.from}, {&to, 1, &choices.to}, {&moves, 1, &perDiagram},
+          {&perPage, 1, &pages}, {&dpi, 30, &dots}})
+        if (!numberOf(*option, least, *into))
+            return bad(CommandLine::tr("--%1 wants a number from %2, not '%3'")
+                           .arg(option->names().constFirst())
+                           .arg(least)
+                           .arg(parser.value(*option)));
+    if (pages) {
+        if (*pages != 1 && *pages != 2 && *pages != 4 && *pages != 6)
+            return bad(CommandLine::tr("--per-page wants 1, 2, 4 or 6, not '%1'").arg(*pages));
+        choices.perPage = *pages;
+    }
+    if (dots) {
+        if (*dots > kMostDiagramDpi)
+            return bad(CommandLine::tr("--dpi wants at most %1, not '%2'").arg(kMostDiagramDpi).arg(*dots));
+        choices.dpi = *dots;
+    }
+    if (perDiagram) choices.moves = *perDiagram;
+    if (parser.isSet(region)) {
+        diagram = true;
+        options.region = parser.value(region);
+    }
+    if (parser.isSet(paper)) {
+        diagram = true;
+        const QString size = parser.value(paper).toLower();
+        if (size != QLatin1String("a4") && size != QLatin1String("letter"))
+            return bad(CommandLine::tr("--paper wants a4 or letter, not '%1'").arg(parser.value(paper)));
+        choices.paper = size == QLatin1String("letter") ? Paper::Letter : Paper::A4;
+    }
+    for (const QCommandLineOption* flag : {&byMove, &coordinates, &noMarks})
+        if (parser.isSet(*flag)) diagram = true;
+    choices.byMove = parser.isSet(byMove);
+    choices.coordinates = parser.isSet(coordinates);
+    choices.marks = !parser.isSet(noMarks);
+    if (diagram) line.convert.diagram = options;
     return line;
 }
 

@@ -20,7 +20,7 @@ namespace {
 // The board panel of the window as it first opens.
 constexpr int kPicturePanelWidth = 480;
 
-enum class Format { Process, Sgf, Text, Picture, Unknown };
+enum class Format { Process, Sgf, Text, Picture, Svg, Pdf, Unknown };
 
 // `read`: a game to read, where .mgt, the name SGF archives of old games go by, is SGF
 // too; a converted game is written only under the names the help lists.
@@ -31,6 +31,8 @@ Format formatOf(const QString& path, bool read) {
         return Format::Sgf;
     if (suffix == QLatin1String("txt")) return Format::Text;
     if (suffix == QLatin1String("png")) return Format::Picture;
+    if (suffix == QLatin1String("svg")) return Format::Svg;
+    if (suffix == QLatin1String("pdf")) return Format::Pdf;
     return Format::Unknown;
 }
 
@@ -75,8 +77,13 @@ ConvertResult convertGame(const ConvertRequest& request) {
         return badUsage(QCoreApplication::translate("Convert", "%1: a game to convert is a .go or an .sgf file")
                             .arg(request.in));
     if (out == Format::Unknown)
-        return badUsage(QCoreApplication::translate("Convert", "%1: the converted game is written as .go, .sgf, .txt "
-                                                               "or .png")
+        return badUsage(QCoreApplication::translate("Convert", "%1: the converted game is written as .go, .sgf, .txt, "
+                                                               ".png, .svg or .pdf")
+                            .arg(request.out));
+    const bool diagram = out == Format::Svg || out == Format::Pdf ||
+                         (request.diagram && (out == Format::Text || out == Format::Picture));
+    if (request.diagram && !diagram)
+        return badUsage(QCoreApplication::translate("Convert", "%1: a diagram is written as .svg, .pdf, .txt or .png")
                             .arg(request.out));
 
     GO game(19, 0);
@@ -105,7 +112,7 @@ ConvertResult convertGame(const ConvertRequest& request) {
                                  .arg(QFileInfo(request.in).fileName())
                                  .arg(games)
                                  .arg(chosen + 1));
-        if (games > 1 && out == Format::Sgf) {
+        if (games > 1 && out == Format::Sgf && !diagram) {
             // Every game goes along, each as it was read.
             const FileResult written =
                 WriteFileSafely(localPath(request.out), FormatSgfCollection(collection));
@@ -132,6 +139,23 @@ ConvertResult convertGame(const ConvertRequest& request) {
         }
     }
     if (!read.ok) return failed(read);
+
+    if (diagram) {
+        const DiagramFormat format = out == Format::Svg   ? DiagramFormat::Svg
+                                     : out == Format::Pdf ? DiagramFormat::Pdf
+                                     : out == Format::Text ? DiagramFormat::Text
+                                                           : DiagramFormat::Picture;
+        QString message;
+        bool usage = false;
+        if (!writeDiagram(game, in == Format::Sgf ? &tree : nullptr, info,
+                          request.diagram.value_or(DiagramOptions{}), format,
+                          localPath(request.out), message, usage))
+            return usage ? badUsage(QFileInfo(request.in).fileName() + QStringLiteral(": ") + message)
+                         : failedWith(message);
+        ConvertResult done;
+        if (!request.quiet) done.note = note;
+        return done;
+    }
 
     if (request.step) {
         const int step = *request.step;
@@ -177,6 +201,8 @@ ConvertResult convertGame(const ConvertRequest& request) {
                 boardPictureOf(game, kPicturePanelWidth, request.numbers, &markup), path);
             break;
         }
+        case Format::Svg:
+        case Format::Pdf:
         case Format::Unknown:
             break;
     }

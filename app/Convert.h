@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/ConvertDiagram.h"
 #include "files/FileResult.h"
 #include "game/Game.h"
 
@@ -16,6 +17,8 @@ struct ConvertRequest {
     bool numbers = false;      // step numbers in a picture
     std::optional<int> game;   // of a file of several games, the one (from 1) to convert
     bool quiet = false;        // no note of what the file held beyond what was converted
+    // A diagram of moves: always for .svg and .pdf, for .txt and .png when asked for.
+    std::optional<DiagramOptions> diagram;
 };
 
 enum class ConvertOutcome { Done, Failed, BadUsage };
@@ -28,7 +31,8 @@ struct ConvertResult {
     QString note;
 };
 
-// Reads `request.in`, shows the asked step and writes `request.out`. Of an SGF file of
+// Reads `request.in`, shows the asked step and writes `request.out`, or the diagram of a
+// range of its moves (.svg, .pdf; .txt and .png when `request.diagram` is set). Of an SGF file of
 // several games, all are written to an .sgf; the others take `request.game` (the first
 // by default), and the note says the file holds several unless one was asked for. A name
 // whose extension is none of the formats (.mgt is read as SGF, never written), or a step

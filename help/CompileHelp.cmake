@@ -10,7 +10,7 @@ if(LANGUAGE)
     file(REMOVE_RECURSE ${project_dir})
     get_filename_component(source_dir ${PROJECT_FILE} DIRECTORY)
     file(COPY ${source_dir}/ DESTINATION ${project_dir}
-         FILES_MATCHING PATTERN "*.html" PATTERN "*.css" PATTERN "*.hhc" PATTERN "*.hhk")
+         FILES_MATCHING PATTERN "*.html" PATTERN "*.css" PATTERN "*.png" PATTERN "*.hhc" PATTERN "*.hhk")
     file(READ ${PROJECT_FILE} project)
     set(lcid_de "0x407 German (Germany)")
     set(lcid_ja "0x411 Japanese")

@@ -74,10 +74,6 @@
         <translation>Ein Brett für das Go-Spiel.</translation>
     </message>
     <message>
-        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
-        <translation>Die Partie IN (.go oder .sgf) in OUT (.go, .sgf, .txt oder .png) umwandeln und ohne Fenster beenden.</translation>
-    </message>
-    <message>
         <source>With --convert: the step to show (default: the last, for a picture).</source>
         <translation>Mit --convert: der zu zeigende Zug (Vorgabe bei einem Bild: der letzte).</translation>
     </message>
@@ -175,16 +171,84 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--quiet goes with --convert</source>
         <translation>--quiet gehört zu --convert</translation>
     </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png, or a diagram as .svg or .pdf) and end, without a window.</source>
+        <translation>Die Partie IN (.go oder .sgf) in OUT (.go, .sgf, .txt oder .png, oder ein Diagramm als .svg oder .pdf) umwandeln und ohne Fenster beenden.</translation>
+    </message>
+    <message>
+        <source>With --convert: a diagram from move N (default: 1) into .svg, .pdf, .txt (the Go wikis&apos; text) or .png.</source>
+        <translation>Mit --convert: ein Diagramm ab Zug N (Vorgabe: 1) als .svg, .pdf, .txt (der Text der Go-Wikis) oder .png.</translation>
+    </message>
+    <message>
+        <source>With --convert: the diagram&apos;s last move (default: the last).</source>
+        <translation>Mit --convert: der letzte Zug des Diagramms (Vorgabe: der letzte).</translation>
+    </message>
+    <message>
+        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8.</source>
+        <translation>Mit --convert: der Teil des Bretts, den ein Diagramm zeigt: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, oder zwei Ecken wie C3:H8.</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>With --convert: moves in each diagram of a .pdf (default: 50).</source>
+        <translation>Mit --convert: Züge je Diagramm einer .pdf (Vorgabe: 50).</translation>
+    </message>
+    <message>
+        <source>With --convert: number a diagram&apos;s stones by their moves, not from 1.</source>
+        <translation>Mit --convert: die Steine eines Diagramms nach ihren Zügen nummerieren, nicht ab 1.</translation>
+    </message>
+    <message>
+        <source>With --convert: coordinates around a diagram.</source>
+        <translation>Mit --convert: Koordinaten um ein Diagramm.</translation>
+    </message>
+    <message>
+        <source>With --convert: leave the record&apos;s marks and labels off a diagram.</source>
+        <translation>Mit --convert: die Markierungen und Beschriftungen des Protokolls im Diagramm weglassen.</translation>
+    </message>
+    <message>
+        <source>With --convert: a4 (default) or letter pages of a .pdf.</source>
+        <translation>Mit --convert: Seiten einer .pdf in a4 (Vorgabe) oder letter.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>GRÖSSE</translation>
+    </message>
+    <message>
+        <source>With --convert: diagrams on a page of a .pdf: 1, 2 (default), 4 or 6.</source>
+        <translation>Mit --convert: Diagramme je Seite einer .pdf: 1, 2 (Vorgabe), 4 oder 6.</translation>
+    </message>
+    <message>
+        <source>With --convert: dots per inch of a diagram as .png (default: 300).</source>
+        <translation>Mit --convert: Punkte je Zoll eines Diagramms als .png (Vorgabe: 300).</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1 gehört zu --convert</translation>
+    </message>
+    <message>
+        <source>--%1 wants a number from %2, not &apos;%3&apos;</source>
+        <translation>--%1 erwartet eine Zahl ab %2, nicht &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--per-page wants 1, 2, 4 or 6, not &apos;%1&apos;</source>
+        <translation>--per-page erwartet 1, 2, 4 oder 6, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--dpi wants at most %1, not &apos;%2&apos;</source>
+        <translation>--dpi erwartet höchstens %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
+        <translation>--paper erwartet a4 oder letter, nicht &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
     <message>
         <source>%1: a game to convert is a .go or an .sgf file</source>
         <translation>%1: umzuwandeln ist eine .go- oder .sgf-Datei</translation>
-    </message>
-    <message>
-        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
-        <translation>%1: umgewandelt wird in .go, .sgf, .txt oder .png</translation>
     </message>
     <message>
         <source>%1 has steps 0 to %2: there is no step %3</source>
@@ -222,6 +286,161 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds one game: there is no game %2</source>
         <translation>%1 enthält eine Partie: Es gibt keine Partie %2</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt, .png, .svg or .pdf</source>
+        <translation>%1: die umgewandelte Partie wird als .go, .sgf, .txt, .png, .svg oder .pdf geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: a diagram is written as .svg, .pdf, .txt or .png</source>
+        <translation>%1: ein Diagramm wird als .svg, .pdf, .txt oder .png geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramExportDialog</name>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>The whole game, in diagrams of</source>
+        <translation>Die ganze Partie, in Diagrammen zu</translation>
+    </message>
+    <message>
+        <source>From 1 in each diagram</source>
+        <translation>In jedem Diagramm ab 1</translation>
+    </message>
+    <message>
+        <source>By the moves&apos; numbers</source>
+        <translation>Nach den Zugnummern</translation>
+    </message>
+    <message>
+        <source>Whole board</source>
+        <translation>Ganzes Brett</translation>
+    </message>
+    <message>
+        <source>Top left corner</source>
+        <translation>Ecke oben links</translation>
+    </message>
+    <message>
+        <source>Top right corner</source>
+        <translation>Ecke oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom left corner</source>
+        <translation>Ecke unten links</translation>
+    </message>
+    <message>
+        <source>Bottom right corner</source>
+        <translation>Ecke unten rechts</translation>
+    </message>
+    <message>
+        <source>Top side</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom side</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Rectangle dragged on the board</source>
+        <translation>Auf dem Brett gezogenes Rechteck</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Marks and labels of the record</source>
+        <translation>Markierungen und Beschriftungen des Protokolls</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Text of the Go wikis</source>
+        <translation>Text der Go-Wikis</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Moves from</source>
+        <translation>Züge von</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>Zügen</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nummern</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Dots per inch</source>
+        <translation>Punkte je Zoll</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Diagrams per page</source>
+        <translation>Diagramme je Seite</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Diagrams: %1 (the wikis number ten moves at most)</source>
+        <translation>Diagramme: %1 (die Wikis nummerieren höchstens zehn Züge)</translation>
+    </message>
+    <message>
+        <source>One diagram</source>
+        <translation>Ein Diagramm</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels</source>
+        <translation>%1 mal %2 Pixel</translation>
+    </message>
+    <message>
+        <source>Page 1 of %1, diagrams: %2</source>
+        <translation>Seite 1 von %1, Diagramme: %2</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1268,78 @@ Als SGF: %3</translation>
         <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
         <translation>keine SGF-Datei: Keiner ihrer %1 Spielbäume ist lesbar (der erste: %2)</translation>
     </message>
+    <message>
+        <source>the region lies off the board of %1 lines</source>
+        <translation>der Bereich liegt außerhalb des Bretts mit %1 Linien</translation>
+    </message>
+    <message>
+        <source>the region is %1 by %2 lines: a diagram shows at least %3 either way</source>
+        <translation>der Bereich ist %1 mal %2 Linien groß: ein Diagramm zeigt in jeder Richtung mindestens %3</translation>
+    </message>
+    <message>
+        <source>%1 is no region: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners on the board of %2 lines as C3:H8</source>
+        <translation>%1 ist kein Bereich: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, oder zwei Ecken auf dem Brett mit %2 Linien wie C3:H8</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2: there are no moves in that range</source>
+        <translation>Züge %1 bis %2: in diesem Bereich gibt es keine Züge</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2: the game has moves 1 to %3</source>
+        <translation>Züge %1 bis %2: die Partie hat die Züge 1 bis %3</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2)</source>
+        <translation>Zug %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>Moves %1-%2 (%3-%4)</source>
+        <translation>Züge %1-%2 (%3-%4)</translation>
+    </message>
+    <message>
+        <source>Moves %1-%2</source>
+        <translation>Züge %1-%2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Black: %1, White: %2</source>
+        <translation>Schwarz: %1, Weiß: %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1: pass</source>
+        <translation>%1: Passen</translation>
+    </message>
+    <message>
+        <source>%1 elsewhere, at %2</source>
+        <translation>%1 anderswo, auf %2</translation>
+    </message>
+    <message>
+        <source>%1: stones set up</source>
+        <translation>%1: Steine gesetzt</translation>
+    </message>
+    <message>
+        <source>elsewhere: %1</source>
+        <translation>anderswo: %1</translation>
+    </message>
+    <message>
+        <source>Taken: Black %1, White %2</source>
+        <translation>Geschlagen: Schwarz %1, Weiß %2</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>Komi %1</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1851,6 +2142,14 @@ Als SGF: %3</translation>
     <message>
         <source>%1 points may need a defensive move: %2</source>
         <translation>%1 Punkte brauchen vielleicht einen Verteidigungszug: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Export Diagram...</source>
+        <translation>Diagramm e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Diagrams...</source>
+        <translation>Diagramme d&amp;rucken...</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <translation>囲碁の碁盤です。</translation>
     </message>
     <message>
-        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
-        <translation>対局 IN (.go または .sgf) を OUT (.go、.sgf、.txt、.png) に変換し、ウィンドウを開かずに終了します。</translation>
-    </message>
-    <message>
         <source>With --convert: the step to show (default: the last, for a picture).</source>
         <translation>--convert と共に: 表示する手数 (画像では既定で最終手)。</translation>
     </message>
@@ -175,16 +171,84 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--quiet goes with --convert</source>
         <translation>--quiet は --convert と共に使います</translation>
     </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png, or a diagram as .svg or .pdf) and end, without a window.</source>
+        <translation>対局 IN（.go または .sgf）を OUT（.go、.sgf、.txt、.png、または図として .svg か .pdf）に変換し、ウィンドウを開かずに終了します。</translation>
+    </message>
+    <message>
+        <source>With --convert: a diagram from move N (default: 1) into .svg, .pdf, .txt (the Go wikis&apos; text) or .png.</source>
+        <translation>--convert と共に: 第 N 手（既定: 1）からの図を .svg、.pdf、.txt（囲碁 Wiki のテキスト）または .png に。</translation>
+    </message>
+    <message>
+        <source>With --convert: the diagram&apos;s last move (default: the last).</source>
+        <translation>--convert と共に: 図の最後の手（既定: 最終手）。</translation>
+    </message>
+    <message>
+        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8.</source>
+        <translation>--convert と共に: 図が示す盤の部分: whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right、または C3:H8 のような二つの角。</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>With --convert: moves in each diagram of a .pdf (default: 50).</source>
+        <translation>--convert と共に: .pdf の図一つあたりの手数（既定: 50）。</translation>
+    </message>
+    <message>
+        <source>With --convert: number a diagram&apos;s stones by their moves, not from 1.</source>
+        <translation>--convert と共に: 図の石に 1 からではなく手数の番号を付けます。</translation>
+    </message>
+    <message>
+        <source>With --convert: coordinates around a diagram.</source>
+        <translation>--convert と共に: 図の周りに座標を付けます。</translation>
+    </message>
+    <message>
+        <source>With --convert: leave the record&apos;s marks and labels off a diagram.</source>
+        <translation>--convert と共に: 棋譜の記号とラベルを図に載せません。</translation>
+    </message>
+    <message>
+        <source>With --convert: a4 (default) or letter pages of a .pdf.</source>
+        <translation>--convert と共に: .pdf のページを a4（既定）か letter に。</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>With --convert: diagrams on a page of a .pdf: 1, 2 (default), 4 or 6.</source>
+        <translation>--convert と共に: .pdf の 1 ページあたりの図: 1、2（既定）、4 または 6。</translation>
+    </message>
+    <message>
+        <source>With --convert: dots per inch of a diagram as .png (default: 300).</source>
+        <translation>--convert と共に: .png の図の 1 インチあたりのドット数（既定: 300）。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1 は --convert と共に使います</translation>
+    </message>
+    <message>
+        <source>--%1 wants a number from %2, not &apos;%3&apos;</source>
+        <translation>--%1 には %2 以上の数が必要です（&apos;%3&apos; ではなく）</translation>
+    </message>
+    <message>
+        <source>--per-page wants 1, 2, 4 or 6, not &apos;%1&apos;</source>
+        <translation>--per-page には 1、2、4 または 6 が必要です（&apos;%1&apos; ではなく）</translation>
+    </message>
+    <message>
+        <source>--dpi wants at most %1, not &apos;%2&apos;</source>
+        <translation>--dpi は %1 までです（&apos;%2&apos; ではなく）</translation>
+    </message>
+    <message>
+        <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
+        <translation>--paper には a4 か letter が必要です（&apos;%1&apos; ではなく）</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
     <message>
         <source>%1: a game to convert is a .go or an .sgf file</source>
         <translation>%1: 変換できる対局は .go か .sgf のファイルです</translation>
-    </message>
-    <message>
-        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
-        <translation>%1: 変換した対局は .go、.sgf、.txt、.png で書き出します</translation>
     </message>
     <message>
         <source>%1 has steps 0 to %2: there is no step %3</source>
@@ -222,6 +286,161 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds one game: there is no game %2</source>
         <translation>%1 には 1 局しかありません: 第 %2 局はありません</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt, .png, .svg or .pdf</source>
+        <translation>%1: 変換した対局は .go、.sgf、.txt、.png、.svg または .pdf で書き出します</translation>
+    </message>
+    <message>
+        <source>%1: a diagram is written as .svg, .pdf, .txt or .png</source>
+        <translation>%1: 図は .svg、.pdf、.txt または .png で書き出します</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramExportDialog</name>
+    <message>
+        <source>Export Diagram</source>
+        <translation>図を書き出す</translation>
+    </message>
+    <message>
+        <source>The whole game, in diagrams of</source>
+        <translation>対局全体を、図一つあたり</translation>
+    </message>
+    <message>
+        <source>From 1 in each diagram</source>
+        <translation>図ごとに 1 から</translation>
+    </message>
+    <message>
+        <source>By the moves&apos; numbers</source>
+        <translation>手数の番号で</translation>
+    </message>
+    <message>
+        <source>Whole board</source>
+        <translation>盤全体</translation>
+    </message>
+    <message>
+        <source>Top left corner</source>
+        <translation>左上隅</translation>
+    </message>
+    <message>
+        <source>Top right corner</source>
+        <translation>右上隅</translation>
+    </message>
+    <message>
+        <source>Bottom left corner</source>
+        <translation>左下隅</translation>
+    </message>
+    <message>
+        <source>Bottom right corner</source>
+        <translation>右下隅</translation>
+    </message>
+    <message>
+        <source>Top side</source>
+        <translation>上辺</translation>
+    </message>
+    <message>
+        <source>Bottom side</source>
+        <translation>下辺</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>左辺</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右辺</translation>
+    </message>
+    <message>
+        <source>Rectangle dragged on the board</source>
+        <translation>盤上でドラッグした長方形</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>Marks and labels of the record</source>
+        <translation>棋譜の記号とラベル</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Text of the Go wikis</source>
+        <translation>囲碁 Wiki のテキスト</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>レター</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>から</translation>
+    </message>
+    <message>
+        <source>Moves from</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>手ずつ</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Dots per inch</source>
+        <translation>1 インチあたりのドット数</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <source>Diagrams per page</source>
+        <translation>1 ページあたりの図</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>書き出す...</translation>
+    </message>
+    <message>
+        <source>Diagrams: %1 (the wikis number ten moves at most)</source>
+        <translation>図: %1（Wiki は一つの図に 10 手までしか番号を付けません）</translation>
+    </message>
+    <message>
+        <source>One diagram</source>
+        <translation>図一つ</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels</source>
+        <translation>%1 × %2 ピクセル</translation>
+    </message>
+    <message>
+        <source>Page 1 of %1, diagrams: %2</source>
+        <translation>%1 ページ中 1 ページ目、図: %2</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1268,78 @@ SGF として: %3</translation>
         <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
         <translation>SGF ファイルではありません: %1 個のゲームツリーのどれも読めません (最初のもの: %2)</translation>
     </message>
+    <message>
+        <source>the region lies off the board of %1 lines</source>
+        <translation>範囲が %1 路盤の外にはみ出しています</translation>
+    </message>
+    <message>
+        <source>the region is %1 by %2 lines: a diagram shows at least %3 either way</source>
+        <translation>範囲は %1 × %2 路です: 図は縦横とも少なくとも %3 路を示します</translation>
+    </message>
+    <message>
+        <source>%1 is no region: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners on the board of %2 lines as C3:H8</source>
+        <translation>%1 は範囲ではありません: whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right、または %2 路盤上の C3:H8 のような二つの角</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2: there are no moves in that range</source>
+        <translation>第 %1 手から第 %2 手: その範囲に手はありません</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2: the game has moves 1 to %3</source>
+        <translation>第 %1 手から第 %2 手: この対局は第 1 手から第 %3 手までです</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2)</source>
+        <translation>第 %1 手（%2）</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>第 %1 手</translation>
+    </message>
+    <message>
+        <source>Moves %1-%2 (%3-%4)</source>
+        <translation>第 %1-%2 手（%3-%4）</translation>
+    </message>
+    <message>
+        <source>Moves %1-%2</source>
+        <translation>第 %1-%2 手</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Black: %1, White: %2</source>
+        <translation>黒: %1、白: %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 は %2 の位置</translation>
+    </message>
+    <message>
+        <source>%1: pass</source>
+        <translation>%1: パス</translation>
+    </message>
+    <message>
+        <source>%1 elsewhere, at %2</source>
+        <translation>%1 は図の外、%2</translation>
+    </message>
+    <message>
+        <source>%1: stones set up</source>
+        <translation>%1: 石の配置</translation>
+    </message>
+    <message>
+        <source>elsewhere: %1</source>
+        <translation>図の外: %1</translation>
+    </message>
+    <message>
+        <source>Taken: Black %1, White %2</source>
+        <translation>取った石: 黒 %1、白 %2</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>コミ %1</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1851,6 +2142,14 @@ SGF として: %3</translation>
     <message>
         <source>%1 points may need a defensive move: %2</source>
         <translation>手入れが必要かもしれない点 %1 か所: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Export Diagram...</source>
+        <translation>図を書き出す(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Diagrams...</source>
+        <translation>図を印刷(&amp;D)...</translation>
     </message>
 </context>
 <context>

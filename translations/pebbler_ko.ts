@@ -74,10 +74,6 @@
         <translation>바둑을 두는 바둑판입니다.</translation>
     </message>
     <message>
-        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
-        <translation>대국 IN(.go 또는 .sgf)을 OUT(.go, .sgf, .txt, .png)으로 바꾸고 창 없이 끝냅니다.</translation>
-    </message>
-    <message>
         <source>With --convert: the step to show (default: the last, for a picture).</source>
         <translation>--convert와 함께: 보여 줄 수 (그림은 기본값이 마지막 수).</translation>
     </message>
@@ -175,16 +171,84 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--quiet goes with --convert</source>
         <translation>--quiet는 --convert와 함께 씁니다</translation>
     </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png, or a diagram as .svg or .pdf) and end, without a window.</source>
+        <translation>대국 IN(.go 또는 .sgf)을 OUT(.go, .sgf, .txt, .png, 또는 기보도로 .svg나 .pdf)으로 변환하고 창 없이 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>With --convert: a diagram from move N (default: 1) into .svg, .pdf, .txt (the Go wikis&apos; text) or .png.</source>
+        <translation>--convert와 함께: N수(기본: 1)부터의 기보도를 .svg, .pdf, .txt(바둑 위키의 텍스트) 또는 .png로.</translation>
+    </message>
+    <message>
+        <source>With --convert: the diagram&apos;s last move (default: the last).</source>
+        <translation>--convert와 함께: 기보도의 마지막 수(기본: 마지막 수).</translation>
+    </message>
+    <message>
+        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8.</source>
+        <translation>--convert와 함께: 기보도가 보여 줄 판의 부분: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, 또는 C3:H8 같은 두 모서리.</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>With --convert: moves in each diagram of a .pdf (default: 50).</source>
+        <translation>--convert와 함께: .pdf의 기보도 하나당 수(기본: 50).</translation>
+    </message>
+    <message>
+        <source>With --convert: number a diagram&apos;s stones by their moves, not from 1.</source>
+        <translation>--convert와 함께: 기보도의 돌에 1부터가 아니라 수의 번호를 붙입니다.</translation>
+    </message>
+    <message>
+        <source>With --convert: coordinates around a diagram.</source>
+        <translation>--convert와 함께: 기보도 둘레에 좌표를 붙입니다.</translation>
+    </message>
+    <message>
+        <source>With --convert: leave the record&apos;s marks and labels off a diagram.</source>
+        <translation>--convert와 함께: 기보의 표시와 글자를 기보도에서 뺍니다.</translation>
+    </message>
+    <message>
+        <source>With --convert: a4 (default) or letter pages of a .pdf.</source>
+        <translation>--convert와 함께: .pdf의 쪽을 a4(기본) 또는 letter로.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>With --convert: diagrams on a page of a .pdf: 1, 2 (default), 4 or 6.</source>
+        <translation>--convert와 함께: .pdf 한 쪽의 기보도 수: 1, 2(기본), 4 또는 6.</translation>
+    </message>
+    <message>
+        <source>With --convert: dots per inch of a diagram as .png (default: 300).</source>
+        <translation>--convert와 함께: .png 기보도의 인치당 점 수(기본: 300).</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1은(는) --convert와 함께 씁니다</translation>
+    </message>
+    <message>
+        <source>--%1 wants a number from %2, not &apos;%3&apos;</source>
+        <translation>--%1에는 %2 이상의 수가 필요합니다(&apos;%3&apos;이 아니라)</translation>
+    </message>
+    <message>
+        <source>--per-page wants 1, 2, 4 or 6, not &apos;%1&apos;</source>
+        <translation>--per-page에는 1, 2, 4 또는 6이 필요합니다(&apos;%1&apos;이 아니라)</translation>
+    </message>
+    <message>
+        <source>--dpi wants at most %1, not &apos;%2&apos;</source>
+        <translation>--dpi는 %1까지입니다(&apos;%2&apos;가 아니라)</translation>
+    </message>
+    <message>
+        <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
+        <translation>--paper에는 a4 또는 letter가 필요합니다(&apos;%1&apos;이 아니라)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
     <message>
         <source>%1: a game to convert is a .go or an .sgf file</source>
         <translation>%1: 바꿀 대국은 .go 또는 .sgf 파일이어야 합니다</translation>
-    </message>
-    <message>
-        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
-        <translation>%1: 바꾼 대국은 .go, .sgf, .txt, .png로 씁니다</translation>
     </message>
     <message>
         <source>%1 has steps 0 to %2: there is no step %3</source>
@@ -222,6 +286,161 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds one game: there is no game %2</source>
         <translation>%1에는 대국이 하나뿐입니다: %2번 대국은 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt, .png, .svg or .pdf</source>
+        <translation>%1: 변환한 대국은 .go, .sgf, .txt, .png, .svg 또는 .pdf로 씁니다</translation>
+    </message>
+    <message>
+        <source>%1: a diagram is written as .svg, .pdf, .txt or .png</source>
+        <translation>%1: 기보도는 .svg, .pdf, .txt 또는 .png로 씁니다</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramExportDialog</name>
+    <message>
+        <source>Export Diagram</source>
+        <translation>기보도 내보내기</translation>
+    </message>
+    <message>
+        <source>The whole game, in diagrams of</source>
+        <translation>대국 전체를, 기보도 하나당</translation>
+    </message>
+    <message>
+        <source>From 1 in each diagram</source>
+        <translation>기보도마다 1부터</translation>
+    </message>
+    <message>
+        <source>By the moves&apos; numbers</source>
+        <translation>수의 번호대로</translation>
+    </message>
+    <message>
+        <source>Whole board</source>
+        <translation>판 전체</translation>
+    </message>
+    <message>
+        <source>Top left corner</source>
+        <translation>왼쪽 위 귀</translation>
+    </message>
+    <message>
+        <source>Top right corner</source>
+        <translation>오른쪽 위 귀</translation>
+    </message>
+    <message>
+        <source>Bottom left corner</source>
+        <translation>왼쪽 아래 귀</translation>
+    </message>
+    <message>
+        <source>Bottom right corner</source>
+        <translation>오른쪽 아래 귀</translation>
+    </message>
+    <message>
+        <source>Top side</source>
+        <translation>위쪽 변</translation>
+    </message>
+    <message>
+        <source>Bottom side</source>
+        <translation>아래쪽 변</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>왼쪽 변</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>오른쪽 변</translation>
+    </message>
+    <message>
+        <source>Rectangle dragged on the board</source>
+        <translation>판에서 끌어 그린 사각형</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>좌표</translation>
+    </message>
+    <message>
+        <source>Marks and labels of the record</source>
+        <translation>기보의 표시와 글자</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Text of the Go wikis</source>
+        <translation>바둑 위키의 텍스트</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>레터</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>부터</translation>
+    </message>
+    <message>
+        <source>Moves from</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>수씩</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>범위</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Dots per inch</source>
+        <translation>인치당 점 수</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>용지</translation>
+    </message>
+    <message>
+        <source>Diagrams per page</source>
+        <translation>쪽당 기보도</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>내보내기...</translation>
+    </message>
+    <message>
+        <source>Diagrams: %1 (the wikis number ten moves at most)</source>
+        <translation>기보도: %1(위키는 10수까지만 번호를 붙입니다)</translation>
+    </message>
+    <message>
+        <source>One diagram</source>
+        <translation>기보도 하나</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels</source>
+        <translation>%1 × %2 픽셀</translation>
+    </message>
+    <message>
+        <source>Page 1 of %1, diagrams: %2</source>
+        <translation>%1쪽 중 1쪽, 기보도: %2</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1268,78 @@ SGF로 읽으면: %3</translation>
         <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
         <translation>SGF 파일이 아닙니다: 게임 트리 %1개 중 읽을 수 있는 것이 없습니다 (첫 번째: %2)</translation>
     </message>
+    <message>
+        <source>the region lies off the board of %1 lines</source>
+        <translation>범위가 %1줄 판 밖으로 나갑니다</translation>
+    </message>
+    <message>
+        <source>the region is %1 by %2 lines: a diagram shows at least %3 either way</source>
+        <translation>범위가 %1 × %2줄입니다: 기보도는 가로세로 모두 적어도 %3줄을 보여 줍니다</translation>
+    </message>
+    <message>
+        <source>%1 is no region: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners on the board of %2 lines as C3:H8</source>
+        <translation>%1은(는) 범위가 아닙니다: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, 또는 %2줄 판의 C3:H8 같은 두 모서리</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2: there are no moves in that range</source>
+        <translation>%1수부터 %2수까지: 그 범위에는 수가 없습니다</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2: the game has moves 1 to %3</source>
+        <translation>%1수부터 %2수까지: 이 대국은 1수부터 %3수까지입니다</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2)</source>
+        <translation>%1수(%2)</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>%1수</translation>
+    </message>
+    <message>
+        <source>Moves %1-%2 (%3-%4)</source>
+        <translation>%1-%2수(%3-%4)</translation>
+    </message>
+    <message>
+        <source>Moves %1-%2</source>
+        <translation>%1-%2수</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Black: %1, White: %2</source>
+        <translation>흑: %1, 백: %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1은 %2 자리</translation>
+    </message>
+    <message>
+        <source>%1: pass</source>
+        <translation>%1: 패스</translation>
+    </message>
+    <message>
+        <source>%1 elsewhere, at %2</source>
+        <translation>%1은 바깥, %2</translation>
+    </message>
+    <message>
+        <source>%1: stones set up</source>
+        <translation>%1: 돌 배치</translation>
+    </message>
+    <message>
+        <source>elsewhere: %1</source>
+        <translation>바깥: %1</translation>
+    </message>
+    <message>
+        <source>Taken: Black %1, White %2</source>
+        <translation>따낸 돌: 흑 %1, 백 %2</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>덤 %1</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1851,6 +2142,14 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>%1 points may need a defensive move: %2</source>
         <translation>손질이 필요할 수 있는 곳 %1곳: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Export Diagram...</source>
+        <translation>기보도 내보내기(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Diagrams...</source>
+        <translation>기보도 인쇄(&amp;D)...</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <translation>一块下围棋的棋盘。</translation>
     </message>
     <message>
-        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
-        <translation>将对局 IN（.go 或 .sgf）转换为 OUT（.go、.sgf、.txt 或 .png），不打开窗口即结束。</translation>
-    </message>
-    <message>
         <source>With --convert: the step to show (default: the last, for a picture).</source>
         <translation>与 --convert 一起用：要显示的手数（图片默认为最后一手）。</translation>
     </message>
@@ -175,16 +171,84 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--quiet goes with --convert</source>
         <translation>--quiet 须与 --convert 一起使用</translation>
     </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png, or a diagram as .svg or .pdf) and end, without a window.</source>
+        <translation>将对局 IN（.go 或 .sgf）转换为 OUT（.go、.sgf、.txt、.png，或以 .svg 或 .pdf 保存的棋谱图），不打开窗口并结束。</translation>
+    </message>
+    <message>
+        <source>With --convert: a diagram from move N (default: 1) into .svg, .pdf, .txt (the Go wikis&apos; text) or .png.</source>
+        <translation>与 --convert 一起：从第 N 手（默认：1）开始的棋谱图，保存为 .svg、.pdf、.txt（围棋 Wiki 的文本）或 .png。</translation>
+    </message>
+    <message>
+        <source>With --convert: the diagram&apos;s last move (default: the last).</source>
+        <translation>与 --convert 一起：棋谱图的最后一手（默认：最后一手）。</translation>
+    </message>
+    <message>
+        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8.</source>
+        <translation>与 --convert 一起：棋谱图显示的棋盘部分：whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right，或如 C3:H8 的两个角。</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>With --convert: moves in each diagram of a .pdf (default: 50).</source>
+        <translation>与 --convert 一起：.pdf 中每张棋谱图的手数（默认：50）。</translation>
+    </message>
+    <message>
+        <source>With --convert: number a diagram&apos;s stones by their moves, not from 1.</source>
+        <translation>与 --convert 一起：按手数给棋谱图的棋子编号，而不是从 1 开始。</translation>
+    </message>
+    <message>
+        <source>With --convert: coordinates around a diagram.</source>
+        <translation>与 --convert 一起：在棋谱图周围显示坐标。</translation>
+    </message>
+    <message>
+        <source>With --convert: leave the record&apos;s marks and labels off a diagram.</source>
+        <translation>与 --convert 一起：棋谱图中不显示记录的标记和标签。</translation>
+    </message>
+    <message>
+        <source>With --convert: a4 (default) or letter pages of a .pdf.</source>
+        <translation>与 --convert 一起：.pdf 的页面为 a4（默认）或 letter。</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>With --convert: diagrams on a page of a .pdf: 1, 2 (default), 4 or 6.</source>
+        <translation>与 --convert 一起：.pdf 每页的棋谱图数：1、2（默认）、4 或 6。</translation>
+    </message>
+    <message>
+        <source>With --convert: dots per inch of a diagram as .png (default: 300).</source>
+        <translation>与 --convert 一起：.png 棋谱图的每英寸点数（默认：300）。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1 需与 --convert 一起使用</translation>
+    </message>
+    <message>
+        <source>--%1 wants a number from %2, not &apos;%3&apos;</source>
+        <translation>--%1 需要不小于 %2 的数，而不是 &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--per-page wants 1, 2, 4 or 6, not &apos;%1&apos;</source>
+        <translation>--per-page 需要 1、2、4 或 6，而不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--dpi wants at most %1, not &apos;%2&apos;</source>
+        <translation>--dpi 最大为 %1，而不是 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
+        <translation>--paper 需要 a4 或 letter，而不是 &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
     <message>
         <source>%1: a game to convert is a .go or an .sgf file</source>
         <translation>%1：要转换的对局须是 .go 或 .sgf 文件</translation>
-    </message>
-    <message>
-        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
-        <translation>%1：转换后的对局须写成 .go、.sgf、.txt 或 .png</translation>
     </message>
     <message>
         <source>%1 has steps 0 to %2: there is no step %3</source>
@@ -222,6 +286,161 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds one game: there is no game %2</source>
         <translation>%1 只含一局棋：没有第 %2 局</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt, .png, .svg or .pdf</source>
+        <translation>%1：转换后的对局保存为 .go、.sgf、.txt、.png、.svg 或 .pdf</translation>
+    </message>
+    <message>
+        <source>%1: a diagram is written as .svg, .pdf, .txt or .png</source>
+        <translation>%1：棋谱图保存为 .svg、.pdf、.txt 或 .png</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramExportDialog</name>
+    <message>
+        <source>Export Diagram</source>
+        <translation>导出棋谱图</translation>
+    </message>
+    <message>
+        <source>The whole game, in diagrams of</source>
+        <translation>整局棋，每张棋谱图</translation>
+    </message>
+    <message>
+        <source>From 1 in each diagram</source>
+        <translation>每张棋谱图从 1 开始</translation>
+    </message>
+    <message>
+        <source>By the moves&apos; numbers</source>
+        <translation>按手数</translation>
+    </message>
+    <message>
+        <source>Whole board</source>
+        <translation>整个棋盘</translation>
+    </message>
+    <message>
+        <source>Top left corner</source>
+        <translation>左上角</translation>
+    </message>
+    <message>
+        <source>Top right corner</source>
+        <translation>右上角</translation>
+    </message>
+    <message>
+        <source>Bottom left corner</source>
+        <translation>左下角</translation>
+    </message>
+    <message>
+        <source>Bottom right corner</source>
+        <translation>右下角</translation>
+    </message>
+    <message>
+        <source>Top side</source>
+        <translation>上边</translation>
+    </message>
+    <message>
+        <source>Bottom side</source>
+        <translation>下边</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>左边</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右边</translation>
+    </message>
+    <message>
+        <source>Rectangle dragged on the board</source>
+        <translation>在棋盘上拖出的矩形</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Marks and labels of the record</source>
+        <translation>记录中的标记和标签</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Text of the Go wikis</source>
+        <translation>围棋 Wiki 的文本</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Moves from</source>
+        <translation>手数从</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Dots per inch</source>
+        <translation>每英寸点数</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>纸张</translation>
+    </message>
+    <message>
+        <source>Diagrams per page</source>
+        <translation>每页棋谱图数</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message>
+        <source>Diagrams: %1 (the wikis number ten moves at most)</source>
+        <translation>棋谱图：%1（Wiki 每张最多编号十手）</translation>
+    </message>
+    <message>
+        <source>One diagram</source>
+        <translation>一张棋谱图</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels</source>
+        <translation>%1 × %2 像素</translation>
+    </message>
+    <message>
+        <source>Page 1 of %1, diagrams: %2</source>
+        <translation>第 1 页，共 %1 页，棋谱图：%2</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1268,78 @@ As SGF: %3</source>
         <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
         <translation>不是 SGF 文件：其中 %1 个棋谱树都无法读取（第一个：%2）</translation>
     </message>
+    <message>
+        <source>the region lies off the board of %1 lines</source>
+        <translation>范围超出了 %1 路棋盘</translation>
+    </message>
+    <message>
+        <source>the region is %1 by %2 lines: a diagram shows at least %3 either way</source>
+        <translation>范围为 %1 × %2 路：棋谱图每个方向至少显示 %3 路</translation>
+    </message>
+    <message>
+        <source>%1 is no region: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners on the board of %2 lines as C3:H8</source>
+        <translation>%1 不是范围：whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right，或 %2 路棋盘上如 C3:H8 的两个角</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2: there are no moves in that range</source>
+        <translation>第 %1 手至第 %2 手：该范围内没有着手</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2: the game has moves 1 to %3</source>
+        <translation>第 %1 手至第 %2 手：本局只有第 1 手至第 %3 手</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2)</source>
+        <translation>第 %1 手（%2）</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>第 %1 手</translation>
+    </message>
+    <message>
+        <source>Moves %1-%2 (%3-%4)</source>
+        <translation>第 %1-%2 手（%3-%4）</translation>
+    </message>
+    <message>
+        <source>Moves %1-%2</source>
+        <translation>第 %1-%2 手</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Black: %1, White: %2</source>
+        <translation>黑方：%1，白方：%2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 在 %2</translation>
+    </message>
+    <message>
+        <source>%1: pass</source>
+        <translation>%1：停一手</translation>
+    </message>
+    <message>
+        <source>%1 elsewhere, at %2</source>
+        <translation>%1 在别处，%2</translation>
+    </message>
+    <message>
+        <source>%1: stones set up</source>
+        <translation>%1：摆放棋子</translation>
+    </message>
+    <message>
+        <source>elsewhere: %1</source>
+        <translation>别处：%1</translation>
+    </message>
+    <message>
+        <source>Taken: Black %1, White %2</source>
+        <translation>提子：黑 %1，白 %2</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>贴目 %1</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1851,6 +2142,14 @@ As SGF: %3</source>
     <message>
         <source>%1 points may need a defensive move: %2</source>
         <translation>可能需要补一手的点 %1 处：%2</translation>
+    </message>
+    <message>
+        <source>&amp;Export Diagram...</source>
+        <translation>导出棋谱图(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Diagrams...</source>
+        <translation>打印棋谱图(&amp;D)...</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <translation>一塊下圍棋的棋盤。</translation>
     </message>
     <message>
-        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png) and end, without a window.</source>
-        <translation>將對局 IN（.go 或 .sgf）轉換為 OUT（.go、.sgf、.txt 或 .png），不開啟視窗即結束。</translation>
-    </message>
-    <message>
         <source>With --convert: the step to show (default: the last, for a picture).</source>
         <translation>與 --convert 一起用：要顯示的手數（圖片預設為最後一手）。</translation>
     </message>
@@ -175,16 +171,84 @@ Try &apos;pebbler --help&apos;.</source>
         <source>--quiet goes with --convert</source>
         <translation>--quiet 須與 --convert 一起使用</translation>
     </message>
+    <message>
+        <source>Convert the game IN (.go or .sgf) into OUT (.go, .sgf, .txt or .png, or a diagram as .svg or .pdf) and end, without a window.</source>
+        <translation>將對局 IN（.go 或 .sgf）轉換為 OUT（.go、.sgf、.txt、.png，或以 .svg 或 .pdf 儲存的棋譜圖），不開啟視窗並結束。</translation>
+    </message>
+    <message>
+        <source>With --convert: a diagram from move N (default: 1) into .svg, .pdf, .txt (the Go wikis&apos; text) or .png.</source>
+        <translation>與 --convert 一起：從第 N 手（預設：1）開始的棋譜圖，儲存為 .svg、.pdf、.txt（圍棋 Wiki 的文字）或 .png。</translation>
+    </message>
+    <message>
+        <source>With --convert: the diagram&apos;s last move (default: the last).</source>
+        <translation>與 --convert 一起：棋譜圖的最後一手（預設：最後一手）。</translation>
+    </message>
+    <message>
+        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8.</source>
+        <translation>與 --convert 一起：棋譜圖顯示的棋盤部分：whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right，或如 C3:H8 的兩個角。</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>With --convert: moves in each diagram of a .pdf (default: 50).</source>
+        <translation>與 --convert 一起：.pdf 中每張棋譜圖的手數（預設：50）。</translation>
+    </message>
+    <message>
+        <source>With --convert: number a diagram&apos;s stones by their moves, not from 1.</source>
+        <translation>與 --convert 一起：按手數為棋譜圖的棋子編號，而不是從 1 開始。</translation>
+    </message>
+    <message>
+        <source>With --convert: coordinates around a diagram.</source>
+        <translation>與 --convert 一起：在棋譜圖周圍顯示座標。</translation>
+    </message>
+    <message>
+        <source>With --convert: leave the record&apos;s marks and labels off a diagram.</source>
+        <translation>與 --convert 一起：棋譜圖中不顯示記錄的標記和標籤。</translation>
+    </message>
+    <message>
+        <source>With --convert: a4 (default) or letter pages of a .pdf.</source>
+        <translation>與 --convert 一起：.pdf 的頁面為 a4（預設）或 letter。</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>With --convert: diagrams on a page of a .pdf: 1, 2 (default), 4 or 6.</source>
+        <translation>與 --convert 一起：.pdf 每頁的棋譜圖數：1、2（預設）、4 或 6。</translation>
+    </message>
+    <message>
+        <source>With --convert: dots per inch of a diagram as .png (default: 300).</source>
+        <translation>與 --convert 一起：.png 棋譜圖的每英寸點數（預設：300）。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1 需與 --convert 一起使用</translation>
+    </message>
+    <message>
+        <source>--%1 wants a number from %2, not &apos;%3&apos;</source>
+        <translation>--%1 需要不小於 %2 的數，而不是 &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--per-page wants 1, 2, 4 or 6, not &apos;%1&apos;</source>
+        <translation>--per-page 需要 1、2、4 或 6，而不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--dpi wants at most %1, not &apos;%2&apos;</source>
+        <translation>--dpi 最大為 %1，而不是 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
+        <translation>--paper 需要 a4 或 letter，而不是 &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
     <message>
         <source>%1: a game to convert is a .go or an .sgf file</source>
         <translation>%1：要轉換的對局須是 .go 或 .sgf 檔</translation>
-    </message>
-    <message>
-        <source>%1: the converted game is written as .go, .sgf, .txt or .png</source>
-        <translation>%1：轉換後的對局須寫成 .go、.sgf、.txt 或 .png</translation>
     </message>
     <message>
         <source>%1 has steps 0 to %2: there is no step %3</source>
@@ -222,6 +286,161 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>%1 holds one game: there is no game %2</source>
         <translation>%1 只含一局棋：沒有第 %2 局</translation>
+    </message>
+    <message>
+        <source>%1: the converted game is written as .go, .sgf, .txt, .png, .svg or .pdf</source>
+        <translation>%1：轉換後的對局儲存為 .go、.sgf、.txt、.png、.svg 或 .pdf</translation>
+    </message>
+    <message>
+        <source>%1: a diagram is written as .svg, .pdf, .txt or .png</source>
+        <translation>%1：棋譜圖儲存為 .svg、.pdf、.txt 或 .png</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramExportDialog</name>
+    <message>
+        <source>Export Diagram</source>
+        <translation>匯出棋譜圖</translation>
+    </message>
+    <message>
+        <source>The whole game, in diagrams of</source>
+        <translation>整局棋，每張棋譜圖</translation>
+    </message>
+    <message>
+        <source>From 1 in each diagram</source>
+        <translation>每張棋譜圖從 1 開始</translation>
+    </message>
+    <message>
+        <source>By the moves&apos; numbers</source>
+        <translation>按手數</translation>
+    </message>
+    <message>
+        <source>Whole board</source>
+        <translation>整個棋盤</translation>
+    </message>
+    <message>
+        <source>Top left corner</source>
+        <translation>左上角</translation>
+    </message>
+    <message>
+        <source>Top right corner</source>
+        <translation>右上角</translation>
+    </message>
+    <message>
+        <source>Bottom left corner</source>
+        <translation>左下角</translation>
+    </message>
+    <message>
+        <source>Bottom right corner</source>
+        <translation>右下角</translation>
+    </message>
+    <message>
+        <source>Top side</source>
+        <translation>上邊</translation>
+    </message>
+    <message>
+        <source>Bottom side</source>
+        <translation>下邊</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>左邊</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右邊</translation>
+    </message>
+    <message>
+        <source>Rectangle dragged on the board</source>
+        <translation>在棋盤上拖出的矩形</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>Marks and labels of the record</source>
+        <translation>記錄中的標記和標籤</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Text of the Go wikis</source>
+        <translation>圍棋 Wiki 的文字</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Moves from</source>
+        <translation>手數從</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>範圍</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Dots per inch</source>
+        <translation>每英寸點數</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>紙張</translation>
+    </message>
+    <message>
+        <source>Diagrams per page</source>
+        <translation>每頁棋譜圖數</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>匯出...</translation>
+    </message>
+    <message>
+        <source>Diagrams: %1 (the wikis number ten moves at most)</source>
+        <translation>棋譜圖：%1（Wiki 每張最多編號十手）</translation>
+    </message>
+    <message>
+        <source>One diagram</source>
+        <translation>一張棋譜圖</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels</source>
+        <translation>%1 × %2 像素</translation>
+    </message>
+    <message>
+        <source>Page 1 of %1, diagrams: %2</source>
+        <translation>第 1 頁，共 %1 頁，棋譜圖：%2</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1268,78 @@ As SGF: %3</source>
         <source>not an SGF file: none of its %1 game trees can be read (the first: %2)</source>
         <translation>不是 SGF 檔：其中 %1 個棋譜樹都無法讀取（第一個：%2）</translation>
     </message>
+    <message>
+        <source>the region lies off the board of %1 lines</source>
+        <translation>範圍超出了 %1 路棋盤</translation>
+    </message>
+    <message>
+        <source>the region is %1 by %2 lines: a diagram shows at least %3 either way</source>
+        <translation>範圍為 %1 × %2 路：棋譜圖每個方向至少顯示 %3 路</translation>
+    </message>
+    <message>
+        <source>%1 is no region: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners on the board of %2 lines as C3:H8</source>
+        <translation>%1 不是範圍：whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right，或 %2 路棋盤上如 C3:H8 的兩個角</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2: there are no moves in that range</source>
+        <translation>第 %1 手至第 %2 手：該範圍內沒有著手</translation>
+    </message>
+    <message>
+        <source>moves %1 to %2: the game has moves 1 to %3</source>
+        <translation>第 %1 手至第 %2 手：本局只有第 1 手至第 %3 手</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2)</source>
+        <translation>第 %1 手（%2）</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>第 %1 手</translation>
+    </message>
+    <message>
+        <source>Moves %1-%2 (%3-%4)</source>
+        <translation>第 %1-%2 手（%3-%4）</translation>
+    </message>
+    <message>
+        <source>Moves %1-%2</source>
+        <translation>第 %1-%2 手</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Black: %1, White: %2</source>
+        <translation>黑方：%1，白方：%2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 在 %2</translation>
+    </message>
+    <message>
+        <source>%1: pass</source>
+        <translation>%1：虛手</translation>
+    </message>
+    <message>
+        <source>%1 elsewhere, at %2</source>
+        <translation>%1 在別處，%2</translation>
+    </message>
+    <message>
+        <source>%1: stones set up</source>
+        <translation>%1：擺放棋子</translation>
+    </message>
+    <message>
+        <source>elsewhere: %1</source>
+        <translation>別處：%1</translation>
+    </message>
+    <message>
+        <source>Taken: Black %1, White %2</source>
+        <translation>提子：黑 %1，白 %2</translation>
+    </message>
+    <message>
+        <source>Komi %1</source>
+        <translation>貼目 %1</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1851,6 +2142,14 @@ As SGF: %3</source>
     <message>
         <source>%1 points may need a defensive move: %2</source>
         <translation>可能需要補一手的點 %1 處：%2</translation>
+    </message>
+    <message>
+        <source>&amp;Export Diagram...</source>
+        <translation>匯出棋譜圖(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Diagrams...</source>
+        <translation>列印棋譜圖(&amp;D)...</translation>
     </message>
 </context>
 <context>

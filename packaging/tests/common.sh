@@ -11,10 +11,11 @@ expected_files() {
     echo lib/pebbler/modules/pebbler-sound.so
     echo lib/pebbler/PebblerHelp.chm
     for lang in de ja ko zh_CN zh_TW; do echo "lib/pebbler/PebblerHelp_$lang.chm"; done
-    for page in index newgame play undo endgame clock files view keys computer; do
+    for page in index newgame play undo endgame clock files view keys computer diagrams; do
         echo "lib/pebbler/help/$page.html"
     done
     echo lib/pebbler/help/pebbler.css
+    echo lib/pebbler/help/diagram.png
     for lang in de ja ko zh_CN zh_TW; do
         for page in index keys endgame; do echo "lib/pebbler/help/$lang/$page.html"; done
     done

@@ -218,7 +218,7 @@ TEST(CommandLine, EachCaseExitsWithItsStatusAndSaysWhy) {
         {{"--convert", kNineLines, "game.bmp"}, 2, ".png"},
         {{"--convert", kNineLines, "z.png", "--step", "9999"}, 2, "there is no step 9999"},
         {{"--convert", kNineLines, "z.go", "--game", "2"}, 2, "holds one game: there is no game 2"},
-        {{"--convert", kNineLines, "z.mgt"}, 2, ".go, .sgf, .txt or .png"},
+        {{"--convert", kNineLines, "z.mgt"}, 2, ".go, .sgf, .txt, .png, .svg or .pdf"},
         {{"--quiet", kNineLines}, 2, "--convert"},
         {{kNineLines}, 1, window},
         {{}, 1, window},
@@ -427,6 +427,89 @@ TEST_F(Convert, PictureDrawsTheMarks) {
         EXPECT_EQ(marked.size(), bare.size()) << marks;
         EXPECT_NE(marked, bare) << marks;
     }
+}
+
+// A range of a professional game as diagrams: SVG, PDF pages of 50 moves, the wikis'
+// text (ten moves a diagram), PNG; .txt without a range stays the game text.
+TEST_F(Convert, DiagramsOfARange) {
+    const QString game = QStringLiteral("/usr/share/goban/Hon-45-1.sgf");
+    if (!QFile::exists(game)) GTEST_SKIP() << "goban-original-games is not installed";
+    const auto read = [&](const QString& name) {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    struct Case {
+        QStringList arguments;
+        const char* out;
+        QByteArray starts;
+        QByteArray holds;
+    };
+    const Case cases[] = {
+        {{"--from", "1", "--to", "50"}, "a.svg", "<?xml", "<title>Moves 1-50</title>"},
+        {{"--from", "51", "--to", "100", "--by-move"}, "b.svg", "<?xml", ">100</text>"},
+        {{"--to", "30", "--region", "top-right", "--coordinates"}, "c.svg", "<?xml", ">Q</text>"},
+        {{"--moves", "50", "--per-page", "1", "--paper", "letter"}, "all.pdf", "%PDF-", "/Type /Page"},
+        {{"--from", "51", "--to", "70"}, "d.txt", "Black: Hashimoto Utaro 7 dan, White: Iwamoto Kaoru 7 dan\n",
+         "\n\n$$Bm61 Moves 61-70 (1-10)\n$$ +---"},
+        {{"--from", "1", "--to", "30", "--dpi", "100"}, "e.png", "\x89PNG", ""},
+        {{}, "grid.txt", "", "\t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        QStringList arguments{"--convert", game, path(c.out)};
+        arguments += c.arguments;
+        const Outcome run = pebbler(arguments);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QByteArray bytes = read(c.out);
+        EXPECT_TRUE(bytes.startsWith(c.starts)) << bytes.left(80).toStdString();
+        EXPECT_TRUE(bytes.contains(c.holds)) << bytes.left(400).toStdString();
+    }
+    // Six diagrams of 50 moves make the 295 moves, one to a page.
+    EXPECT_EQ(read("all.pdf").count("/Type /Page\n") + read("all.pdf").count("/Type /Page\r"), 6);
+    EXPECT_FALSE(read("grid.txt").contains("$$"));
+}
+
+// A range or region the game cannot have, or a diagram of a format that has none, is
+// refused with exit status 2; a file that cannot be written with 1; either way nothing is
+// written, and a file already there keeps its bytes.
+TEST_F(Convert, BadDiagramRequestsWriteNothing) {
+    const QString game = QStringLiteral("/usr/share/goban/Hon-45-1.sgf");
+    if (!QFile::exists(game)) GTEST_SKIP() << "goban-original-games is not installed";
+    struct Case {
+        QStringList arguments;
+        const char* out;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--from", "290", "--to", "300"}, "a.svg", 2, "moves 290 to 300: the game has moves 1 to 295"},
+        {{"--from", "60", "--to", "50"}, "a.pdf", 2, "moves 60 to 50: there are no moves in that range"},
+        {{"--region", "A1:B2"}, "a.txt", 2, "the region is 2 by 2 lines: a diagram shows at least 3 either way"},
+        {{"--region", "middle"}, "a.svg", 2, "middle is no region"},
+        {{"--from", "1"}, "a.go", 2, "a diagram is written as .svg, .pdf, .txt or .png"},
+        {{"--per-page", "3"}, "a.pdf", 2, "--per-page wants 1, 2, 4 or 6, not '3'"},
+        {{"--from", "x"}, "a.svg", 2, "--from wants a number from 1, not 'x'"},
+        {{"--dpi", "5000"}, "a.png", 2, "--dpi wants at most 1200, not '5000'"},
+        {{}, "missing/a.svg", 1, "missing/a.svg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        QStringList arguments{"--convert", game, path(c.out)};
+        arguments += c.arguments;
+        const Outcome run = pebbler(arguments);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path(c.out)));
+    }
+    QFile kept(path("kept.svg"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("old");
+    kept.close();
+    EXPECT_EQ(pebbler({"--convert", game, path("kept.svg"), "--to", "999"}).status, 2);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    // The diagram's options go with --convert only.
+    EXPECT_EQ(pebbler({"--region", "top"}).status, 2);
 }
 
 // A process file keeps the main line, comments and step names: converting to one says on

@@ -108,7 +108,8 @@ TEST(HelpPages, InstalledBesideTheHelpFile) {
     const QDir pages(helpPagesBeside(MainWindow::helpFilePath()));
     EXPECT_EQ(QFileInfo(pages.path()).absolutePath(), QFileInfo(MainWindow::helpFilePath()).absolutePath());
     for (const char* page : {"index.html", "newgame.html", "play.html", "undo.html", "endgame.html",
-                             "clock.html", "files.html", "view.html", "keys.html", "pebbler.css"})
+                             "clock.html", "files.html", "view.html", "keys.html", "pebbler.css",
+                             "diagrams.html", "diagram.png"})
         EXPECT_TRUE(pages.exists(QString::fromLatin1(page))) << page;
     // A missing folder still gives a window that says where it looked.
     HelpWindow nowhere(QStringLiteral("/nonexistent/help"), nullptr);
@@ -151,7 +152,7 @@ TEST(HelpPages, EveryLinkOfEveryPageResolves) {
         EXPECT_GT(links, 0) << where << " links nowhere";
         linksSeen += links;
     }
-    EXPECT_EQ(pagesSeen, 10 + 5 * 3);
+    EXPECT_EQ(pagesSeen, 11 + 5 * 3);
     EXPECT_GT(linksSeen, 100);
 }
 

@@ -27,6 +27,8 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
                                   "actionOpenSgf=&Open SGF...", "actionSavePicture=Save Board &Picture...",
                                   "actionTimeControl=&Time Control...", "actionGameInfo=Game &Info...",
                                   "actionGamesInThisFile=Games in This &File...",
+                                  "actionExportDiagram=&Export Diagram...",
+                                  "actionPrintDiagrams=Print &Diagrams...",
                                   "recentGamesMenu=&Recent Games", "actionQuit=&Quit"}));
     EXPECT_EQ(form->actionSaveSgf->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     EXPECT_EQ(form->actionOpenSgf->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));

@@ -28,6 +28,7 @@
 #include "ui/board/BoardView.h"
 #include "ui/board/BoardWidget.h"
 #include "ui/computer/EngineControl.h"
+#include "ui/diagram/DiagramExport.h"
 #include "ui/window/FrameFit.h"
 #include "ui/window/Fonts.h"
 #include "ui/clock/GameClock.h"
@@ -90,6 +91,7 @@ MainWindow::MainWindow(QWidget* parent)
     model_->subscribe([this](const ModelChange& change) {
         if (change.any(GamePart::Begun | GamePart::Opened)) gamesInFile->gameBegun();
     });
+    diagramExport = new DiagramExport({this, gameMenu, *model_, [this]() -> FileDialogs& { return *dialogs_; }, texts_});
     rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { board->redraw(); });
     boardLook = new BoardLook(this, viewMenu, texts_, [this] { board->redraw(); });
     board->drawWith(*rowNumbering, *boardLook);

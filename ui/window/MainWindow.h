@@ -25,6 +25,7 @@ class GameTreePanel;
 class EditHistory;
 class EditMode;
 class GamesInFile;
+class DiagramExport;
 class LogView;
 class FrameFit;
 class Navigation;
@@ -103,6 +104,7 @@ public:
     EditMode* editMode = nullptr;        // Control > Edit Mode, its tools, the annotations
     // The other games of a file of several, and switching between them.
     GamesInFile* gamesInFile = nullptr;
+    DiagramExport* diagramExport = nullptr;  // Game > Export Diagram... and Print...
     // The Go engine's commands and the computer player.
     EngineControl* engineControl = nullptr;
     // Control > Review Game..., the score graph and the estimated territory.
