@@ -44,14 +44,14 @@ void setTextColour(QWidget* w, const QColor& colour) {
 // A flat speed button in `panel`, its caption and hint English sources in the context
 // "MainWindow".
 QToolButton* speedButton(QWidget* panel, Translatable& texts, const char* name, const char* caption,
-                         const char* hint, int left, int top, int width, int height) {
+                         const char* hint, const QRect& at) {
     auto* b = new QToolButton(panel);
     b->setObjectName(QString::fromLatin1(name));
     texts.text(b, caption);
     texts.toolTip(b, hint);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setGeometry(left, top, width, height);
+    b->setGeometry(at);
     b->setFocusPolicy(Qt::NoFocus);  // flat speed buttons never take the focus
     return b;
 }
@@ -150,30 +150,58 @@ void MainWindowForm::setUpSidePanel(QWidget* window, Translatable& texts) {
                   QT_TRANSLATE_NOOP("MainWindow", "Set handicap only when board size is 19"));
     handicapCombo->setGeometry(171, 85, 47, handicapCombo->sizeHint().height());
 
-    newButton =
-        speedButton(controlPanel, texts, "newButton", QT_TRANSLATE_NOOP("MainWindow", "New"),
-                    QT_TRANSLATE_NOOP("MainWindow", "Start a new game"), 11, 113, 40, 22);
-    loadButton = speedButton(
-        controlPanel, texts, "loadButton", QT_TRANSLATE_NOOP("MainWindow", "Load"),
-        QT_TRANSLATE_NOOP("MainWindow", "Load process from *.go file"), 55, 113, 40, 22);
-    saveButton =
-        speedButton(controlPanel, texts, "saveButton", QT_TRANSLATE_NOOP("MainWindow", "Save"),
-                    QT_TRANSLATE_NOOP("MainWindow", "Save process as *.go file"), 99, 113, 36, 22);
-    saveTextButton = speedButton(
-        controlPanel, texts, "saveTextButton", QT_TRANSLATE_NOOP("MainWindow", "Save &As Text"),
-        QT_TRANSLATE_NOOP("MainWindow", "Save the game as text file"), 140, 113, 78, 22);
-    passButton =
-        speedButton(controlPanel, texts, "passButton", QT_TRANSLATE_NOOP("MainWindow", "Pass"),
-                    QT_TRANSLATE_NOOP("MainWindow", "Pass this step"), 11, 141, 40, 23);
-    stepBackButton =
-        speedButton(controlPanel, texts, "stepBackButton", QT_TRANSLATE_NOOP("MainWindow", "Undo"),
-                    QT_TRANSLATE_NOOP("MainWindow", "Take a step back"), 56, 141, 40, 22);
-    stepForwardButton = speedButton(
-        controlPanel, texts, "stepForwardButton", QT_TRANSLATE_NOOP("MainWindow", "Reset"),
-        QT_TRANSLATE_NOOP("MainWindow", "take a step forward"), 100, 141, 36, 22);
-    endButton =
-        speedButton(controlPanel, texts, "endButton", QT_TRANSLATE_NOOP("MainWindow", "End Game"),
-                    QT_TRANSLATE_NOOP("MainWindow", "Change game status "), 141, 141, 78, 22);
+    // The speed buttons, in two rows under the lists.
+    struct Speed {
+        QToolButton* MainWindowForm::*button;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        QRect at;
+    };
+    const Speed speeds[] = {
+        {&MainWindowForm::newButton,
+         "newButton",
+         QT_TRANSLATE_NOOP("MainWindow", "New"),
+         QT_TRANSLATE_NOOP("MainWindow", "Start a new game"),
+         {11, 113, 40, 22}},
+        {&MainWindowForm::loadButton,
+         "loadButton",
+         QT_TRANSLATE_NOOP("MainWindow", "Load"),
+         QT_TRANSLATE_NOOP("MainWindow", "Load process from *.go file"),
+         {55, 113, 40, 22}},
+        {&MainWindowForm::saveButton,
+         "saveButton",
+         QT_TRANSLATE_NOOP("MainWindow", "Save"),
+         QT_TRANSLATE_NOOP("MainWindow", "Save process as *.go file"),
+         {99, 113, 36, 22}},
+        {&MainWindowForm::saveTextButton,
+         "saveTextButton",
+         QT_TRANSLATE_NOOP("MainWindow", "Save &As Text"),
+         QT_TRANSLATE_NOOP("MainWindow", "Save the game as text file"),
+         {140, 113, 78, 22}},
+        {&MainWindowForm::passButton,
+         "passButton",
+         QT_TRANSLATE_NOOP("MainWindow", "Pass"),
+         QT_TRANSLATE_NOOP("MainWindow", "Pass this step"),
+         {11, 141, 40, 23}},
+        {&MainWindowForm::stepBackButton,
+         "stepBackButton",
+         QT_TRANSLATE_NOOP("MainWindow", "Undo"),
+         QT_TRANSLATE_NOOP("MainWindow", "Take a step back"),
+         {56, 141, 40, 22}},
+        {&MainWindowForm::stepForwardButton,
+         "stepForwardButton",
+         QT_TRANSLATE_NOOP("MainWindow", "Reset"),
+         QT_TRANSLATE_NOOP("MainWindow", "take a step forward"),
+         {100, 141, 36, 22}},
+        {&MainWindowForm::endButton,
+         "endButton",
+         QT_TRANSLATE_NOOP("MainWindow", "End Game"),
+         QT_TRANSLATE_NOOP("MainWindow", "Change game status "),
+         {141, 141, 78, 22}},
+    };
+    for (const Speed& b : speeds)
+        this->*b.button = speedButton(controlPanel, texts, b.name, b.caption, b.hint, b.at);
 
     logEdit = new QPlainTextEdit(sidePanel);
     logEdit->setObjectName(QStringLiteral("logEdit"));
@@ -185,9 +213,11 @@ int MainWindowForm::sidePanelLeastWidth() const {
     int controlsRight = 0;
     for (QWidget* w : controlPanel->findChildren<QWidget*>())
         if (w->parentWidget() == controlPanel || w->parentWidget() == playerBoxes)
-            controlsRight = std::max(controlsRight, w->mapTo(controlPanel, QPoint(w->width(), 0)).x());
+            controlsRight =
+                std::max(controlsRight, w->mapTo(controlPanel, QPoint(w->width(), 0)).x());
     for (QWidget* box : {static_cast<QWidget*>(blackBox), static_cast<QWidget*>(whiteBox)})
-        controlsRight = std::max(controlsRight, box->mapTo(controlPanel, QPoint(box->width(), 0)).x());
+        controlsRight =
+            std::max(controlsRight, box->mapTo(controlPanel, QPoint(box->width(), 0)).x());
     return controlsRight + 2 * controlPanel->frameWidth() + 1;
 }
 
