@@ -8,6 +8,7 @@
 
 #include "ui/settings/LocalPath.h"
 #include "ui/board/BoardPicture.h"
+#include "files/GameFile.h"
 #include "files/GameText.h"
 #include "files/ProcessFile.h"
 #include "files/SafeWrite.h"
@@ -22,13 +23,24 @@ constexpr int kPicturePanelWidth = 480;
 
 enum class Format { Process, Sgf, Text, Picture, Svg, Pdf, Unknown };
 
-// `read`: a game to read, where .mgt, the name SGF archives of old games go by, is SGF
-// too; a converted game is written only under the names the help lists.
+// `read`: a game to read, named as the window reads game files (.mgt, the name SGF
+// archives of old games go by, is SGF too); a converted game is written only under the
+// names the help lists.
 Format formatOf(const QString& path, bool read) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("go")) return Format::Process;
-    if (suffix == QLatin1String("sgf") || (read && suffix == QLatin1String("mgt")))
-        return Format::Sgf;
+    if (read) {
+        switch (GameFileFormatOfName(localPath(path))) {
+            case GameFileFormat::Process:
+                return Format::Process;
+            case GameFileFormat::Sgf:
+                return Format::Sgf;
+            case GameFileFormat::Unknown:
+                break;
+        }
+    } else {
+        if (suffix == QLatin1String("go")) return Format::Process;
+        if (suffix == QLatin1String("sgf")) return Format::Sgf;
+    }
     if (suffix == QLatin1String("txt")) return Format::Text;
     if (suffix == QLatin1String("png")) return Format::Picture;
     if (suffix == QLatin1String("svg")) return Format::Svg;
@@ -92,14 +104,14 @@ ConvertResult convertGame(const ConvertRequest& request) {
     GameInfo info;
     FileResult read;
     SgfGame tree;  // an SGF file's whole tree, variations and comments, for an SGF copy
-    if (in == Format::Process) {
-        std::optional<GameInfo> kept;
-        read = LoadProcess(game, localPath(request.in), kept);
-        if (kept) info = *kept;
+    GameFileContents contents;
+    read = ReadGameFile(localPath(request.in), contents);
+    if (!read.ok) return failed(read);
+    if (contents.format == GameFileFormat::Process) {
+        game = std::move(contents.record);
+        if (contents.info) info = *contents.info;
     } else {
-        SgfCollection collection;
-        read = ReadSgfCollection(localPath(request.in), collection);
-        if (!read.ok) return failed(read);
+        SgfCollection& collection = contents.games;
         const std::size_t games = collection.games.size();
         const std::size_t chosen = request.game ? static_cast<std::size_t>(*request.game) - 1 : 0;
         // The file is fine; what was asked of it is not, as with a step it does not have.

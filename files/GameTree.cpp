@@ -563,8 +563,9 @@ private:
                      {Text::literal(rawId_), number(line)}));
         values_.clear();
         std::size_t count = 0;
+        const PointValue points = pointValueOf(rawId_);
         while (!in_.atEnd() && in_.peek() == '[') {
-            if (FileResult r = value(); !r.ok) return r;
+            if (FileResult r = value(points); !r.ok) return r;
             ++count;
             in_.skipSpace();
         }
@@ -578,8 +579,41 @@ private:
         return FileResult::success();
     }
 
+    // How a property's values name points: not at all, as points or pairs of them
+    // ("cc", "cc:dd"), or as a point with a text after it (LB, "cc:text").
+    enum class PointValue { None, Points, Labelled };
+    static PointValue pointValueOf(const std::string& rawId) {
+        // The capitals are the identifier; at most two of them name a point property.
+        char id[2] = {0, 0};
+        std::size_t n = 0;
+        for (char c : rawId) {
+            if (c < 'A' || c > 'Z') continue;
+            if (n == 2) return PointValue::None;
+            id[n++] = c;
+        }
+        if (n == 1) return id[0] == 'B' || id[0] == 'W' ? PointValue::Points : PointValue::None;
+        if (n != 2) return PointValue::None;
+        static constexpr const char kPoints[][3] = {"AB", "AW", "AE", "TR", "SQ", "CR", "MA",
+                                                    "SL", "DD", "TB", "TW", "VW", "AR", "LN"};
+        for (const char* p : kPoints)
+            if (id[0] == p[0] && id[1] == p[1]) return PointValue::Points;
+        return id[0] == 'L' && id[1] == 'B' ? PointValue::Labelled : PointValue::None;
+    }
+    // A point written with blanks or line breaks inside ("[ cc]") is kept as the point, so
+    // that it is written back as every reader expects it.
+    static void dropBlanksOfPoints(std::string& value, PointValue points) {
+        if (value.size() == 2 && value[0] > ' ' && value[1] > ' ') return;  // the usual "cc"
+        const std::size_t end = points == PointValue::Labelled ? value.find(':') : value.size();
+        if (end == std::string::npos) return;
+        const auto blank = [](char c) {
+            return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+        };
+        const auto stop = value.begin() + static_cast<std::ptrdiff_t>(end);
+        value.erase(std::remove_if(value.begin(), stop, blank), stop);
+    }
+
     // Appends the value, its length first, to values_.
-    FileResult value() {
+    FileResult value(PointValue points) {
         const int line = in_.line();
         const auto unexpectedEnd = [line] {
             return FileResult::failure(
@@ -606,6 +640,7 @@ private:
             }
             value_ += e;
         }
+        if (points != PointValue::None) dropBlanksOfPoints(value_, points);
         putCount(values_, value_.size());
         values_ += value_;
         return FileResult::success();

@@ -1,5 +1,7 @@
 #include "files/InputFile.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,4 +68,24 @@ Text InputFile::readToEnd(std::vector<unsigned char>& into) {
         if (Text why = readUpTo(into, kChunk); !why.empty()) return why;
         if (into.size() - before < kChunk) return {};
     }
+}
+
+Text InputFile::readWhole(std::vector<unsigned char>& into,
+                          const std::function<bool(double done)>& going, bool& stopped) {
+    constexpr std::size_t kChunk = 1 << 20;
+    stopped = false;
+    const std::size_t start = into.size();
+    const std::size_t whole = static_cast<std::size_t>(size_);
+    into.reserve(start + whole);
+    while (into.size() - start < whole) {
+        const std::size_t before = into.size();
+        const std::size_t want = std::min(kChunk, whole - (before - start));
+        if (Text why = readUpTo(into, want); !why.empty()) return why;
+        if (into.size() == before) break;  // the file shrank
+        if (going && !going(double(into.size() - start) / double(whole))) {
+            stopped = true;
+            break;
+        }
+    }
+    return {};
 }

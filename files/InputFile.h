@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     Text readUpTo(std::vector<unsigned char>& into, std::size_t length);
     // Appends everything up to the end of the file. Empty, or the reason.
     Text readToEnd(std::vector<unsigned char>& into);
+    // Appends the file as large as it was when opened (not what it grew to since), in
+    // chunks, telling `going` the share read after each; `going` answering false stops
+    // the reading and sets `stopped`. Empty, or the reason.
+    Text readWhole(std::vector<unsigned char>& into, const std::function<bool(double done)>& going,
+                   bool& stopped);
 
 private:
     int fd_ = -1;

@@ -1108,8 +1108,8 @@ SgfMove MoveOf(const GameTree& tree, Node n, int size) {
     return m;
 }
 
-void FollowSgfMove(SgfGame& game, const GO& record) {
-    if (record.step < 1) return;
+bool FollowSgfMove(SgfGame& game, const GO& record, bool asMainLine) {
+    if (record.step < 1) return false;
     const auto before = static_cast<std::size_t>(record.step - 1);
     // Out of step with the record (it cannot be, short of a bug): hang the move from the
     // line's end rather than lose it, and leave the line shorter than the record, so that
@@ -1128,14 +1128,18 @@ void FollowSgfMove(SgfGame& game, const GO& record) {
         if (m.colour == mover && (pass ? m.x < 0 : m.x == record.lastX && m.y == record.lastY))
             found = c;
     }
+    bool changed = false;
     if (found == GameTree::kNoNode) {
-        found = game.tree.addChild(parent, true);
+        found = game.tree.addChild(parent, asMainLine);
         game.tree.set(found, mover == Black ? "B" : "W", {where});
-    } else {
+        changed = true;
+    } else if (asMainLine && game.tree.firstChild(parent) != found) {
         game.tree.promote(found);
+        changed = true;
     }
     game.line.resize(std::min(game.line.size(), before + 1), parent);
     game.line.push_back(found);
+    return changed;
 }
 
 FileResult SwitchSgfLine(SgfGame& game, Node child, GO& record, Text* note) {

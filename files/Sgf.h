@@ -126,10 +126,12 @@ FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info, SgfGa
                    const SgfProgress& progress = {}, bool* cancelled = nullptr);
 
 // After a move or pass just made in `record` (its step now its lastStep): the tree follows
-// it from the node of the step before. A child holding the same move becomes the line's
-// and its parent's first child; otherwise a new node does, the old continuation staying as
-// a variation. The line ends at that node, as the record does.
-void FollowSgfMove(SgfGame& game, const GO& record);
+// it from the node of the step before. With `asMainLine` a child holding the same move
+// becomes the line's and its parent's first child, otherwise a new node does, the old
+// continuation staying as a variation; without it the tree's order stays, and a new node
+// goes after its parent's children, a variation of its own. The line ends at that node, as
+// the record does. True when the tree changed (a node made or moved).
+bool FollowSgfMove(SgfGame& game, const GO& record, bool asMainLine = true);
 
 // Makes the line through `child` (a child of the node of the shown step) the record's:
 // replayed from the start, the clock kept, and shown at the child's step. A line that

@@ -28,20 +28,6 @@ Text problemOf(const GameTree& tree) {
                 {Text::literal(gm.substr(0, 12))});
 }
 
-void summarise(SgfCollectionGame& g) {
-    const GameTree& t = g.tree;
-    Node last = GameTree::root();
-    for (Node n = last; n != GameTree::kNoNode; n = t.firstChild(n)) {
-        last = n;
-        if (t.has(n, "B") || t.has(n, "W")) ++g.moves;
-    }
-    const GameInfo info = SgfInfoOfLine(t, last);
-    g.black = info.blackName;
-    g.white = info.whiteName;
-    g.date = info.date;
-    g.result = info.result.text;
-}
-
 // Bytes below the space that no text holds, white space aside (a form feed, or the ^Z
 // that ended old DOS files, is still text).
 bool holdsBinaryData(std::string_view text) {
@@ -53,6 +39,29 @@ bool holdsBinaryData(std::string_view text) {
 }
 
 }  // namespace
+
+void SummariseSgfGame(const GameTree& t, SgfCollectionGame& g) {
+    Node last = GameTree::root();
+    g.moves = 0;
+    for (Node n = last; n != GameTree::kNoNode; n = t.firstChild(n)) {
+        last = n;
+        if (t.has(n, "B") || t.has(n, "W")) ++g.moves;
+    }
+    const GameInfo info = SgfInfoOfLine(t, last);
+    g.name = trimmedValue(t.value(SgfInfoNode(t, last), "GN"));
+    g.black = info.blackName;
+    g.white = info.whiteName;
+    g.date = info.date;
+    g.result = info.result.text;
+    // SZ[19] or SZ[19:19]; anything else read as the file's readers take it, 19 by default.
+    const std::string size = trimmedValue(t.value(GameTree::root(), "SZ"));
+    int lines = 0;
+    for (char c : size) {
+        if (c < '0' || c > '9' || lines > 52) break;
+        lines = lines * 10 + (c - '0');
+    }
+    g.size = lines > 0 ? lines : 19;
+}
 
 FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out) {
     std::string text;
@@ -93,7 +102,7 @@ FileResult ParseSgfCollection(std::string_view bytes, SgfCollection& out) {
             g.parsed = true;
             g.tree = std::move(p.tree);
             g.problem = problemOf(g.tree);
-            summarise(g);
+            SummariseSgfGame(g.tree, g);
         }
         read.games.push_back(std::move(g));
     }
@@ -120,17 +129,10 @@ FileResult ReadSgfCollection(const std::string& path, SgfCollection& out,
                   Text::number(static_cast<long long>(kLargestSgfFile >> 20))}));
     try {
         std::vector<unsigned char> bytes;
-        bytes.reserve(static_cast<std::size_t>(file.size()));
-        constexpr std::size_t kChunk = 1 << 20;
-        while (bytes.size() < file.size()) {
-            const std::size_t before = bytes.size();
-            const std::size_t want =
-                std::min<std::size_t>(kChunk, static_cast<std::size_t>(file.size()) - before);
-            if (Text why = file.readUpTo(bytes, want); !why.empty()) return fail(why);
-            if (bytes.size() == before) break;  // the file shrank
-            if (progress && !progress(0.2 * double(bytes.size()) / double(file.size())))
-                return stop();
-        }
+        bool stopped = false;
+        const auto reading = [&](double done) { return !progress || progress(0.2 * done); };
+        if (Text why = file.readWhole(bytes, reading, stopped); !why.empty()) return fail(why);
+        if (stopped) return stop();
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (FileResult r = ParseSgfCollection(text, out); !r.ok) return fail(r.text);
         if (progress && !progress(0.4)) return stop();

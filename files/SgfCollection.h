@@ -19,9 +19,15 @@ struct SgfCollectionGame {
     Text problem;         // why the game cannot be opened; empty when it can
     bool parsed = false;  // the text is a game tree (its game may still not be Go)
     // What a list of the games shows, from the info node of its main line.
+    std::string name;  // GN
     std::string black, white, date, result;
+    int size = 19;           // SZ
     std::int64_t moves = 0;  // moves of the main line
 };
+
+// What a list of the games shows for `tree`, put into `game` (its tree left alone): the
+// name, players, date and result of its main line's info node, its size and its moves.
+void SummariseSgfGame(const GameTree& tree, SgfCollectionGame& game);
 
 struct SgfCollection {
     std::vector<SgfCollectionGame> games;

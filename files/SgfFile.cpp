@@ -68,20 +68,10 @@ FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info, SgfGa
         };
     };
     try {
-        // No more than the size seen at open: a file that grows while it is read is not
-        // followed.
         std::vector<unsigned char> bytes;
-        bytes.reserve(static_cast<std::size_t>(file.size()));
-        constexpr std::size_t kChunk = 1 << 20;
-        const SgfProgress reading = share(0.0, 0.2);
-        while (bytes.size() < file.size()) {
-            const std::size_t before = bytes.size();
-            const std::size_t want =
-                std::min<std::size_t>(kChunk, static_cast<std::size_t>(file.size()) - before);
-            if (Text why = file.readUpTo(bytes, want); !why.empty()) return fail(why);
-            if (bytes.size() == before) break;  // the file shrank
-            if (reading && !reading(double(bytes.size()) / double(file.size()))) break;
-        }
+        bool readingStopped = false;
+        if (Text why = file.readWhole(bytes, share(0.0, 0.2), readingStopped); !why.empty())
+            return fail(why);
         if (stopped) {
             if (cancelled) *cancelled = true;
             return fail(Text(QT_TRANSLATE_NOOP("Files", "cancelled")));

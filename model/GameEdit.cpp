@@ -365,9 +365,7 @@ bool GameEditor::annotate(const std::string& id, const std::string& value) {
     return change(n, std::move(props), edit);
 }
 
-bool GameEditor::canSetUp() const {
-    return session_.status_ == Play || session_.status_ == Pause;
-}
+bool GameEditor::canSetUp() const { return session_.status_ == Play; }
 
 bool GameEditor::setUp(EditTool tool, int x, int y) {
     GameModel& s = session_;
@@ -426,11 +424,13 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
     if (moveNode) {
         // A move's node keeps its move: the stones go into a node after it, which the line
         // goes on through, as a move there would.
-        n = tree.addChild(shown, true);
+        // On a move with a continuation of a record explored, they go after the others, a
+        // variation of their own; the game at the board goes on through them.
+        n = tree.addChild(shown, !s.exploring());
         EditPart added;
         added.kind = EditPart::Kind::Added;
         added.node = n;
-        added.from = 0;
+        added.from = tree.childIndex(n);
         edit.parts.push_back(std::move(added));
     }
     Properties after = spelt(tree, n);
@@ -464,8 +464,13 @@ bool GameEditor::change(Node n, Properties after, Edit& edit) {
     if (setUp) {
         edit.before = {s.tree_.line.empty() ? GameTree::root() : s.tree_.line.back(),
                        s.record_.step};
+        // The revision moves on before the replay tells the change.
+        edit.revisionBefore = s.contentRevision_;
+        s.contentChanged();
+        edit.revisionAfter = s.contentRevision_;
         if (!replay(n, GameChange::Marked, added ? GameParts(GamePart::TreeShape) : GameParts{})) {
             putProperties(tree, n, before);
+            s.contentRevision_ = edit.revisionBefore;
             return false;
         }
         edit.after = {s.tree_.line.back(), s.record_.step};
@@ -584,6 +589,14 @@ bool GameEditor::apply(const Edit& edit, bool forward) {
         s.recount();
         shaped |= GamePart::Board | GamePart::Count | GamePart::Log;
     }
+    // Back at the revision the edit was made from (undone) or at (done again); anything
+    // else is a state never saved.
+    const std::uint64_t from = forward ? edit.revisionBefore : edit.revisionAfter;
+    const std::uint64_t to = forward ? edit.revisionAfter : edit.revisionBefore;
+    if (s.contentRevision_ == from && to != 0)
+        s.contentRevision_ = to;
+    else
+        s.contentChanged();
     const Edit::Shown& shown = forward ? edit.after : edit.before;
     if (shown.end != GameTree::kNoNode) return replay(shown, edit.change, shaped);
     s.announce(edit.change, shaped);

@@ -42,6 +42,8 @@ struct Edit {
         std::int32_t step = 0;
     };
     Shown before, after;
+    // The model's content revisions before and after the edit.
+    std::uint64_t revisionBefore = 0, revisionAfter = 0;
     bool empty() const { return parts.empty(); }
 };
 
@@ -82,8 +84,8 @@ public:
     // dimming there toggled. A set-up stone on a node that holds a move goes into a new
     // node after it, which the line then goes through. False when nothing changed.
     bool click(EditTool tool, int x, int y);
-    // Set-up stones go into a game in play (or with its clock paused by End): an ended
-    // game, or one whose dead stones are being marked, takes marks and labels only.
+    // Set-up stones go into a game in play: one whose play ended (two passes, End, a
+    // result), or whose dead stones are being marked, takes marks and labels only.
     bool canSetUp() const;
     // Arrow or Line from (x0, y0) to (x1, y1) toggled on the shown node.
     bool drag(EditTool tool, int x0, int y0, int x1, int y1);

@@ -208,6 +208,11 @@ void GameModel::subscribeEdits(EditListener listener) {
 
 void GameModel::journal(Edit edit) {
     if (unjournalled_ > 0 || edit.empty()) return;
+    if (edit.revisionAfter == 0) {
+        edit.revisionBefore = contentRevision_;
+        contentChanged();
+        edit.revisionAfter = contentRevision_;
+    }
     for (const EditListener& listener : editListeners_) listener(edit);
 }
 
@@ -287,6 +292,29 @@ void GameModel::nameLine(LogEntry& e) const {
 const std::string& GameModel::shownName(Stone side) const {
     const std::string& given = side == White ? info_.whiteName : info_.blackName;
     return given.empty() ? typed_[side == White ? 1 : 0] : given;
+}
+
+bool GameModel::onMainLine() const {
+    if (!treeValid_ || tree_.line.empty()) return true;
+    // Asked on every change by whatever shows the result: the walk up the line is made
+    // again only when the line's end or the tree's shape moved.
+    const GameTree::Node end = tree_.line.back();
+    if (mainLineAsked_.shape == shapeRevision_ && mainLineAsked_.end == end) return mainLineAsked_.main;
+    const GameTree& tree = tree_.tree;
+    bool main = true;
+    for (GameTree::Node n = end; main && tree.parent(n) != GameTree::kNoNode; n = tree.parent(n))
+        main = tree.firstChild(tree.parent(n)) == n;
+    mainLineAsked_ = {shapeRevision_, end, main};
+    return main;
+}
+
+const GameResult& GameModel::result() const {
+    static const GameResult none;
+    // A game being played (continued from a step of a finished one) has no result yet.
+    if (status_ == Play && record_.playing == 1) return none;
+    if (!tree_.line.empty() && tree_.line.back() == lineResultEnd_) return lineResult_;
+    if (!info_.result.decided()) return info_.result;
+    return onMainLine() ? info_.result : none;
 }
 
 GameTree::Node GameModel::shownNode() const {
@@ -438,6 +466,7 @@ void GameModel::setStepProperty(std::int32_t step, const std::string& id,
         tree_.tree.remove(n, id);
     else
         tree_.tree.set(n, id, {value});
+    contentChanged();
     announce(GameChange::Annotated);
 }
 
@@ -451,11 +480,16 @@ void GameModel::setLineProperty(const std::string& id,
         else
             tree_.tree.set(tree_.line[step], id, {valuesByStep[step]});
     }
+    contentChanged();
     announce(GameChange::Annotated);
 }
 
 void GameModel::followPlay(Stone mover) {
-    if (treeValid_) FollowSgfMove(tree_, record_);
+    bool grew = !treeValid_;
+    // The game at the board takes a move after stepping back as its main line; a record
+    // explored keeps its main line first and gets a variation.
+    if (treeValid_) grew = FollowSgfMove(tree_, record_, !finished_);
+    if (grew || limited()) contentChanged();
     times_.record(record_.step, mover, mover == Black ? record_.clock.blackTenths : record_.clock.whiteTenths);
     // The move's node keeps the time its player had left.
     if (const auto left = timeLeftAfter(record_.step);
@@ -470,8 +504,10 @@ void GameModel::followPlay(Stone mover) {
                 tree_.tree.set(n, id, {*value});
         }
     }
-    // A move or pass makes another game than the one a result was read for.
-    info_.result = {};
+    // A move or pass that makes the main line another game than the one a result was read
+    // for takes the result off; on a variation explored, the game's result stays.
+    if (grew && info_.result.decided() && onMainLine()) info_.result = {};
+    lineResultEnd_ = GameTree::kNoNode;
 }
 
 // ---------------------------------------------------------------- play
@@ -513,6 +549,7 @@ bool GameModel::clickPoint(int x, int y, bool rightButton) {
             break;
     }
     if (cell == before) return false;
+    if (status_ != Play) contentChanged();  // the process file keeps the board as it stands
     follow();
     announce(status_ == Play ? GameChange::Moved : GameChange::Edited);
     return true;
@@ -534,18 +571,14 @@ bool GameModel::pass() {
     e.side = passer;
     nameLine(e);
     log_.append(std::move(e));
-    if (record_.playing == 0) status_ = Pause;
+    if (record_.playing == 0) {
+        status_ = Pause;
+        finished_ = true;
+    }
     followPlay(passer);
     follow();
     announce(GameChange::Passed);
     return true;
-}
-
-void GameModel::stepOnce(bool forward) {
-    if (forward)
-        record_.StepForward();
-    else
-        record_.StepBack();
 }
 
 bool GameModel::stepTo(std::int64_t target) {
@@ -555,10 +588,21 @@ bool GameModel::stepTo(std::int64_t target) {
     while (record_.step > target) record_.StepBack();
     while (record_.step < target) record_.StepForward();
     if (record_.step == before) return false;
-    // Against the computer, stepping goes on to the human's turn: Undo takes back the
-    // computer's answer together with the move it answered.
+    follow();
+    announce(GameChange::Stepped);
+    return true;
+}
+
+bool GameModel::takeBack() {
+    charge();
+    const std::int32_t before = record_.step;
+    if (before <= 0) return false;
+    record_.StepBack();
+    // Against the computer in a game in play, its answer goes back with the move it answered.
     const Stone mover = record_.toMove;
-    if (computerPlays(mover) && !computerPlays(other(mover))) stepOnce(record_.step > before);
+    const bool inPlay = status_ == Play && record_.playing == 1;
+    if (inPlay && record_.step > 0 && computerPlays(mover) && !computerPlays(other(mover)))
+        record_.StepBack();
     follow();
     announce(GameChange::Stepped);
     return true;
@@ -571,6 +615,7 @@ bool GameModel::end() {
         case Play:
             record_.playing = 0;  // the clock goes on counting for the player to move
             status_ = Pause;
+            finished_ = true;
             break;
         case Pause:
             status_ = Kill;
@@ -586,6 +631,7 @@ bool GameModel::end() {
         case Stop:
             return false;
     }
+    contentChanged();  // the record's status, as the process file keeps it
     follow();
     announce(status_ == Stop ? GameChange::Counted : GameChange::StatusChanged);
     return true;
@@ -679,13 +725,22 @@ void GameModel::recount() {
 }
 
 void GameModel::stateResult(const GameResult& result) {
-    info_.result = result;
+    // The root's result is the main line's: a variation explored keeps its own aside.
+    if (onMainLine()) {
+        info_.result = result;
+        lineResultEnd_ = GameTree::kNoNode;
+    } else {
+        lineResult_ = result;
+        lineResultEnd_ = tree_.line.back();
+    }
+    contentChanged();
     LogEntry e = entry(LogEntry::Kind::Winner);
     e.result = result;
     log_.append(std::move(e));
 }
 
 void GameModel::endPlay() {
+    finished_ = true;
     record_.playing = 0;
     record_.clock.Stop();
     status_ = Stop;
@@ -725,8 +780,16 @@ bool GameModel::continueFromHere() {
     record_.playing = 1;
     // The passes that ended the game are behind the players now: two more end it again.
     record_.passes = 0;
-    // Whatever ended the game, a resignation or a count, no longer decides it.
-    info_.result = {};
+    // Play going on past the end of the main line makes another game than the one the
+    // result was for; from an earlier step the moves go into a variation, and the result
+    // stays with the main line.
+    const GameTree::Node shown = shownNode();
+    if ((shown == GameTree::kNoNode || tree_.tree.firstChild(shown) == GameTree::kNoNode) &&
+        onMainLine() && info_.result.decided()) {
+        info_.result = {};
+        contentChanged();
+    }
+    lineResultEnd_ = GameTree::kNoNode;
     status_ = Play;
     if ((record_.clock.side == Black) != (record_.toMove == Black)) record_.clock.Switch();
     record_.clock.Start();
@@ -905,6 +968,9 @@ void GameModel::listLineFrom(std::int32_t first) {
 void GameModel::newGame(std::int32_t size, std::int32_t handicap, Komi komi, std::string date,
                           std::string rules) {
     record_.NewGame(size, handicap);
+    finished_ = false;
+    lineResultEnd_ = GameTree::kNoNode;
+    contentChanged();
     GameInfo info;
     info.blackName = shownName(Black);
     info.whiteName = shownName(White);
@@ -989,8 +1055,13 @@ void GameModel::openGame(OpenedGame game) {
     GameInfo info = given;
     for (auto [name, side] : {std::pair{&GameInfo::blackName, Black},
                               std::pair{&GameInfo::whiteName, White}}) {
-        if (game.emptyNamesKeepCurrent && (given.*name).empty())
-            info.*name = game.emptyNamesStayEmpty ? std::string() : shownName(side);
+        if (game.emptyNamesKeepCurrent && (given.*name).empty() && game.emptyNamesStayEmpty) {
+            // An SGF record that names nobody: the boxes show the default names, not those
+            // of the game before it.
+            info.*name = std::string();
+            typed_[side == White ? 1 : 0] = defaultNames_[side == White ? 1 : 0];
+        } else if (game.emptyNamesKeepCurrent && (given.*name).empty())
+            info.*name = shownName(side);
         else
             info.*name = simplifiedName(given.*name);
         if (!(info.*name).empty()) typed_[side == White ? 1 : 0] = info.*name;
@@ -1014,6 +1085,9 @@ void GameModel::openGame(OpenedGame game) {
         record_.playing = 0;
         record_.clock.Stop();
     }
+    finished_ = end != RecordEnd::Open;
+    lineResultEnd_ = GameTree::kNoNode;
+    contentChanged();
     status_ = end == RecordEnd::Decided ? Stop : record_.playing == 0 ? Pause : Play;
     log_.append(entry(LogEntry::Kind::Separator));
     listGame();
@@ -1092,6 +1166,10 @@ void GameModel::restore(Restored r) {
         timedOut_ = false;
         paused_ = false;
     }
+    // A game in play goes on at the board; any other is a record explored.
+    finished_ = status_ != Play || EndOfRecord(record_, info_.result) != RecordEnd::Open;
+    lineResultEnd_ = GameTree::kNoNode;
+    contentChanged();
     running_ = false;
     follow();
     anchor();
@@ -1108,6 +1186,7 @@ void GameModel::editInfo(GameInfo edited) {
         edited.*name = simplifiedName(edited.*name);
         if (!(edited.*name).empty()) typed_[side == White ? 1 : 0] = edited.*name;
     }
+    const std::uint64_t before = contentRevision_;  // a count scored again moves it on
     EditPart part;
     part.kind = EditPart::Kind::Info;
     part.infoBefore = info_;
@@ -1115,7 +1194,11 @@ void GameModel::editInfo(GameInfo edited) {
     const bool recounted = resultKept && countStale();
     if (recounted) recount();
     part.infoAfter = info_;
-    journal({{std::move(part)}, GameChange::InfoEdited, {}, {}});
+    Edit edit{{std::move(part)}, GameChange::InfoEdited, {}, {}};
+    edit.revisionBefore = before;
+    contentChanged();
+    edit.revisionAfter = contentRevision_;
+    journal(std::move(edit));
     announce(GameChange::InfoEdited,
              recounted ? GamePart::Board | GamePart::Count | GamePart::Log : GameParts{});
 }
@@ -1126,7 +1209,13 @@ void GameModel::setName(Stone side, const std::string& name) {
     if (kept == name || (kept.empty() && name == shownName(side))) return;
     kept = name;
     typed_[side == White ? 1 : 0] = name;
+    contentChanged();
     announce(GameChange::NamesEdited);
+}
+
+void GameModel::setDefaultNames(std::string black, std::string white) {
+    defaultNames_[0] = std::move(black);
+    defaultNames_[1] = std::move(white);
 }
 
 void GameModel::addNote(std::string text) {
@@ -1142,6 +1231,8 @@ void GameModel::setComputerPlays(Stone side, bool plays) {
 
 void GameModel::setEditing(bool on) {
     if (on == editing_) return;
+    // Edit mode holds the game: neither clock counts while it is on.
+    holdClock(on);
     editing_ = on;
     announce(GameChange::EditingChanged);
 }
@@ -1161,5 +1252,6 @@ void GameModel::setComputerName(Stone side, const std::string& name) {
         if (!stillShown) return;  // a name typed or opened since stays
         kept = beforeComputer_[i];
     }
+    contentChanged();
     announce(GameChange::NamesEdited);
 }

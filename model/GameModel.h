@@ -52,9 +52,9 @@ struct GameCount {
 struct OpenedGame {
     GO record{19, 0};
     GameInfo info;
-    // Names the file leaves empty keep the ones the players typed: in the game info (a
-    // process file without info), or only in the boxes, the info left without them (SGF:
-    // nothing is written that the file lacked).
+    // Names the file leaves empty keep the ones the players typed, in the game info (a
+    // process file without info); or (`emptyNamesStayEmpty`, SGF) the info is left without
+    // them, so nothing is written that the file lacked, and the boxes show the default names.
     bool emptyNamesKeepCurrent = true;
     bool emptyNamesStayEmpty = false;
     // What was odd in the file, said once the game is shown.
@@ -94,7 +94,9 @@ public:
     // The name a side is shown and logged with: the game info's, or where the info has
     // none, the one typed into its box.
     const std::string& shownName(Stone side) const;
-    const GameResult& result() const { return info_.result; }
+    // The result of the line shown: none while it is being played; the game's (the root's
+    // RE) on the main line; the one a count or resignation gave a variation explored.
+    const GameResult& result() const;
     const SgfBoard& startStones() const { return start_; }
     // The count of a game ended by End; none after a resignation or a time-out.
     const std::optional<GameCount>& count() const { return count_; }
@@ -108,12 +110,23 @@ public:
     // Counts the changes of the tree's shape (nodes added, taken out or reordered, a tree
     // replaced): equal counts, the same nodes in the same places; a property may differ.
     std::uint64_t treeShapeRevision() const { return shapeRevision_; }
+    // Changes exactly when what a save writes changes (moves, results, the tree's content and
+    // shape, the info, the names); showing, stepping, choosing a line, edit mode and the
+    // window's choices leave it. An edit undone or done again gives back the revision it was
+    // made from or at, so an edit undone back to a saved state is that state again.
+    std::uint64_t contentRevision() const { return contentRevision_; }
+    // The record is explored rather than played: it was opened finished, or its play ended.
+    // A move where the shown node has a continuation then goes into a new variation after
+    // the others, and the main line (with its result) stays as it is.
+    bool exploring() const { return finished_; }
+    // The shown line is the tree's main line: each of its nodes a first child.
+    bool onMainLine() const;
     // Counts the counts made (End's, and each made again): equal numbers, the same count.
     std::uint64_t countRevision() const { return countRevision_; }
     // `side` is played by the computer: the one place that says so.
     bool computerPlays(Stone side) const;
     // Edit mode: the board is being edited by hand, and play (a move, a pass, End, a
-    // resignation, the computer's turn) waits until it is left.
+    // resignation, the computer's turn) waits until it is left; both clocks stand still.
     bool editing() const { return editing_; }
 
     // The clock: the limit of the game on the board, of the next one, Pause Clock, a time-out.
@@ -162,9 +175,11 @@ public:
     // in FILL (Black for the left button, White for the right). False when nothing changed.
     bool clickPoint(int x, int y, bool rightButton = false);
     bool pass();
-    // Shows step `target`, held to 0 .. lastStep. Against the computer a walk ends on a
-    // human's turn: one more step the same way when the computer is to move.
+    // Shows step `target`, held to 0 .. lastStep, whoever plays it.
     bool stepTo(std::int64_t target);
+    // Undo: one step back; in a game in play against the computer, one more when the
+    // computer is then to move, so that the human's turn is shown. False at step 0.
+    bool takeBack();
     bool stepBy(std::int64_t delta) { return stepTo(std::int64_t{record_.step} + delta); }
     // End: PLAY to PAUSE to KILL to FILL, then the count by the game's rules and STOP.
     bool end();
@@ -214,6 +229,9 @@ public:
     bool checkCount(const StoneBoard& engine);
     // A name typed into a name box.
     void setName(Stone side, const std::string& name);
+    // The names the boxes show for a record that names nobody: the language's own for
+    // "Black" and "White". Names typed carry over only to a new game.
+    void setDefaultNames(std::string black, std::string white);
     // The shown step's comment (C) or name (N) as typed; empty takes it off.
     void editShownProperty(const char* id, const std::string& text);
     // Property `id` of the node of step `step` on the line set to `value`, or taken off
@@ -268,6 +286,8 @@ private:
     // follow the parts told first.
     void announce(GameChange what, GameParts extra = {});
     void countRevisions(GameParts parts);
+    // What a save writes changed: a revision never given before.
+    void contentChanged() { contentRevision_ = ++revisions_; }
     // Hands `edit` to the edit listeners, unless an edit is being undone or redone.
     void journal(Edit edit);
     // The running side's clock charged up to now; true when play ended on time.
@@ -298,7 +318,6 @@ private:
     // Names a line of `e.side` as that side is shown, and says whether both sides are
     // shown with that name.
     void nameLine(LogEntry& e) const;
-    void stepOnce(bool forward);
     // The log's step lines from step `first` on made again from the line.
     void listLineFrom(std::int32_t first);
     // The record holds another line than `before`: the status, the log and the clock
@@ -314,10 +333,24 @@ private:
     std::optional<GameCount> count_;
     GameLog log_;
     std::string typed_[2];  // the names in the boxes, Black's and White's
+    std::string defaultNames_[2] = {"Black", "White"};
     SgfGame tree_;
     bool treeValid_ = false;
     std::uint64_t treeRevision_ = 0;
     std::uint64_t shapeRevision_ = 0;
+    std::uint64_t contentRevision_ = 0;
+    std::uint64_t revisions_ = 0;
+    bool finished_ = false;
+    // A result stated on a line that is not the main line, for the line ending at that node.
+    GameResult lineResult_;
+    GameTree::Node lineResultEnd_ = GameTree::kNoNode;
+    // onMainLine's last answer, for the tree's shape and the line's end it was given for.
+    struct MainLineAsked {
+        std::uint64_t shape = ~std::uint64_t{0};
+        GameTree::Node end = GameTree::kNoNode;
+        bool main = true;
+    };
+    mutable MainLineAsked mainLineAsked_;
     std::uint64_t countRevision_ = 0;
 
     TimeControl next_;

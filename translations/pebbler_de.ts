@@ -46,6 +46,10 @@
         <source>A game could not be put in Recent Games and stays in %1</source>
         <translation>Eine Partie ließ sich nicht unter „Zuletzt verwendet“ ablegen und bleibt in %1</translation>
     </message>
+    <message>
+        <source>%1 changed on disk since the game was autosaved: the game taken back is kept apart from it</source>
+        <translation>%1 wurde seit dem automatischen Speichern auf der Festplatte geändert: Die zurückgeholte Partie bleibt davon getrennt</translation>
+    </message>
 </context>
 <context>
     <name>AutosaveScheduler</name>
@@ -1450,6 +1454,14 @@ Als SGF: %3</translation>
         <source>Moves</source>
         <translation>Züge</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
 </context>
 <context>
     <name>GameReview</name>
@@ -1542,6 +1554,10 @@ Als SGF: %3</translation>
     <message>
         <source>&amp;Copy Position as SGF</source>
         <translation>Stellung als SGF &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Delete from &amp;Here</source>
+        <translation>Ab &amp;hier löschen</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2175,22 @@ Als SGF: %3</translation>
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 wurde seit dem Öffnen auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save as another file</source>
+        <translation>Als andere Datei &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
 </context>
 <context>

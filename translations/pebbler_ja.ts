@@ -46,6 +46,10 @@
         <source>A game could not be put in Recent Games and stays in %1</source>
         <translation>対局を「最近の対局」に入れられなかったため、%1 に残しています</translation>
     </message>
+    <message>
+        <source>%1 changed on disk since the game was autosaved: the game taken back is kept apart from it</source>
+        <translation>%1 は自動保存の後にディスク上で変更されました。取り戻した対局はそのファイルとは別に保たれます</translation>
+    </message>
 </context>
 <context>
     <name>AutosaveScheduler</name>
@@ -1450,6 +1454,14 @@ SGF として: %3</translation>
         <source>Moves</source>
         <translation>手数</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>路盤</translation>
+    </message>
 </context>
 <context>
     <name>GameReview</name>
@@ -1542,6 +1554,10 @@ SGF として: %3</translation>
     <message>
         <source>&amp;Copy Position as SGF</source>
         <translation>局面をSGFでコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete from &amp;Here</source>
+        <translation>ここから削除(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2175,22 @@ SGF として: %3</translation>
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
 置き換えますか?</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 は開いた後にディスク上で変更されました</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save as another file</source>
+        <translation>別のファイルに保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>上書き(&amp;O)</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>A game could not be put in Recent Games and stays in %1</source>
         <translation>대국을 &apos;최근 대국&apos;에 넣을 수 없어 %1에 남겨 두었습니다</translation>
     </message>
+    <message>
+        <source>%1 changed on disk since the game was autosaved: the game taken back is kept apart from it</source>
+        <translation>%1 파일이 자동 저장 이후 디스크에서 바뀌었습니다. 되찾은 대국은 그 파일과 따로 보관됩니다</translation>
+    </message>
 </context>
 <context>
     <name>AutosaveScheduler</name>
@@ -1450,6 +1454,14 @@ SGF로 읽으면: %3</translation>
         <source>Moves</source>
         <translation>수</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>판 크기</translation>
+    </message>
 </context>
 <context>
     <name>GameReview</name>
@@ -1542,6 +1554,10 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>&amp;Copy Position as SGF</source>
         <translation>국면을 SGF로 복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete from &amp;Here</source>
+        <translation>여기부터 삭제(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2175,22 @@ SGF로 읽으면: %3</translation>
 Do you want to replace it?</source>
         <translation>%1 파일이 이미 있습니다.
 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 파일이 연 뒤에 디스크에서 바뀌었습니다</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>다시 읽기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save as another file</source>
+        <translation>다른 파일로 저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>덮어쓰기(&amp;O)</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>A game could not be put in Recent Games and stays in %1</source>
         <translation>无法将对局放入“最近的对局”，它仍留在 %1</translation>
     </message>
+    <message>
+        <source>%1 changed on disk since the game was autosaved: the game taken back is kept apart from it</source>
+        <translation>%1 在自动保存之后已在磁盘上被更改：恢复的对局与它分开保存</translation>
+    </message>
 </context>
 <context>
     <name>AutosaveScheduler</name>
@@ -1450,6 +1454,14 @@ As SGF: %3</source>
         <source>Moves</source>
         <translation>手数</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>路数</translation>
+    </message>
 </context>
 <context>
     <name>GameReview</name>
@@ -1542,6 +1554,10 @@ As SGF: %3</source>
     <message>
         <source>&amp;Copy Position as SGF</source>
         <translation>将局面复制为 SGF(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete from &amp;Here</source>
+        <translation>从此处删除(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2175,22 @@ As SGF: %3</source>
 Do you want to replace it?</source>
         <translation>%1 已存在。
 要替换它吗？</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 在打开之后已在磁盘上被更改</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新载入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save as another file</source>
+        <translation>另存为其他文件(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>覆盖(&amp;O)</translation>
     </message>
 </context>
 <context>

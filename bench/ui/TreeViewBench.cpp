@@ -199,7 +199,10 @@ void BM_SetUpOnLongLine(benchmark::State& state) {
     GameModel model;
     model.openGame(millionLine());
     model.stepTo(model.record().lastStep);
+    // Set-up stones go into a game in play: a record that ended takes marks only.
+    if (model.status() != Play) model.continueFromHere();
     GameEditor editor(model);
+    if (!editor.canSetUp()) state.SkipWithError("no set-up stones in this game");
     int k = 0;
     for (auto _ : state) {
         const GO& g = model.record();

@@ -384,3 +384,71 @@ TEST_F(Model, OpensInCanadianOvertimeAndTheBlockGoesOn) {
     EXPECT_EQ(game.timeLeftAfter(9)->left, "133.2");
     EXPECT_EQ(game.timeLeftAfter(9)->count, "6");
 }
+
+// Walking a record shows every step whoever plays it (Go to Step 5 showed 4 when the
+// computer played the side to move there); only Undo in a game in play against the
+// computer takes its answer back with the move it answered.
+TEST_F(Model, StepsShowEveryStepAndUndoLandsOnTheHumansTurn) {
+    for (const char* p : {"C3", "G7", "C7", "G3", "E5", "E3"}) ASSERT_TRUE(play(p));
+    game.setComputerPlays(White, true);
+    struct Walk {
+        const char* what;
+        std::function<bool(GameModel&)> command;
+        std::int32_t step;
+    };
+    const Walk walks[] = {
+        {"Go to Step 5", [](GameModel& g) { return g.stepTo(5); }, 5},
+        {"one back, to the computer's step", [](GameModel& g) { return g.stepBy(-1); }, 4},
+        {"one forward", [](GameModel& g) { return g.stepBy(1); }, 5},
+        {"to the end", [](GameModel& g) { return g.stepTo(6); }, 6},
+        {"Undo: White's answer and Black's move", [](GameModel& g) { return g.takeBack(); }, 4},
+        {"Undo again", [](GameModel& g) { return g.takeBack(); }, 2},
+    };
+    for (const Walk& w : walks) {
+        ASSERT_TRUE(w.command(game)) << w.what;
+        EXPECT_EQ(game.record().step, w.step) << w.what;
+    }
+    // In a record explored, Undo is a step like any other.
+    game.stepTo(6);
+    ASSERT_TRUE(game.pass());
+    ASSERT_TRUE(game.pass());
+    ASSERT_TRUE(game.takeBack());
+    EXPECT_EQ(game.record().step, 7);
+}
+
+// Edit mode holds the game: no clock counts while it is on, so nobody loses on time there,
+// and play goes on with the side to move when it is left.
+TEST_F(Model, EditModeHoldsTheClocks) {
+    game.setNextControl(TimeControl::absolute(50));  // five seconds each
+    game.newGame(9, 0, Komi{}, "2026-12-24");
+    ASSERT_TRUE(play("C3"));
+    nowMs += 2000;
+    game.chargeTime();
+    EXPECT_EQ(game.record().clock.whiteTenths, 20);
+    game.setEditing(true);
+    nowMs += 60000;
+    game.chargeTime();
+    EXPECT_EQ(game.record().clock.whiteTenths, 20);
+    EXPECT_FALSE(game.timedOut());
+    game.setEditing(false);
+    EXPECT_EQ(game.record().toMove, White);
+    nowMs += 1000;
+    game.chargeTime();
+    EXPECT_EQ(game.record().clock.whiteTenths, 30);
+    EXPECT_TRUE(play("G7"));
+}
+
+// Set-up stones are refused once play has ended, in PAUSE as in STOP; marks still go in.
+TEST_F(Model, SetUpStonesOnlyInPlay) {
+    GameEditor editor(game);
+    ASSERT_TRUE(play("C3"));
+    EXPECT_TRUE(editor.canSetUp());
+    ASSERT_TRUE(game.pass());
+    ASSERT_TRUE(game.pass());
+    ASSERT_EQ(game.status(), Pause);
+    const Point e5 = pointAt("E5");
+    EXPECT_FALSE(editor.canSetUp());
+    EXPECT_FALSE(editor.click(EditTool::Black, e5.x, e5.y));
+    EXPECT_EQ(game.record().board[e5.x][e5.y], Empty);
+    EXPECT_TRUE(editor.click(EditTool::Triangle, e5.x, e5.y));
+}

@@ -147,3 +147,24 @@ TEST(SgfRoundTrip, RandomGames) {
 }
 
 }  // namespace
+
+// Points written with stray blanks or a line break inside are read as the point and written
+// back canonically (GNU Go 3.8 aborts on a line break inside a point); texts keep theirs.
+TEST(SgfRoundTrip, PointsAreWrittenCanonically) {
+    const struct {
+        const char* read;
+        const char* written;
+    } cases[] = {
+        {"(;SZ[9];B[ cc];W[gg ])", ";B[cc];W[gg]"},
+        {"(;SZ[9];B[c\nc];W[g\r\ng])", ";B[cc];W[gg]"},
+        {"(;SZ[9]AB[ cc][d d];W[ee]TR[ ee]LB[ ff: a label ])", "AB[cc][dd];W[ee]TR[ee]LB[ff: a label ]"},
+        {"(;SZ[9];B[cc]C[ a  comment ])", "C[ a  comment ]"},
+    };
+    for (const auto& c : cases) {
+        GameTree tree;
+        ASSERT_TRUE(ParseSgfTree(c.read, tree).ok) << c.read;
+        std::string text = tree.Format();
+        std::erase(text, '\n');  // the writer's own line breaks between nodes
+        EXPECT_NE(text.find(c.written), std::string::npos) << c.read << " gave " << text;
+    }
+}

@@ -236,7 +236,7 @@ TEST_F(AutosaveTest, RecentFilesListedGreyedAndRemoved) {
     w->onSaveSgf();
     w->onSaveText();  // not a game file: not listed
     w.dialogs.replace = true;
-    w->onSave();
+    w->onSaveAsProcess();  // Save would write b.sgf again
     RecentGames& recent = w.autosave().recent();
     EXPECT_EQ(recent.files(), QStringList({path("a.go"), path("b.sgf")}));
 
@@ -762,8 +762,9 @@ TEST_F(AutosaveTest, GameTreeComesBackAfterACrash) {
     EXPECT_EQ(shownTree(b), QStringList({"current 0", "B C3  Opening", "B E5", "", "a note ] with a bracket"}));
 }
 
-// After Continue from Here and a move, the line the game had ended with lives on only as
-// a variation; a crash, or taking the game back from Recent Games, keeps it.
+// After Continue from Here and a move, the line the game had ended with stays the main line
+// and the move begins a variation after it; a crash, or taking the game back from Recent
+// Games, keeps both.
 TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
     QByteArray before;
     {
@@ -778,7 +779,7 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
         a.play({"G7"});
         ASSERT_EQ(a->game.lastStep, 2);
         a->navigation->goToStep(1);
-        ASSERT_EQ(shownTree(a), QStringList({"current 0", "W G7", "W D4", "", ""}));
+        ASSERT_EQ(shownTree(a), QStringList({"current 1", "W D4", "W G7", "", ""}));
         a.settle();
         before = savedSgf(a, path("before.sgf"));
         ASSERT_TRUE(before.contains(";W[dd]")) << before.toStdString();
@@ -787,7 +788,7 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
     b.questions.restore = {true};
     b.autosave().start(root());
     ASSERT_EQ(b.questions.asked.size(), 1);
-    EXPECT_EQ(shownTree(b), QStringList({"current 0", "W G7", "W D4", "", ""}));
+    EXPECT_EQ(shownTree(b), QStringList({"current 1", "W D4", "W G7", "", ""}));
     EXPECT_EQ(savedSgf(b, path("after.sgf")), before);
 
     // Replaced by New, and taken back from Recent Games: the variation is there still.
@@ -797,9 +798,9 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
     ASSERT_EQ(games.size(), 1);
     ASSERT_TRUE(b.autosave().restoreKept(games[0].folder));
     EXPECT_EQ(b->game.step, 1);
-    EXPECT_EQ(shownTree(b), QStringList({"current 0", "W G7", "W D4", "", ""}));
+    EXPECT_EQ(shownTree(b), QStringList({"current 1", "W D4", "W G7", "", ""}));
     EXPECT_EQ(savedSgf(b, path("kept.sgf")), before);
-    ASSERT_TRUE(b->gameTree->chooseVariation(1));  // the old line plays to its two passes
+    ASSERT_TRUE(b->gameTree->chooseVariation(0));  // the old line plays to its two passes
     EXPECT_EQ(b->game.lastStep, 5);
     EXPECT_EQ(b->gameStatus, Pause);
 }
@@ -818,7 +819,7 @@ TEST_F(AutosaveTest, SnapshotWithoutAFittingTreeRestoresFromTheRecord) {
 
     // What the record alone gives: a window that loads the game as a process file.
     a.dialogs.names = {path("record.go"), path("record.go")};
-    a->onSave();
+    a->onSaveAsProcess();
     SessionWindow plain;
     plain.dialogs.names = {path("record.go")};
     plain->onLoad();
@@ -963,4 +964,54 @@ TEST_F(AutosaveTest, OtherGamesOfTheFileComeBackAfterACrash) {
     EXPECT_EQ(saved.games[1].black, "Two");
     EXPECT_EQ(saved.games[1].moves, 2);  // the pass made before the crash
     EXPECT_EQ(saved.games[2].black, "Three");
+}
+
+// A game taken back after a crash whose file another program changed meanwhile is not
+// mixed with the file's games as they are now: the restore says so once, and the game
+// stays one of its own, in no file, until the user saves it somewhere. A file as it was
+// comes back with its games, and the title names it, marked.
+TEST_F(AutosaveTest, RestoreOfAFileChangedMeanwhileSaysSoAndMixesNothing) {
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile ? "changed meanwhile" : "as it was");
+        QDir(root()).removeRecursively();
+        writeFile(path("three.sgf"),
+                  "(;GM[1]SZ[9]PB[One];B[ee];W[cc])(;GM[1]SZ[13]PB[Two];B[gg])"
+                  "(;GM[1]SZ[19]PB[Three];B[pd])");
+        {
+            SessionWindow a;
+            a.autosave().start(root());
+            a.dialogs.games = {1};
+            ASSERT_TRUE(a->openGameFile(path("three.sgf")));
+            a->actionPass->trigger();
+            a.settle();
+        }
+        if (changedMeanwhile)
+            writeFile(path("three.sgf"), "(;GM[1]SZ[9]PB[One];B[ee])(;GM[1]SZ[13]PB[Two];B[gg];W[cc])"
+                                         "(;GM[1]SZ[19]PB[Three];B[pd])(;GM[1]SZ[9]PB[Four])");
+        const QByteArray onDisk = contents(path("three.sgf"));
+        SessionWindow b;
+        b.questions.restore = {true};
+        b.autosave().start(root());
+        ASSERT_EQ(b.questions.asked.size(), 1);
+        ASSERT_EQ(b->game.size, 13);
+        EXPECT_TRUE(b->isWindowModified() || changedMeanwhile);
+        const bool told = b->logLines().join("\n").contains("changed on disk since the game was autosaved");
+        EXPECT_EQ(told, changedMeanwhile);
+        EXPECT_EQ(b->gamesInFile->actionGamesInThisFile->isEnabled(), !changedMeanwhile);
+        EXPECT_EQ(b->windowTitle(), changedMeanwhile ? "Pebbler" : "three.sgf[*] - Pebbler");
+        b.dialogs.asked.clear();
+        b.dialogs.names = {path("apart.sgf")};
+        QTest::keyClick(b.form.get(), Qt::Key_S, Qt::ControlModifier);
+        if (changedMeanwhile) {
+            // Save asks for a file of its own: the changed file is left as it is.
+            EXPECT_EQ(b.dialogs.asked, QStringList({"save:*.go"}));
+            EXPECT_EQ(contents(path("three.sgf")), onDisk);
+        } else {
+            EXPECT_TRUE(b.dialogs.asked.isEmpty()) << b.dialogs.asked.join("; ").toStdString();
+            SgfCollection saved;
+            ASSERT_TRUE(ReadSgfCollection(path("three.sgf").toStdString(), saved).ok);
+            EXPECT_EQ(saved.games.size(), 3u);
+            EXPECT_EQ(saved.games[1].moves, 2);  // the pass made before the crash
+        }
+    }
 }

@@ -90,7 +90,8 @@ struct SessionWindow {
 
 // What a snapshot holds apart from when it was taken and the session's own notes.
 inline Snapshot gameOf(Snapshot s) {
-    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed", "session.file"})
+    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed", "session.file",
+                            "session.fileStamp"})
         s.state.remove(key);
     return s;
 }

@@ -423,7 +423,7 @@ TEST_F(ClockWindow, FilesAndTheirLimits) {
     click("D4");
     dialogs.names = {path("game.sgf"), path("game.go")};
     form->onSaveSgf();
-    form->onSave();
+    form->onSaveAsProcess();
     const QByteArray sgf = contents(path("game.sgf"));
     EXPECT_TRUE(sgf.contains("TM[300]")) << sgf.toStdString();
     EXPECT_TRUE(sgf.contains("OT[3x30 byo-yomi]")) << sgf.toStdString();

@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QTemporaryDir>
 #include <QUndoStack>
+#include <functional>
 
 #include "ui/edit/EditHistory.h"
 #include "ui/edit/EditMode.h"
@@ -396,4 +398,39 @@ TEST(EditingTexts, FollowTheLanguage) {
     EXPECT_EQ(form.editHistory->actionUndoEdit->text(), "&Undo Mark");
     form.editHistory->actionUndoEdit->trigger();
     EXPECT_EQ(form.editHistory->actionRedoEdit->text(), "&Redo Mark");
+}
+
+// The tools keep one place on screen whatever panes are shown below them: before, the row
+// moved as the tree and the variations showed or hid, so the same click took another tool.
+TEST_F(Editing, ToolsStayPutWhateverPanesShow) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("lines.sgf");
+    writeFile(file, "(;GM[1]FF[4]SZ[9];B[ee](;W[cc];B[gg])(;W[gc]))");
+    ASSERT_TRUE(form->openGameFile(file));
+    form->navigation->goToStep(1);
+    edit->actionEditMode->trigger();
+    ASSERT_TRUE(edit->on());
+    QCoreApplication::processEvents();
+    const auto at = [&] {
+        QCoreApplication::processEvents();
+        return edit->tools->mapTo(form.get(), QPoint(0, 0));
+    };
+    const QPoint first = at();
+    auto* treeAction = form->findChild<QAction*>("actionGameTree");
+    ASSERT_TRUE(treeAction);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"the tree shown", [&] { treeAction->trigger(); }},
+        {"the comments hidden", [&] { form->gameTree->actionComments->trigger(); }},
+        {"a step without variations", [&] { form->navigation->goToStep(2); }},
+        {"the tree hidden", [&] { treeAction->trigger(); }},
+        {"the comments shown", [&] { form->gameTree->actionComments->trigger(); }},
+        {"back at the variations", [&] { form->navigation->goToStep(1); }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        EXPECT_EQ(at(), first) << c.what;
+    }
 }

@@ -20,6 +20,7 @@
 #include "ui/edit/EditMode.h"
 #include "ui/computer/EngineDialog.h"
 #include "tests/ui/EngineTestSupport.h"
+#include "ui/review/Navigation.h"
 #include "ui/clock/GameClock.h"
 #include "ui/computer/GtpEngine.h"
 #include "tests/ui/UiTestSupport.h"
@@ -649,6 +650,32 @@ TEST_F(EngineCommands, NoComputerMoveInEditMode) {
     EXPECT_FALSE(logged(log).contains("genmove W"));
     form->editMode->actionEditMode->setChecked(false);
     ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
+}
+
+// Walking the game shows every step, the computer's too, and never makes it play: Go to
+// Step 1 showed step 0 (the computer's turn was skipped), and in a game continued Go to Step
+// made the engine add a move at once. Undo takes its answer back with the move it answered.
+TEST_F(EngineCommands, WalkingNeverMakesTheComputerPlay) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    newGame(9);
+    useEngine(fakeEngine(QStringLiteral("good"), log));
+    control().setTimeouts(5000, 0);
+    control().actionComputerWhite->setChecked(true);
+    click("C3");
+    ASSERT_TRUE(waitUntil([&] { return form->game.step == 2; }));
+    const int asked = logged(log).count("genmove W");
+    form->navigation->goToStep(1);
+    EXPECT_EQ(form->game.step, 1) << "the computer's turn is shown";
+    QTest::qWait(300);
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_EQ(form->game.lastStep, 2);
+    EXPECT_EQ(logged(log).count("genmove W"), asked);
+    form->navigation->goToStep(2);
+    form->actionStepBack->trigger();  // Undo
+    EXPECT_EQ(form->game.step, 0);
+    QTest::qWait(200);
+    EXPECT_EQ(logged(log).count("genmove W"), asked);
 }
 
 // A count by territory goes to the engine, when one is at hand: its territory lists check

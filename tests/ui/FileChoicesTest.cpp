@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ui/dialogs/FileChoices.h"
+#include "ui/files/GameFiles.h"
 #include "tests/ui/FileTestSupport.h"
 #include "files/ProcessFile.h"
 
@@ -90,12 +91,12 @@ TEST_F(FileCommands, DesktopDialogsNameTheirFiltersAndAddTheExtension) {
         bool save;
         const char* filter;
     } cases[] = {
-        {form->saveProcessDialog, true, "Pebbler games (*.go)"},
-        {form->loadProcessDialog, false, "Pebbler games (*.go)"},
-        {form->saveTextDialog, true, "Text (*.txt)"},
-        {form->saveSgfDialog, true, "SGF game records (*.sgf)"},
-        {form->openSgfDialog, false, "SGF game records (*.sgf)"},
-        {form->savePictureDialog, true, "PNG pictures (*.png)"},
+        {form->files->saveProcessDialog, true, "Pebbler games (*.go)"},
+        {form->files->loadProcessDialog, false, "Pebbler games (*.go)"},
+        {form->files->saveTextDialog, true, "Text (*.txt)"},
+        {form->files->saveSgfDialog, true, "SGF game records (*.sgf)"},
+        {form->files->openSgfDialog, false, "SGF game records (*.sgf)"},
+        {form->files->savePictureDialog, true, "PNG pictures (*.png)"},
     };
     for (const auto& c : cases) {
         std::unique_ptr<QFileDialog> d(QtFileDialogs::makeDialog(form.get(), c.setting, c.save));
@@ -103,7 +104,7 @@ TEST_F(FileCommands, DesktopDialogsNameTheirFiltersAndAddTheExtension) {
         EXPECT_EQ(d->acceptMode(), c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     }
 
-    FileDialogSetting save = form->saveSgfDialog;
+    FileDialogSetting save = form->files->saveSgfDialog;
     save.folder = dir.path();
     save.suggestion = "Black-White-2026-12-22.sgf";
     std::unique_ptr<QFileDialog> s(QtFileDialogs::makeDialog(form.get(), save, true));
@@ -111,7 +112,7 @@ TEST_F(FileCommands, DesktopDialogsNameTheirFiltersAndAddTheExtension) {
     EXPECT_EQ(s->selectedFiles(), QStringList({path("Black-White-2026-12-22.sgf")}));
 
     writeFile(path("game.go"), "not read here");
-    FileDialogSetting open = form->loadProcessDialog;
+    FileDialogSetting open = form->files->loadProcessDialog;
     open.folder = dir.path();
     open.suggestion = "game";  // as typed
     std::unique_ptr<QFileDialog> o(QtFileDialogs::makeDialog(form.get(), open, false));

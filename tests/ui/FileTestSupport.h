@@ -53,6 +53,15 @@ public:
         asked << "confirm:" + question;
         return agree;
     }
+    // Answers to "changed on disk since it was opened" (empty: Cancel).
+    std::deque<ChangedOnDisk> onDisk;
+    ChangedOnDisk askChangedOnDisk(QWidget*, const QString& path) override {
+        asked << "changed:" + path;
+        if (onDisk.empty()) return ChangedOnDisk::Cancel;
+        const ChangedOnDisk answer = onDisk.front();
+        onDisk.pop_front();
+        return answer;
+    }
 
 private:
     QString next() {

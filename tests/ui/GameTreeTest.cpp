@@ -10,7 +10,7 @@
 
 #include "tests/ui/FileTestSupport.h"
 #include "ui/review/GameTreePanel.h"
-#include "ui/window/LoadProgress.h"
+#include "ui/files/LoadProgress.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ TEST_F(FileCommands, ProcessFileKeepsTheCommentsOfTheSteps) {
     writeFile(path("notes.sgf"), "(;SZ[9]C[Before];B[cc]C[first];W[gg];B[cg]C[third\nline])");
     dialogs.names = {path("notes.sgf"), path("notes.go"), path("notes.go")};
     form->onOpenSgf();
-    form->onSave();
+    form->onSaveAsProcess();
     newGame(9);
     EXPECT_EQ(form->gameTree->Comments->toPlainText(), "");
     form->onLoad();

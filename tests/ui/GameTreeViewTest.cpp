@@ -162,3 +162,28 @@ TEST_F(TreePicture, VariationsListOffersTheMenu) {
     EXPECT_EQ(MoveOf(tree(), tree().firstChild(g7), 9).x, 4);  // B E5 first now
     EXPECT_EQ(list->item(0)->text(), "B E5");
 }
+
+// "Delete from Here", after the menu's other items: the node and all that follows it go,
+// the nodes before it stay, on the main line too (Delete This Variation cannot take a stray
+// move off the main line, and takes a whole variation back to its fork); Undo brings them
+// back.
+TEST_F(TreePicture, DeleteFromHereTakesTheNodeAndWhatFollows) {
+    open("(;SZ[9];B[cg];W[gc](;B[cc];W[gg];B[ee])(;B[ee];W[de]))");
+    const auto item = [](QMenu* menu, const char* name) {
+        return menu->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    const GameTree::Node g7 = tree().firstChild(tree().firstChild(GameTree::root()));
+    const GameTree::Node w = tree().firstChild(tree().firstChild(g7));  // W G3 on the main line
+    QMenu* menu = view->menuFor(w);
+    EXPECT_EQ(menu->actions().last(), item(menu, "DeleteFromHere"));
+    EXPECT_TRUE(item(menu, "DeleteFromHere")->isEnabled());
+    item(menu, "DeleteFromHere")->trigger();
+    delete menu;
+    EXPECT_EQ(view->layout().text(tree()), "oBWB.\n..|BW\n");
+    EXPECT_EQ(form->game.lastStep, 3);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(view->layout().text(tree()), "oBWBWB\n..|BW.\n");
+    QMenu* root = view->menuFor(GameTree::root());
+    EXPECT_FALSE(item(root, "DeleteFromHere")->isEnabled());
+    delete root;
+}

@@ -319,9 +319,10 @@ TEST(LogLines, EntriesAsText) {
 }
 
 // Continue from Here after each way a game ends: play opens at the shown step with the
-// clock running for the player to move, no result and one log line, and the next move
-// drops the later steps; the hint line says what play says, the result and the end
-// phase's instruction gone. In a game still in play it does nothing.
+// clock running for the player to move, no result shown and one log line, and the next
+// move makes a line of its own; the hint line says what play says, the result and the end
+// phase's instruction gone. The game's own result stays with its main line. In a game
+// still in play it does nothing.
 TEST_F(Navigate, ContinueFromEachEndedGame) {
     struct Case {
         const char* name;
@@ -362,7 +363,7 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
         EXPECT_EQ(lastLines(1), QStringList({"Play continues at step 3"})) << c.name;
         EXPECT_EQ(changes, std::vector<GameChange>{GameChange::Continued}) << c.name;
         EXPECT_EQ(form->game.clock.running, 1) << c.name;
-        EXPECT_EQ(form->gameInfo.result, GameResult{}) << c.name;  // the game is open again
+        EXPECT_EQ(form->model().result(), GameResult{}) << c.name;  // the line is open again
         EXPECT_EQ(panel(7), c.hint) << c.name;
         EXPECT_TRUE(form->actionResign->isEnabled()) << c.name;
         EXPECT_EQ(form->game.toMove, White) << c.name;

@@ -177,12 +177,12 @@ TEST_F(FileCommands, ProcessFileAsksBeforeLeavingOutVariations) {
     ASSERT_TRUE(form->openGameFile(path("lines.sgf")));
     dialogs.agree = false;
     dialogs.names = {path("lines.go")};
-    form->onSave();
+    form->onSaveAsProcess();
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_TRUE(dialogs.asked.front().startsWith("confirm:The process file keeps the main line"));
     EXPECT_FALSE(QFile::exists(path("lines.go")));
     dialogs.agree = true;
-    form->onSave();
+    form->onSaveAsProcess();
     EXPECT_TRUE(QFile::exists(path("lines.go")));
 
     // A game of one line is saved without a question.

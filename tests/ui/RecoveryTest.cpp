@@ -47,7 +47,8 @@ QByteArray digest(Snapshot s) {
             if (key.rfind("session.", 0) == 0) again.state.set(key, value);
         s = std::move(again);
     }
-    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed", "session.file"})
+    for (const char* key : {window_state::kSavedAt, "session.inFile", "session.changed", "session.file",
+                            "session.fileStamp"})
         s.state.remove(key);
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(s.process.data()),

@@ -129,8 +129,9 @@ TEST_F(FileCommands, RefusedSgfNamesTheProblemAndKeepsTheGame) {
     }
 }
 
-// Names come from the file where it gives them; where it names nobody the boxes keep what
-// the players typed.
+// Names come from the file where it gives them; where it names nobody the boxes show the
+// default names, not those typed or opened before (which were shown and logged as this
+// record's players).
 TEST_F(FileCommands, OpenedSgfFillsTheNamesItGives) {
     struct NameCase {
         const char* text;
@@ -138,9 +139,9 @@ TEST_F(FileCommands, OpenedSgfFillsTheNamesItGives) {
         const char* white;
     };
     const NameCase cases[] = {
-        {"(;SZ[9];B[cc])", "Ann", "Bob"},
-        {"(;SZ[9]PB[Kim Lee];B[cc])", "Kim Lee", "Bob"},
-        {"(;SZ[9]PW[Ray\n  Sun]PB[];B[cc])", "Ann", "Ray Sun"},
+        {"(;SZ[9];B[cc])", "Black", "White"},
+        {"(;SZ[9]PB[Kim Lee];B[cc])", "Kim Lee", "White"},
+        {"(;SZ[9]PW[Ray\n  Sun]PB[];B[cc])", "Black", "Ray Sun"},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -151,6 +152,7 @@ TEST_F(FileCommands, OpenedSgfFillsTheNamesItGives) {
         EXPECT_EQ(form->blackNameEdit->text(), c.black);
         EXPECT_EQ(form->whiteNameEdit->text(), c.white);
         EXPECT_EQ(panel(3), c.white);  // White is to move
+        EXPECT_TRUE(form->logLines().last().contains(c.black)) << form->logLines().last().toStdString();
         // A name from the file shows from its start, however long.
         if (QString(c.black) != "Ann") {
             EXPECT_EQ(form->blackNameEdit->cursorPosition(), 0);

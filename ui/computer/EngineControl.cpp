@@ -280,9 +280,14 @@ void EngineControl::follow(const ModelChange& change) {
                 model_.setComputerName(side, std::string());
             nameBackAtNewGame_[i] = false;
         }
+    } else if (change.walked() || change.lineChosen()) {
+        // Walking the game never makes the computer play: it plays its own turn only at
+        // the end of a game in play.
+        const GO& game = model_.record();
+        waitForUser_ = game.step != game.lastStep || model_.exploring();
     } else if (change.any(position)) {
-        // The user moved the game on: a move, a step, another line. Edit mode turned on
-        // or off is none, nor is the game info.
+        // The user moved the game on: a move, another line made. Edit mode turned on or
+        // off is none, nor is the game info.
         waitForUser_ = false;
     }
     for (GtpEngine* e : {engine_, players_[0], players_[1]})

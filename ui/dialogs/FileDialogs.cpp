@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <memory>
 
 #include "ui/dialogs/FileChoices.h"
@@ -65,6 +66,10 @@ int FileDialogs::chooseGame(QWidget*, const SgfCollection&, std::size_t) { retur
 
 bool FileDialogs::confirm(QWidget*, const QString&) { return true; }
 
+FileDialogs::ChangedOnDisk FileDialogs::askChangedOnDisk(QWidget*, const QString&) {
+    return ChangedOnDisk::Cancel;
+}
+
 int QtFileDialogs::chooseGame(QWidget* parent, const SgfCollection& games, std::size_t current) {
     return GameListDialog::choose(parent, games, current);
 }
@@ -73,4 +78,21 @@ bool QtFileDialogs::confirm(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, QStringLiteral("Pebbler"), question,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+FileDialogs::ChangedOnDisk QtFileDialogs::askChangedOnDisk(QWidget* parent, const QString& path) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pebbler"),
+                    tr("%1 changed on disk since it was opened").arg(QFileInfo(path).fileName()),
+                    QMessageBox::NoButton, parent);
+    QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(tr("&Save as another file"), QMessageBox::AcceptRole);
+    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == reload) return ChangedOnDisk::Reload;
+    if (box.clickedButton() == saveAs) return ChangedOnDisk::SaveAs;
+    if (box.clickedButton() == overwrite) return ChangedOnDisk::Overwrite;
+    return ChangedOnDisk::Cancel;
 }

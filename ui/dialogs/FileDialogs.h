@@ -36,6 +36,11 @@ public:
     virtual int chooseGame(QWidget* parent, const SgfCollection& games, std::size_t current);
     // True when the user agrees to go on after `question`.
     virtual bool confirm(QWidget* parent, const QString& question);
+    // What to do with the document's file `path`, which another program or window changed
+    // since it was opened or saved: read it again, save the game elsewhere, or write over
+    // it. Cancel (closing the question) does none. Overwrite is never the default.
+    enum class ChangedOnDisk { Reload, SaveAs, Overwrite, Cancel };
+    virtual ChangedOnDisk askChangedOnDisk(QWidget* parent, const QString& path);
 };
 
 // The desktop's file dialogs and message boxes.
@@ -49,6 +54,7 @@ public:
     void showMessage(QWidget* parent, const QString& text) override;
     int chooseGame(QWidget* parent, const SgfCollection& games, std::size_t current) override;
     bool confirm(QWidget* parent, const QString& question) override;
+    ChangedOnDisk askChangedOnDisk(QWidget* parent, const QString& path) override;
 
     // The dialog either command shows: the named filter, the folder, the suggested name,
     // and the filter's extension added to a name typed without one (so that "game" finds

@@ -18,8 +18,9 @@ GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std:
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("Games"));
     list_->setRootIsDecorated(false);
-    list_->setHeaderLabels(
-        {tr("No."), tr("Black"), tr("White"), tr("Date"), tr("Result"), tr("Moves")});
+    // Name and size after the columns the list had before them.
+    list_->setHeaderLabels({tr("No."), tr("Black"), tr("White"), tr("Date"), tr("Result"),
+                            tr("Moves"), tr("Name"), tr("Size")});
     for (std::size_t i = 0; i < games.games.size(); ++i) {
         const SgfCollectionGame& g = games.games[i];
         auto* item = new QTreeWidgetItem(list_);
@@ -36,9 +37,12 @@ GameListDialog::GameListDialog(QWidget* parent, const SgfCollection& games, std:
             item->setText(4, said ? translated(result.winnerText()) : QString::fromStdString(g.result));
             item->setToolTip(4, QString::fromStdString(g.result));
             item->setText(5, QString::number(g.moves));
+            item->setText(6, QString::fromStdString(g.name));
+            item->setText(7, QString::number(g.size));
         } else {
-            // A game that cannot be opened shows why, and cannot be chosen.
+            // A game that cannot be opened shows why, greyed, and cannot be chosen.
             item->setText(1, translated(g.problem));
+            item->setToolTip(1, translated(g.problem));
             item->setFirstColumnSpanned(false);
             item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
         }
@@ -99,10 +103,16 @@ void GamesInFile::switched(std::size_t index, const std::string& shownText) {
     // The window's game goes back into its place as it now stands, edits and all.
     GameTree shown;
     if (GameTree::Parse(shownText, shown).ok) {
-        games_->games[index_].tree = std::move(shown);
-        games_->games[index_].problem = {};
+        SgfCollectionGame& left = games_->games[index_];
+        left.tree = std::move(shown);
+        left.problem = {};
+        SummariseSgfGame(left.tree, left);
     }
     index_ = index;
+}
+
+void GamesInFile::noteShown(const GameTree& shown) {
+    if (games_ && index_ < games_->games.size()) SummariseSgfGame(shown, games_->games[index_]);
 }
 
 void GamesInFile::replacementFailed() {

@@ -16,8 +16,9 @@ class QTreeWidget;
 class QWidget;
 class Translatable;
 
-// The list of a file's games to choose from: number, players, date, result and moves, or
-// why a game cannot be opened (such a game cannot be chosen).
+// The list of a file's games to choose from: number, name, players, date, result, board
+// size and moves, or why a game cannot be opened (such a game is greyed and cannot be
+// chosen).
 class GameListDialog : public QDialog {
     Q_OBJECT
 
@@ -52,6 +53,9 @@ public:
     void gameBegun();
     // The window's game now is game `index` of the games, shown from `shownText`.
     void switched(std::size_t index, const std::string& shownText);
+    // The list shows the window's game as `shown` now holds it, changes not yet saved
+    // included.
+    void noteShown(const GameTree& shown);
     SgfCollection& games() { return *games_; }
     std::size_t index() const { return index_; }
     const QString& path() const { return path_; }

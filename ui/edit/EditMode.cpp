@@ -156,7 +156,7 @@ EditMode::EditMode(GameModel& model, Parts parts)
     parts_.control->addAction(actionEditMode);
     connect(actionEditMode, &QAction::toggled, this, &EditMode::turn);
 
-    // The tools, two rows under the log, shown only in edit mode: the log gives up the room.
+    // The tools, two rows over the log, shown only in edit mode: the log gives up the room.
     tools = new QWidget(parts_.sidePanel);
     tools->setObjectName(QStringLiteral("EditTools"));
     auto* grid = new QGridLayout(tools);
@@ -184,9 +184,9 @@ EditMode::EditMode(GameModel& model, Parts parts)
                 showHint();
             });
     if (auto* side = qobject_cast<QBoxLayout*>(parts_.sidePanel->layout())) {
-        // Right under the log, above the comments.
-        const int at = side->indexOf(parts_.commentPane);
-        side->insertWidget(at < 0 ? side->count() : at, tools);
+        // Right under the control area, above the log: the panes shown or hidden below it
+        // (comments, variations, the tree, the score graph) never move a tool.
+        side->insertWidget(std::min(1, side->count()), tools);
     }
     tools->hide();
 

@@ -282,6 +282,9 @@ QMenu* GameTreeView::menuFor(GameTree::Node n) {
         const std::string sgf = model_.positionSgf(n);
         if (!sgf.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(sgf));
     });
+    // One stray move and what follows it, where the variation may begin further up.
+    add("DeleteFromHere", tr("Delete from &Here"), tree.parent(n) != GameTree::kNoNode,
+        [this, n] { model_.deleteVariation(n); });
     return menu;
 }
 

@@ -23,6 +23,7 @@
 #include "ui/session/RecentGames.h"
 #include "ui/session/Salvage.h"
 #include "ui/language/Translatable.h"
+#include "model/GameDocument.h"
 #include "model/GameModel.h"
 #include "model/SessionSnapshot.h"
 #include "ui/hint/StatusHint.h"
@@ -34,6 +35,7 @@ constexpr const char* kInFileKey = "session.inFile";
 constexpr const char* kChangedKey = "session.changed";
 constexpr const char* kFileKey = "session.file";
 constexpr const char* kGameInFileKey = "session.gameInFile";
+constexpr const char* kFileStampKey = "session.fileStamp";
 // A running clock is written about once a second of its time, not on every tick.
 
 QString text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -68,9 +70,12 @@ Autosave::Autosave(GameModel& model, const Parts& parts) : model_(model), parts_
     autosave_ = new AutosaveScheduler(model_, parts_.hint, this);
     autosave_->beforeWrite = [this] { keepLock(); };
     autosave_->annotate = [this](StateEntries& state) {
-        state.set(kInFileKey, inFile_ ? "1" : "0");
+        const GameDocument& document = parts_.document;
+        state.set(kInFileKey, document.changed() ? "0" : "1");
         state.set(kChangedKey, changed_ ? "1" : "0");
-        state.set(kFileKey, fileName_.toStdString());
+        state.set(kFileKey, document.path());
+        if (document.stamp().exists)
+            state.set(kFileStampKey, GameDocument::stampText(document.stamp()));
         if (const int index = parts_.gameInFile(); index >= 0)
             state.set(kGameInFileKey, std::to_string(index));
     };
@@ -244,13 +249,28 @@ bool Autosave::restore(const QString& folder, const Snapshot& snapshot, bool) {
         return false;
     }
     changed_ = true;
-    inFile_ = snapshot.state.value(kInFileKey) == "1";
-    fileName_ = QString::fromStdString(snapshot.state.value(kFileKey));
-    showFileState();
+    const bool inFile = snapshot.state.value(kInFileKey) == "1";
+    const std::string file = snapshot.state.value(kFileKey);
     const std::string index = snapshot.state.value(kGameInFileKey);
-    if (!fileName_.isEmpty() && !index.empty() && index.size() < 9 &&
-        std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        emit restoredGameOfFile(fileName_, std::stoi(index));
+    const bool ofSeveral = !file.empty() && !index.empty() && index.size() < 9 &&
+                           std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::size_t gameIndex = ofSeveral ? std::stoul(index) : 0;
+    GameDocument& document = parts_.document;
+    const std::string stamp = snapshot.state.value(kFileStampKey);
+    document.restored(file, GameDocument::formatOfName(file), inFile, gameIndex,
+                      ofSeveral ? gameIndex + 1 : 1, GameDocument::stampOfText(stamp));
+    // A file written elsewhere since is not mixed with the game taken back: the game stays
+    // one of its own, in no file, until the user saves it somewhere.
+    if (!file.empty() && !stamp.empty() && document.changedOnDisk()) {
+        document.restored({}, DocumentFormat::None, false, 0, 1, {});
+        tell(tr("%1 changed on disk since the game was autosaved: the game taken back is kept "
+                "apart from it")
+                 .arg(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(file)))),
+             true);
+        return true;
+    }
+    if (ofSeveral) emit restoredGameOfFile(QFile::decodeName(QByteArray::fromStdString(file)),
+                                           static_cast<int>(gameIndex));
     return true;
 }
 
@@ -343,11 +363,6 @@ void Autosave::follow(const ModelChange& change) {
     }
     // Any other change, those added later included, is a change of the game.
     changed_ = !begun;
-    // Walking through the game makes no move that a file lacks.
-    if (!change.walked() && !change.lineChosen()) inFile_ = begun;
-    // An opened game's file was named just before; a new game has none.
-    if (change.has(P::Begun)) fileName_.clear();
-    showFileState();
     if (!started_) return;
     if (change.walked())
         autosave_->scheduleLive();
@@ -380,19 +395,9 @@ FileResult Autosave::restoreSnapshot(const Snapshot& snapshot) {
     return r;
 }
 
-void Autosave::showFileState() {
-    // "game.sgf* - Pebbler" while the game has changes the file lacks.
-    parts_.window->setWindowTitle(fileName_.isEmpty()
-                             ? QStringLiteral("Pebbler")
-                             : QFileInfo(fileName_).fileName() + QStringLiteral("[*] - Pebbler"));
-    parts_.window->setWindowModified(!fileName_.isEmpty() && !inFile_);
-}
-
 void Autosave::annotated() {
-    // A typed comment or name is part of the game: a file saved before lacks it.
+    // A typed comment or name is part of the game.
     changed_ = true;
-    inFile_ = false;
-    showFileState();
     if (started_) autosave_->schedule();
 }
 
@@ -404,15 +409,15 @@ void Autosave::aboutToReplace() {
 void Autosave::fileUsed(const QString& path) {
     recent_->noteFile(path);
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("go") || suffix == QLatin1String("sgf")) {
-        inFile_ = true;
-        fileName_ = path;
-        showFileState();
-        if (started_) autosave_->schedule();
-    }
+    // The state names the game's file.
+    if ((suffix == QLatin1String("go") || suffix == QLatin1String("sgf")) && started_)
+        autosave_->schedule();
 }
 
-bool Autosave::needsSaving() const { return !inFile_ && model_.record().lastStep > 0; }
+bool Autosave::needsSaving() const {
+    const GameDocument& document = parts_.document;
+    return document.changed() && (!document.path().empty() || model_.record().lastStep > 0);
+}
 
 bool Autosave::askToSave() {
     if (!needsSaving()) return true;

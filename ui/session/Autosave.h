@@ -18,6 +18,7 @@ class FolderLock;
 class QMenu;
 class QSessionManager;
 class RecentGames;
+class GameDocument;
 class QWidget;
 class StatusHint;
 class Translatable;
@@ -28,14 +29,15 @@ class Translatable;
 // end cleanly: at start its game is offered back. A game replaced by New, Load or Open,
 // or left by a clean exit, goes to Recent Games, or stays where it is when it cannot.
 // A folder that cannot be read is never deleted: it goes to damaged/, and what can still
-// be read of it is offered. Closing a game with moves in no file asks first. The title
-// bar names the game's file, with a mark while the file lacks some of the game.
+// be read of it is offered. Closing a game whose document has changes its file lacks (or a
+// game with moves in no file) asks first.
 class Autosave : public QObject {
     Q_OBJECT
 public:
     // What the session takes from the window and shows there.
     struct Parts {
-        QWidget* window;   // closes through Quit, asks before, shows the file in its title
+        QWidget* window;   // closes through Quit, asks before
+        GameDocument& document;  // the game's file and whether it has changes the file lacks
         QMenu* gameMenu;   // gets Recent Games and Quit
         QAction* save;     // Save Process, for the close question's Save
         StatusHint& hint;
@@ -65,7 +67,7 @@ public:
     // Replaces the questions' seam; nullptr puts back the desktop's. Not owned.
     void setQuestions(SessionQuestions* questions);
 
-    // True when the game has moves that are in no file.
+    // True when the document has changes its file lacks, or the game has moves in no file.
     bool needsSaving() const;
     // Asks before closing when needed; true when the window may close, and then the game
     // is kept in Recent Games and the state marked clean.
@@ -115,8 +117,6 @@ private:
     // Asks the close question when needed; false when the user cancelled.
     bool askToSave();
     void openFolder();
-    // The title bar: the game's file by name, marked while the game has changes it lacks.
-    void showFileState();
     // Lets go of this window's folder: kept in Recent Games when its game had changes.
     // `windowCloses`: the game's log goes with the window, so a game kept in place is told
     // in the hint line only (the next start tells it again, in the log too).
@@ -147,8 +147,6 @@ private:
     QString folder_;
     std::unique_ptr<FolderLock> lock_;
     bool started_ = false;
-    bool inFile_ = true;      // the game as it stands is in a file (or has nothing to lose)
     bool changed_ = false;    // the game changed since it began or was opened
-    QString fileName_;        // the .go or .sgf file the game was last saved to or opened from
     bool restoring_ = false;  // our own Opened signal is going out
 };

@@ -55,6 +55,7 @@ LanguageDefaults::LanguageDefaults(MainWindow& form)
       whiteShown_(form.whiteNameEdit->text()),
       headingShown_(heading()) {
     form.installEventFilter(this);
+    form.model().setDefaultNames(defaultName("Black").toStdString(), defaultName("White").toStdString());
     fitBoxes();
 }
 
@@ -66,6 +67,8 @@ bool LanguageDefaults::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LanguageDefaults::follow() {
+    form_.model().setDefaultNames(defaultName("Black").toStdString(),
+                                  defaultName("White").toStdString());
     for (auto [box, shown, source] : {std::tuple{form_.blackNameEdit, &blackShown_, "Black"},
                                       std::tuple{form_.whiteNameEdit, &whiteShown_, "White"}}) {
         // A name typed, opened or taken back is the players' own and stays.

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -71,27 +69,20 @@ const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       model_(std::make_unique<GameModel>()),
+      document_(std::make_unique<GameDocument>(*model_)),
       game(model_->record()),
       gameStatus(model_->status()),
       gameInfo(model_->info()) {
-    ownDialogs_ = std::make_unique<QtFileDialogs>();
-    dialogs_ = ownDialogs_.get();
     createControls();
     setUpActions(this, texts_);
     setUpMenus(this, texts_);
     connectCommands();
     new MenuMnemonics(mainMenu, this);  // follows the menus the helpers below add
-    connectFileCommands();
     connectInfoCommands();
+    connectFileCommands();
     // The window shows each change before the parts made below hear of it.
     model_->subscribe([this](const ModelChange& change) { modelChanged(change); });
-    gamesInFile = new GamesInFile(this, gameMenu, texts_);
-    connect(gamesInFile, &GamesInFile::switchWanted, this, &MainWindow::switchGameInFile);
-    connect(this, &MainWindow::aboutToReplaceGame, gamesInFile, &GamesInFile::aboutToReplace);
-    model_->subscribe([this](const ModelChange& change) {
-        if (change.any(GamePart::Begun | GamePart::Opened)) gamesInFile->gameBegun();
-    });
-    diagramExport = new DiagramExport({this, gameMenu, *model_, [this]() -> FileDialogs& { return *dialogs_; }, texts_});
+    diagramExport = new DiagramExport({this, gameMenu, *model_, [this]() -> FileDialogs& { return fileDialogs(); }, texts_});
     rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { board->redraw(); });
     boardLook = new BoardLook(this, viewMenu, texts_, [this] { board->redraw(); });
     board->drawWith(*rowNumbering, *boardLook);
@@ -100,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent)
     logView = new LogView(*model_, logEdit, boardBox, *rowNumbering,
                           [this](std::int32_t step) { navigation->goToStep(step); });
     autosave_ = std::make_unique<Autosave>(
-        *model_, Autosave::Parts{this, gameMenu, actionSave, *hint_, texts_,
+        *model_, Autosave::Parts{this, *document_, gameMenu, actionSave, *hint_, texts_,
                                 [this](const QString& path) { return openGameFile(path); },
                                 [this] {
                                     return gamesInFile->several() ? int(gamesInFile->index()) : -1;
@@ -173,11 +164,10 @@ void MainWindow::createControls() {
         status->showPoint(rowNumbering->pointName(p.x(), p.y(), game.size));
     });
     connect(board, &BoardWidget::mouseLeft, this, [this] { status->showPoint(QString()); });
-    setAcceptDrops(true);  // a game file dropped anywhere on the window opens
 
     setUpSidePanel(this, texts_);
     for (QLineEdit* edit : {blackNameEdit, whiteNameEdit}) {
-        edit->installEventFilter(this);  // a game file dropped on a name opens, see below
+        edit->installEventFilter(this);  // Escape leaves it for the board
         // Enter ends the name: the review keys go back to the board without a click on
         // it, which would play.
         connect(edit, &QLineEdit::returnPressed, this,
@@ -307,25 +297,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         boardBox->setFocus(Qt::ShortcutFocusReason);
         return true;
     }
-    // The name boxes take dropped text, and file managers offer a file's path as text as
-    // well: a game file dropped on them is the window's.
-    if ((watched == blackNameEdit || watched == whiteNameEdit) &&
-        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
-         event->type() == QEvent::Drop)) {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (!gameFileIn(drag->mimeData()).isEmpty()) {
-            if (event->type() == QEvent::Drop)
-                dropEvent(drag);
-            else
-                dragMoveEvent(static_cast<QDragMoveEvent*>(event));
-            return true;
-        }
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Asked once the activation is over, so that the question does not hold it up.
+        QTimer::singleShot(0, this, [this] { settleFileChangedOnDisk(false); });
+        return;
+    }
     if (event->type() != QEvent::LanguageChange) return;
     texts_.retranslate();
     status->retranslate();
@@ -391,7 +372,7 @@ void MainWindow::onPass() { model_->pass(); }
 
 void MainWindow::onEnd() { model_->end(); }
 
-void MainWindow::onStepBack() { model_->stepBy(-1); }
+void MainWindow::onStepBack() { model_->takeBack(); }
 
 void MainWindow::onStepForward() { model_->stepBy(1); }
 

@@ -9,6 +9,7 @@
 
 #include "ui/board/BoardWidget.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "model/GameDocument.h"
 #include "model/GameModel.h"
 #include "files/Sgf.h"
 #include "files/SgfCollection.h"
@@ -24,6 +25,8 @@ class GameInfoEditor;
 class GameTreePanel;
 class EditHistory;
 class EditMode;
+class GameFiles;
+class GameFiles;
 class GamesInFile;
 class DiagramExport;
 class LogView;
@@ -32,9 +35,6 @@ class Navigation;
 class OffscreenImage;
 class PaintBox;
 class Autosave;
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
 class QFrame;
 class QLabel;
 class QMimeData;
@@ -53,6 +53,7 @@ class PlayerSide;
 class MainWindow : public QMainWindow, public MainWindowForm {
     Q_OBJECT
     std::unique_ptr<GameModel> model_;  // first: the views below read it
+    std::unique_ptr<GameDocument> document_;  // the game's file, following the model
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -61,6 +62,8 @@ public:
     // --- the game, as the model has it
     GameModel& model() { return *model_; }
     const GameModel& model() const { return *model_; }
+    // The game as a document: its file, which game of it, changed or not. The title follows it.
+    GameDocument& document() { return *document_; }
     const GO& game;
     const GameStatus& gameStatus;
     // The game's info: names, komi, result and the rest. The name boxes are where names
@@ -91,12 +94,8 @@ public:
     // The mark of the running clock and the fitted name boxes.
     PlayerSide* playerSide = nullptr;
 
-    const FileDialogSetting saveProcessDialog{QStringLiteral("saveProcessDialog"), QStringLiteral("*.go")};
-    const FileDialogSetting loadProcessDialog{QStringLiteral("loadProcessDialog"), QStringLiteral("*.go")};
-    const FileDialogSetting saveTextDialog{QStringLiteral("saveTextDialog"), QStringLiteral("*.txt")};
-    const FileDialogSetting saveSgfDialog{QStringLiteral("saveSgfDialog"), QStringLiteral("*.sgf")};
-    const FileDialogSetting openSgfDialog{QStringLiteral("openSgfDialog"), QStringLiteral("*.sgf")};
-    const FileDialogSetting savePictureDialog{QStringLiteral("savePictureDialog"), QStringLiteral("*.png")};
+    // The file commands: open, save, the document's file, a file's games, dropped files.
+    GameFiles* files = nullptr;
 
     // The game tree's pane under the log: variations, comments and step names.
     GameTreePanel* gameTree = nullptr;
@@ -118,24 +117,28 @@ public:
     // The help file beside the executable.
     static QString helpFilePath();
 
-    // --- files
+    // --- files, as GameFiles carries them out
+    // Save: an SGF document written back in place, any other game as a process file.
     void onSave();
+    // Save as a process file, through its dialog.
+    void onSaveAsProcess();
     void onLoad();
     void onSaveText();
     void onSaveSgf();
     void onOpenSgf();
     void onSavePicture();
-    // Opens the game file `path` and shows it: a ".go" name is read as a process file, an
-    // ".sgf" name as SGF (either case), any other as whichever of the two it turns out to
-    // be. A file that is refused leaves the game as it was, is reported to the user, and
-    // gives false.
+    // Opens the game file `path` and shows it (GameFiles::openGameFile).
     bool openGameFile(const QString& path);
     // The window's game as its SGF file would hold it, and what goes with it there.
     std::string sgfTextOfGame() const;
     SgfWriteInfo sgfWriteInfo() const;
-    FileDialogs& fileDialogs() { return *dialogs_; }
+    FileDialogs& fileDialogs();
     // Game > Games in This File...: another game of the file opened last.
     void switchGameInFile();
+    // The document's file changed on disk since it was opened or saved: the user says what
+    // to do (read it again, save elsewhere, or write over it). True when a save over the
+    // file may go ahead. `saving` is true before a save over it, false on activation.
+    bool settleFileChangedOnDisk(bool saving);
     // A game taken back from its autosave was game `index` of the file at `path`: the
     // file's other games are read again, so that Save as SGF writes them all.
     void keepGamesOfFile(const QString& path, int index);
@@ -144,7 +147,7 @@ public:
     // Opens the first of the files named on the command line (a path or a file: URL);
     // none leaves the window as it started. False when a named file was refused.
     bool openFromCommandLine(const QStringList& files);
-    // The game file a drag carries: the first local file named ".go" or ".sgf", or empty.
+    // The game file a drag carries: the first local file named as a game file, or empty.
     static QString gameFileIn(const QMimeData* mime);
     // The board as drawn on screen, at twice boardPanel's size in pixels.
     QImage boardPicture();
@@ -173,9 +176,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private slots:
     // The commands of the menus and speed buttons; tests trigger their actions.
@@ -209,34 +209,17 @@ private:
     void connectFileCommands();
     // The game clock and the sounds, following the game's changes.
     void connectClockAndSound();
-    // A save command: the dialog, the name with `extension`, the question before replacing
-    // a file, then `write` to that path; a failure is shown with its reason.
-    void saveThrough(const FileDialogSetting& dialog, const char* extension,
-                     const std::function<FileResult(const std::string& path)>& write);
-    // Accepts the drag or drop as a copy when it carries a game file, and names that file;
-    // ignores it and answers an empty name otherwise.
-    QString acceptGameFileDrop(QDropEvent* event);
+    // The title bar: the document's file, marked while some game of it has changes it lacks.
+    void showDocumentTitle();
     void connectInfoCommands();
     // Shows the parts of the game `change` changed: the board, the status bar, the boxes
     // and lists.
     void modelChanged(const ModelChange& change);
-    // The readers behind openGameFile, the first choosing by the file's kind; each leaves
-    // the game as it was when it fails and fills `opened` when it reads it.
-    FileResult readGameFile(const QString& path, OpenedGame& opened);
-    FileResult loadProcessFile(const QString& path, OpenedGame& opened);
-    FileResult openSgfFile(const QString& path, OpenedGame& opened);
-    // An SGF game read becomes the one to open: its tree, its info, what was odd in it.
-    static void adoptSgf(OpenedGame& opened, SgfGame&& tree, const SgfReadInfo& info);
 
     Translatable texts_{"MainWindow"};
     StatusHint* hint_ = nullptr;
-    // The games of a file of several being opened, until the one chosen is shown.
-    std::unique_ptr<SgfCollection> pendingGames_;
-    std::size_t pendingIndex_ = 0;
     bool ownGame_ = true;  // begun here by New or at start, not opened from a file
     FrameFit* frameFit_ = nullptr;  // the initial outer bounds, once framed
-    std::unique_ptr<FileDialogs> ownDialogs_;
-    FileDialogs* dialogs_ = nullptr;
     std::unique_ptr<GameInfoEditor> ownInfoEditor_;
     GameInfoEditor* infoEditor_ = nullptr;
     std::unique_ptr<Autosave> autosave_;

@@ -1,4 +1,4 @@
-#include "ui/window/LoadProgress.h"
+#include "ui/files/LoadProgress.h"
 
 #include <QCoreApplication>
 
