@@ -1,6 +1,7 @@
 #include "ui/session/Autosave.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -368,6 +369,17 @@ void Autosave::follow(const ModelChange& change) {
         autosave_->scheduleLive();
     else
         autosave_->schedule();
+}
+
+void Autosave::keepChoicesOf(QComboBox* sizes, QComboBox* handicaps, const QMenu* view) {
+    connect(sizes, &QComboBox::currentIndexChanged, this, &Autosave::setSizeChoice);
+    connect(handicaps, &QComboBox::currentIndexChanged, this, &Autosave::setHandicapChoice);
+    for (QAction* a : view->actions()) {
+        if (!a->isCheckable() || a->objectName().isEmpty()) continue;
+        setViewOption(a->objectName().toStdString(), a->isChecked());
+        connect(a, &QAction::toggled, this,
+                [this, a](bool on) { setViewOption(a->objectName().toStdString(), on); });
+    }
 }
 
 void Autosave::setSizeChoice(int index) {

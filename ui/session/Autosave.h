@@ -14,6 +14,7 @@
 
 class AutosaveScheduler;
 class QAction;
+class QComboBox;
 class FolderLock;
 class QMenu;
 class QSessionManager;
@@ -96,6 +97,9 @@ public:
     void follow(const ModelChange& change);
     // The window's choices kept beside the game; a change is kept before long.
     const WindowChoices& choices() const { return choices_; }
+    // Keeps the places of the new-game lists and the check items `view` has now, by their
+    // names, as they change.
+    void keepChoicesOf(QComboBox* sizes, QComboBox* handicaps, const QMenu* view);
     void setSizeChoice(int index);
     void setHandicapChoice(int index);
     void setViewOption(const std::string& name, bool on);

@@ -112,17 +112,7 @@ MainWindow::MainWindow(QWidget* parent)
     playerSide = new PlayerSide(*this);
     playerSide->applyTheme(boardLook->theme());
     connect(boardLook, &BoardLook::themeChanged, playerSide, &PlayerSide::applyTheme);
-    // The new-game lists and the view options are kept beside the game.
-    connect(sizeCombo, &QComboBox::currentIndexChanged, autosave_.get(), &Autosave::setSizeChoice);
-    connect(handicapCombo, &QComboBox::currentIndexChanged, autosave_.get(),
-            &Autosave::setHandicapChoice);
-    for (QAction* a : viewMenu->actions()) {
-        if (!a->isCheckable() || a->objectName().isEmpty()) continue;
-        autosave_->setViewOption(a->objectName().toStdString(), a->isChecked());
-        connect(a, &QAction::toggled, this, [this, a](bool on) {
-            autosave_->setViewOption(a->objectName().toStdString(), on);
-        });
-    }
+    autosave_->keepChoicesOf(sizeCombo, handicapCombo, viewMenu);
     gameReview = new GameReview(
         *model_, {this, controlMenu, viewMenu, sidePanel, texts_,
                   [this](std::int32_t step) { navigation->goToStep(step); },
