@@ -1,7 +1,6 @@
 #include "ui/window/MainWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -20,11 +18,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "ui/board/BoardLook.h"
 #include "ui/board/BoardView.h"
-#include "ui/board/BoardWidget.h"
 #include "ui/computer/EngineControl.h"
 #include "ui/diagram/DiagramExport.h"
 #include "ui/window/FrameFit.h"
@@ -34,7 +30,6 @@
 #include "ui/dialogs/NewGameDefaults.h"
 #include "ui/analysis/GameReview.h"
 #include "ui/review/GameTreePanel.h"
-#include "ui/hint/StatusBar.h"
 #include "ui/dialogs/GamesInFile.h"
 #include "ui/review/GameTreeView.h"
 #include "ui/edit/EditHistory.h"
