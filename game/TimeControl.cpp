@@ -163,6 +163,17 @@ SideTime sideTime(const TimeControl& control, std::span<const std::int32_t> move
     return SideTime{};
 }
 
+std::int32_t TenthsBeforeTimeOut(const TimeControl& c, const SideTime& t) {
+    if (!c.limited() || t.outOfTime) return 0;
+    std::int64_t later = 0;
+    if (c.system == TimeSystem::ByoYomi)
+        later = std::int64_t{t.overtime ? std::max(0, t.periodsLeft - 1) : c.periods} *
+                c.periodTenths;
+    if (c.system == TimeSystem::Canadian && !t.overtime) later = c.periodTenths;
+    const std::int64_t all = std::int64_t{std::max(0, t.leftTenths)} + later;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(all, INT32_MAX));
+}
+
 std::optional<std::int32_t> ChargedForTimeLeft(const TimeControl& c, std::int32_t left,
                                                std::optional<std::int32_t> count) {
     if (left < 0) return std::nullopt;

@@ -60,6 +60,11 @@ struct SideTime {
 SideTime sideTime(const TimeControl& control, std::span<const std::int32_t> moveEnds,
                   std::int32_t nowTenths);
 
+// How long a side whose clock stands at `time` may still think on its move before it runs
+// out: what is left of the stage counting now and of those still to come (byo-yomi's
+// later periods, Canadian's first block). 0 when out of time or under no limit.
+std::int32_t TenthsBeforeTimeOut(const TimeControl& control, const SideTime& time);
+
 // What `side`'s clock must have charged at the end of its last move for the side to have
 // `leftTenths` left, and `count` periods (byo-yomi) or moves still due (Canadian) when it
 // is in overtime (a count comes with overtime only), as a record's BL/WL and OB/OW say;

@@ -259,9 +259,20 @@ std::vector<std::string> GtpTimeSettings(const TimeControl& c) {
 
 std::optional<std::string> GtpTimeLeft(const TimeControl& c, Stone player, const SideTime& t) {
     if (!c.limited()) return std::nullopt;
+    const bool periods = c.system == TimeSystem::ByoYomi || c.system == TimeSystem::Canadian;
+    const bool lastSecond = !t.outOfTime && t.leftTenths > 0 && t.leftTenths < 10;
+    std::int32_t tenths = t.leftTenths;
+    bool overtime = t.overtime;
+    int movesLeft = t.movesLeft;
+    if (lastSecond && !overtime && periods) {
+        // "0 0" reads as no time left at all: the engine is told the overtime it enters.
+        tenths = c.periodTenths;
+        overtime = true;
+        movesLeft = c.periodMoves;
+    }
     int stones = 0;
-    if (t.overtime && c.system == TimeSystem::ByoYomi) stones = 1;
-    if (t.overtime && c.system == TimeSystem::Canadian) stones = std::max(1, t.movesLeft);
-    return "time_left " + GtpColour(player) + " " + seconds(t.leftTenths) + " " +
-           std::to_string(stones);
+    if (overtime && c.system == TimeSystem::ByoYomi) stones = 1;
+    if (overtime && c.system == TimeSystem::Canadian) stones = std::max(1, movesLeft);
+    const std::string left = lastSecond && tenths < 10 ? "1" : seconds(tenths);
+    return "time_left " + GtpColour(player) + " " + left + " " + std::to_string(stones);
 }

@@ -102,6 +102,8 @@ Stone PlayerToMoveAt(const GO& game, int position);
 std::vector<std::string> GtpTimeSettings(const TimeControl& control);
 // time_left for `player` whose clock stands at `time` under `control`: the seconds left in
 // the stage now counting, and the stones due in them (0 in main time or a bank; a
-// byo-yomi period is due one stone). Nothing without a limit.
+// byo-yomi period is due one stone). In the last second of a stage it says 1 second, or
+// in the last second of main time before periods the overtime being entered, never 0
+// while time is left. Nothing without a limit.
 std::optional<std::string> GtpTimeLeft(const TimeControl& control, Stone player,
                                        const SideTime& time);

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-std::vector<std::string> GtpRulesArguments(const std::string& program,
+std::vector<std::string> GtpRulesArguments(const std::string& name,
                                            const std::vector<std::string>& arguments,
                                            Rules rules) {
-    const std::string name = program.substr(program.find_last_of('/') + 1);
-    if (name.rfind("gnugo", 0) != 0) return {};
+    if (name.rfind("GNU Go", 0) != 0) return {};
     const bool given = std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
         return a == "--chinese-rules" || a == "--japanese-rules";
     });

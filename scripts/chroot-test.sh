@@ -30,6 +30,9 @@ skip() {
 command -v debootstrap >/dev/null || skip "needs debootstrap (apt-get install debootstrap)"
 
 root=$(mktemp -d /var/tmp/pebbler-chroot.XXXXXX)
+# mktemp makes it 0700: as the new system's / it would shut out every user but root, and
+# the tests that drop to an unprivileged user could not reach /tmp.
+chmod 755 "$root"
 mounted=()
 cleanup() {
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null; done

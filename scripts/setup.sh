@@ -7,8 +7,9 @@ set -euo pipefail
 
 build_pkgs=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libxkbcommon-dev fonts-liberation2
             fp-utils-3.2.2 qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk)
-test_pkgs=(fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev gnugo
-           desktop-file-utils appstream dpkg-dev file lintian groff-base xdg-utils
+# llvm-14 for llvm-symbolizer: sanitizer reports with names, which the leak suppressions match.
+test_pkgs=(fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+           llvm-14 gnugo desktop-file-utils appstream dpkg-dev file lintian groff-base xdg-utils
            xvfb openbox x11-utils libxcb-damage0-dev goban-original-games librsvg2-bin poppler-utils
            sgf2dg)
 run_pkgs=(xdg-utils xchm gnugo)

@@ -641,6 +641,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>no territory to check the count: </source>
         <translation>kein Gebiet zur Prüfung der Zählung: </translation>
     </message>
+    <message>
+        <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
+        <translation>%1 hing bei „%2“ (keine Antwort binnen %3 s) und wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -723,6 +731,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>GNU Go, level %1</source>
         <translation>GNU Go, Level %1</translation>
+    </message>
+    <message>
+        <source>Its check failed: %1</source>
+        <translation>Die Prüfung schlug fehl: %1</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1528,10 @@ Als SGF: %3</translation>
     <message>
         <source>Show Estimated Territory: the engine gives no territory (%1)</source>
         <translation>Geschätztes Gebiet: die Engine gibt kein Gebiet an (%1)</translation>
+    </message>
+    <message>
+        <source>Estimating the territory...</source>
+        <translation>Gebiet wird geschätzt...</translation>
     </message>
 </context>
 <context>

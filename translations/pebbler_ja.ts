@@ -641,6 +641,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>no territory to check the count: </source>
         <translation>地の判定なし: </translation>
     </message>
+    <message>
+        <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
+        <translation>%1 が「%2」で応答しなくなりました（%3 秒以内に応答なし）。再起動します</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -723,6 +731,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>GNU Go, level %1</source>
         <translation>GNU Go レベル %1</translation>
+    </message>
+    <message>
+        <source>Its check failed: %1</source>
+        <translation>確認に失敗しました：%1</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1528,10 @@ SGF として: %3</translation>
     <message>
         <source>Show Estimated Territory: the engine gives no territory (%1)</source>
         <translation>推定の地: エンジンが地を答えません (%1)</translation>
+    </message>
+    <message>
+        <source>Estimating the territory...</source>
+        <translation>地を見積もっています...</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>no territory to check the count: </source>
         <translation>집 판정 없음: </translation>
     </message>
+    <message>
+        <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
+        <translation>%1이(가) &quot;%2&quot;에서 멈췄습니다(%3초 안에 응답 없음). 다시 시작합니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -723,6 +731,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>GNU Go, level %1</source>
         <translation>GNU Go 레벨 %1</translation>
+    </message>
+    <message>
+        <source>Its check failed: %1</source>
+        <translation>확인에 실패했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1528,10 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>Show Estimated Territory: the engine gives no territory (%1)</source>
         <translation>예상 집: 엔진이 집을 답하지 않습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>Estimating the territory...</source>
+        <translation>집을 추정하는 중...</translation>
     </message>
 </context>
 <context>

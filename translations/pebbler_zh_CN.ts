@@ -641,6 +641,14 @@ Try &apos;pebbler --help&apos;.</source>
         <source>no territory to check the count: </source>
         <translation>没有地域判断：</translation>
     </message>
+    <message>
+        <source>%1 hung on &quot;%2&quot; (no answer within %3 s) and is started again</source>
+        <translation>%1 在“%2”上无响应（%3 秒内没有回答），已重新启动</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>EngineDialog</name>
@@ -723,6 +731,10 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>GNU Go, level %1</source>
         <translation>GNU Go 级别 %1</translation>
+    </message>
+    <message>
+        <source>Its check failed: %1</source>
+        <translation>检查失败：%1</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1528,10 @@ As SGF: %3</source>
     <message>
         <source>Show Estimated Territory: the engine gives no territory (%1)</source>
         <translation>估计地域：引擎不给出地域（%1）</translation>
+    </message>
+    <message>
+        <source>Estimating the territory...</source>
+        <translation>正在估算地域...</translation>
     </message>
 </context>
 <context>

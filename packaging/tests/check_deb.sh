@@ -41,10 +41,12 @@ field Recommends | tr ',' '\n' | grep -q "^ *fonts-noto-cjk\b" ||
 
 # The file list: every entry owned by root, and unpacked it must be the install tree
 # under /usr.
+# Texts are searched as here-strings: grep -q leaving a pipe early would fail its writer,
+# and under pipefail the search, at random.
 listing=$(dpkg-deb -c "$deb")
-echo "$listing" | awk '$2 != "root/root" {print}' | grep -q . &&
-    fail "entries not owned by root: $(echo "$listing" | awk '$2 != "root/root"')"
-echo "$listing" | grep -q ' ./usr/games/pebbler -> \.\./lib/pebbler/pebbler$' ||
+awk '$2 != "root/root" {print}' <<<"$listing" | grep -q . &&
+    fail "entries not owned by root: $(awk '$2 != "root/root"' <<<"$listing")"
+grep -q ' ./usr/games/pebbler -> \.\./lib/pebbler/pebbler$' <<<"$listing" ||
     fail "the file list has no link usr/games/pebbler -> ../lib/pebbler/pebbler"
 mkdir "$out/root"
 dpkg-deb -x "$deb" "$out/root"
@@ -60,7 +62,7 @@ else
     report=$(lintian --tag-display-limit 0 "$deb" 2>&1)
     echo "lintian:"
     echo "$report" | sed 's/^/    /'
-    echo "$report" | grep -q '^E: ' && fail "lintian reports errors"
+    grep -q '^E: ' <<<"$report" && fail "lintian reports errors"
 fi
 
 if [ "$failures" -eq 0 ]; then

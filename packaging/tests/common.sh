@@ -82,7 +82,8 @@ check_tree() {
         local text
         text=$(gzip -dc "$man" | groff -man -Tascii -P-c -P-b -P-u 2>/dev/null)
         for word in --convert --step --numbers --version Ctrl+O Ctrl+Shift+S PebblerHelp.chm; do
-            echo "$text" | grep -q -- "$word" || fail "$man does not mention $word"
+            # A here-string: grep -q leaving a pipe early would fail echo, under pipefail.
+            grep -q -- "$word" <<<"$text" || fail "$man does not mention $word"
         done
     fi
     local keys=$root/lib/pebbler/help/keys.html

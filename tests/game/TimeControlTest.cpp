@@ -251,3 +251,28 @@ TEST(TimeControl, EndsForTimeLeftPutTheSideBack) {
         EXPECT_FALSE(EndsForTimeLeft(canadian, left, count)) << left << " with " << count;
     EXPECT_FALSE(EndsForTimeLeft(TimeControl{}, 100, std::nullopt));
 }
+
+// How long the side to move may think before it is out (an engine's move is limited by it):
+// what its stage has left and every stage still to come.
+TEST(TimeControl, TenthsBeforeTimeOutCountsEveryStageLeft) {
+    struct Before {
+        const char* what;
+        TimeControl control;
+        std::vector<std::int32_t> moveEnds;
+        std::int32_t now;
+        std::int32_t before;
+    } cases[] = {
+        {"no limit", TimeControl{}, {}, 500, 0},
+        {"absolute", TimeControl::absolute(3000), {}, 2839, 161},
+        {"absolute, out", TimeControl::absolute(3000), {}, 3000, 0},
+        {"byo-yomi, main time and all periods", TimeControl::byoYomi(600, 5, 300), {}, 100, 2000},
+        {"byo-yomi, in the first period", TimeControl::byoYomi(600, 5, 300), {}, 700, 1400},
+        {"byo-yomi, the last period", TimeControl::byoYomi(600, 5, 300), {}, 1950, 150},
+        {"Canadian, main time and a block", TimeControl::canadian(600, 25, 3000), {}, 100, 3500},
+        {"Canadian, in the block", TimeControl::canadian(600, 25, 3000), {}, 700, 2900},
+        {"Fischer", TimeControl::fischer(1200, 50), {}, 200, 1000},
+    };
+    for (const Before& c : cases)
+        EXPECT_EQ(TenthsBeforeTimeOut(c.control, sideTime(c.control, c.moveEnds, c.now)), c.before)
+            << c.what;
+}

@@ -254,7 +254,7 @@ TEST(GtpPosition, SeededGameReachesEveryShownBoard) {
 
 // Each limit as the engine is told it at the start, and its clock before a move: main
 // time, a byo-yomi period (one stone due), a Canadian block with its moves still due, a
-// Fischer bank; seconds rounded down, never below 0.
+// Fischer bank; seconds rounded down, never below 0, and never 0 while time is left.
 TEST(GtpClock, TimeSettingsAndTimeLeftUnderEachLimit) {
     struct Case {
         TimeControl control;
@@ -277,6 +277,23 @@ TEST(GtpClock, TimeSettingsAndTimeLeftUnderEachLimit) {
          "time_left W 125 0"},
         {TimeControl::absolute(3000), {"time_settings 300 0 0"}, SideTime{-4, false, 0, 0, true},
          "time_left W 0 0"},
+        // The last second of a stage: never 0 while time is left, which an engine takes for
+        // a lost game; the last of main time before periods tells the period it enters.
+        {TimeControl::absolute(3000), {"time_settings 300 0 0"}, SideTime{9}, "time_left W 1 0"},
+        {TimeControl::fischer(1200, 50), {"time_settings 120 0 0"}, SideTime{3},
+         "time_left W 1 0"},
+        {TimeControl::byoYomi(600, 5, 300),
+         {"kgs-time_settings byoyomi 60 30 5", "time_settings 60 30 1"}, SideTime{7},
+         "time_left W 30 1"},
+        {TimeControl::byoYomi(600, 5, 300),
+         {"kgs-time_settings byoyomi 60 30 5", "time_settings 60 30 1"}, SideTime{4, true, 2},
+         "time_left W 1 1"},
+        {TimeControl::canadian(600, 25, 3000),
+         {"kgs-time_settings canadian 60 300 25", "time_settings 60 300 25"}, SideTime{1},
+         "time_left W 300 25"},
+        {TimeControl::canadian(600, 25, 3000),
+         {"kgs-time_settings canadian 60 300 25", "time_settings 60 300 25"}, SideTime{10},
+         "time_left W 1 0"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GtpTimeSettings(c.control), c.settings) << c.settings.front();

@@ -25,16 +25,6 @@
 #include "ui/computer/GtpEngine.h"
 #include "tests/ui/UiTestSupport.h"
 
-namespace {
-
-QStringList logged(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-}  // namespace
-
 class EngineCommands : public ShownForm {
 protected:
     void TearDown() override {
@@ -81,11 +71,7 @@ TEST_F(EngineCommands, GreyedWithATipWhenNoEngineCanStart) {
 
     QTemporaryDir dir;
     const QString bad = dir.filePath(QStringLiteral("engine"));
-    QFile f(bad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not a program");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(writeProgram(bad, "not a program"));
     const QAction* commands[] = {control().actionHint, control().actionEstimateScore,
                                  control().actionComputerBlack, control().actionComputerWhite};
     // The tip names the real cause: no program, a program that cannot run, one that
@@ -160,15 +146,15 @@ TEST_F(EngineCommands, ComputerResignsLikeAPlayer) {
     EXPECT_EQ(form->gameInfo.result.kind, GameResult::Kind::Resignation);
 }
 
-// The engine crashes or hangs while the computer thinks for White: the board shows the
-// thinking and takes no move for White, White's clock runs; then a message, the computer
-// stops playing and both players go on by hand.
+// The engine crashes while the computer thinks for White: the board shows the thinking
+// and takes no move for White, White's clock runs; then a message in the log and the hint
+// line, the computer stops playing, White's clock stops, and both players go on by hand.
+// (An engine that hangs is started again: EngineFaultTest.)
 TEST_F(EngineCommands, EngineFailingMidGameLeavesATwoPlayerGame) {
     struct Case {
         const char* mode;
         const char* message;
-    } cases[] = {{"crash", "Engine: the engine crashed"},
-                 {"hang", "Engine: the engine gave no answer to \"genmove W\" within 0.4 s"}};
+    } cases[] = {{"crash", "Engine: the engine crashed"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         newGame(9);
@@ -188,8 +174,13 @@ TEST_F(EngineCommands, EngineFailingMidGameLeavesATwoPlayerGame) {
         EXPECT_EQ(lastLines(2), QStringList({c.message,
                                              "Engine: the computer stops playing; the game goes "
                                              "on between the players"}));
-        EXPECT_NE(panel(7), "Engine thinking...");
+        EXPECT_EQ(wholeHint(), "bash: the engine crashed; the computer stops playing; the game "
+                               "goes on between the players");
         EXPECT_EQ(form->boardBox->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_TRUE(form->model().paused());
+        const int whiteAfter = form->game.clock.whiteTenths;
+        tick(3);
+        EXPECT_EQ(form->game.clock.whiteTenths, whiteAfter);
         click("D4");
         EXPECT_EQ(lastLines(1), QStringList({"2  White  D4"}));
         click("E5");
@@ -243,7 +234,7 @@ TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
     EXPECT_EQ(panel(7), "Score estimate: White leads by 3.5, komi 6.5");
     EXPECT_EQ(lastLines(1), QStringList({"Score estimate: White leads by 3.5, komi 6.5"}));
     EXPECT_EQ(logged(log),
-              QStringList({"boardsize 9", "clear_board", "komi 6.5", "estimate_score"}));
+              QStringList({"name", "boardsize 9", "clear_board", "komi 6.5", "estimate_score"}));
 
     click("C3");
     control().onHint();
@@ -676,6 +667,100 @@ TEST_F(EngineCommands, WalkingNeverMakesTheComputerPlay) {
     EXPECT_EQ(form->game.step, 0);
     QTest::qWait(200);
     EXPECT_EQ(logged(log).count("genmove W"), asked);
+}
+
+// Remove of the first, a middle and the last entry: the list, the boxes and the choosers
+// show the entries that remain, and an edit goes to the entry shown (once a row renamed
+// after a Remove renamed the next engine in the saved settings).
+TEST(EngineSettings, RemoveLeavesTheRightEntryShownAndEdited) {
+    const auto entry = [](const char* name) {
+        return EngineEntry{QString::fromLatin1(name),
+                           QStringLiteral("/usr/games/gnugo --level 1 --mode gtp ") +
+                               QString::fromLatin1(name)};
+    };
+    struct Case {
+        int removed;
+        QStringList left;
+        int shown;
+    } cases[] = {{0, {"B", "C", "D"}, 0}, {1, {"A", "C", "D"}, 1}, {3, {"A", "B", "C"}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        EngineChoice choice;
+        choice.engines = {entry("A"), entry("B"), entry("C"), entry("D")};
+        choice.black = 3;
+        EngineDialog dialog(nullptr, choice);
+        dialog.EngineList->setCurrentRow(c.removed);
+        dialog.RemoveButton->click();
+        QStringList listed;
+        for (int i = 0; i < dialog.EngineList->count(); ++i)
+            listed << dialog.EngineList->item(i)->text();
+        EXPECT_EQ(listed, c.left);
+        EXPECT_EQ(dialog.EngineList->currentRow(), c.shown);
+        const QString shownName = c.left[c.shown];
+        EXPECT_EQ(dialog.NameEdit->text(), shownName);
+        EXPECT_TRUE(dialog.commandLine().endsWith(" " + shownName))
+            << dialog.commandLine().toStdString();
+        EXPECT_EQ(dialog.BlackEngine->currentText(), c.removed == 3 ? "A" : "D");
+
+        dialog.NameEdit->selectAll();
+        QTest::keyClicks(dialog.NameEdit, QStringLiteral("EDITED"));
+        const EngineChoice edited = dialog.choice();
+        ASSERT_EQ(edited.engines.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QString expected = i == c.shown ? QStringLiteral("EDITED") : c.left[i];
+            EXPECT_EQ(edited.engines[i].name, expected) << i;
+            EXPECT_TRUE(edited.engines[i].commandLine.endsWith(" " + c.left[i])) << i;
+            EXPECT_EQ(dialog.EngineList->item(i)->text(), expected) << i;
+        }
+    }
+}
+
+// A check's result shows under its own command only: one still running when another
+// entry is shown, or the command edited, does not show there when it ends, and comes back
+// with its entry. OK refuses only an engine in use; a failing one that nobody uses is
+// marked in the list and the list is kept.
+TEST(EngineSettings, CheckResultsStayWithTheirCommandAndOkRefusesOnlyWhatIsUsed) {
+    EngineChoice choice;
+    choice.engines = {{QStringLiteral("Banner"), fakeEngine(QStringLiteral("banner"))},
+                      {QStringLiteral("Missing"), QStringLiteral("/no/such/engine")},
+                      {QStringLiteral("Good"), fakeEngine(QStringLiteral("good"))}};
+    choice.black = choice.white = choice.analysis = 2;
+    EngineDialog dialog(nullptr, choice);
+    dialog.show();
+    dialog.EngineList->setCurrentRow(2);
+    dialog.check();
+    EXPECT_EQ(dialog.CheckResult->text(), "Checking...");
+    dialog.EngineList->setCurrentRow(1);  // shown before the answer comes
+    EXPECT_EQ(dialog.CheckResult->text(), "");
+    ASSERT_TRUE(waitUntil([&] { return dialog.CheckButton->isEnabled(); }));
+    EXPECT_EQ(dialog.CheckResult->text(), "");
+    dialog.EngineList->setCurrentRow(2);
+    EXPECT_EQ(dialog.CheckResult->text(), "Fake 1.0 answers, GTP version 2.");
+    dialog.CommandEdit->setText(fakeEngine(QStringLiteral("good")) + QStringLiteral(" x"));
+    EXPECT_EQ(dialog.CheckResult->text(), "");
+    dialog.CommandEdit->setText(fakeEngine(QStringLiteral("good")));
+    EXPECT_EQ(dialog.CheckResult->text(), "Fake 1.0 answers, GTP version 2.");
+
+    // "Missing" plays nothing: OK checks it, marks it and keeps the list.
+    dialog.Buttons->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(waitUntil([&] { return dialog.result() == QDialog::Accepted; }))
+        << dialog.CheckResult->text().toStdString();
+    QListWidgetItem* missing = dialog.EngineList->item(1);
+    EXPECT_EQ(missing->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(missing->toolTip(), "Its check failed: No program to run: /no/such/engine");
+    EXPECT_EQ(dialog.EngineList->item(2)->toolTip(), "");
+    EXPECT_EQ(dialog.choice().engines.size(), 3);
+
+    // Chosen for White, it keeps the dialog open, shown with its failure.
+    EngineDialog used(nullptr, choice);
+    used.show();
+    used.WhiteEngine->setCurrentIndex(1);
+    used.Buttons->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(waitUntil(
+        [&] { return used.CheckButton->isEnabled() && used.EngineList->currentRow() == 1; }));
+    EXPECT_EQ(used.CheckResult->text(), "No program to run: /no/such/engine");
+    EXPECT_TRUE(used.isVisible());
+    EXPECT_NE(used.result(), QDialog::Accepted);
 }
 
 // A count by territory goes to the engine, when one is at hand: its territory lists check

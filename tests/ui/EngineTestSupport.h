@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <QTest>
 #include <functional>
@@ -14,6 +16,21 @@ inline QString fakeEngine(const QString& mode, const QString& log = QString()) {
         QStringLiteral("bash \"%1\" %2").arg(QStringLiteral(PEBBLER_FAKE_GTP_ENGINE), mode);
     if (!log.isEmpty()) line += QStringLiteral(" \"%1\"").arg(log);
     return line;
+}
+
+// The lines a stand-in engine logged to `path` (what it received), empty ones left out.
+inline QStringList logged(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Writes `bytes` into a new file at `path` that its owner may run; false when it could not.
+inline bool writeProgram(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return false;
+    f.close();
+    return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Runs the event loop until `done` holds or `ms` milliseconds have passed; true if it held.

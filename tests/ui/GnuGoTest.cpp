@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "ui/board/BoardView.h"
 #include "ui/clock/GameClock.h"
@@ -91,10 +92,22 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
 }
 
 // GNU Go plays and scores by the game's rules: Chinese unless Game Info names others, and
-// it takes the argument (its answers come back, no engine error is logged).
+// it takes the argument (its answers come back, no engine error is logged). It is known
+// by its answer to name, so a wrapper of another name gets the rules too (GNU Go once
+// counted by its default Japanese rules behind one while Pebbler counted Chinese).
 TEST_F(GnuGo, StartedWithTheGamesRules) {
+    QTemporaryDir dir;
+    const QString wrapper = dir.filePath(QStringLiteral("my-engine"));
+    ASSERT_TRUE(writeProgram(wrapper, "#!/bin/sh\nexec /usr/games/gnugo \"$@\"\n"));
+    control().setCommandLine(wrapper + QStringLiteral(" --mode gtp --level 1"));
+    EXPECT_FALSE(control().engine().startCommand().contains("--chinese-rules"));  // not known yet
+
+    control().onEstimateScore();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(control().engine().engineName(), "GNU Go");
     const QStringList chinese = control().engine().startCommand();
     EXPECT_TRUE(chinese.contains("--chinese-rules")) << chinese.join(' ').toStdString();
+    EXPECT_TRUE(panel(7).startsWith("Score estimate: ")) << panel(7).toStdString();
     struct Japanese : GameInfoEditor {
         bool edit(QWidget*, GameInfo& info, bool) override {
             info.rules = "Japanese";

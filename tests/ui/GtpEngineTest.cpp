@@ -1,8 +1,10 @@
 // The engine process against a stand-in engine: answers, refusals, positions sent only as
-// far as the engine lacks them, and an engine that answers garbage, crashes or hangs.
+// far as the engine lacks them, and an engine that answers garbage, crashes or hangs. Each
+// start asks the engine's name first, which decides the arguments of the rules.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,11 +38,6 @@ struct Asker {
     }
 };
 
-QStringList logged(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 const Commands kPreamble = {"boardsize 9", "clear_board", "komi 0"};
 
@@ -84,7 +81,8 @@ TEST(GtpEngine, AnswersAndSendsOnlyWhatThePositionLacks) {
     r = asker.request(with(kPreamble, {"play B A1"}), {}, "");
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(logged(log),
-              QStringList({"protocol_version", "showboard", "boardsize 9", "clear_board", "komi 0",
+              QStringList({"name", "protocol_version", "showboard", "boardsize 9", "clear_board",
+                           "komi 0",
                            "play B C7", "genmove w", "play B D4", "reg_genmove w", "boardsize 9",
                            "clear_board", "komi 0", "play B A1"}));
     EXPECT_TRUE(failed.isEmpty());
@@ -112,12 +110,12 @@ TEST(GtpEngine, TellsTheClock) {
     engine.stop();
     EXPECT_TRUE(asker.request(kPreamble, {}, "genmove b").ok());
     EXPECT_EQ(logged(log),
-              QStringList({"boardsize 9", "clear_board", "komi 0", "play B C7",
+              QStringList({"name", "boardsize 9", "clear_board", "komi 0", "play B C7",
                            "kgs-time_settings byoyomi 60 30 5", "time_settings 60 30 1",
                            "time_left W 60 0", "genmove w", "play B D4", "time_left W 52 0",
                            "genmove w", "boardsize 9", "clear_board", "komi 0",
-                           "time_settings 0 1 0", "genmove b", "boardsize 9", "clear_board",
-                           "komi 0", "genmove b"}));
+                           "time_settings 0 1 0", "genmove b", "name", "boardsize 9",
+                           "clear_board", "komi 0", "genmove b"}));
 }
 
 // An engine's own lines before its first answer are told, and it is used as any other.
@@ -147,7 +145,7 @@ TEST(GtpEngine, FallsBackToSetUpStonesWhenAMoveIsRefused) {
                                 with(kPreamble, {"play B C7", "play B J1"}), "genmove w");
     EXPECT_EQ(r.status, GtpResult::Success);
     EXPECT_EQ(r.text, "E5");
-    EXPECT_EQ(logged(log), QStringList({"boardsize 9", "clear_board", "komi 0", "play B C7",
+    EXPECT_EQ(logged(log), QStringList({"name", "boardsize 9", "clear_board", "komi 0", "play B C7",
                                         "play W A1", "boardsize 9", "clear_board", "komi 0",
                                         "play B C7", "play B J1", "genmove w"}));
     r = asker.request(with(kPreamble, {"play W A1"}), with(kPreamble, {"play W A1"}), "genmove b");
@@ -211,13 +209,9 @@ TEST(GtpEngine, SurvivesGarbageCrashAndHang) {
 TEST(GtpEngine, ProgramThatCannotStart) {
     QTemporaryDir dir;
     const QString notAProgram = dir.filePath(QStringLiteral("engine"));
-    QFile f(notAProgram);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(
-        "\x7f"
-        "ELF not really");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(writeProgram(notAProgram,
+                             "\x7f"
+                             "ELF not really"));
 
     GtpEngine engine;
     engine.setCommandLine(dir.filePath(QStringLiteral("missing")));
@@ -247,4 +241,38 @@ TEST(GtpEngine, ProgramThatCannotStart) {
     engine.setCommandLine(fakeEngine(QStringLiteral("good")));
     EXPECT_TRUE(engine.available());
     EXPECT_TRUE(engine.startFailure().isEmpty());
+}
+
+// The rules' arguments follow the engine's answer to name, not its program's file name:
+// GNU Go behind a script of another name is started again with them once it has named
+// itself, and another engine of that command line has them from its start.
+TEST(GtpEngine, RulesFollowTheEnginesName) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    const QString command = fakeEngine(QStringLiteral("gnugo"), log);
+    GtpEngine engine;
+    engine.setCommandLine(command);
+    engine.setRules(Rules::Japanese);
+    EXPECT_FALSE(engine.startCommand().contains("--japanese-rules"));  // not known yet
+    Asker asker(engine);
+    EXPECT_EQ(asker.ask("protocol_version").text, "2");
+    EXPECT_EQ(engine.engineName(), "GNU Go");
+    EXPECT_TRUE(engine.startCommand().contains("--japanese-rules"));
+    EXPECT_EQ(logged(log), QStringList({"started with: ", "name", "started with: --japanese-rules",
+                                        "name", "protocol_version"}));
+
+    GtpEngine other;
+    other.setCommandLine(command);
+    Asker otherAsker(other);
+    EXPECT_EQ(otherAsker.ask("protocol_version").text, "2");
+    EXPECT_EQ(logged(log).mid(5),
+              QStringList({"started with: --chinese-rules", "name", "protocol_version"}));
+
+    // Any other engine is started as its command line says.
+    GtpEngine plain;
+    plain.setCommandLine(fakeEngine(QStringLiteral("good")));
+    plain.setRules(Rules::Japanese);
+    EXPECT_EQ(Asker(plain).ask("protocol_version").text, "2");
+    EXPECT_EQ(plain.engineName(), "Fake");
+    EXPECT_EQ(plain.startCommand(), QProcess::splitCommand(fakeEngine(QStringLiteral("good"))));
 }

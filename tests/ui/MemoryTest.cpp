@@ -126,3 +126,18 @@ TEST_F(OutOfMemory, AnSgfRootOfManyPropertiesIsSavedInMemoryInProportion) {
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(contents(path("copy.sgf")).count("C[]"), kProperties);
 }
+
+// The log's index of lines by step costs what the log holds: a pass numbered near the
+// largest step is logged and shown under a limit far below one int per step (the index
+// once grew with the step number, to 8 GB here).
+TEST_F(OutOfMemory, LogOfAStepNearTheLargestCostsWhatTheLogHolds) {
+    click("D4");
+    GO& g = recordOf(*form);
+    g.step = g.lastStep = std::numeric_limits<std::int32_t>::max() - 1;
+    {
+        AllocationLimit limit(1 << 20);
+        form->actionPass->trigger();
+        form->actionStepBack->trigger();  // the shown step's line is looked up
+    }
+    EXPECT_EQ(lastLines(1), QStringList({"2147483647  White  Pass"}));
+}

@@ -9,11 +9,19 @@
 #   flood    starts an answer to genmove and reg_genmove that never ends
 #   slow     answers genmove and reg_genmove with E5 after half a second
 #   banner   prints lines of its own before its first answer, then answers as good does
+#   stuck    never answers estimate_score or final_score
+#   late     answers reg_genmove and estimate_score after a second, final_status_list
+#            after half a second
+#   dies     answers the first genmove, and ends (exit code 1) at the next one
+#   gnugo    answers name with "GNU Go" and logs the arguments after LOG it was started with
 #   territory answers final_status_list black_territory and white_territory with
 #            $FAKE_BLACK_TERRITORY and $FAKE_WHITE_TERRITORY, dead with none
 # Every command received is appended to LOG.
 mode=$1
 log=${2:-/dev/null}
+shift 2 2>/dev/null
+[ "$mode" = gnugo ] && printf 'started with: %s\n' "$*" >>"$log"
+moves=0
 answer() { printf '= %s\n\n' "$1"; }
 if [ "$mode" = banner ]; then
     printf 'MyEngine 1.0\nloading network... done\n'
@@ -22,7 +30,7 @@ while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"
     case "${line%% *}" in
         protocol_version) answer 2 ;;
-        name) answer Fake ;;
+        name) if [ "$mode" = gnugo ]; then answer "GNU Go"; else answer Fake; fi ;;
         version) answer 1.0 ;;
         boardsize | clear_board | komi | time_settings | time_left) answer "" ;;
         play)
@@ -32,7 +40,10 @@ while IFS= read -r line; do
                 answer ""
             fi ;;
         genmove | reg_genmove)
+            moves=$((moves + 1))
             case "$mode" in
+                dies) [ "$moves" -gt 1 ] && exit 1; answer E5 ;;
+                late) sleep 1; answer E5 ;;
                 garbage) printf 'thinking very hard\n' ;;
                 crash) kill -SEGV $$ ;;
                 hang) ;;
@@ -42,6 +53,7 @@ while IFS= read -r line; do
                 *) answer E5 ;;
             esac ;;
         final_status_list)
+            [ "$mode" = late ] && sleep 0.5
             if [ "$mode" = territory ]; then
                 case "${line##* }" in
                     black_territory) answer "$FAKE_BLACK_TERRITORY" ;;
@@ -51,7 +63,16 @@ while IFS= read -r line; do
             else
                 answer "A1 B2"
             fi ;;
-        estimate_score) answer "W+3.5 (upper bound: 4.0, lower: 3.0)" ;;
+        estimate_score | final_score)
+            case "$mode" in
+                stuck) ;;
+                late) sleep 1; answer "W+3.5 (upper bound: 4.0, lower: 3.0)" ;;
+                *) if [ "${line%% *}" = estimate_score ]; then
+                       answer "W+3.5 (upper bound: 4.0, lower: 3.0)"
+                   else
+                       printf '? unknown command\n\n'
+                   fi ;;
+            esac ;;
         quit) answer ""; exit 0 ;;
         *) printf '? unknown command\n\n' ;;
     esac

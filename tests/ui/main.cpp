@@ -8,8 +8,11 @@
 #include "ui/window/Application.h"
 #include "tests/ui/TestHome.h"
 
-// An exception thrown by a handler unwinds through Qt's event delivery, which is built
-// without exception cleanup and so drops the guard it held on the receiver (16 bytes).
+// An exception thrown by a menu command's handler unwinds through QAction::activate, in a
+// Qt library built without exception cleanup, so the QPointer guard it holds on the action
+// is never released: 16 bytes of its reference count, allocated in QtCore. The pattern is
+// a function name, matched only when the leak's stack is symbolized (llvm-symbolizer, which
+// scripts/setup.sh installs with the test packages).
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
 }

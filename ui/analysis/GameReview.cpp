@@ -15,6 +15,7 @@
 #include "ui/computer/GtpEngine.h"
 #include "gtp/GtpProtocol.h"
 #include "ui/analysis/ScoreGraph.h"
+#include "ui/hint/StatusHint.h"
 #include "ui/settings/Settings.h"
 #include "ui/language/Translatable.h"
 
@@ -61,8 +62,13 @@ GameReview::GameReview(GameModel& model, const Parts& parts)
     connect(actionEstimatedTerritory, &QAction::toggled, this, [this](bool on) {
         ++territoryAsked_;
         territory_.reset();
+        territoryWanted_ = false;
         partial_.reset();
-        if (on) askTerritory();
+        if (on)
+            askTerritory();
+        else if (territoryPending_ > 0 && !running_)
+            engine_->stop();  // what it works on is wanted no more
+        showTerritoryWork();
         parts_.redraw();
         emit territoryShown();
     });
@@ -174,7 +180,7 @@ void GameReview::askNext() {
     const std::string command = scoreCommand_;
     engine_->request(
         GtpPositionCommands(*line_, model_.startStones(), komi), GtpBoardCommands(*line_, komi),
-        command, GtpEngine::Wait::Thinking, [this, asked, step, command](const GtpResult& r) {
+        command, GtpEngine::Wait::Quick, [this, asked, step, command](const GtpResult& r) {
             if (asked != generation_ || !running_) return;
             if (r.status == GtpResult::Failed) {
                 finish(false, true,
@@ -360,6 +366,20 @@ void GameReview::askTerritory() {
         actionEstimatedTerritory->setChecked(false);
         return;
     }
+    if (territoryPending_ > 0) {
+        if (running_) {
+            territoryWanted_ = true;
+            showTerritoryWork();
+            return;
+        }
+        // Only the territory is being worked on: that of a step the user has left. The
+        // engine starts again for this one (the answers of the old fail, passed over).
+        territoryWanted_ = false;
+        engine_->stop();
+    }
+    territoryWanted_ = false;
+    territoryPending_ += 2;
+    showTerritoryWork();
     const GO& game = model_.record();
     const double komi = komiOf(model_);
     const std::uint64_t asked = territoryAsked_;
@@ -367,15 +387,35 @@ void GameReview::askTerritory() {
         const std::string command =
             std::string("final_status_list ") + (side == Black ? "black" : "white") + "_territory";
         engine_->request(GtpPositionCommands(game, model_.startStones(), komi),
-                         GtpBoardCommands(game, komi), command, GtpEngine::Wait::Thinking,
+                         GtpBoardCommands(game, komi), command, GtpEngine::Wait::Quick,
                          [this, asked, side](const GtpResult& r) {
-                             if (r.status == GtpResult::Failed && asked == territoryAsked_) {
+                             if (r.status == GtpResult::Failed && asked == territoryAsked_)
                                  actionEstimatedTerritory->setChecked(false);
-                                 return;
-                             }
-                             territoryAnswered(asked, side, r.ok(), r.text);
+                             else
+                                 territoryAnswered(asked, side, r.ok(), r.text);
+                             territoryRequestDone();
                          });
     }
+}
+
+void GameReview::territoryRequestDone() {
+    territoryPending_ = std::max(0, territoryPending_ - 1);
+    if (territoryPending_ == 0 && territoryWanted_ && actionEstimatedTerritory->isChecked()) {
+        territoryWanted_ = false;
+        partial_.reset();
+        askTerritory();
+        return;
+    }
+    showTerritoryWork();
+}
+
+void GameReview::showTerritoryWork() {
+    if (!parts_.hint) return;
+    if (actionEstimatedTerritory->isChecked() && (territoryPending_ > 0 || territoryWanted_))
+        parts_.hint->show(StatusHint::Source::EstimatingTerritory,
+                          [] { return tr("Estimating the territory..."); });
+    else
+        parts_.hint->clear(StatusHint::Source::EstimatingTerritory);
 }
 
 void GameReview::territoryAnswered(std::uint64_t asked, Stone side, bool ok, const QString& text) {

@@ -23,6 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 class ScoreGraph;
+class StatusHint;
 class Translatable;
 
 // A review of the whole game: Control > Review Game... has a Go engine of its own estimate
@@ -31,7 +32,8 @@ class Translatable;
 // the model, so a saved game shows them again on opening; the score graph under the log
 // shows them, goes to the step clicked, and names the turning points, whose log lines are
 // marked. View > Show Estimated Territory marks the territory the engine sees at the shown
-// step. Play, hints and the computer's moves keep their own engine.
+// step, asked for that step only: one stepped past is dropped, and the hint line says
+// while the engine works on it. Play, hints and the computer's moves keep their own engine.
 class GameReview : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +46,7 @@ public:
         std::function<void(std::int32_t)> goToStep;
         std::function<void(std::vector<std::int32_t>)> markSteps;  // the log's turning points
         std::function<void()> redraw;                              // the board
+        StatusHint* hint = nullptr;  // says while the territory is being estimated
     };
 
     GameReview(GameModel& model, const Parts& parts);
@@ -93,8 +96,14 @@ private:
     void showEstimates();
     // Ends the engine's process, with what it was working on; the next command starts it.
     void stopEngine();
+    // Asks the territory of the shown step; one asked before and not answered yet is
+    // dropped: the engine stops working on it, or, while a review shares the engine, the
+    // shown step is asked once that answer is in.
     void askTerritory();
     void territoryAnswered(std::uint64_t asked, Stone side, bool ok, const QString& text);
+    // One of the territory's answers is in (or failed): the next is asked when one waits.
+    void territoryRequestDone();
+    void showTerritoryWork();
 
     GameModel& model_;
     void follow(const ModelChange& change);
@@ -114,4 +123,6 @@ private:
     std::optional<StoneBoard> territory_;
     std::optional<StoneBoard> partial_;  // Black's answer, waiting for White's
     std::uint64_t territoryAsked_ = 0;
+    int territoryPending_ = 0;     // territory requests given to the engine and not answered
+    bool territoryWanted_ = false;  // the shown step waits for those to end
 };

@@ -34,6 +34,9 @@ const char* const kEngineFailed = QT_TRANSLATE_NOOP(
     "The Go engine did not work: %1. Check its command and options in Control > Computer > "
     "Engine...");
 constexpr std::size_t kMostKept = 16;
+// A move under a clock may take what the clock leaves and this much more: the clock, not
+// the limit, ends a game lost on time.
+constexpr int kClockGraceMs = 1000;
 
 // The komi the engine counts with: the game's own.
 double gameKomi(const GameModel& model) { return model.info().komi.points(); }
@@ -74,8 +77,13 @@ EngineControl::EngineControl(GameModel& model, const Parts& parts)
 
 void EngineControl::connectEngine(GtpEngine* engine) {
     connect(engine, &GtpEngine::failed, this,
-            [this, engine](const QString& message) { engineFailed(engine, message); });
-    connect(engine, &GtpEngine::busyChanged, this, [this] { showBusy(busy()); });
+            [this, engine](const QString& message, const QString& hungOn) {
+                if (hungOn.isEmpty())
+                    engineFailed(engine, message);
+                else
+                    engineHung(engine, hungOn);
+            });
+    connect(engine, &GtpEngine::busyChanged, this, [this] { showBusy(); });
     connect(engine, &GtpEngine::bannerLine, this,
             [this](const QString& line) { report(tr("the engine says: %1").arg(line)); });
 }
@@ -180,6 +188,13 @@ bool EngineControl::busy() const {
 
 void EngineControl::setTimeouts(int quickMs, int thinkingMs) {
     for (GtpEngine* e : {engine_, players_[0], players_[1]}) e->setTimeouts(quickMs, thinkingMs);
+}
+
+QString EngineControl::nameOfEngine(const GtpEngine* engine) const {
+    const EngineEntry& entry = engine == engine_      ? choice_.forAnalysis()
+                               : engine == players_[0] ? choice_.forSide(Black)
+                                                       : choice_.forSide(White);
+    return entry.name.trimmed().isEmpty() ? EngineChoice::nameFor(entry.commandLine) : entry.name;
 }
 
 QString EngineControl::startFailure(const GtpEngine* engine) const {
@@ -295,6 +310,7 @@ void EngineControl::follow(const ModelChange& change) {
     parts_.hint.clear(StatusHint::Source::Engine);
     refreshActions();
     maybeComputerMove();
+    showBusy();
     maybeCheckCount();
 }
 
@@ -323,7 +339,7 @@ void EngineControl::maybeCheckCount() {
     for (Stone side : {Black, White}) {
         const std::string command = side == Black ? "final_status_list black_territory"
                                                   : "final_status_list white_territory";
-        engine_->request(position, fallback, command, GtpEngine::Wait::Thinking,
+        engine_->request(position, fallback, command, GtpEngine::Wait::Quick,
                          [this, answers, asked, size, side](const GtpResult& r) {
                              if (r.status == GtpResult::Failed || asked != model_.countRevision() ||
                                  answers->failed)
@@ -364,6 +380,28 @@ bool EngineControl::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void EngineControl::engineHung(GtpEngine* engine, const QString& command) {
+    // The engine was stopped; it starts again with the position, and, as after Stop
+    // Thinking, a move it hung on waits for the user rather than being asked again.
+    const int ms = command.startsWith(QLatin1String("genmove ")) ? moveLimitUsedMs_
+                                                                  : engine->answerLimitMs();
+    const QString line = tr("%1 hung on \"%2\" (no answer within %3 s) and is started again")
+                             .arg(nameOfEngine(engine), command)
+                             .arg(ms / 1000.0);
+    report(line);
+    parts_.hint.show(StatusHint::Source::Engine, [line] { return line; });
+    const double komi = gameKomi(model_);
+    engine->request(GtpPositionCommands(model_.record(), model_.startStones(), komi),
+                    GtpBoardCommands(model_.record(), komi), std::string(),
+                    GtpEngine::Wait::Quick, nullptr);
+    if (moveAsked_ && engine == &engineFor(askedSide_)) {
+        moveAsked_ = false;
+        waitForUser_ = true;
+    }
+    refreshActions();
+    showBusy();
+}
+
 void EngineControl::engineFailed(GtpEngine* engine, const QString& message) {
     report(message);
     // The sides whose engine failed, or whose command cannot start (the same command line).
@@ -371,20 +409,37 @@ void EngineControl::engineFailed(GtpEngine* engine, const QString& message) {
     for (Stone side : {Black, White}) {
         GtpEngine& own = engineFor(side);
         if (computerPlays(side) && (&own == engine || !usable(&own))) {
+            // Nobody plays the side for the moment: its clock stops until a player is there.
+            if (model_.clockRunning() && model_.record().toMove == side) model_.togglePause();
             (side == Black ? actionComputerBlack : actionComputerWhite)->setChecked(false);
             stopped = true;
         }
     }
-    if (stopped)
-        report(computerPlays(Black) || computerPlays(White)
-                   ? tr("the computer stops playing %1").arg(
-                         computerPlays(Black) ? tr("White") : tr("Black"))
-                   : tr("the computer stops playing; the game goes on between the players"));
+    QString line = tr("%1: %2").arg(nameOfEngine(engine), message);
+    if (stopped) {
+        const QString stops =
+            computerPlays(Black) || computerPlays(White)
+                ? tr("the computer stops playing %1")
+                      .arg(computerPlays(Black) ? tr("White") : tr("Black"))
+                : tr("the computer stops playing; the game goes on between the players");
+        report(stops);
+        line += QStringLiteral("; ") + stops;
+    }
+    if (stopped || engine == engine_)
+        parts_.hint.show(StatusHint::Source::Engine, [line] { return line; });
     refreshActions();
 }
 
-void EngineControl::showBusy(bool busy) {
-    if (busy) {
+bool EngineControl::thinking() const {
+    if (questionAsked_ == changes_) return true;
+    return moveAsked_ && computersTurn() && model_.record().toMove == askedSide_ &&
+           positionKey(askedSide_) == askedKey_;
+}
+
+void EngineControl::showBusy() {
+    // Only for a question whose answer is still wanted: one dropped (by Undo, a time-out,
+    // a failure) is no thinking the user waits for, though the engine may still be at it.
+    if (thinking()) {
         parts_.hint.show(StatusHint::Source::EngineThinking, [] { return tr(kThinking); });
         parts_.board->setCursor(Qt::BusyCursor);
     } else {
@@ -426,23 +481,27 @@ void EngineControl::refreshActions() {
 
 // ---------------------------------------------------------------- asking the engine
 
-void EngineControl::ask(const std::string& command, bool thinking,
+void EngineControl::ask(const std::string& command,
                         std::function<void(bool ok, const QString& text)> done) {
     const double komi = gameKomi(model_);
     const int asked = changes_;
+    questionAsked_ = asked;
+    // Not a move: the answer limit holds.
     engine_->request(GtpPositionCommands(model_.record(), model_.startStones(), komi),
-                     GtpBoardCommands(model_.record(), komi), command,
-                     thinking ? GtpEngine::Wait::Thinking : GtpEngine::Wait::Quick,
+                     GtpBoardCommands(model_.record(), komi), command, GtpEngine::Wait::Quick,
                      [this, asked, done](const GtpResult& r) {
+                         if (questionAsked_ == asked) questionAsked_ = -1;
+                         showBusy();
                          if (r.status == GtpResult::Failed || asked != changes_) return;
                          done(r.ok(), r.text);
                      });
+    showBusy();  // also for a second question asked from the answer of a first
 }
 
 void EngineControl::onHint() {
     if (!actionHint->isEnabled()) return;
     const Stone player = model_.record().toMove;
-    ask("reg_genmove " + GtpColour(player), true, [this, player](bool ok, const QString& text) {
+    ask("reg_genmove " + GtpColour(player), [this, player](bool ok, const QString& text) {
         const std::optional<GtpMove> m =
             ok ? ParseGtpMove(text.toStdString(), model_.record().size) : std::nullopt;
         if (!m) {
@@ -466,12 +525,12 @@ void EngineControl::onEstimateScore() {
     const bool playing = model_.status() == Play && model_.record().playing;
     const std::string first = playing ? "estimate_score" : "final_score";
     const std::string second = playing ? "final_score" : "estimate_score";
-    ask(first, true, [this, second](bool ok, const QString& text) {
+    ask(first, [this, second](bool ok, const QString& text) {
         if (ok) {
             showScore(text);
             return;
         }
-        ask(second, true, [this](bool ok2, const QString& text2) {
+        ask(second, [this](bool ok2, const QString& text2) {
             if (ok2)
                 showScore(text2);
             else
@@ -501,7 +560,7 @@ void EngineControl::showScore(const QString& answer) {
 
 void EngineControl::onMarkDeadStones() {
     if (!actionMarkDeadStones->isEnabled()) return;
-    ask("final_status_list dead", true, [this](bool ok, const QString& text) {
+    ask("final_status_list dead", [this](bool ok, const QString& text) {
         const std::optional<std::vector<Point>> dead =
             ok ? ParseGtpVertexList(text.toStdString(), model_.record().size) : std::nullopt;
         if (!dead) {
@@ -579,17 +638,26 @@ void EngineControl::askMove(int attempt) {
     const int size = model_.record().size;
     moveAsked_ = true;
     askedSide_ = player;
+    askedKey_ = key;
     const double komi = gameKomi(model_);
     GtpEngine* engine = &engineFor(player);
     engine->setClock(GtpTimeSettings(model_.control()), model_.limited());
     std::vector<std::string> timing;
-    if (const auto left = GtpTimeLeft(model_.control(), player, model_.timeOf(player)))
-        timing.push_back(*left);
+    const SideTime time = model_.timeOf(player);
+    if (const auto left = GtpTimeLeft(model_.control(), player, time)) timing.push_back(*left);
+    // Under a clock the move may take what the clock leaves the side; else the move limit.
+    moveLimitUsedMs_ = model_.limited()
+                           ? int(std::min<std::int64_t>(
+                                 std::int64_t{TenthsBeforeTimeOut(model_.control(), time)} * 100 +
+                                     kClockGraceMs,
+                                 INT32_MAX))
+                           : engine->moveLimitMs();
     engine->request(
         GtpPositionCommands(model_.record(), model_.startStones(), komi),
         GtpBoardCommands(model_.record(), komi), "genmove " + GtpColour(player),
         GtpEngine::Wait::Thinking, [this, engine, player, key, size, attempt](const GtpResult& r) {
             moveAsked_ = false;
+            showBusy();
             if (r.status == GtpResult::Failed) return;
             const std::optional<GtpMove> m =
                 r.ok() ? ParseGtpMove(r.text.toStdString(), size) : std::nullopt;
@@ -619,7 +687,7 @@ void EngineControl::askMove(int attempt) {
             }
             playComputerMove(player, r.text, attempt);
         },
-        timing);
+        timing, moveLimitUsedMs_);
 }
 
 void EngineControl::playComputerMove(Stone player, const QString& answer, int attempt) {

@@ -99,7 +99,14 @@ protected:
 private:
     void createActions();
     void connectEngine(GtpEngine* engine);
+    // Tells in the log and the hint line which engine failed and how; the computer leaves
+    // the sides it played, whose clock stops.
     void engineFailed(GtpEngine* engine, const QString& message);
+    // Tells which engine gave no answer to `command` in time; it starts again with the
+    // position and the game goes on, the computer's move asked anew.
+    void engineHung(GtpEngine* engine, const QString& command);
+    // The name `engine` has in the list of engines.
+    QString nameOfEngine(const GtpEngine* engine) const;
     // Gives each engine its command line from the choice; a changed one starts afresh.
     void applyChoice();
     // Names `side` after its engine's name and version answers (or its name in the list),
@@ -109,7 +116,11 @@ private:
     // another engine with the same command line.
     QString startFailure(const GtpEngine* engine) const;
     bool usable(const GtpEngine* engine) const;
-    void showBusy(bool busy);
+    // True while a question whose answer is still wanted is out: a move for the position
+    // shown on the computer's turn, or a question asked since the game last changed.
+    bool thinking() const;
+    // "Engine thinking..." and the busy cursor while thinking() holds.
+    void showBusy();
     void refreshActions();
     // A count by territory not checked yet goes to the engine, when one is at hand: its
     // territory of the position play left, compared by the model (GameModel::checkCount),
@@ -123,8 +134,8 @@ private:
     void playComputerMove(Stone player, const QString& answer, int attempt);
     // Sends the position, then `command`; `done` runs only when the game has not changed
     // in the meantime and the engine did not fail (failures are told by engineFailed).
-    void ask(const std::string& command, bool thinking,
-             std::function<void(bool ok, const QString& text)> done);
+    // `command` is held to the answer limit.
+    void ask(const std::string& command, std::function<void(bool ok, const QString& text)> done);
     void showScore(const QString& answer);
     void report(const QString& message);
     QString pointName(int x, int y) const;
@@ -150,6 +161,9 @@ private:
     std::uint64_t checkedCount_ = 0;  // the model's count last given to the engine
     bool moveAsked_ = false;  // a genmove is out
     Stone askedSide_ = Empty;  // for this side
+    std::string askedKey_;     // at this position (positionKey)
+    int questionAsked_ = -1;   // the change a question of ask() was asked at, until answered
+    int moveLimitUsedMs_ = 0;  // the limit of the last move asked
     // The computer's turn waits for the user: after opening a record or stopping a think,
     // until the user plays, steps or sets the computer's side.
     bool waitForUser_ = false;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <memory>
@@ -153,6 +154,33 @@ void EngineDialog::takeEdits() {
     EngineList->item(shown_)->setText(shownName);
     for (QComboBox* box : {BlackEngine, WhiteEngine, AnalysisEngine})
         box->setItemText(shown_, shownName);
+    showCheckResult();
+    markFailures();
+}
+
+void EngineDialog::showCheckResult() {
+    // Only what was found for the command in the box: a check of another says nothing here.
+    const QString command = commandLine();
+    if (!checking_.isNull() && checking_ == command)
+        CheckResult->setText(tr("Checking..."));
+    else
+        CheckResult->setText(results_.value(command));
+}
+
+void EngineDialog::markFailures() {
+    for (int i = 0; i < choice_.engines.size() && i < EngineList->count(); ++i) {
+        const QString command = choice_.engines[i].commandLine.trimmed();
+        const bool failed = results_.contains(command) && !passed_.contains(command);
+        QListWidgetItem* item = EngineList->item(i);
+        item->setForeground(failed ? QBrush(Qt::red) : QBrush());
+        item->setToolTip(failed ? tr("Its check failed: %1").arg(results_.value(command))
+                                : QString());
+    }
+}
+
+bool EngineDialog::inUse(int row) const {
+    return row == BlackEngine->currentIndex() || row == WhiteEngine->currentIndex() ||
+           row == AnalysisEngine->currentIndex();
 }
 
 void EngineDialog::fillChoosers() {
@@ -189,21 +217,30 @@ void EngineDialog::removeEngine() {
     }
     choice_.engines.removeAt(gone);
     shown_ = -1;
-    delete EngineList->takeItem(gone);
+    const int next = std::min(gone, int(choice_.engines.size()) - 1);
+    {
+        // Taking the row out moves the current row on while the rows still have their old
+        // numbers: the entry shown is chosen below, once list and entries agree.
+        const QSignalBlocker blocker(EngineList);
+        delete EngineList->takeItem(gone);
+        EngineList->setCurrentRow(next);
+    }
     fillChoosers();
-    EngineList->setCurrentRow(std::min(gone, int(choice_.engines.size()) - 1));
+    showEntry(next);
 }
 
 void EngineDialog::check() {
     const QString command = commandLine();
-    checkedCommand_ = command;
+    const int run = ++checkRun_;  // a check started after this one makes its answers stale
     probe_->setCommandLine(command);
     if (!probe_->available()) {
-        checkDone(false, command.isEmpty() ? tr("No command is given.")
-                                           : tr("No program to run: ") + command);
+        checking_ = command;
+        checkDone(command, false, command.isEmpty() ? tr("No command is given.")
+                                                    : tr("No program to run: ") + command);
         return;
     }
-    CheckResult->setText(tr("Checking..."));
+    checking_ = command;
+    showCheckResult();
     CheckButton->setEnabled(false);
     // The name and version only dress the answer: protocol_version is the check.
     auto name = std::make_shared<QString>();
@@ -212,38 +249,51 @@ void EngineDialog::check() {
     probe_->send("version", GtpEngine::Wait::Quick, [name](const GtpResult& r) {
         if (r.ok() && !r.text.isEmpty()) *name += QStringLiteral(" ") + r.text;
     });
-    probe_->send("protocol_version", GtpEngine::Wait::Quick, [this, name](const GtpResult& r) {
-        probe_->stop();
-        if (r.ok())
-            checkDone(true, tr("%1 answers, GTP version %2.")
-                                .arg(name->trimmed().isEmpty() ? tr("The engine")
-                                                               : name->trimmed(),
-                                     r.text));
-        else
-            checkDone(false, tr("No GTP answer: ") + r.text);
-    });
+    probe_->send("protocol_version", GtpEngine::Wait::Quick,
+                 [this, name, command, run](const GtpResult& r) {
+                     if (run != checkRun_) return;
+                     probe_->stop();
+                     if (r.ok())
+                         checkDone(command, true,
+                                   tr("%1 answers, GTP version %2.")
+                                       .arg(name->trimmed().isEmpty() ? tr("The engine")
+                                                                      : name->trimmed(),
+                                            r.text));
+                     else
+                         checkDone(command, false, tr("No GTP answer: ") + r.text);
+                 });
 }
 
-void EngineDialog::checkDone(bool ok, const QString& text) {
+void EngineDialog::checkDone(const QString& command, bool ok, const QString& text) {
     if (ok)
-        passed_.insert(checkedCommand_);
+        passed_.insert(command);
     else
-        passed_.remove(checkedCommand_);
-    CheckResult->setText(text);
+        passed_.remove(command);
+    results_[command] = text;
+    checking_ = QString();
+    showCheckResult();
+    markFailures();
     CheckButton->setEnabled(true);
     emit checked(ok);
     if (acceptWhenChecked_) {
         acceptWhenChecked_ = false;
-        if (ok) accept();
+        accept();
     }
 }
 
 void EngineDialog::accept() {
+    // Every engine is checked once; only one that plays a side or gives the hints keeps
+    // the dialog open, the others stay in the list marked.
     for (int i = 0; i < choice_.engines.size(); ++i) {
-        if (passed_.contains(choice_.engines[i].commandLine.trimmed())) continue;
+        if (results_.contains(choice_.engines[i].commandLine.trimmed())) continue;
         EngineList->setCurrentRow(i);
         acceptWhenChecked_ = true;
         check();
+        return;
+    }
+    for (int i = 0; i < choice_.engines.size(); ++i) {
+        if (!inUse(i) || passed_.contains(choice_.engines[i].commandLine.trimmed())) continue;
+        EngineList->setCurrentRow(i);
         return;
     }
     QDialog::accept();

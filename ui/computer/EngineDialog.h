@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -18,8 +19,8 @@ class QSpinBox;
 // "Engine...": the engines kept by name, each with the command line that starts it (and
 // GNU Go's strength, its --level, set on that line), and which of them plays Black, which
 // White and which gives hints, estimates and dead stones. Check starts the shown engine
-// and asks protocol_version; OK keeps the list only once every engine in it has passed
-// such a check.
+// and asks protocol_version; OK checks every engine in the list and keeps it once each
+// engine in use (for a side or the hints) has passed, the others that failed marked.
 class EngineDialog : public QDialog {
     Q_OBJECT
 public:
@@ -48,15 +49,22 @@ public:
     // Starts the engine of the command in the box and asks it protocol_version; the
     // outcome shows in CheckResult and comes with checked().
     void check();
-    // Closes the dialog once every engine's command has passed its check, checking those
-    // not checked yet in turn; a failed check shows that engine and keeps the dialog open.
+    // Checks in turn each engine not checked yet, then closes the dialog when every engine
+    // in use has passed; one in use that failed is shown and keeps the dialog open. Any
+    // other that failed is marked in the list (red, its failure as the tooltip).
     void accept() override;
 
 signals:
     void checked(bool ok);
 
 private:
-    void checkDone(bool ok, const QString& text);
+    void checkDone(const QString& command, bool ok, const QString& text);
+    // The result of the shown command's last check, "Checking..." while it runs, or nothing.
+    void showCheckResult();
+    // The entries whose check failed, marked in the list.
+    void markFailures();
+    // True when entry `row` plays a side or gives the hints as the choosers stand.
+    bool inUse(int row) const;
     // Shows entry `row` in the boxes.
     void showEntry(int row);
     // The boxes' texts go into the entry shown, its row and the choosers.
@@ -69,7 +77,9 @@ private:
     EngineChoice choice_;
     int shown_ = -1;
     bool showing_ = false;  // the boxes are being filled, not edited
-    QSet<QString> passed_;  // command lines whose check passed
-    QString checkedCommand_;
+    QSet<QString> passed_;           // command lines whose check passed
+    QHash<QString, QString> results_;  // each command line's last check's result
+    QString checking_;               // the command line being checked, or null
+    int checkRun_ = 0;
     bool acceptWhenChecked_ = false;
 };

@@ -1,19 +1,30 @@
 #include "ui/computer/GtpEngine.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 
 #include "gtp/GtpRules.h"
+#include "ui/settings/Settings.h"
 
 namespace {
 
 constexpr int kErrorTailBytes = 400;
+constexpr int kAnswerLimitSeconds = 30;
+constexpr int kMoveLimitSeconds = 120;
 
 QString quoted(const std::string& command) {
     return QStringLiteral("\"") + QString::fromStdString(command) + QStringLiteral("\"");
+}
+
+// The name each command line's engine answered, for every engine of the program: one
+// that starts again, or another of the same command, knows its arguments from the start.
+QHash<QString, QString>& answeredNames() {
+    static QHash<QString, QString> names;
+    return names;
 }
 
 }  // namespace
@@ -23,6 +34,12 @@ QString GtpEngine::defaultCommandLine() {
 }
 
 GtpEngine::GtpEngine(QObject* parent) : QObject(parent), commandLine_(defaultCommandLine()) {
+    const Settings settings(QStringLiteral("engine"));
+    const auto ms = [&settings](const QString& key, int seconds) {
+        return int(std::clamp(settings.value(key, seconds).toDouble(), 0.0, 86400.0) * 1000);
+    };
+    quickMs_ = ms(QStringLiteral("answerLimit"), kAnswerLimitSeconds);
+    thinkingMs_ = ms(QStringLiteral("moveLimit"), kMoveLimitSeconds);
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] {
@@ -30,7 +47,8 @@ GtpEngine::GtpEngine(QObject* parent) : QObject(parent), commandLine_(defaultCom
         const auto [command, ms] = waitingFor();
         fail(tr("the engine gave no answer to %1 within %2 s")
                  .arg(quoted(command))
-                 .arg(ms / 1000.0));
+                 .arg(ms / 1000.0),
+             true, QString::fromStdString(command));
     });
 }
 
@@ -64,10 +82,13 @@ QStringList GtpEngine::startCommand() const {
     if (words.isEmpty()) return words;
     std::vector<std::string> given;
     for (qsizetype i = 1; i < words.size(); ++i) given.push_back(words[i].toStdString());
-    for (const std::string& a : GtpRulesArguments(words.first().toStdString(), given, rules_))
+    const std::string name = answeredNames().value(commandLine_).toStdString();
+    for (const std::string& a : GtpRulesArguments(name, given, rules_))
         words << QString::fromStdString(a);
     return words;
 }
+
+QString GtpEngine::engineName() const { return answeredNames().value(commandLine_); }
 
 void GtpEngine::setTimeouts(int quickMs, int thinkingMs) {
     quickMs_ = quickMs;
@@ -99,8 +120,10 @@ void GtpEngine::send(const std::string& command, Wait wait, Done done) {
 
 void GtpEngine::request(const std::vector<std::string>& position,
                         const std::vector<std::string>& fallback, const std::string& command,
-                        Wait wait, Done done, const std::vector<std::string>& timing) {
+                        Wait wait, Done done, const std::vector<std::string>& timing,
+                        int limitMs) {
     Operation op;
+    op.limitMs = limitMs;
     op.timing = timing;
     op.position = position;
     op.fallback = fallback;
@@ -122,7 +145,17 @@ void GtpEngine::stop() { fail(tr("the engine was stopped"), false); }
 void GtpEngine::pump() {
     pumpQueued_ = false;
     if (inFlight_ || queue_.empty()) return;
-    if (!process_ && !startProcess()) return;
+    if (!process_) {
+        if (!startProcess()) return;
+        // Asked first, so that an engine known by its name gets its rules' arguments
+        // before any position is sent.
+        Operation name;
+        name.command = "name";
+        name.done = [this](const GtpResult& r) {
+            if (r.status != GtpResult::Failed) nameAnswered(r);
+        };
+        queue_.push_front(std::move(name));
+    }
     if (inFlight_ || queue_.empty()) return;
     Operation& op = queue_.front();
     // What the board lacks is worked out only now: the operations before this one may
@@ -154,11 +187,11 @@ void GtpEngine::pump() {
 void GtpEngine::sendNext() {
     const Operation& op = queue_.front();
     if (op.next < op.toSend.size())
-        write(op.toSend[op.next], Wait::Quick);
+        write(op.toSend[op.next], quickMs_);
     else if (op.extra < op.extras.size())
-        write(op.extras[op.extra][op.choice], Wait::Quick);
+        write(op.extras[op.extra][op.choice], quickMs_);
     else if (!op.command.empty())
-        write(op.command, op.wait);
+        write(op.command, limitOf(op));
     else
         finish(GtpResult{GtpResult::Success, QString()});
 }
@@ -167,14 +200,39 @@ std::pair<std::string, int> GtpEngine::waitingFor() const {
     const Operation& op = queue_.front();
     if (op.next < op.toSend.size()) return {op.toSend[op.next], quickMs_};
     if (op.extra < op.extras.size()) return {op.extras[op.extra][op.choice], quickMs_};
-    return {op.command, op.wait == Wait::Quick ? quickMs_ : thinkingMs_};
+    return {op.command, limitOf(op)};
 }
 
-void GtpEngine::write(const std::string& command, Wait wait) {
+int GtpEngine::limitOf(const Operation& op) const {
+    if (op.wait == Wait::Quick) return quickMs_;
+    return op.limitMs >= 0 ? op.limitMs : thinkingMs_;
+}
+
+void GtpEngine::nameAnswered(const GtpResult& result) {
+    const QString name = result.ok() ? result.text.trimmed() : QString();
+    answeredNames()[commandLine_] = name;
+    // Once only: an engine that names itself otherwise on each start is not started again
+    // and again.
+    if (startCommand() == startedAs_ || restartedForName_) {
+        restartedForName_ = false;
+        return;
+    }
+    // Started before its name was known: again, with the arguments its name calls for.
+    // What waits stays queued for the new process.
+    restartedForName_ = true;
+    discardProcess();
+    reader_.clear();
+    sent_.clear();
+    if (!queue_.empty() && !pumpQueued_) {
+        pumpQueued_ = true;
+        QMetaObject::invokeMethod(this, &GtpEngine::pump, Qt::QueuedConnection);
+    }
+}
+
+void GtpEngine::write(const std::string& command, int ms) {
     std::string line = command;
     std::replace(line.begin(), line.end(), '\n', ' ');  // one command, one line
     process_->write(QByteArray::fromStdString(line + "\n"));
-    const int ms = wait == Wait::Quick ? quickMs_ : thinkingMs_;
     if (ms > 0)
         timer_->start(ms);
     else
@@ -238,6 +296,7 @@ bool GtpEngine::startProcess() {
         fail(tr("no engine command is set"));
         return false;
     }
+    startedAs_ = words;
     const QString program = words.takeFirst();
     reader_.clear();
     errorTail_.clear();
@@ -311,15 +370,16 @@ void GtpEngine::discardProcess() {
         p->kill();
 }
 
-void GtpEngine::fail(const QString& message, bool announce) {
+void GtpEngine::fail(const QString& message, bool announce, const QString& hungOn) {
     timer_->stop();
+    restartedForName_ = false;
     discardProcess();
     reader_.clear();
     sent_.clear();
     std::deque<Operation> waiting = std::move(queue_);
     queue_.clear();
     inFlight_ = false;
-    if (announce) emit failed(message);
+    if (announce) emit failed(message, hungOn);
     for (Operation& op : waiting)
         if (op.done) op.done(GtpResult{GtpResult::Failed, message});
     updateBusy();

@@ -26,11 +26,13 @@ struct GtpResult {
 // window: commands are queued and sent one at a time, each answer comes back through its
 // callback from the event loop, and each command has a timeout. When the engine fails,
 // it is stopped, every waiting command gets Failed and failed() says why once; the next
-// command starts it afresh.
+// command starts it afresh. Each start first asks the engine its name, which decides the
+// arguments it is started with for the game's rules.
 class GtpEngine : public QObject {
     Q_OBJECT
 public:
-    // How long a command may take: set-up commands answer at once, moves need thought.
+    // How long a command may take: a move (genmove) is limited by the clock or the move
+    // limit, every other command by the answer limit.
     enum class Wait { Quick, Thinking };
     using Done = std::function<void(const GtpResult&)>;
 
@@ -49,10 +51,13 @@ public:
     // The program and the arguments the engine is started with: its command line's, then
     // those of the rules. Empty when no command is set.
     QStringList startCommand() const;
-    // Milliseconds a Quick and a Thinking command may take before the engine counts as hung;
-    // 0 for Thinking lets a think take as long as the engine needs (the default: the
-    // game's clock, and Stop Thinking, are what limit it).
+    // Milliseconds a Quick command (the answer limit) and a Thinking one without a limit of
+    // its own (the move limit) may take before the engine counts as hung; 0 is no limit.
+    // Both start as the settings say: engine/answerLimit and engine/moveLimit, in seconds,
+    // 30 and 120 unless set.
     void setTimeouts(int quickMs, int thinkingMs);
+    int answerLimitMs() const { return quickMs_; }
+    int moveLimitMs() const { return thinkingMs_; }
     // The commands that tell the engine the game's clock (GtpTimeSettings), tried in turn
     // until one is taken. They go out before the command of a request with a position
     // (not a bare send) after each start, after a whole position is sent and when they
@@ -75,10 +80,11 @@ public:
     // (GtpBoardCommands) is sent from the start instead. Requests and commands run one
     // after another, each whole. An empty `command` only sets the position. `timing`
     // (time_left) goes out right before `command`, after the clock when it is due; a
-    // refusal of those is no error.
+    // refusal of those is no error. `limitMs`, when not negative, is the limit of a
+    // Thinking `command` in place of the move limit (0 none).
     void request(const std::vector<std::string>& position, const std::vector<std::string>& fallback,
                  const std::string& command, Wait wait, Done done,
-                 const std::vector<std::string>& timing = {});
+                 const std::vector<std::string>& timing = {}, int limitMs = -1);
     // The engine has changed its own board by `playCommand` (the move genmove made), so
     // the next request does not send it again.
     void notePlayed(const std::string& playCommand);
@@ -89,6 +95,8 @@ public:
     bool busy() const { return inFlight_ || !queue_.empty(); }
     // True while the engine's process runs.
     bool running() const { return process_ != nullptr; }
+    // What the engine of the command line answered to `name` when it last started, or empty.
+    QString engineName() const;
     // Ends the engine's process; waiting commands get Failed, and failed() is not emitted.
     void stop();
 
@@ -96,7 +104,8 @@ signals:
     // The engine started or stopped working on commands.
     void busyChanged(bool busy);
     // The engine failed and was stopped; `message` says what happened, for a person.
-    void failed(const QString& message);
+    // `hungOn` is the command it gave no answer to in time, empty for any other fault.
+    void failed(const QString& message, const QString& hungOn);
     // A line the engine printed before its first answer (its name, what it loads).
     void bannerLine(const QString& line);
     // A command went out to the engine, as written.
@@ -108,6 +117,7 @@ private:
         std::vector<std::string> position, fallback;
         std::string command;
         Wait wait = Wait::Quick;
+        int limitMs = -1;
         Done done;
         std::vector<std::string> toSend;  // the position commands still to go out
         std::size_t next = 0;
@@ -123,18 +133,23 @@ private:
     void sendNext();
     // The command the front operation waits for, and how long it may take.
     std::pair<std::string, int> waitingFor() const;
-    void write(const std::string& command, Wait wait);
+    // Writes `command`, which may take `ms` (0 no limit).
+    void write(const std::string& command, int ms);
+    int limitOf(const Operation& op) const;
     void answered(const GtpReply& reply);
     void finish(const GtpResult& result);
     bool startProcess();
     void readOutput();
-    void fail(const QString& message, bool announce = true);
+    void fail(const QString& message, bool announce = true, const QString& hungOn = QString());
+    // The name answered at a start: kept for the command line, and the engine started
+    // again when it is one whose rules come with its arguments.
+    void nameAnswered(const GtpResult& result);
     void discardProcess();
     void updateBusy();
 
     QString commandLine_;
     Rules rules_ = Rules::Chinese;
-    int quickMs_ = 10000;
+    int quickMs_ = 0;
     int thinkingMs_ = 0;
     bool startFailed_ = false;
     QString startFailure_;
@@ -152,4 +167,6 @@ private:
     bool busyShown_ = false;
     QByteArray errorTail_;           // the end of what the engine wrote to its error output
     std::vector<std::string> sent_;  // the position commands the engine's board has taken
+    QStringList startedAs_;          // the program and arguments the process was started with
+    bool restartedForName_ = false;  // the process was started again for its name's arguments
 };

@@ -18,6 +18,7 @@ public:
         AutosaveFailure,  // the last autosave failed
         EditMode,         // edit mode is on: how to leave it
         EngineThinking,   // the engine is thinking
+        EstimatingTerritory,  // Show Estimated Territory waits for the engine
         Engine,           // the engine's answer: a hint or an estimate, until the game changes
         SessionNote,      // where a kept game went, until the game changes
         Saved,            // the file the game was saved as, until the game changes

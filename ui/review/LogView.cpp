@@ -56,16 +56,20 @@ void LogView::indexStepLines(std::size_t from) {
         from = indexedSection_ + 1;
     } else {
         // Lines from `from` on were written again: their steps are looked up anew.
-        for (int& b : blockOfStep_)
-            if (b >= static_cast<int>(from)) b = -1;
+        std::erase_if(blockOfStep_, [from](const auto& entry) {
+            return entry.second >= static_cast<int>(from);
+        });
     }
     for (std::size_t i = from; i < log.size(); ++i) {
         const LogEntry& e = log[i];
         if (!e.isStepLine() || e.step < 0) continue;
-        const auto step = static_cast<std::size_t>(e.step);
-        if (step >= blockOfStep_.size()) blockOfStep_.resize(step + 1, -1);
-        blockOfStep_[step] = static_cast<int>(i);
+        blockOfStep_[e.step] = static_cast<int>(i);
     }
+}
+
+int LogView::blockOfStep(std::int32_t step) const {
+    const auto found = blockOfStep_.find(step);
+    return found == blockOfStep_.end() ? -1 : found->second;
 }
 
 void LogView::rewrite() {
@@ -120,9 +124,8 @@ void LogView::follow(const ModelChange& change) {
     shownEntries_ = log.size();
     if (reindexed && !marked_.empty()) showSelections();
     // An annotation edited: the shown step's line says it.
-    if (change.has(GamePart::Markup) && model_.record().step >= 1 &&
-        static_cast<std::size_t>(model_.record().step) < blockOfStep_.size()) {
-        const int block = blockOfStep_[static_cast<std::size_t>(model_.record().step)];
+    if (change.has(GamePart::Markup) && model_.record().step >= 1) {
+        const int block = blockOfStep(model_.record().step);
         const QTextBlock b = log_->document()->findBlockByNumber(block);
         const QString text = block >= 0 ? logLineText(log[std::size_t(block)], rows_, model_.record().size) +
                                               logNoteText(model_, std::size_t(block))
@@ -138,8 +141,7 @@ void LogView::follow(const ModelChange& change) {
 
 void LogView::markShownStep(bool scrollTo) {
     const std::int32_t step = model_.record().step;
-    int block = -1;
-    if (step >= 1 && static_cast<std::size_t>(step) < blockOfStep_.size()) block = blockOfStep_[step];
+    const int block = step >= 1 ? blockOfStep(step) : -1;
     if (block != shown_) {
         shown_ = block;
         showSelections();
@@ -175,17 +177,14 @@ void LogView::setMarkedSteps(std::vector<std::int32_t> steps) {
 std::vector<int> LogView::markedBlocks() const {
     std::vector<int> out;
     for (const std::int32_t step : marked_)
-        if (step >= 1 && static_cast<std::size_t>(step) < blockOfStep_.size() &&
-            blockOfStep_[static_cast<std::size_t>(step)] >= 0)
-            out.push_back(blockOfStep_[static_cast<std::size_t>(step)]);
+        if (const int block = step >= 1 ? blockOfStep(step) : -1; block >= 0) out.push_back(block);
     return out;
 }
 
 void LogView::showSelections() {
     QList<QTextEdit::ExtraSelection> selections;
     for (const std::int32_t step : marked_) {
-        if (step < 1 || static_cast<std::size_t>(step) >= blockOfStep_.size()) continue;
-        const int block = blockOfStep_[static_cast<std::size_t>(step)];
+        const int block = step >= 1 ? blockOfStep(step) : -1;
         if (block < 0 || block == shown_ || block == highlighted_) continue;
         QTextEdit::ExtraSelection s;
         s.cursor = QTextCursor(log_->document()->findBlockByNumber(block));

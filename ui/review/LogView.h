@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "model/GameStatus.h"
@@ -49,6 +50,8 @@ private:
     void showSelections();
     void markShownStep(bool scrollTo);
     void indexStepLines(std::size_t from);
+    // The current game's line of `step`, or -1.
+    int blockOfStep(std::int32_t step) const;
     // Brings the text up to the model's log and marks the shown step's line.
     void follow(const ModelChange& change);
 
@@ -61,7 +64,9 @@ private:
     std::function<void(std::int32_t)> goToStep_;
     std::size_t shownEntries_ = 0;  // entries of the model's log in the text
     std::uint64_t rewrites_ = 0;    // the model log's rewrites the text has seen
-    std::vector<int> blockOfStep_;  // the current game's line of each step, or -1
+    // The current game's line of each step that has one: as many as the log has lines,
+    // whatever the steps' numbers.
+    std::unordered_map<std::int32_t, int> blockOfStep_;
     std::size_t indexedSection_ = 0;
     int highlighted_ = -1;
     int shown_ = -1;

@@ -112,7 +112,7 @@ MainWindow::MainWindow(QWidget* parent)
         *model_, {this, controlMenu, viewMenu, sidePanel, texts_,
                   [this](std::int32_t step) { navigation->goToStep(step); },
                   [this](std::vector<std::int32_t> steps) { logView->setMarkedSteps(std::move(steps)); },
-                  [this] { board->redraw(); }});
+                  [this] { board->redraw(); }, hint_});
     board->setEstimatedTerritory([this] { return gameReview->shownTerritory(); });
     // Last on the Control menu, after the items the parts above appended.
     editMode = new EditMode(*model_, {this, controlMenu, boardBox, sidePanel, gameTree->pane,
