@@ -102,7 +102,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         QStringLiteral("region"),
         CommandLine::tr("With --convert: the part of the board a diagram shows: whole, top-left, "
                         "top-right, bottom-left, bottom-right, top, bottom, left, right, or two "
-                        "corners as C3:H8."),
+                        "corners as C3:H8. With --library find: the part of the board searched, "
+                        "two corners (default: the whole board)."),
         CommandLine::tr("R"));
     const QCommandLineOption moves(
         QStringLiteral("moves"),
@@ -131,9 +132,19 @@ CommandLine readCommandLine(const QStringList& arguments) {
         QStringLiteral("quiet"),
         CommandLine::tr("With --convert: say nothing but errors (not what a .go file leaves "
                         "out, nor that the file holds several games)."));
+    const QCommandLineOption library(
+        QStringLiteral("library"),
+        CommandLine::tr("The library of games, without a window: 'add DIR' adds a folder and indexes "
+                        "its games; 'find FILE.sgf --step N [--region C3:G7] [--anywhere]' prints the "
+                        "games that reach that board and what came next."),
+        CommandLine::tr("add|find"));
+    const QCommandLineOption anywhere(
+        QStringLiteral("anywhere"),
+        CommandLine::tr("With --library find: the region anywhere on the board."));
     const QList<QCommandLineOption> shown = {help,   helpAll, version, convert, step,        numbers,
                                              game,   quiet,   from,    to,      region,      moves,
-                                             byMove, coordinates, noMarks, paper, perPage, dpi};
+                                             byMove, coordinates, noMarks, paper, perPage, dpi,
+                                             library, anywhere};
     parser.addOptions(shown);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -171,6 +182,38 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return line;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(library)) {
+        if (parser.isSet(convert)) return bad(CommandLine::tr("--library and --convert go apart"));
+        for (const QCommandLineOption* o : {&numbers, &game, &quiet, &from, &to, &moves, &byMove, &coordinates,
+                                            &noMarks, &paper, &perPage, &dpi})
+            if (parser.isSet(*o))
+                return bad(CommandLine::tr("--%1 goes with --convert").arg(o->names().constFirst()));
+        const QString what = parser.value(library);
+        if (what == QLatin1String("add")) {
+            if (files.size() != 1) return bad(CommandLine::tr("--library add takes one folder"));
+            if (parser.isSet(step) || parser.isSet(region) || parser.isSet(anywhere))
+                return bad(CommandLine::tr("--step, --region and --anywhere go with --library find"));
+            line.library.what = LibraryRequest::What::Add;
+        } else if (what == QLatin1String("find")) {
+            if (files.size() != 1) return bad(CommandLine::tr("--library find takes one game file"));
+            line.library.what = LibraryRequest::What::Find;
+            line.library.region = parser.value(region);
+            line.library.anywhere = parser.isSet(anywhere);
+            if (parser.isSet(step)) {
+                bool ok = false;
+                const int n = parser.value(step).toInt(&ok);
+                if (!ok || n < 0)
+                    return bad(CommandLine::tr("--step wants a step number, not '%1'").arg(parser.value(step)));
+                line.library.step = n;
+            }
+        } else {
+            return bad(CommandLine::tr("--library wants add or find, not '%1'").arg(what));
+        }
+        line.action = CommandLine::Action::Library;
+        line.library.path = files.front();
+        return line;
+    }
+    if (parser.isSet(anywhere)) return bad(CommandLine::tr("--anywhere goes with --library find"));
     if (!parser.isSet(convert)) {
         if (parser.isSet(step) || parser.isSet(numbers))
             return bad(CommandLine::tr("--step and --numbers go with --convert"));
@@ -306,6 +349,18 @@ int runWithoutWindow(const CommandLine& line, int& argc, char** argv) {
             const ConvertResult result = convertGame(line.convert);
             if (!result.note.isEmpty()) printNote(result.note);
             if (result.outcome == ConvertOutcome::Done) return 0;
+            print(stderr, QStringLiteral("pebbler: ") + result.message);
+            return result.outcome == ConvertOutcome::BadUsage ? 2 : 1;
+        }
+        case CommandLine::Action::Library: {
+            QCoreApplication app(argc, argv);
+            Language::apply(Language::saved());
+            const LibraryCommandResult result = runLibraryCommand(line.library);
+            if (!result.note.isEmpty()) printNote(result.note);
+            if (result.outcome == ConvertOutcome::Done) {
+                if (!result.output.isEmpty()) print(stdout, result.output);
+                return 0;
+            }
             print(stderr, QStringLiteral("pebbler: ") + result.message);
             return result.outcome == ConvertOutcome::BadUsage ? 2 : 1;
         }

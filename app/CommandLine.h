@@ -5,18 +5,20 @@
 #include <QStringList>
 
 #include "app/Convert.h"
+#include "app/LibraryCommand.h"
 
 // What the command line asks for. It is read before any application object that needs a
-// display exists, so that --help, --version and --convert work without one.
+// display exists, so that --help, --version, --convert and --library work without one.
 struct CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Action { Window, Help, Version, Convert, BadUsage, NoDisplay };
+    enum class Action { Window, Help, Version, Convert, BadUsage, NoDisplay, Library };
     Action action = Action::Window;
     QString text;           // the help or version text, or what was wrong (or is missing)
     QStringList files;      // Window: the game to open
     ConvertRequest convert; // Convert
+    LibraryRequest library; // Library
 };
 
 // Reads the arguments (argv[0] first). The window's own Qt options (-platform, -style

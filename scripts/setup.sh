@@ -5,7 +5,7 @@
 #   scripts/setup.sh package what building the Debian package needs
 set -euo pipefail
 
-build_pkgs=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libxkbcommon-dev fonts-liberation2
+build_pkgs=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libxkbcommon-dev libsqlite3-dev fonts-liberation2
             fp-utils-3.2.2 qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk)
 # llvm-14 for llvm-symbolizer: sanitizer reports with names, which the leak suppressions match.
 test_pkgs=(fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev

@@ -13,4 +13,5 @@ file(GLOB_RECURSE translated_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/game/*.cpp ${PROJECT_SOURCE_DIR}/game/*.h
     ${PROJECT_SOURCE_DIR}/model/*.cpp ${PROJECT_SOURCE_DIR}/model/*.h
     ${PROJECT_SOURCE_DIR}/diagram/*.cpp ${PROJECT_SOURCE_DIR}/diagram/*.h
-    ${PROJECT_SOURCE_DIR}/gtp/*.cpp ${PROJECT_SOURCE_DIR}/gtp/*.h)
+    ${PROJECT_SOURCE_DIR}/gtp/*.cpp ${PROJECT_SOURCE_DIR}/gtp/*.h
+    ${PROJECT_SOURCE_DIR}/library/*.cpp ${PROJECT_SOURCE_DIR}/library/*.h)

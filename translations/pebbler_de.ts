@@ -188,10 +188,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>Mit --convert: der letzte Zug des Diagramms (Vorgabe: der letzte).</translation>
     </message>
     <message>
-        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8.</source>
-        <translation>Mit --convert: der Teil des Bretts, den ein Diagramm zeigt: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, oder zwei Ecken wie C3:H8.</translation>
-    </message>
-    <message>
         <source>R</source>
         <translation>R</translation>
     </message>
@@ -246,6 +242,46 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper erwartet a4 oder letter, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8. With --library find: the part of the board searched, two corners (default: the whole board).</source>
+        <translation>Mit --convert: der Teil des Bretts, den ein Diagramm zeigt: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, oder zwei Ecken wie C3:H8. Mit --library find: der gesuchte Teil des Bretts, zwei Ecken (Vorgabe: das ganze Brett).</translation>
+    </message>
+    <message>
+        <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
+        <translation>Die Partiesammlung, ohne Fenster: &apos;add DIR&apos; fügt einen Ordner hinzu und erfasst seine Partien; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; gibt die Partien aus, die diese Stellung erreichen, und was danach kam.</translation>
+    </message>
+    <message>
+        <source>add|find</source>
+        <translation>add|find</translation>
+    </message>
+    <message>
+        <source>With --library find: the region anywhere on the board.</source>
+        <translation>Mit --library find: der Bereich an beliebiger Stelle des Bretts.</translation>
+    </message>
+    <message>
+        <source>--library and --convert go apart</source>
+        <translation>--library und --convert gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--library add takes one folder</source>
+        <translation>--library add nimmt einen Ordner</translation>
+    </message>
+    <message>
+        <source>--step, --region and --anywhere go with --library find</source>
+        <translation>--step, --region und --anywhere gehören zu --library find</translation>
+    </message>
+    <message>
+        <source>--library find takes one game file</source>
+        <translation>--library find nimmt eine Partiedatei</translation>
+    </message>
+    <message>
+        <source>--library wants add or find, not &apos;%1&apos;</source>
+        <translation>--library erwartet add oder find, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--anywhere goes with --library find</source>
+        <translation>--anywhere gehört zu --library find</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1392,58 @@ Als SGF: %3</translation>
         <source>Komi %1</source>
         <translation>Komi %1</translation>
     </message>
+    <message>
+        <source>a set-up stone at line %1 is off the board; the line stops there</source>
+        <translation>ein gesetzter Stein in Zeile %1 liegt außerhalb des Bretts; die Variante endet dort</translation>
+    </message>
+    <message>
+        <source>a node at line %1 holds moves of both colours; the line stops there</source>
+        <translation>ein Knoten in Zeile %1 enthält Züge beider Farben; die Variante endet dort</translation>
+    </message>
+    <message>
+        <source>the move at line %1 is not a point of the board; the line stops there</source>
+        <translation>der Zug in Zeile %1 ist kein Punkt des Bretts; die Variante endet dort</translation>
+    </message>
+    <message>
+        <source>a board of %1 lines is not searched</source>
+        <translation>ein Brett mit %1 Linien wird nicht durchsucht</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2 (%3)</source>
+        <translation>der Index der Partiesammlung %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2</source>
+        <translation>der Index der Partiesammlung %1: %2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was moved to %1 and is built again.</source>
+        <translation>Der Index der Partiesammlung war nicht lesbar; er wurde nach %1 verschoben und wird neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>ist beschädigt</translation>
+    </message>
+    <message>
+        <source>is of another version</source>
+        <translation>stammt von einer anderen Version</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>is not open</source>
+        <translation>ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>lässt sich nicht schreiben</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1624,6 +1712,284 @@ Als SGF: %3</translation>
     <message>
         <source>The help pages were not found in %1.</source>
         <translation>Die Hilfeseiten wurden in %1 nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryDialog</name>
+    <message>
+        <source>Library</source>
+        <translation>Partiesammlung</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>Partieinfo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Stellung</translation>
+    </message>
+    <message>
+        <source>Show All Hits</source>
+        <translation>Alle Funde zeigen</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Found at</source>
+        <translation>Gefunden bei Zug</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Buchstabe</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partien</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Neu einlesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Files not read, or read in part:</source>
+        <translation>Nicht oder nur teilweise gelesene Dateien:</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Black:</source>
+        <translation>Schwarz:</translation>
+    </message>
+    <message>
+        <source>White:</source>
+        <translation>Weiß:</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>Turnier:</translation>
+    </message>
+    <message>
+        <source>Played from (YYYY-MM-DD):</source>
+        <translation>Gespielt ab (JJJJ-MM-TT):</translation>
+    </message>
+    <message>
+        <source>Played until:</source>
+        <translation>Gespielt bis:</translation>
+    </message>
+    <message>
+        <source>Either</source>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>Any way</source>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>By resignation</source>
+        <translation>Durch Aufgabe</translation>
+    </message>
+    <message>
+        <source>By points</source>
+        <translation>Nach Punkten</translation>
+    </message>
+    <message>
+        <source>Winner:</source>
+        <translation>Sieger:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Gewonnen:</translation>
+    </message>
+    <message>
+        <source>Komi:</source>
+        <translation>Komi:</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Board size:</source>
+        <translation>Brettgröße:</translation>
+    </message>
+    <message>
+        <source>Words in the comments:</source>
+        <translation>Wörter in den Kommentaren:</translation>
+    </message>
+    <message>
+        <source>Find Games</source>
+        <translation>Partien suchen</translation>
+    </message>
+    <message>
+        <source>Drag a Region on the Board</source>
+        <translation>Bereich auf dem Brett ziehen</translation>
+    </message>
+    <message>
+        <source>Whole Board</source>
+        <translation>Ganzes Brett</translation>
+    </message>
+    <message>
+        <source>In all eight orientations</source>
+        <translation>In allen acht Lagen</translation>
+    </message>
+    <message>
+        <source>Also with the colours swapped</source>
+        <translation>Auch mit vertauschten Farben</translation>
+    </message>
+    <message>
+        <source>The region anywhere on the board</source>
+        <translation>Der Bereich an beliebiger Stelle</translation>
+    </message>
+    <message>
+        <source>Only in the games the game info found</source>
+        <translation>Nur in den nach Partieinfo gefundenen Partien</translation>
+    </message>
+    <message>
+        <source>Search Position</source>
+        <translation>Stellung suchen</translation>
+    </message>
+    <message>
+        <source>The position is the board as the window shows it: any step of a game, or stones set up in Edit Mode. Points marked with a cross (MA) count as any.</source>
+        <translation>Die Stellung ist das Brett, wie das Fenster es zeigt: jeder Zug einer Partie oder im Bearbeitungsmodus gesetzte Steine. Mit einem Kreuz (MA) markierte Punkte gelten als beliebig.</translation>
+    </message>
+    <message>
+        <source>Region: the whole board</source>
+        <translation>Bereich: das ganze Brett</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>Bereich: %1</translation>
+    </message>
+    <message>
+        <source>Indexing...</source>
+        <translation>Erfasse...</translation>
+    </message>
+    <message>
+        <source>%1 files new, %2 changed, %3 removed, %4 as they were%5</source>
+        <translation>%1 Dateien neu, %2 geändert, %3 entfernt, %4 unverändert%5</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation>; abgebrochen</translation>
+    </message>
+    <message>
+        <source>Games found: %1</source>
+        <translation>Gefundene Partien: %1</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>Lese die Partiesammlung...</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche...</translation>
+    </message>
+    <message>
+        <source>Found in %1 games (%2 places)</source>
+        <translation>Gefunden in %1 Partien (%2 Stellen)</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMoves</name>
+    <message>
+        <source>Library Moves</source>
+        <translation>Züge der Partiesammlung</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Buchstabe</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partien</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>Lese die Partiesammlung...</translation>
+    </message>
+    <message>
+        <source>This position is in %1 of the library&apos;s %2 games.</source>
+        <translation>Diese Stellung steht in %1 der %2 Partien der Sammlung.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2548,14 @@ Als SGF: %3</translation>
     <message>
         <source>Print &amp;Diagrams...</source>
         <translation>Diagramme d&amp;rucken...</translation>
+    </message>
+    <message>
+        <source>Li&amp;brary...</source>
+        <translation>Partiesa&amp;mmlung...</translation>
+    </message>
+    <message>
+        <source>Library &amp;Moves</source>
+        <translation>Züge der Partiesa&amp;mmlung</translation>
     </message>
 </context>
 <context>

@@ -188,10 +188,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--convert と共に: 図の最後の手（既定: 最終手）。</translation>
     </message>
     <message>
-        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8.</source>
-        <translation>--convert と共に: 図が示す盤の部分: whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right、または C3:H8 のような二つの角。</translation>
-    </message>
-    <message>
         <source>R</source>
         <translation>R</translation>
     </message>
@@ -246,6 +242,46 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper には a4 か letter が必要です（&apos;%1&apos; ではなく）</translation>
+    </message>
+    <message>
+        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8. With --library find: the part of the board searched, two corners (default: the whole board).</source>
+        <translation>--convert と共に: 図が示す盤の部分: whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right、または C3:H8 のような二つの角。--library find と共に: 探す盤の部分を二つの隅で指定します (既定: 盤全体)。</translation>
+    </message>
+    <message>
+        <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
+        <translation>対局ライブラリをウィンドウなしで使います: &apos;add DIR&apos; はフォルダーを加えてその対局を索引に入れ、&apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; はその局面に至る対局と、その後に打たれた手を表示します。</translation>
+    </message>
+    <message>
+        <source>add|find</source>
+        <translation>add|find</translation>
+    </message>
+    <message>
+        <source>With --library find: the region anywhere on the board.</source>
+        <translation>--library find と共に: 範囲を盤上のどこにあってもよいとします。</translation>
+    </message>
+    <message>
+        <source>--library and --convert go apart</source>
+        <translation>--library と --convert は同時に使えません</translation>
+    </message>
+    <message>
+        <source>--library add takes one folder</source>
+        <translation>--library add にはフォルダーを一つ指定します</translation>
+    </message>
+    <message>
+        <source>--step, --region and --anywhere go with --library find</source>
+        <translation>--step、--region、--anywhere は --library find と共に使います</translation>
+    </message>
+    <message>
+        <source>--library find takes one game file</source>
+        <translation>--library find には対局ファイルを一つ指定します</translation>
+    </message>
+    <message>
+        <source>--library wants add or find, not &apos;%1&apos;</source>
+        <translation>--library には add か find を指定します (&apos;%1&apos; ではなく)</translation>
+    </message>
+    <message>
+        <source>--anywhere goes with --library find</source>
+        <translation>--anywhere は --library find と共に使います</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1392,58 @@ SGF として: %3</translation>
         <source>Komi %1</source>
         <translation>コミ %1</translation>
     </message>
+    <message>
+        <source>a set-up stone at line %1 is off the board; the line stops there</source>
+        <translation>%1 行目の置き石が盤の外にあります。その手順はそこで終わります</translation>
+    </message>
+    <message>
+        <source>a node at line %1 holds moves of both colours; the line stops there</source>
+        <translation>%1 行目のノードに黒白両方の手があります。その手順はそこで終わります</translation>
+    </message>
+    <message>
+        <source>the move at line %1 is not a point of the board; the line stops there</source>
+        <translation>%1 行目の手は盤上の点ではありません。その手順はそこで終わります</translation>
+    </message>
+    <message>
+        <source>a board of %1 lines is not searched</source>
+        <translation>%1 路の盤は検索されません</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2 (%3)</source>
+        <translation>ライブラリの索引 %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2</source>
+        <translation>ライブラリの索引 %1: %2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was moved to %1 and is built again.</source>
+        <translation>ライブラリの索引が読めなかったため、%1 に移して作り直します。</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>壊れています</translation>
+    </message>
+    <message>
+        <source>is of another version</source>
+        <translation>別の版のものです</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>is not open</source>
+        <translation>開かれていません</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1624,6 +1712,284 @@ SGF として: %3</translation>
     <message>
         <source>The help pages were not found in %1.</source>
         <translation>%1 にヘルプページが見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryDialog</name>
+    <message>
+        <source>Library</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>対局情報</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Show All Hits</source>
+        <translation>すべての結果を表示</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>棋戦</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手数</translation>
+    </message>
+    <message>
+        <source>Found at</source>
+        <translation>見つかった手</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>記号</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>対局数</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黒勝ち</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白勝ち</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>フォルダーを追加...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再走査</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Files not read, or read in part:</source>
+        <translation>読めなかった、または一部だけ読めたファイル:</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>対局者:</translation>
+    </message>
+    <message>
+        <source>Black:</source>
+        <translation>黒:</translation>
+    </message>
+    <message>
+        <source>White:</source>
+        <translation>白:</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>棋戦:</translation>
+    </message>
+    <message>
+        <source>Played from (YYYY-MM-DD):</source>
+        <translation>対局日 (YYYY-MM-DD) から:</translation>
+    </message>
+    <message>
+        <source>Played until:</source>
+        <translation>まで:</translation>
+    </message>
+    <message>
+        <source>Either</source>
+        <translation>どちらでも</translation>
+    </message>
+    <message>
+        <source>Any way</source>
+        <translation>どのようにでも</translation>
+    </message>
+    <message>
+        <source>By resignation</source>
+        <translation>中押し</translation>
+    </message>
+    <message>
+        <source>By points</source>
+        <translation>目数</translation>
+    </message>
+    <message>
+        <source>Winner:</source>
+        <translation>勝者:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>勝ち方:</translation>
+    </message>
+    <message>
+        <source>Komi:</source>
+        <translation>コミ:</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>置き石:</translation>
+    </message>
+    <message>
+        <source>Board size:</source>
+        <translation>盤の大きさ:</translation>
+    </message>
+    <message>
+        <source>Words in the comments:</source>
+        <translation>コメント中の語:</translation>
+    </message>
+    <message>
+        <source>Find Games</source>
+        <translation>対局を探す</translation>
+    </message>
+    <message>
+        <source>Drag a Region on the Board</source>
+        <translation>盤上で範囲をドラッグ</translation>
+    </message>
+    <message>
+        <source>Whole Board</source>
+        <translation>盤全体</translation>
+    </message>
+    <message>
+        <source>In all eight orientations</source>
+        <translation>八つの向きすべてで</translation>
+    </message>
+    <message>
+        <source>Also with the colours swapped</source>
+        <translation>黒白を入れ替えても</translation>
+    </message>
+    <message>
+        <source>The region anywhere on the board</source>
+        <translation>範囲は盤上のどこでも</translation>
+    </message>
+    <message>
+        <source>Only in the games the game info found</source>
+        <translation>対局情報で見つけた対局だけで</translation>
+    </message>
+    <message>
+        <source>Search Position</source>
+        <translation>局面を検索</translation>
+    </message>
+    <message>
+        <source>The position is the board as the window shows it: any step of a game, or stones set up in Edit Mode. Points marked with a cross (MA) count as any.</source>
+        <translation>局面はウィンドウに表示されている盤です。対局のどの手でも、編集モードで置いた石でもかまいません。× 印 (MA) の点は何でもよい点として扱います。</translation>
+    </message>
+    <message>
+        <source>Region: the whole board</source>
+        <translation>範囲: 盤全体</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>範囲: %1</translation>
+    </message>
+    <message>
+        <source>Indexing...</source>
+        <translation>索引を作成中...</translation>
+    </message>
+    <message>
+        <source>%1 files new, %2 changed, %3 removed, %4 as they were%5</source>
+        <translation>新規 %1、変更 %2、削除 %3、変更なし %4 ファイル%5</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation>(キャンセルしました)</translation>
+    </message>
+    <message>
+        <source>Games found: %1</source>
+        <translation>見つかった対局: %1</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>ライブラリを読み込み中...</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>Found in %1 games (%2 places)</source>
+        <translation>%1 局で見つかりました (%2 か所)</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMoves</name>
+    <message>
+        <source>Library Moves</source>
+        <translation>ライブラリの手</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>記号</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>対局数</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黒勝ち</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白勝ち</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>ライブラリを読み込み中...</translation>
+    </message>
+    <message>
+        <source>This position is in %1 of the library&apos;s %2 games.</source>
+        <translation>この局面はライブラリの %2 局のうち %1 局にあります。</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2548,14 @@ SGF として: %3</translation>
     <message>
         <source>Print &amp;Diagrams...</source>
         <translation>図を印刷(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Li&amp;brary...</source>
+        <translation>ライブラリ(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Library &amp;Moves</source>
+        <translation>ライブラリの手(&amp;M)</translation>
     </message>
 </context>
 <context>

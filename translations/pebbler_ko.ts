@@ -188,10 +188,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>--convert와 함께: 기보도의 마지막 수(기본: 마지막 수).</translation>
     </message>
     <message>
-        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8.</source>
-        <translation>--convert와 함께: 기보도가 보여 줄 판의 부분: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, 또는 C3:H8 같은 두 모서리.</translation>
-    </message>
-    <message>
         <source>R</source>
         <translation>R</translation>
     </message>
@@ -246,6 +242,46 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper에는 a4 또는 letter가 필요합니다(&apos;%1&apos;이 아니라)</translation>
+    </message>
+    <message>
+        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8. With --library find: the part of the board searched, two corners (default: the whole board).</source>
+        <translation>--convert와 함께: 기보도가 보여 줄 판의 부분: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, 또는 C3:H8 같은 두 모서리. --library find와 함께: 찾을 바둑판의 부분, 두 모서리 (기본: 바둑판 전체).</translation>
+    </message>
+    <message>
+        <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
+        <translation>창 없이 대국 라이브러리를 씁니다: &apos;add DIR&apos;는 폴더를 더하고 그 대국을 색인하며, &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos;는 그 국면에 이른 대국과 그다음 수를 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>add|find</source>
+        <translation>add|find</translation>
+    </message>
+    <message>
+        <source>With --library find: the region anywhere on the board.</source>
+        <translation>--library find와 함께: 영역이 바둑판 어디에 있어도 됩니다.</translation>
+    </message>
+    <message>
+        <source>--library and --convert go apart</source>
+        <translation>--library와 --convert는 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>--library add takes one folder</source>
+        <translation>--library add에는 폴더 하나를 줍니다</translation>
+    </message>
+    <message>
+        <source>--step, --region and --anywhere go with --library find</source>
+        <translation>--step, --region, --anywhere는 --library find와 함께 씁니다</translation>
+    </message>
+    <message>
+        <source>--library find takes one game file</source>
+        <translation>--library find에는 대국 파일 하나를 줍니다</translation>
+    </message>
+    <message>
+        <source>--library wants add or find, not &apos;%1&apos;</source>
+        <translation>--library에는 &apos;%1&apos;이 아니라 add나 find를 줍니다</translation>
+    </message>
+    <message>
+        <source>--anywhere goes with --library find</source>
+        <translation>--anywhere는 --library find와 함께 씁니다</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1392,58 @@ SGF로 읽으면: %3</translation>
         <source>Komi %1</source>
         <translation>덤 %1</translation>
     </message>
+    <message>
+        <source>a set-up stone at line %1 is off the board; the line stops there</source>
+        <translation>%1번째 줄의 배치 돌이 바둑판 밖에 있습니다. 그 수순은 거기서 끝납니다</translation>
+    </message>
+    <message>
+        <source>a node at line %1 holds moves of both colours; the line stops there</source>
+        <translation>%1번째 줄의 노드에 흑백 두 수가 모두 있습니다. 그 수순은 거기서 끝납니다</translation>
+    </message>
+    <message>
+        <source>the move at line %1 is not a point of the board; the line stops there</source>
+        <translation>%1번째 줄의 수는 바둑판의 점이 아닙니다. 그 수순은 거기서 끝납니다</translation>
+    </message>
+    <message>
+        <source>a board of %1 lines is not searched</source>
+        <translation>%1줄 바둑판은 검색하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2 (%3)</source>
+        <translation>라이브러리 색인 %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2</source>
+        <translation>라이브러리 색인 %1: %2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was moved to %1 and is built again.</source>
+        <translation>라이브러리 색인을 읽을 수 없어 %1(으)로 옮기고 다시 만듭니다.</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>손상되었습니다</translation>
+    </message>
+    <message>
+        <source>is of another version</source>
+        <translation>다른 버전의 것입니다</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>is not open</source>
+        <translation>열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>쓸 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1624,6 +1712,284 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>The help pages were not found in %1.</source>
         <translation>%1에서 도움말 페이지를 찾지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryDialog</name>
+    <message>
+        <source>Library</source>
+        <translation>라이브러리</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>대국 정보</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>국면</translation>
+    </message>
+    <message>
+        <source>Show All Hits</source>
+        <translation>모든 결과 보기</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>흑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>백</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>기전</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>결과</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>Found at</source>
+        <translation>찾은 수</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>기호</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>대국 수</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>흑 승</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>백 승</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>기간</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>폴더 추가...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 읽기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Files not read, or read in part:</source>
+        <translation>읽지 못했거나 일부만 읽은 파일:</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>대국자:</translation>
+    </message>
+    <message>
+        <source>Black:</source>
+        <translation>흑:</translation>
+    </message>
+    <message>
+        <source>White:</source>
+        <translation>백:</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>기전:</translation>
+    </message>
+    <message>
+        <source>Played from (YYYY-MM-DD):</source>
+        <translation>대국일 (YYYY-MM-DD)부터:</translation>
+    </message>
+    <message>
+        <source>Played until:</source>
+        <translation>까지:</translation>
+    </message>
+    <message>
+        <source>Either</source>
+        <translation>어느 쪽이든</translation>
+    </message>
+    <message>
+        <source>Any way</source>
+        <translation>어떻게든</translation>
+    </message>
+    <message>
+        <source>By resignation</source>
+        <translation>불계</translation>
+    </message>
+    <message>
+        <source>By points</source>
+        <translation>집 수</translation>
+    </message>
+    <message>
+        <source>Winner:</source>
+        <translation>승자:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>이긴 방법:</translation>
+    </message>
+    <message>
+        <source>Komi:</source>
+        <translation>덤:</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>접바둑:</translation>
+    </message>
+    <message>
+        <source>Board size:</source>
+        <translation>바둑판 크기:</translation>
+    </message>
+    <message>
+        <source>Words in the comments:</source>
+        <translation>설명 속 낱말:</translation>
+    </message>
+    <message>
+        <source>Find Games</source>
+        <translation>대국 찾기</translation>
+    </message>
+    <message>
+        <source>Drag a Region on the Board</source>
+        <translation>바둑판에서 영역 끌기</translation>
+    </message>
+    <message>
+        <source>Whole Board</source>
+        <translation>바둑판 전체</translation>
+    </message>
+    <message>
+        <source>In all eight orientations</source>
+        <translation>여덟 방향 모두에서</translation>
+    </message>
+    <message>
+        <source>Also with the colours swapped</source>
+        <translation>흑백을 바꾸어서도</translation>
+    </message>
+    <message>
+        <source>The region anywhere on the board</source>
+        <translation>영역은 바둑판 어디든</translation>
+    </message>
+    <message>
+        <source>Only in the games the game info found</source>
+        <translation>대국 정보로 찾은 대국에서만</translation>
+    </message>
+    <message>
+        <source>Search Position</source>
+        <translation>국면 검색</translation>
+    </message>
+    <message>
+        <source>The position is the board as the window shows it: any step of a game, or stones set up in Edit Mode. Points marked with a cross (MA) count as any.</source>
+        <translation>국면은 창에 보이는 바둑판입니다. 대국의 어느 수든, 편집 모드에서 놓은 돌이든 됩니다. X 표시(MA)가 있는 점은 무엇이든 되는 점으로 칩니다.</translation>
+    </message>
+    <message>
+        <source>Region: the whole board</source>
+        <translation>영역: 바둑판 전체</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>영역: %1</translation>
+    </message>
+    <message>
+        <source>Indexing...</source>
+        <translation>색인하는 중...</translation>
+    </message>
+    <message>
+        <source>%1 files new, %2 changed, %3 removed, %4 as they were%5</source>
+        <translation>새 파일 %1, 바뀐 파일 %2, 지운 파일 %3, 그대로인 파일 %4%5</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation>; 취소됨</translation>
+    </message>
+    <message>
+        <source>Games found: %1</source>
+        <translation>찾은 대국: %1</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>라이브러리를 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>검색하는 중...</translation>
+    </message>
+    <message>
+        <source>Found in %1 games (%2 places)</source>
+        <translation>%1개 대국에서 찾았습니다 (%2곳)</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMoves</name>
+    <message>
+        <source>Library Moves</source>
+        <translation>라이브러리의 수</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>기호</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>대국 수</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>흑 승</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>백 승</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>라이브러리를 읽는 중...</translation>
+    </message>
+    <message>
+        <source>This position is in %1 of the library&apos;s %2 games.</source>
+        <translation>이 국면은 라이브러리의 대국 %2개 가운데 %1개에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>흑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>백</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2548,14 @@ SGF로 읽으면: %3</translation>
     <message>
         <source>Print &amp;Diagrams...</source>
         <translation>기보도 인쇄(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Li&amp;brary...</source>
+        <translation>라이브러리(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Library &amp;Moves</source>
+        <translation>라이브러리의 수(&amp;M)</translation>
     </message>
 </context>
 <context>

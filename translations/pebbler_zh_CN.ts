@@ -188,10 +188,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>与 --convert 一起：棋谱图的最后一手（默认：最后一手）。</translation>
     </message>
     <message>
-        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8.</source>
-        <translation>与 --convert 一起：棋谱图显示的棋盘部分：whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right，或如 C3:H8 的两个角。</translation>
-    </message>
-    <message>
         <source>R</source>
         <translation>R</translation>
     </message>
@@ -246,6 +242,46 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper 需要 a4 或 letter，而不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8. With --library find: the part of the board searched, two corners (default: the whole board).</source>
+        <translation>与 --convert 一起：棋谱图显示的棋盘部分：whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right，或如 C3:H8 的两个角。与 --library find 一起使用：要搜索的棋盘区域，用两个角表示（默认：整个棋盘）。</translation>
+    </message>
+    <message>
+        <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
+        <translation>不开窗口使用棋谱库：&apos;add DIR&apos; 添加文件夹并为其中的对局建立索引；&apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; 列出到达该局面的对局以及之后的着法。</translation>
+    </message>
+    <message>
+        <source>add|find</source>
+        <translation>add|find</translation>
+    </message>
+    <message>
+        <source>With --library find: the region anywhere on the board.</source>
+        <translation>与 --library find 一起使用：该区域可位于棋盘任何位置。</translation>
+    </message>
+    <message>
+        <source>--library and --convert go apart</source>
+        <translation>--library 与 --convert 不能同时使用</translation>
+    </message>
+    <message>
+        <source>--library add takes one folder</source>
+        <translation>--library add 需要一个文件夹</translation>
+    </message>
+    <message>
+        <source>--step, --region and --anywhere go with --library find</source>
+        <translation>--step、--region 和 --anywhere 需与 --library find 一起使用</translation>
+    </message>
+    <message>
+        <source>--library find takes one game file</source>
+        <translation>--library find 需要一个对局文件</translation>
+    </message>
+    <message>
+        <source>--library wants add or find, not &apos;%1&apos;</source>
+        <translation>--library 需要 add 或 find，而不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--anywhere goes with --library find</source>
+        <translation>--anywhere 需与 --library find 一起使用</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1392,58 @@ As SGF: %3</source>
         <source>Komi %1</source>
         <translation>贴目 %1</translation>
     </message>
+    <message>
+        <source>a set-up stone at line %1 is off the board; the line stops there</source>
+        <translation>第 %1 行的摆放棋子在棋盘之外；该变化到此为止</translation>
+    </message>
+    <message>
+        <source>a node at line %1 holds moves of both colours; the line stops there</source>
+        <translation>第 %1 行的节点同时含有黑白两方的着法；该变化到此为止</translation>
+    </message>
+    <message>
+        <source>the move at line %1 is not a point of the board; the line stops there</source>
+        <translation>第 %1 行的着法不是棋盘上的点；该变化到此为止</translation>
+    </message>
+    <message>
+        <source>a board of %1 lines is not searched</source>
+        <translation>%1 路棋盘不参与搜索</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2 (%3)</source>
+        <translation>棋谱库的索引 %1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2</source>
+        <translation>棋谱库的索引 %1：%2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was moved to %1 and is built again.</source>
+        <translation>无法读取棋谱库的索引；已将其移至 %1 并重新建立。</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>已损坏</translation>
+    </message>
+    <message>
+        <source>is of another version</source>
+        <translation>属于另一个版本</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>is not open</source>
+        <translation>未打开</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>无法写入</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1624,6 +1712,284 @@ As SGF: %3</source>
     <message>
         <source>The help pages were not found in %1.</source>
         <translation>在 %1 中找不到帮助页面。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryDialog</name>
+    <message>
+        <source>Library</source>
+        <translation>棋谱库</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>对局信息</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Show All Hits</source>
+        <translation>显示全部结果</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>赛事</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手数</translation>
+    </message>
+    <message>
+        <source>Found at</source>
+        <translation>出现于</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>着法</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>对局数</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黑胜</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白胜</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日期范围</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>添加文件夹...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Files not read, or read in part:</source>
+        <translation>未读取或只读取了一部分的文件：</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>棋手：</translation>
+    </message>
+    <message>
+        <source>Black:</source>
+        <translation>黑方：</translation>
+    </message>
+    <message>
+        <source>White:</source>
+        <translation>白方：</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>赛事：</translation>
+    </message>
+    <message>
+        <source>Played from (YYYY-MM-DD):</source>
+        <translation>对局日期从 (YYYY-MM-DD)：</translation>
+    </message>
+    <message>
+        <source>Played until:</source>
+        <translation>至：</translation>
+    </message>
+    <message>
+        <source>Either</source>
+        <translation>任一方</translation>
+    </message>
+    <message>
+        <source>Any way</source>
+        <translation>任何方式</translation>
+    </message>
+    <message>
+        <source>By resignation</source>
+        <translation>中盘胜</translation>
+    </message>
+    <message>
+        <source>By points</source>
+        <translation>计点</translation>
+    </message>
+    <message>
+        <source>Winner:</source>
+        <translation>胜方：</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>胜法：</translation>
+    </message>
+    <message>
+        <source>Komi:</source>
+        <translation>贴目：</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>让子：</translation>
+    </message>
+    <message>
+        <source>Board size:</source>
+        <translation>棋盘大小：</translation>
+    </message>
+    <message>
+        <source>Words in the comments:</source>
+        <translation>评论中的词：</translation>
+    </message>
+    <message>
+        <source>Find Games</source>
+        <translation>查找对局</translation>
+    </message>
+    <message>
+        <source>Drag a Region on the Board</source>
+        <translation>在棋盘上拖出区域</translation>
+    </message>
+    <message>
+        <source>Whole Board</source>
+        <translation>整个棋盘</translation>
+    </message>
+    <message>
+        <source>In all eight orientations</source>
+        <translation>所有八种方向</translation>
+    </message>
+    <message>
+        <source>Also with the colours swapped</source>
+        <translation>也包括黑白互换</translation>
+    </message>
+    <message>
+        <source>The region anywhere on the board</source>
+        <translation>区域可在棋盘任何位置</translation>
+    </message>
+    <message>
+        <source>Only in the games the game info found</source>
+        <translation>仅在按对局信息找到的对局中</translation>
+    </message>
+    <message>
+        <source>Search Position</source>
+        <translation>搜索局面</translation>
+    </message>
+    <message>
+        <source>The position is the board as the window shows it: any step of a game, or stones set up in Edit Mode. Points marked with a cross (MA) count as any.</source>
+        <translation>局面即窗口中显示的棋盘：对局的任一手，或在编辑模式中摆放的棋子。用叉号（MA）标记的点视为任意。</translation>
+    </message>
+    <message>
+        <source>Region: the whole board</source>
+        <translation>区域：整个棋盘</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>区域：%1</translation>
+    </message>
+    <message>
+        <source>Indexing...</source>
+        <translation>正在建立索引...</translation>
+    </message>
+    <message>
+        <source>%1 files new, %2 changed, %3 removed, %4 as they were%5</source>
+        <translation>新文件 %1 个，已更改 %2 个，已移除 %3 个，未变 %4 个%5</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation>；已取消</translation>
+    </message>
+    <message>
+        <source>Games found: %1</source>
+        <translation>找到的对局：%1</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>正在读取棋谱库...</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>正在搜索...</translation>
+    </message>
+    <message>
+        <source>Found in %1 games (%2 places)</source>
+        <translation>在 %1 局中找到（%2 处）</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMoves</name>
+    <message>
+        <source>Library Moves</source>
+        <translation>棋谱库着法</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>着法</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>对局数</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黑胜</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白胜</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>正在读取棋谱库...</translation>
+    </message>
+    <message>
+        <source>This position is in %1 of the library&apos;s %2 games.</source>
+        <translation>该局面出现在棋谱库 %2 局中的 %1 局里。</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2548,14 @@ As SGF: %3</source>
     <message>
         <source>Print &amp;Diagrams...</source>
         <translation>打印棋谱图(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Li&amp;brary...</source>
+        <translation>棋谱库(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Library &amp;Moves</source>
+        <translation>棋谱库着法(&amp;M)</translation>
     </message>
 </context>
 <context>

@@ -188,10 +188,6 @@ Try &apos;pebbler --help&apos;.</source>
         <translation>與 --convert 一起：棋譜圖的最後一手（預設：最後一手）。</translation>
     </message>
     <message>
-        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8.</source>
-        <translation>與 --convert 一起：棋譜圖顯示的棋盤部分：whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right，或如 C3:H8 的兩個角。</translation>
-    </message>
-    <message>
         <source>R</source>
         <translation>R</translation>
     </message>
@@ -246,6 +242,46 @@ Try &apos;pebbler --help&apos;.</source>
     <message>
         <source>--paper wants a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper 需要 a4 或 letter，而不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>With --convert: the part of the board a diagram shows: whole, top-left, top-right, bottom-left, bottom-right, top, bottom, left, right, or two corners as C3:H8. With --library find: the part of the board searched, two corners (default: the whole board).</source>
+        <translation>與 --convert 一起：棋譜圖顯示的棋盤部分：whole、top-left、top-right、bottom-left、bottom-right、top、bottom、left、right，或如 C3:H8 的兩個角。與 --library find 一起使用：要搜尋的棋盤區域，以兩個角表示（預設：整個棋盤）。</translation>
+    </message>
+    <message>
+        <source>The library of games, without a window: &apos;add DIR&apos; adds a folder and indexes its games; &apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; prints the games that reach that board and what came next.</source>
+        <translation>不開視窗使用棋譜庫：&apos;add DIR&apos; 加入資料夾並為其中的對局建立索引；&apos;find FILE.sgf --step N [--region C3:G7] [--anywhere]&apos; 列出到達該局面的對局以及之後的著法。</translation>
+    </message>
+    <message>
+        <source>add|find</source>
+        <translation>add|find</translation>
+    </message>
+    <message>
+        <source>With --library find: the region anywhere on the board.</source>
+        <translation>與 --library find 一起使用：該區域可位於棋盤任何位置。</translation>
+    </message>
+    <message>
+        <source>--library and --convert go apart</source>
+        <translation>--library 與 --convert 不能同時使用</translation>
+    </message>
+    <message>
+        <source>--library add takes one folder</source>
+        <translation>--library add 需要一個資料夾</translation>
+    </message>
+    <message>
+        <source>--step, --region and --anywhere go with --library find</source>
+        <translation>--step、--region 和 --anywhere 需與 --library find 一起使用</translation>
+    </message>
+    <message>
+        <source>--library find takes one game file</source>
+        <translation>--library find 需要一個對局檔案</translation>
+    </message>
+    <message>
+        <source>--library wants add or find, not &apos;%1&apos;</source>
+        <translation>--library 需要 add 或 find，而不是 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--anywhere goes with --library find</source>
+        <translation>--anywhere 需與 --library find 一起使用</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1392,58 @@ As SGF: %3</source>
         <source>Komi %1</source>
         <translation>貼目 %1</translation>
     </message>
+    <message>
+        <source>a set-up stone at line %1 is off the board; the line stops there</source>
+        <translation>第 %1 行的擺放棋子在棋盤之外；該變化到此為止</translation>
+    </message>
+    <message>
+        <source>a node at line %1 holds moves of both colours; the line stops there</source>
+        <translation>第 %1 行的節點同時含有黑白兩方的著法；該變化到此為止</translation>
+    </message>
+    <message>
+        <source>the move at line %1 is not a point of the board; the line stops there</source>
+        <translation>第 %1 行的著法不是棋盤上的點；該變化到此為止</translation>
+    </message>
+    <message>
+        <source>a board of %1 lines is not searched</source>
+        <translation>%1 路棋盤不參與搜尋</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2 (%3)</source>
+        <translation>棋譜庫的索引 %1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>the library&apos;s index %1: %2</source>
+        <translation>棋譜庫的索引 %1：%2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was moved to %1 and is built again.</source>
+        <translation>無法讀取棋譜庫的索引；已將其移至 %1 並重新建立。</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>無法開啟</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>已損壞</translation>
+    </message>
+    <message>
+        <source>is of another version</source>
+        <translation>屬於另一個版本</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>不是資料夾</translation>
+    </message>
+    <message>
+        <source>is not open</source>
+        <translation>未開啟</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>無法寫入</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoDialog</name>
@@ -1624,6 +1712,284 @@ As SGF: %3</source>
     <message>
         <source>The help pages were not found in %1.</source>
         <translation>在 %1 中找不到說明頁面。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryDialog</name>
+    <message>
+        <source>Library</source>
+        <translation>棋譜庫</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>Game Info</source>
+        <translation>對局資訊</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Show All Hits</source>
+        <translation>顯示全部結果</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>賽事</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手數</translation>
+    </message>
+    <message>
+        <source>Found at</source>
+        <translation>出現於</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>著法</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>對局數</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黑勝</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白勝</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日期範圍</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>加入資料夾...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Files not read, or read in part:</source>
+        <translation>未讀取或只讀取了一部分的檔案：</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>加入資料夾</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>棋手：</translation>
+    </message>
+    <message>
+        <source>Black:</source>
+        <translation>黑方：</translation>
+    </message>
+    <message>
+        <source>White:</source>
+        <translation>白方：</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>賽事：</translation>
+    </message>
+    <message>
+        <source>Played from (YYYY-MM-DD):</source>
+        <translation>對局日期從 (YYYY-MM-DD)：</translation>
+    </message>
+    <message>
+        <source>Played until:</source>
+        <translation>至：</translation>
+    </message>
+    <message>
+        <source>Either</source>
+        <translation>任一方</translation>
+    </message>
+    <message>
+        <source>Any way</source>
+        <translation>任何方式</translation>
+    </message>
+    <message>
+        <source>By resignation</source>
+        <translation>中盤勝</translation>
+    </message>
+    <message>
+        <source>By points</source>
+        <translation>計點</translation>
+    </message>
+    <message>
+        <source>Winner:</source>
+        <translation>勝方：</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>勝法：</translation>
+    </message>
+    <message>
+        <source>Komi:</source>
+        <translation>貼目：</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>讓子：</translation>
+    </message>
+    <message>
+        <source>Board size:</source>
+        <translation>棋盤大小：</translation>
+    </message>
+    <message>
+        <source>Words in the comments:</source>
+        <translation>評論中的詞：</translation>
+    </message>
+    <message>
+        <source>Find Games</source>
+        <translation>尋找對局</translation>
+    </message>
+    <message>
+        <source>Drag a Region on the Board</source>
+        <translation>在棋盤上拖出區域</translation>
+    </message>
+    <message>
+        <source>Whole Board</source>
+        <translation>整個棋盤</translation>
+    </message>
+    <message>
+        <source>In all eight orientations</source>
+        <translation>所有八種方向</translation>
+    </message>
+    <message>
+        <source>Also with the colours swapped</source>
+        <translation>也包括黑白互換</translation>
+    </message>
+    <message>
+        <source>The region anywhere on the board</source>
+        <translation>區域可在棋盤任何位置</translation>
+    </message>
+    <message>
+        <source>Only in the games the game info found</source>
+        <translation>僅在依對局資訊找到的對局中</translation>
+    </message>
+    <message>
+        <source>Search Position</source>
+        <translation>搜尋局面</translation>
+    </message>
+    <message>
+        <source>The position is the board as the window shows it: any step of a game, or stones set up in Edit Mode. Points marked with a cross (MA) count as any.</source>
+        <translation>局面即視窗中顯示的棋盤：對局的任一手，或在編輯模式中擺放的棋子。以叉號（MA）標記的點視為任意。</translation>
+    </message>
+    <message>
+        <source>Region: the whole board</source>
+        <translation>區域：整個棋盤</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>區域：%1</translation>
+    </message>
+    <message>
+        <source>Indexing...</source>
+        <translation>正在建立索引...</translation>
+    </message>
+    <message>
+        <source>%1 files new, %2 changed, %3 removed, %4 as they were%5</source>
+        <translation>新檔案 %1 個，已變更 %2 個，已移除 %3 個，未變 %4 個%5</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation>；已取消</translation>
+    </message>
+    <message>
+        <source>Games found: %1</source>
+        <translation>找到的對局：%1</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>正在讀取棋譜庫...</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>正在搜尋...</translation>
+    </message>
+    <message>
+        <source>Found in %1 games (%2 places)</source>
+        <translation>在 %1 局中找到（%2 處）</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMoves</name>
+    <message>
+        <source>Library Moves</source>
+        <translation>棋譜庫著法</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>著法</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>對局數</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>黑勝</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>白勝</translation>
+    </message>
+    <message>
+        <source>Reading the library...</source>
+        <translation>正在讀取棋譜庫...</translation>
+    </message>
+    <message>
+        <source>This position is in %1 of the library&apos;s %2 games.</source>
+        <translation>該局面出現在棋譜庫 %2 局中的 %1 局裡。</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2548,14 @@ As SGF: %3</source>
     <message>
         <source>Print &amp;Diagrams...</source>
         <translation>列印棋譜圖(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Li&amp;brary...</source>
+        <translation>棋譜庫(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Library &amp;Moves</source>
+        <translation>棋譜庫著法(&amp;M)</translation>
     </message>
 </context>
 <context>

@@ -11,9 +11,10 @@ expected_files() {
     echo lib/pebbler/modules/pebbler-sound.so
     echo lib/pebbler/PebblerHelp.chm
     for lang in de ja ko zh_CN zh_TW; do echo "lib/pebbler/PebblerHelp_$lang.chm"; done
-    for page in index newgame play undo endgame clock files view keys computer diagrams; do
+    for page in index newgame play undo endgame clock files view keys computer diagrams library; do
         echo "lib/pebbler/help/$page.html"
     done
+    echo lib/pebbler/help/library.png
     echo lib/pebbler/help/pebbler.css
     echo lib/pebbler/help/diagram.png
     for lang in de ja ko zh_CN zh_TW; do

@@ -121,9 +121,10 @@ TEST_F(FileCommands, CommentPaneFollowsTheShownStep) {
     QStringList items;
     for (QAction* a : form->viewMenu->actions()) items << a->text();
     EXPECT_EQ(items.first(2), QStringList({"&Semitransparent ", "Numbers"}));
-    // The game tree's picture is appended after it, and then the review's items.
-    EXPECT_EQ(items.mid(items.size() - 5),
-              QStringList({"&Comments", "&Game Tree", "", "Score Gra&ph", "Show &Estimated Territory"}));
+    // The game tree's picture is appended after it, then the review's items, then the
+    // library's explorer.
+    EXPECT_EQ(items.mid(items.size() - 6), QStringList({"&Comments", "&Game Tree", "", "Score Gra&ph",
+                                                        "Show &Estimated Territory", "Library &Moves"}));
     EXPECT_TRUE(tree.actionComments->isChecked());
     EXPECT_TRUE(tree.Comments->isVisible());
     tree.actionComments->trigger();

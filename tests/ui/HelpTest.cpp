@@ -109,7 +109,7 @@ TEST(HelpPages, InstalledBesideTheHelpFile) {
     EXPECT_EQ(QFileInfo(pages.path()).absolutePath(), QFileInfo(MainWindow::helpFilePath()).absolutePath());
     for (const char* page : {"index.html", "newgame.html", "play.html", "undo.html", "endgame.html",
                              "clock.html", "files.html", "view.html", "keys.html", "pebbler.css",
-                             "diagrams.html", "diagram.png"})
+                             "diagrams.html", "diagram.png", "library.html", "library.png"})
         EXPECT_TRUE(pages.exists(QString::fromLatin1(page))) << page;
     // A missing folder still gives a window that says where it looked.
     HelpWindow nowhere(QStringLiteral("/nonexistent/help"), nullptr);
@@ -152,7 +152,7 @@ TEST(HelpPages, EveryLinkOfEveryPageResolves) {
         EXPECT_GT(links, 0) << where << " links nowhere";
         linksSeen += links;
     }
-    EXPECT_EQ(pagesSeen, 11 + 5 * 3);
+    EXPECT_EQ(pagesSeen, 12 + 5 * 3);
     EXPECT_GT(linksSeen, 100);
 }
 

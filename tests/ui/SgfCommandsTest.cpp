@@ -28,7 +28,7 @@ TEST_F(FileCommands, GameMenuEndsWithSgfAndPictureItems) {
                                   "actionTimeControl=&Time Control...", "actionGameInfo=Game &Info...",
                                   "actionGamesInThisFile=Games in This &File...",
                                   "actionExportDiagram=&Export Diagram...",
-                                  "actionPrintDiagrams=Print &Diagrams...",
+                                  "actionPrintDiagrams=Print &Diagrams...", "actionLibrary=Li&brary...",
                                   "recentGamesMenu=&Recent Games", "actionQuit=&Quit"}));
     EXPECT_EQ(form->actionSaveSgf->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     EXPECT_EQ(form->actionOpenSgf->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));

@@ -81,6 +81,10 @@ void BoardWidget::setEstimatedTerritory(std::function<const StoneBoard*()> terri
     estimated_ = std::move(territory);
 }
 
+void BoardWidget::setScreenMarks(std::function<void(BoardPainter&)> draw) {
+    screenMarks_ = std::move(draw);
+}
+
 void BoardWidget::setClickTakers(std::vector<BoardClickTaker*> takers) { takers_ = std::move(takers); }
 
 void BoardWidget::showHint(QPoint point) {
@@ -186,6 +190,7 @@ void BoardWidget::render(QImage& target) {
         if (const std::string note = MoveNoteOf(model_.tree()->tree, shown); !note.empty())
             painter.DrawMoveNote(move.x, move.y, QString::fromStdString(note));
     if (hint_.x() >= 0) painter.DrawHint(hint_.x(), hint_.y());
+    if (screenMarks_ && &target == &image->picture) screenMarks_(painter);
     canvas.end();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/board/Canvas.h"
 
 class BoardLook;
+class BoardPainter;
 class OffscreenImage;
 class PaintBox;
 class QPainter;
@@ -59,6 +60,9 @@ public:
     void setNumbers(std::function<bool()> shown);
     // The territory an estimate shows, or none; asked at every drawing.
     void setEstimatedTerritory(std::function<const StoneBoard*()> territory);
+    // Marks drawn over the board on screen only, after the rest (a search's region), never
+    // into a picture of the board.
+    void setScreenMarks(std::function<void(BoardPainter&)> draw);
     // The parts that look at clicks before play, first first.
     void setClickTakers(std::vector<BoardClickTaker*> takers);
 
@@ -118,6 +122,7 @@ private:
     const BoardLook* look_ = nullptr;
     std::function<bool()> numbers_;
     std::function<const StoneBoard*()> estimated_;
+    std::function<void(BoardPainter&)> screenMarks_;
     std::vector<BoardClickTaker*> takers_;
     int cellSize_ = 0;
     int starRadius_ = 0;

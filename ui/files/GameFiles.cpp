@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <new>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -295,7 +296,9 @@ FileResult GameFiles::readGameFile(const QString& path, OpenedGame& opened) {
             return result;
         }
         SgfCollection& games = contents.games;
-        if (result.ok && games.games.size() > 1) {
+        if (result.ok && games.games.size() > 1 && presetGame_ && *presetGame_ < games.games.size()) {
+            chosen = *presetGame_;
+        } else if (result.ok && games.games.size() > 1) {
             // A file of several games: the player chooses one from their list, no clock
             // running meanwhile.
             model.holdClock(true);
@@ -347,6 +350,13 @@ bool GameFiles::openGameFile(const QString& path) {
     if (!note.empty()) parts_.showNote(translated(note));
     emit fileUsed(path);
     return true;
+}
+
+bool GameFiles::openGameFileAt(const QString& path, int index) {
+    presetGame_ = static_cast<std::size_t>(std::max(0, index));
+    const bool opened = openGameFile(path);
+    presetGame_.reset();
+    return opened;
 }
 
 bool GameFiles::openFromCommandLine(const QStringList& files) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "files/DiskStamp.h"
@@ -70,6 +71,8 @@ public:
     // out to be. A file that is refused leaves the game as it was, is reported to the user,
     // and gives false.
     bool openGameFile(const QString& path);
+    // The same for game `index` (from 0) of a file of several, opened without asking.
+    bool openGameFileAt(const QString& path, int index);
     // Opens the first of the files named on the command line (a path or a file: URL);
     // none leaves the window as it started. False when a named file was refused.
     bool openFromCommandLine(const QStringList& files);
@@ -137,6 +140,8 @@ private:
     // The games of a file of several being opened, until the one chosen is shown.
     std::unique_ptr<SgfCollection> pendingGames_;
     std::size_t pendingIndex_ = 0;
+    // The game of a file of several that openGameFileAt opens; none: the player chooses.
+    std::optional<std::size_t> presetGame_;
     DocumentFormat readFormat_ = DocumentFormat::None;  // what the last read turned out to be
     DiskStamp askedStamp_;  // the file as it was when its change on disk was last asked about
 };

@@ -29,6 +29,9 @@
 #include "ui/dialogs/GameInfoDialog.h"
 #include "ui/dialogs/NewGameDefaults.h"
 #include "ui/analysis/GameReview.h"
+#include "ui/files/GameFiles.h"
+#include "ui/library/LibraryControl.h"
+#include "library/GameLibrary.h"
 #include "ui/review/GameTreePanel.h"
 #include "ui/dialogs/GamesInFile.h"
 #include "ui/review/GameTreeView.h"
@@ -120,6 +123,15 @@ MainWindow::MainWindow(QWidget* parent)
     // Edit mode takes every click while it is on; then the computer, which takes none for
     // the side it plays; what is left plays.
     board->setClickTakers({editMode, engineControl});
+    library = new LibraryControl(
+        // Recent Games and Quit stay last on the Game menu.
+        *model_, {this, gameMenu, autosave_->recentGamesMenu->menuAction(), viewMenu, boardBox, texts_,
+                  [this](int X, int Y, int& x, int& y) { return MapPoint(boardPanel->width(), game.size, X, Y, x, y); },
+                  [this] { board->redraw(); },
+                  [this](const QString& path, int index) { return files->openGameFileAt(path, index); }},
+        QString::fromStdString(DefaultLibraryFolder()));
+    // Only on the screen: a picture saved is of the game, not of a search.
+    board->setScreenMarks([this](BoardPainter& painter) { library->drawOn(painter); });
     new LanguageDefaults(*this);
     // The game the window opens with, as New makes it.
     const NewGameChoice first = NewGameDefaults::choice();

@@ -21,6 +21,7 @@
 class EngineControl;
 class GameClock;
 class GameReview;
+class LibraryControl;
 class GameInfoEditor;
 class GameTreePanel;
 class EditHistory;
@@ -108,6 +109,8 @@ public:
     EngineControl* engineControl = nullptr;
     // Control > Review Game..., the score graph and the estimated territory.
     GameReview* gameReview = nullptr;
+    // Game > Library... and View > Library Moves.
+    LibraryControl* library = nullptr;
     // The status bar's hint line, panel 7, and its only writer.
     StatusHint& hint() { return *hint_; }
 
