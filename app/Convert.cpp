@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <string_view>
 
+#include "tree/GameLine.h"
 #include "ui/settings/LocalPath.h"
 #include "ui/board/BoardPicture.h"
 #include "files/GameFile.h"

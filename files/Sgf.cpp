@@ -7,6 +7,7 @@
 
 #include "files/Charset.h"
 #include "files/SgfTime.h"
+#include "game/StartStones.h"
 
 namespace {
 
@@ -16,11 +17,6 @@ Stone other(Stone s) { return s == Black ? White : Black; }
 
 // Who made step s, given who moved first: the players alternate, a pass being a step.
 Stone moverOf(std::int32_t s, Stone first) { return s % 2 == 1 ? first : other(first); }
-
-// toMove changes sides on every step, forward or back, so its parity gives step 0's player.
-Stone firstPlayer(const GO& record) {
-    return record.step % 2 == 0 ? record.toMove : record.opponent;
-}
 
 // ---- Writing
 
@@ -695,20 +691,6 @@ std::string SgfPointValue(std::string_view value) {
     return out;
 }
 
-SgfBoard StonesAtStart(const GO& record) {
-    SgfBoard start{};
-    const Stone first = firstPlayer(record);
-    for (int x = 0; x < record.size; ++x)
-        for (int y = 0; y < record.size; ++y) {
-            const std::deque<Action>& h = record.history[x][y];
-            if (h.empty())
-                start[x][y] = record.board[x][y];
-            else
-                start[x][y] = StoneBefore(h.front(), moverOf(h.front().step, first));
-        }
-    return start;
-}
-
 namespace {
 
 // The last node's comment with the count's result block after what it said. A game that
@@ -744,60 +726,6 @@ std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone pl
         return t;
     }
     return std::nullopt;
-}
-
-namespace {
-
-constexpr std::string_view kMarkIds[] = {"TR", "SQ", "CR", "MA", "LB", "AR", "LN", "SL", "DD", "VW"};
-constexpr std::string_view kAnnotationIds[] = {"GB", "GW", "DM", "UC", "HO",
-                                               "V",  "BM", "DO", "IT", "TE"};
-
-bool oneOf(std::string_view id, const std::string_view (&ids)[10]) {
-    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
-
-}  // namespace
-
-bool SgfHoldsMoreThanALine(const SgfGame& game) {
-    const GameTree& t = game.tree;
-    for (Node n = 0; n < t.nodeCount(); ++n) {
-        if (t.firstChild(n) != GameTree::kNoNode &&
-            t.nextSibling(t.firstChild(n)) != GameTree::kNoNode)
-            return true;
-        for (std::size_t i = 0; i < t.propertyCount(n); ++i)
-            if (oneOf(t.id(n, i), kMarkIds) || oneOf(t.id(n, i), kAnnotationIds)) return true;
-    }
-    return false;
-}
-
-SgfBeyondLine SgfBeyondTheLine(const SgfGame& game) {
-    const GameTree& t = game.tree;
-    SgfBeyondLine beyond;
-    std::vector<bool> onLine(t.nodeCount(), false);
-    for (Node n : game.line)
-        if (n < t.nodeCount()) onLine[n] = true;
-    for (Node n = 0; n < t.nodeCount(); ++n) {
-        if (!onLine[n]) {
-            ++beyond.variationNodes;
-            continue;
-        }
-        // A variation starts at each child beside the one the line goes on with.
-        for (Node c = t.firstChild(n); c != GameTree::kNoNode; c = t.nextSibling(c))
-            if (!onLine[c]) ++beyond.variations;
-        for (std::size_t i = 0; i < t.propertyCount(n); ++i) {
-            if (oneOf(t.id(n, i), kMarkIds))
-                beyond.marks += std::max<std::size_t>(1, t.values(n, i).size());
-            else if (oneOf(t.id(n, i), kAnnotationIds))
-                ++beyond.annotations;
-        }
-    }
-    return beyond;
-}
-
-RecordEnd EndOfRecord(const GO& record, const GameResult& result) {
-    // Play ends at two passes in a row; the result of such a record is the count's.
-    if (record.playing == 0) return RecordEnd::Passed;
-    return result.decided() ? RecordEnd::Decided : RecordEnd::Open;
 }
 
 GameTree::Node SgfInfoNode(const GameTree& tree, GameTree::Node last) {
@@ -838,7 +766,7 @@ FileResult SgfGameOfRecord(const GO& record, const SgfWriteInfo& info, SgfGame& 
                                             "here (%2 at most)"),
                  {Text::number(record.lastStep),
                   Text::number(static_cast<long long>(GameTree::kMostNodes - 1))}));
-    const Stone first = firstPlayer(record);
+    const Stone first = FirstPlayer(record);
     SgfBoard start = StonesAtStart(record);
     if (info.setup)
         for (int x = 0; x < record.size; ++x)
@@ -987,15 +915,21 @@ std::string FormatSgf(const SgfGame& game, const GO& record, const SgfWriteInfo&
     return game.tree.Format(replaced);
 }
 
-FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vector<Node>& line,
-                       const SgfProgress& progress, std::int32_t* throughStep, Text* note) {
+namespace {
+
+// PlaySgfLine, going on past `through` by first variations when `onToTheEnd`.
+FileResult playLine(const GameTree& tree, Node through, bool onToTheEnd, GO& record,
+                    std::vector<Node>& line, const SgfProgress& progress,
+                    std::int32_t* throughStep, Text* note) {
     int size = 0;
     if (FileResult r = boardSize(tree, size); !r.ok) return r;
     std::vector<Node> path;
     for (Node n = through; n != GameTree::kNoNode; n = tree.parent(n)) path.push_back(n);
     std::reverse(path.begin(), path.end());
     std::size_t length = path.size();
-    for (Node n = tree.firstChild(through); n != GameTree::kNoNode; n = tree.firstChild(n)) ++length;
+    if (onToTheEnd)
+        for (Node n = tree.firstChild(through); n != GameTree::kNoNode; n = tree.firstChild(n))
+            ++length;
 
     // Play into a copy so that a refused file leaves the record as it was.
     GO game = record;
@@ -1017,14 +951,26 @@ FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vect
     for (Node n : path)
         if (FileResult r = play(n); !r.ok) return r;
     const std::int32_t reached = game.step;
-    for (Node n = tree.firstChild(through); n != GameTree::kNoNode; n = tree.firstChild(n))
-        if (FileResult r = play(n); !r.ok) return r;
+    if (onToTheEnd)
+        for (Node n = tree.firstChild(through); n != GameTree::kNoNode; n = tree.firstChild(n))
+            if (FileResult r = play(n); !r.ok) return r;
     replay.finish();
     if (throughStep) *throughStep = reached;
     if (note) *note = replay.note();
     record = std::move(game);
     line = std::move(steps);
     return FileResult::success();
+}
+
+}  // namespace
+
+FileResult PlaySgfLine(const GameTree& tree, Node through, GO& record, std::vector<Node>& line,
+                       const SgfProgress& progress, std::int32_t* throughStep, Text* note) {
+    return playLine(tree, through, true, record, line, progress, throughStep, note);
+}
+
+FileResult PlaySgfLineTo(const GameTree& tree, Node last, GO& record, std::vector<Node>& line) {
+    return playLine(tree, last, false, record, line, {}, nullptr, nullptr);
 }
 
 FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info) {
@@ -1078,119 +1024,3 @@ FileResult ParseSgf(std::string_view bytes, GO& record, SgfReadInfo& info, SgfGa
     return FileResult::success();
 }
 
-std::vector<StepComment> CommentsOfLine(const SgfGame& game) {
-    std::vector<StepComment> out;
-    for (std::size_t s = 0; s < game.line.size(); ++s) {
-        // A step without a node of its own (a pass put in between) has no comment.
-        if (s > 0 && game.line[s] == game.line[s - 1]) continue;
-        std::string text = game.tree.value(game.line[s], "C");
-        std::string name = game.tree.value(game.line[s], "N");
-        if (!text.empty() || !name.empty())
-            out.push_back({static_cast<std::int32_t>(s), std::move(text), std::move(name)});
-    }
-    return out;
-}
-
-SgfMove MoveOf(const GameTree& tree, Node n, int size) {
-    SgfMove m;
-    for (const char* id : {"B", "W"}) {
-        const int at = tree.find(n, id);
-        if (at < 0) continue;
-        m.colour = id[0] == 'B' ? Black : White;
-        const std::string v = SgfPointValue(tree.value(n, id));
-        if (v.size() == 2 && v[0] >= 'a' && v[1] >= 'a' && v[0] - 'a' < size && v[1] - 'a' < size &&
-            !(v == "tt" && size <= 19)) {
-            m.x = v[0] - 'a';
-            m.y = v[1] - 'a';
-        }
-        break;
-    }
-    return m;
-}
-
-bool FollowSgfMove(SgfGame& game, const GO& record, bool asMainLine) {
-    if (record.step < 1) return false;
-    const auto before = static_cast<std::size_t>(record.step - 1);
-    // Out of step with the record (it cannot be, short of a bug): hang the move from the
-    // line's end rather than lose it, and leave the line shorter than the record, so that
-    // saving writes the record as it stands; padding the line out to the record's step
-    // would cost memory in proportion to a counter.
-    const Node parent = before < game.line.size() ? game.line[before]
-                        : game.line.empty()       ? GameTree::root()
-                                                  : game.line.back();
-    const Stone mover = record.opponent;
-    const bool pass = record.lastX < 0;
-    const std::string where = pass ? std::string() : point(record.lastX, record.lastY);
-    Node found = GameTree::kNoNode;
-    for (Node c = game.tree.firstChild(parent); c != GameTree::kNoNode && found == GameTree::kNoNode;
-         c = game.tree.nextSibling(c)) {
-        const SgfMove m = MoveOf(game.tree, c, record.size);
-        if (m.colour == mover && (pass ? m.x < 0 : m.x == record.lastX && m.y == record.lastY))
-            found = c;
-    }
-    bool changed = false;
-    if (found == GameTree::kNoNode) {
-        found = game.tree.addChild(parent, asMainLine);
-        game.tree.set(found, mover == Black ? "B" : "W", {where});
-        changed = true;
-    } else if (asMainLine && game.tree.firstChild(parent) != found) {
-        game.tree.promote(found);
-        changed = true;
-    }
-    game.line.resize(std::min(game.line.size(), before + 1), parent);
-    game.line.push_back(found);
-    return changed;
-}
-
-FileResult SwitchSgfLine(SgfGame& game, Node child, GO& record, Text* note) {
-    GO played = record;
-    played.whiteCaptured = played.blackCaptured = 0;  // the line's own captures
-    std::vector<Node> line;
-    std::int32_t shown = 0;
-    if (FileResult r = PlaySgfLine(game.tree, child, played, line, {}, &shown, note); !r.ok)
-        return r;
-    while (played.step > shown) played.StepBack();
-    played.clock.blackTenths = record.clock.blackTenths;
-    played.clock.whiteTenths = record.clock.whiteTenths;
-    record = std::move(played);
-    game.line = std::move(line);
-    return FileResult::success();
-}
-
-bool SgfLineHoldsRecord(const SgfGame& game, const GO& record, const SgfBoard& start) {
-    const GameTree& tree = game.tree;
-    if (record.lastStep < 0 || game.line.size() != static_cast<std::size_t>(record.lastStep) + 1)
-        return false;
-    for (Node n : game.line)
-        if (n >= tree.nodeCount()) return false;
-    int size = 0;
-    if (!boardSize(tree, size).ok || size != record.size) return false;
-    std::vector<Node> path;
-    for (Node n = game.line.back(); n != GameTree::kNoNode; n = tree.parent(n)) {
-        path.push_back(n);
-        if (path.size() > tree.nodeCount()) return false;  // a loop: no tree
-    }
-    std::reverse(path.begin(), path.end());
-
-    GO played(size, 0);
-    std::vector<Node> steps;
-    steps.reserve(game.line.size());
-    steps.push_back(GameTree::root());
-    Replay replay(tree, played);
-    for (Node n : path) {
-        const Node before = steps.back();
-        if (!replay.node(n).ok || played.step > record.lastStep) return false;
-        while (steps.size() < static_cast<std::size_t>(played.step) + 1) steps.push_back(before);
-        steps[static_cast<std::size_t>(played.step)] = n;
-    }
-    replay.finish();
-    if (steps != game.line || played.lastStep != record.lastStep ||
-        firstPlayer(played) != firstPlayer(record) ||
-        placementsByStep(played) != placementsByStep(record))
-        return false;
-    const SgfBoard setup = StonesAtStart(played);
-    for (int x = 0; x < size; ++x)
-        for (int y = 0; y < size; ++y)
-            if (setup[x][y] != start[x][y]) return false;
-    return true;
-}

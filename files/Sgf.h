@@ -10,13 +10,14 @@
 
 #include "files/FileResult.h"
 #include "game/Game.h"
+#include "game/StartStones.h"
 #include "files/GameInfo.h"
 #include "files/GameTree.h"
 
 // Games in SGF (FF[4]), the format other Go programs read and write.
 
-// Stones of a board, indexed [x][y] like GO::board.
-using SgfBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;
+// The stones a record starts from, as the writer takes them.
+using SgfBoard = StoneBoard;
 
 // What a saved game needs beyond the record: its game info, whose properties the root
 // carries (an empty date is left out), and:
@@ -56,10 +57,6 @@ using SgfProgress = std::function<bool(double done)>;
 
 // Files above this size are refused unread.
 inline constexpr std::uint64_t kLargestSgfFile = 64ull << 20;
-
-// The board at step 0: every point play touched as its first event says it was, every
-// other point as it stands on the board now. The same as stepping a copy back to step 0.
-SgfBoard StonesAtStart(const GO& record);
 
 // The game tree Pebbler writes for the record: a root with the game's properties, then
 // one node for each step from 1 to lastStep, the info's step comments on their steps. A
@@ -117,6 +114,10 @@ FileResult PlaySgfGame(SgfGame& game, GO& record, SgfReadInfo& info,
 FileResult PlaySgfLine(const GameTree& tree, GameTree::Node through, GO& record,
                        std::vector<GameTree::Node>& line, const SgfProgress& progress = {},
                        std::int32_t* throughStep = nullptr, Text* note = nullptr);
+// The same line from the root through `last` and no further, nothing said of the moves the
+// rules refuse.
+FileResult PlaySgfLineTo(const GameTree& tree, GameTree::Node last, GO& record,
+                         std::vector<GameTree::Node>& line);
 
 // ParseSgf on the contents of the file at `path`, reading no more than the size it had
 // when opened; a file that cannot be read or is above kLargestSgfFile is refused with a
@@ -124,22 +125,6 @@ FileResult PlaySgfLine(const GameTree& tree, GameTree::Node through, GO& record,
 FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info);
 FileResult ReadSgf(const std::string& path, GO& record, SgfReadInfo& info, SgfGame& game,
                    const SgfProgress& progress = {}, bool* cancelled = nullptr);
-
-// After a move or pass just made in `record` (its step now its lastStep): the tree follows
-// it from the node of the step before. With `asMainLine` a child holding the same move
-// becomes the line's and its parent's first child, otherwise a new node does, the old
-// continuation staying as a variation; without it the tree's order stays, and a new node
-// goes after its parent's children, a variation of its own. The line ends at that node, as
-// the record does. True when the tree changed (a node made or moved).
-bool FollowSgfMove(SgfGame& game, const GO& record, bool asMainLine = true);
-
-// Makes the line through `child` (a child of the node of the shown step) the record's:
-// replayed from the start, the clock kept, and shown at the child's step. A line that
-// cannot be played leaves game and record as they were.
-FileResult SwitchSgfLine(SgfGame& game, GameTree::Node child, GO& record, Text* note = nullptr);
-
-// The comments and names of the line's steps, by step, as the process file keeps them.
-std::vector<StepComment> CommentsOfLine(const SgfGame& game);
 
 // The node of the line ending at `last` that carries its game info: the first, from the
 // root, with a property of the game info (names, komi, date, result...), else the root.
@@ -158,25 +143,6 @@ struct SgfPlayerTimeLeft {
 std::optional<SgfPlayerTimeLeft> SgfTimeLeftOnLine(const SgfGame& game, Stone player,
                                                    std::int32_t upTo);
 
-// Whether the tree holds what a process file cannot: a variation, a mark on the board
-// (TR, SQ, CR, MA, LB, AR, LN, SL, DD, VW) or an annotation of a position or move (GB,
-// GW, DM, UC, HO, V, BM, DO, IT, TE).
-bool SgfHoldsMoreThanALine(const SgfGame& game);
-
-// What of the tree a process file of `game`'s line leaves out: the variations beside the
-// line and their nodes, and on the line the marks (one a point or label) and the
-// annotations (one a property). Nothing when all are 0.
-struct SgfBeyondLine {
-    std::size_t variations = 0, variationNodes = 0, marks = 0, annotations = 0;
-    bool nothing() const { return variations == 0 && marks == 0 && annotations == 0; }
-};
-SgfBeyondLine SgfBeyondTheLine(const SgfGame& game);
-
-// How a record read from a file ends: still open to play, ended by two passes, or
-// decided by a result (a resignation, a time-out, a count) that its file gives.
-enum class RecordEnd { Open, Passed, Decided };
-RecordEnd EndOfRecord(const GO& record, const GameResult& result);
-
 // `info` written into the info node of the line ending at `last`, as a save writes it.
 void PutSgfInfo(GameTree& tree, GameTree::Node last, const GameInfo& info);
 
@@ -187,15 +153,3 @@ void SgfMarkWrittenAsUtf8(GameTree& tree, GameTree::Node root);
 // A point's value as written with the white space in it (a line break, a space) left out.
 std::string SgfPointValue(std::string_view value);
 
-// The move a node holds: its colour (Empty when none) and point (x -1 for a pass).
-struct SgfMove {
-    Stone colour = Empty;
-    int x = -1, y = -1;
-};
-SgfMove MoveOf(const GameTree& tree, GameTree::Node n, int size);
-
-// Whether the line of `game` is the game `record` holds: the tree played from the root to
-// the line's last node gives the line's nodes step by step, and the record's board size,
-// first player, moves and passes to its lastStep, and stones at step 0 (`start`, as
-// StonesAtStart gave them when the game began).
-bool SgfLineHoldsRecord(const SgfGame& game, const GO& record, const SgfBoard& start);

@@ -19,5 +19,6 @@ SgfGameText SgfGameAsText(const SgfGame& game);
 // The game such texts give, its line `steps` nodes long. Text that does not parse, or a
 // line that is not `steps` numbers of the tree's nodes, gives false and leaves `game` as it
 // was.
-// Whether the line is a line of the tree, and the record's, SgfLineHoldsRecord says.
+// Whether the line is a line of the tree, and the record's, SgfLineHoldsRecord
+// (tree/GameLine.h) says.
 bool SgfGameOfText(const SgfGameText& text, std::size_t steps, SgfGame& game);

@@ -9,6 +9,7 @@
 
 #include "files/SgfGameText.h"
 #include "files/StateFile.h"
+#include "tree/GameLine.h"
 
 namespace {
 

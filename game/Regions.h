@@ -6,9 +6,6 @@
 
 #include "game/Stone.h"
 
-// Stones of a board, indexed [x][y] like GO::board.
-using StoneBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;
-
 // An empty region: empty points joined along the lines, and the colours of the stones
 // that border it.
 struct EmptyRegion {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // Cell value of the board; the codes 1 and 2 also name the players and the clock's side.
@@ -38,3 +39,6 @@ struct SetupStone {
 };
 
 inline constexpr int kBoardLines = 19;
+
+// Stones of a board, indexed [x][y] like GO::board.
+using StoneBoard = std::array<std::array<Stone, kBoardLines>, kBoardLines>;

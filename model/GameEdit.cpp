@@ -1,11 +1,13 @@
 #include "model/GameEdit.h"
 
 #include <algorithm>
-#include <set>
+#include <deque>
+#include <limits>
 
 #include "model/GameModel.h"
 #include "files/Sgf.h"
 #include "files/SgfMarkup.h"
+#include "tree/GameLine.h"
 
 namespace {
 
@@ -134,14 +136,6 @@ bool setUpChanged(const Properties& a, const Properties& b) {
     return false;
 }
 
-void putProperties(GameTree& tree, Node n, const Properties& props) {
-    std::set<std::string> ids;
-    const std::size_t count = tree.propertyCount(n);
-    for (std::size_t i = 0; i < count; ++i) ids.insert(std::string(tree.rawId(n, i)));
-    for (const std::string& id : ids) tree.remove(n, GameTree::shortId(id));
-    for (const auto& [id, values] : props) tree.add(n, id, values);
-}
-
 // Whether `n` is in the tree: each node up to the root among its parent's children.
 bool attached(const GameTree& tree, Node n) {
     if (n >= tree.nodeCount()) return false;
@@ -153,6 +147,16 @@ bool attached(const GameTree& tree, Node n) {
         if (!found) return false;
     }
     return true;
+}
+
+// The stone (x, y) held before the shown step of `record` was made: its events of that
+// step undone, newest first, as stepping back undoes them.
+Stone stoneBeforeStep(const GO& record, int x, int y) {
+    Stone stone = record.board[x][y];
+    const std::deque<Action>& history = record.history[x][y];
+    for (auto it = history.rbegin(); it != history.rend() && it->step >= record.step; ++it)
+        if (it->step == record.step) stone = StoneBefore(*it, record.opponent);
+    return stone;
 }
 
 bool hasMove(const GameTree& tree, Node n, int size) {
@@ -226,14 +230,14 @@ std::string GameEditor::nextLabel(const std::vector<std::string>& used, bool let
 // ---------------------------------------------------------------- the commands
 
 bool GameEditor::click(EditTool tool, int x, int y) {
-    GameModel& s = session_;
-    const int size = s.record_.size;
+    const GameModel& s = session_;
+    const int size = s.record().size;
     if (x < 0 || y < 0 || x >= size || y >= size) return false;
     if (tool == EditTool::Black || tool == EditTool::White || tool == EditTool::Empty)
         return setUp(tool, x, y);
     const Node n = s.shownNode();
     if (n == GameTree::kNoNode || tool == EditTool::Arrow || tool == EditTool::Line) return false;
-    const GameTree& tree = s.tree_.tree;
+    const GameTree& tree = s.tree()->tree;
     Properties props = spelt(tree, n);
     const Spot p{x, y};
     switch (tool) {
@@ -296,15 +300,15 @@ bool GameEditor::click(EditTool tool, int x, int y) {
 }
 
 bool GameEditor::drag(EditTool tool, int x0, int y0, int x1, int y1) {
-    GameModel& s = session_;
-    const int size = s.record_.size;
+    const GameModel& s = session_;
+    const int size = s.record().size;
     const Node n = s.shownNode();
     if (n == GameTree::kNoNode || (tool != EditTool::Arrow && tool != EditTool::Line)) return false;
     for (int v : {x0, y0, x1, y1})
         if (v < 0 || v >= size) return false;
     if (x0 == x1 && y0 == y1) return false;
     const std::string id = tool == EditTool::Arrow ? "AR" : "LN";
-    Properties props = spelt(s.tree_.tree, n);
+    Properties props = spelt(s.tree()->tree, n);
     std::vector<std::string> values =
         valuesOf(props, id) ? *valuesOf(props, id) : std::vector<std::string>{};
     const std::string ahead = pointText(x0, y0) + ":" + pointText(x1, y1);
@@ -325,12 +329,12 @@ bool GameEditor::drag(EditTool tool, int x0, int y0, int x1, int y1) {
 }
 
 bool GameEditor::setLabel(int x, int y, const std::string& typed) {
-    GameModel& s = session_;
-    const int size = s.record_.size;
+    const GameModel& s = session_;
+    const int size = s.record().size;
     const Node n = s.shownNode();
     if (n == GameTree::kNoNode || x < 0 || y < 0 || x >= size || y >= size) return false;
     const std::string text = labelText(typed);
-    Properties props = spelt(s.tree_.tree, n);
+    Properties props = spelt(s.tree()->tree, n);
     clearMarks(props, {x, y}, size);
     if (!text.empty()) {
         auto values = valuesOf(props, "LB") ? *valuesOf(props, "LB") : std::vector<std::string>{};
@@ -342,7 +346,7 @@ bool GameEditor::setLabel(int x, int y, const std::string& typed) {
 }
 
 bool GameEditor::annotate(const std::string& id, const std::string& value) {
-    GameModel& s = session_;
+    const GameModel& s = session_;
     const Node n = s.shownNode();
     if (n == GameTree::kNoNode) return false;
     static const std::vector<std::string> moves = {"TE", "BM", "DO", "IT"};
@@ -352,8 +356,9 @@ bool GameEditor::annotate(const std::string& id, const std::string& value) {
     if (!ofMove && !ofPosition && id != "HO") return false;
     const bool valued = id != "DO" && id != "IT";
     if (valued && value != "1" && value != "2") return false;
-    if (ofMove && !hasMove(s.tree_.tree, n, s.record_.size)) return false;
-    Properties props = spelt(s.tree_.tree, n);
+    const GameTree& tree = s.tree()->tree;
+    if (ofMove && !hasMove(tree, n, s.record().size)) return false;
+    Properties props = spelt(tree, n);
     const auto* now = valuesOf(props, id);
     const bool same = now && (!valued || (!now->empty() && now->front() == value));
     for (const std::string& other : ofMove       ? moves
@@ -365,15 +370,15 @@ bool GameEditor::annotate(const std::string& id, const std::string& value) {
     return change(n, std::move(props), edit);
 }
 
-bool GameEditor::canSetUp() const { return session_.status_ == Play; }
+bool GameEditor::canSetUp() const { return session_.status() == Play; }
 
 bool GameEditor::setUp(EditTool tool, int x, int y) {
     GameModel& s = session_;
     if (!canSetUp()) return false;
     const Node shown = s.shownNode();
     if (shown == GameTree::kNoNode) return false;
-    GameTree& tree = s.tree_.tree;
-    GO& record = s.record_;
+    const GameTree& tree = s.tree()->tree;
+    const GO& record = s.record();
     const int size = record.size;
     const Spot p{x, y};
     const bool moveNode = hasMove(tree, shown, size);
@@ -400,9 +405,7 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
             }
         } else if (ownSetUp) {
             // The node's set-up is a step of its own: the board before it is the step's.
-            record.StepBack();
-            before = record.board[x][y];
-            record.StepForward();
+            before = stoneBeforeStep(record, x, y);
         }
     }
     const Stone colour = tool == EditTool::Black ? Black : tool == EditTool::White ? White : Empty;
@@ -426,7 +429,7 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
         // goes on through, as a move there would.
         // On a move with a continuation of a record explored, they go after the others, a
         // variation of their own; the game at the board goes on through them.
-        n = tree.addChild(shown, !s.exploring());
+        n = s.addNode(shown, !s.exploring());
         EditPart added;
         added.kind = EditPart::Kind::Added;
         added.node = n;
@@ -438,9 +441,7 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
     if (target != before)
         addPoint(after, target == Black ? "AB" : target == White ? "AW" : "AE", p, size);
     if (!change(n, std::move(after), edit)) {
-        if (moveNode) {
-            tree.detach(n);
-        }
+        if (moveNode) s.applyEditPart(edit.parts.front(), false);
         return false;
     }
     return true;
@@ -448,8 +449,7 @@ bool GameEditor::setUp(EditTool tool, int x, int y) {
 
 bool GameEditor::change(Node n, Properties after, Edit& edit) {
     GameModel& s = session_;
-    GameTree& tree = s.tree_.tree;
-    Properties before = spelt(tree, n);
+    Properties before = spelt(s.tree()->tree, n);
     const bool added = !edit.empty();
     if (before == after && !added) return false;
     const bool setUp = setUpChanged(before, after) || added;
@@ -458,68 +458,43 @@ bool GameEditor::change(Node n, Properties after, Edit& edit) {
     part.node = n;
     part.before = before;
     part.after = after;
+    s.applyEditPart(part, true);
     edit.parts.push_back(std::move(part));
     edit.change = GameChange::Marked;
-    putProperties(tree, n, after);
     if (setUp) {
-        edit.before = {s.tree_.line.empty() ? GameTree::root() : s.tree_.line.back(),
-                       s.record_.step};
+        const std::vector<Node>& line = s.tree()->line;
+        edit.before = {line.empty() ? GameTree::root() : line.back(), s.record().step};
         // The revision moves on before the replay tells the change.
-        edit.revisionBefore = s.contentRevision_;
-        s.contentChanged();
-        edit.revisionAfter = s.contentRevision_;
+        edit.revisionBefore = s.contentRevision();
+        s.reviseContent();
+        edit.revisionAfter = s.contentRevision();
         if (!replay(n, GameChange::Marked, added ? GameParts(GamePart::TreeShape) : GameParts{})) {
-            putProperties(tree, n, before);
-            s.contentRevision_ = edit.revisionBefore;
+            s.applyEditPart(edit.parts.back(), false);
+            s.reviseContent(edit.revisionBefore);
             return false;
         }
-        edit.after = {s.tree_.line.back(), s.record_.step};
-        s.journal(std::move(edit));
+        edit.after = {s.tree()->line.back(), s.record().step};
+        s.journalEdit(std::move(edit));
         return true;
     }
-    s.journal(std::move(edit));
-    s.announce(GameChange::Marked);
+    s.journalEdit(std::move(edit));
+    s.announceEdit(GameChange::Marked);
     return true;
 }
 
 bool GameEditor::replay(Node show, GameChange what, GameParts extra) {
     GameModel& s = session_;
-    SgfGame& game = s.tree_;
-    if (!s.treeValid_ || game.line.empty()) return false;
-    s.charge();
+    const SgfGame* game = s.tree();
+    if (!game || game->line.empty()) return false;
     // The line's end, or where the line leaves the tree when an undo took part of it; a
     // node off the line (one just made) takes the line through it.
-    Node end = game.line.back();
-    while (!attached(game.tree, end)) end = game.tree.parent(end);
+    Node end = game->line.back();
+    while (!attached(game->tree, end)) end = game->tree.parent(end);
     bool below = false;
-    for (Node k = end; k != GameTree::kNoNode && !below; k = game.tree.parent(k)) below = k == show;
-    if (!below && attached(game.tree, show)) end = show;
-    GO played = s.record_;
-    const std::vector<Node> before = game.line;
-    if (!SwitchSgfLine(game, end, played).ok) return false;
-    // The step of `show`: the first whose node is it or one below it.
-    std::vector<Node> path;
-    for (Node k = game.line.back(); k != GameTree::kNoNode; k = game.tree.parent(k))
-        path.push_back(k);
-    std::reverse(path.begin(), path.end());
-    const auto at = std::find(path.begin(), path.end(), show);
-    if (at != path.end()) {
-        const std::size_t depth = static_cast<std::size_t>(at - path.begin());
-        std::size_t k = 0;
-        std::int32_t target = played.step;
-        for (std::size_t step = 0; step < game.line.size(); ++step) {
-            while (path[k] != game.line[step]) ++k;
-            if (k >= depth) {
-                target = static_cast<std::int32_t>(step);
-                break;
-            }
-        }
-        while (played.step > target) played.StepBack();
-    }
-    s.record_ = std::move(played);
-    s.start_ = StonesAtStart(s.record_);
-    s.showOtherLine(before, what, extra);
-    return true;
+    for (Node k = end; k != GameTree::kNoNode && !below; k = game->tree.parent(k))
+        below = k == show;
+    if (!below && attached(game->tree, show)) end = show;
+    return s.replayLine(end, show, std::numeric_limits<std::int32_t>::max(), what, extra);
 }
 
 // ---------------------------------------------------------------- undo
@@ -530,75 +505,41 @@ bool GameEditor::redo(const Edit& edit) { return apply(edit, true); }
 
 bool GameEditor::replay(const Edit::Shown& shown, GameChange what, GameParts extra) {
     GameModel& s = session_;
-    SgfGame& game = s.tree_;
-    if (!attached(game.tree, shown.end)) return false;
-    s.charge();
-    GO played = s.record_;
-    const std::vector<Node> before = game.line;
-    if (!SwitchSgfLine(game, shown.end, played).ok) return false;
-    while (played.step > shown.step) played.StepBack();
-    s.record_ = std::move(played);
-    s.start_ = StonesAtStart(s.record_);
-    s.showOtherLine(before, what, extra);
-    return true;
+    if (!s.tree() || !attached(s.tree()->tree, shown.end)) return false;
+    return s.replayLine(shown.end, GameTree::kNoNode, shown.step, what, extra);
 }
 
 bool GameEditor::apply(const Edit& edit, bool forward) {
     GameModel& s = session_;
-    GameTree& tree = s.tree_.tree;
-    if (!s.treeValid_ || edit.empty()) return false;
+    if (!s.tree() || edit.empty()) return false;
+    const GameTree& tree = s.tree()->tree;
     for (const EditPart& part : edit.parts)
         if (part.kind != EditPart::Kind::Info && part.node >= tree.nodeCount()) return false;
     struct Quiet {
-        int& n;
-        explicit Quiet(int& count) : n(++count) {}
-        ~Quiet() { --n; }
-    } quiet(s.unjournalled_);
+        GameModel& model;
+        explicit Quiet(GameModel& m) : model(m) { model.holdJournal(true); }
+        ~Quiet() { model.holdJournal(false); }
+    } quiet(s);
     const std::size_t count = edit.parts.size();
     GameParts shaped;
     for (std::size_t i = 0; i < count; ++i) {
         const EditPart& part = edit.parts[forward ? i : count - 1 - i];
-        switch (part.kind) {
-            case EditPart::Kind::Properties:
-                putProperties(tree, part.node, forward ? part.after : part.before);
-                break;
-            case EditPart::Kind::Added:
-            case EditPart::Kind::Detached:
-                if ((part.kind == EditPart::Kind::Added) == forward)
-                    tree.attach(part.node, part.from);
-                else
-                    tree.detach(part.node);
-                shaped = GamePart::TreeShape;
-                break;
-            case EditPart::Kind::Order:
-                tree.attach(part.node, forward ? part.to : part.from);
-                shaped = GamePart::TreeShape;
-                break;
-            case EditPart::Kind::Info: {
-                const GameInfo& info = forward ? part.infoAfter : part.infoBefore;
-                s.info_ = info;
-                for (auto [name, side] :
-                     {std::pair{&GameInfo::blackName, 0}, std::pair{&GameInfo::whiteName, 1}})
-                    if (!(info.*name).empty()) s.typed_[side] = info.*name;
-                break;
-            }
-        }
+        s.applyEditPart(part, forward);
+        if (part.kind != EditPart::Kind::Properties && part.kind != EditPart::Kind::Info)
+            shaped = GamePart::TreeShape;
     }
     // The count follows the rules and komi put back, as it followed them when edited.
-    if (s.countStale()) {
-        s.recount();
-        shaped |= GamePart::Board | GamePart::Count | GamePart::Log;
-    }
+    if (s.recountIfStale()) shaped |= GamePart::Board | GamePart::Count | GamePart::Log;
     // Back at the revision the edit was made from (undone) or at (done again); anything
     // else is a state never saved.
     const std::uint64_t from = forward ? edit.revisionBefore : edit.revisionAfter;
     const std::uint64_t to = forward ? edit.revisionAfter : edit.revisionBefore;
-    if (s.contentRevision_ == from && to != 0)
-        s.contentRevision_ = to;
+    if (s.contentRevision() == from && to != 0)
+        s.reviseContent(to);
     else
-        s.contentChanged();
+        s.reviseContent();
     const Edit::Shown& shown = forward ? edit.after : edit.before;
     if (shown.end != GameTree::kNoNode) return replay(shown, edit.change, shaped);
-    s.announce(edit.change, shaped);
+    s.announceEdit(edit.change, shaped);
     return true;
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <new>
+#include <set>
 #include <utility>
+
+#include "tree/GameLine.h"
 
 namespace {
 
@@ -1254,4 +1257,93 @@ void GameModel::setComputerName(Stone side, const std::string& name) {
     }
     contentChanged();
     announce(GameChange::NamesEdited);
+}
+
+// ---------------------------------------------------------------- the steps of an edit
+
+GameTree::Node GameModel::addNode(GameTree::Node parent, bool first) {
+    if (!treeValid_ || parent >= tree_.tree.nodeCount()) return GameTree::kNoNode;
+    return tree_.tree.addChild(parent, first);
+}
+
+bool GameModel::applyEditPart(const EditPart& part, bool forward) {
+    GameTree& tree = tree_.tree;
+    if (part.kind != EditPart::Kind::Info && (!treeValid_ || part.node >= tree.nodeCount()))
+        return false;
+    switch (part.kind) {
+        case EditPart::Kind::Properties: {
+            // Every spelling of an identifier goes, so that the node holds exactly these.
+            std::set<std::string> ids;
+            const std::size_t count = tree.propertyCount(part.node);
+            for (std::size_t i = 0; i < count; ++i) ids.insert(std::string(tree.rawId(part.node, i)));
+            for (const std::string& id : ids) tree.remove(part.node, GameTree::shortId(id));
+            for (const auto& [id, values] : forward ? part.after : part.before)
+                tree.add(part.node, id, values);
+            break;
+        }
+        case EditPart::Kind::Added:
+        case EditPart::Kind::Detached:
+            if ((part.kind == EditPart::Kind::Added) == forward)
+                tree.attach(part.node, part.from);
+            else
+                tree.detach(part.node);
+            break;
+        case EditPart::Kind::Order:
+            tree.attach(part.node, forward ? part.to : part.from);
+            break;
+        case EditPart::Kind::Info: {
+            const GameInfo& info = forward ? part.infoAfter : part.infoBefore;
+            info_ = info;
+            for (auto [name, side] :
+                 {std::pair{&GameInfo::blackName, 0}, std::pair{&GameInfo::whiteName, 1}})
+                if (!(info.*name).empty()) typed_[side] = info.*name;
+            break;
+        }
+    }
+    return true;
+}
+
+bool GameModel::replayLine(GameTree::Node end, GameTree::Node show, std::int32_t step,
+                           GameChange what, GameParts extra) {
+    if (!treeValid_) return false;
+    charge();
+    GO played = record_;
+    const std::vector<GameTree::Node> before = tree_.line;
+    if (!SwitchSgfLine(tree_, end, played).ok) return false;
+    std::int32_t target = step;
+    // The step of `show`: the first whose node is it or one below it.
+    std::vector<GameTree::Node> path;
+    for (GameTree::Node k = tree_.line.back(); k != GameTree::kNoNode; k = tree_.tree.parent(k))
+        path.push_back(k);
+    std::reverse(path.begin(), path.end());
+    const auto at = std::find(path.begin(), path.end(), show);
+    if (at != path.end()) {
+        const std::size_t depth = static_cast<std::size_t>(at - path.begin());
+        std::size_t k = 0;
+        for (std::size_t s = 0; s < tree_.line.size(); ++s) {
+            while (path[k] != tree_.line[s]) ++k;
+            if (k >= depth) {
+                target = static_cast<std::int32_t>(s);
+                break;
+            }
+        }
+    }
+    while (played.step > target) played.StepBack();
+    record_ = std::move(played);
+    start_ = StonesAtStart(record_);
+    showOtherLine(before, what, extra);
+    return true;
+}
+
+bool GameModel::recountIfStale() {
+    if (!countStale()) return false;
+    recount();
+    return true;
+}
+
+void GameModel::reviseContent(std::optional<std::uint64_t> revision) {
+    if (revision)
+        contentRevision_ = *revision;
+    else
+        contentChanged();
 }

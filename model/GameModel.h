@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Game.h"
@@ -74,8 +75,6 @@ struct OpenedGame {
 class GameModel {
     // Tests build positions no command reaches through it; the program has none.
     friend struct GameSessionTestAccess;
-    // The edit commands work on the tree and the record as the commands here do.
-    friend class GameEditor;
 
 public:
     // Milliseconds from any fixed start, never going back.
@@ -280,6 +279,33 @@ public:
     // A name as a one-line box shows it: runs of blanks and line breaks become single
     // blanks, none at either end.
     static std::string simplifiedName(const std::string& name);
+
+    // --- the steps of an edit by hand, for the edit commands (GameEditor), which tell it
+    // A new node without properties under `parent`, first or last among its children;
+    // nothing told. kNoNode without a tree.
+    GameTree::Node addNode(GameTree::Node parent, bool first);
+    // One part of an edit done (`forward`) or undone on the tree or the game info (whose
+    // names become the boxes' names); nothing told. False when its node is not in the tree.
+    bool applyEditPart(const EditPart& part, bool forward);
+    // The line through `end` (on by first variations) replayed as the record's from the
+    // start, the clock kept, shown at the first step whose node is `show` or one below it,
+    // else at `step` or `end`'s step, whichever comes first; told as `what` with `extra`.
+    // False, changing nothing, when the line cannot be played.
+    bool replayLine(GameTree::Node end, GameTree::Node show, std::int32_t step, GameChange what,
+                    GameParts extra = {});
+    // The count made again when the info's rules or komi are no longer the ones it was
+    // made under, as editInfo does; true when it was. Nothing told.
+    bool recountIfStale();
+    // What a save writes changed by an edit: back at `revision`, the one an edit undone or
+    // done again was made from or at, or (none) at a revision never given before.
+    void reviseContent(std::optional<std::uint64_t> revision = std::nullopt);
+    // `edit` handed to the edit listeners, as journal does.
+    void journalEdit(Edit edit) { journal(std::move(edit)); }
+    // An edit made by these steps told once, as `what` with `extra`.
+    void announceEdit(GameChange what, GameParts extra = {}) { announce(what, extra); }
+    // While held (holds nest) no edit reaches the edit listeners: one is being undone or
+    // redone.
+    void holdJournal(bool on) { unjournalled_ += on ? 1 : -1; }
 
 private:
     // Tells every listener `what`, with its parts and `extra` ones; the tree's revisions

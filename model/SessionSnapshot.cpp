@@ -8,6 +8,7 @@
 #include "model/GameModel.h"
 #include "files/ProcessFile.h"
 #include "files/SgfTime.h"
+#include "tree/GameLine.h"
 
 using namespace session_state;
 

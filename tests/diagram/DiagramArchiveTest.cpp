@@ -21,6 +21,7 @@
 #include "diagram/Diagram.h"
 #include "files/SgfCollection.h"
 #include "files/SgfMarkup.h"
+#include "tree/GameLine.h"
 
 namespace {
 

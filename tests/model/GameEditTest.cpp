@@ -8,6 +8,7 @@
 #include "model/GameModel.h"
 #include "tests/game/support/GameTestSupport.h"
 #include "model/SessionSgf.h"
+#include "tree/GameLine.h"
 
 namespace {
 
@@ -117,6 +118,12 @@ TEST_F(Editing, ToolClicksToggleWhatTheNodeHolds) {
         {"emptying a played stone again puts it back",
          {"C3"},
          {{T::Empty, "C3"}, {T::Empty, "C3"}},
+         {". . . . .", ". . . . .", ". . X . .", ". . . . .", ". . . . ."},
+         ";",
+         1},
+        {"white set up over a played black stone, then black again: the set-up goes",
+         {"C3"},
+         {{T::White, "C3"}, {T::Black, "C3"}},
          {". . . . .", ". . . . .", ". . X . .", ". . . . .", ". . . . ."},
          ";",
          1},

@@ -8,6 +8,7 @@
 #include "model/GameModel.h"
 #include "tests/game/support/GameTestSupport.h"
 #include "model/SessionSnapshot.h"
+#include "tree/GameLine.h"
 
 namespace {
 

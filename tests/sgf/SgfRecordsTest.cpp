@@ -7,6 +7,7 @@
 #include "files/ProcessFile.h"
 #include "files/SgfCollection.h"
 #include "tests/sgf/SgfTestSupport.h"
+#include "tree/GameLine.h"
 
 using namespace sgftest;
 

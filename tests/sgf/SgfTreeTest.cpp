@@ -1,6 +1,5 @@
-// The whole game tree: kept through a read and a write, in every charset; variations
-// made by play from a stepped-back position and lines switched; the size limits of the
-// reader and the writer.
+// The whole game tree: kept through a read and a write, in every charset, and kept as
+// text with its line; the size limits of the reader and the writer.
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "files/SgfGameText.h"
 #include "files/SgfMarkup.h"
 #include "tests/sgf/SgfTestSupport.h"
+#include "tree/GameLine.h"
 
 using namespace sgftest;
 
@@ -268,89 +268,6 @@ TEST(SgfTree, BadBytesAreNotedWithTheGamesOtherOddities) {
               std::string::npos)
         << r.message;
     EXPECT_TRUE(SameRecord(record, before));
-}
-
-// A move made at a stepped-back position: the record drops the later steps, the tree
-// keeps them as a variation, and the new line is the one written first. Playing the
-// move that is already there follows it instead of doubling it.
-TEST(SgfTree, PlayAfterSteppingBackKeepsTheOldLineAsAVariation) {
-    GO g(19, 0);
-    SgfReadInfo info;
-    SgfGame game;
-    ASSERT_TRUE(ParseSgf("(;SZ[5];B[aa];W[bb]C[old];B[cc])", g, info, game).ok);
-    g.StepBack();
-    g.StepBack();
-    ASSERT_TRUE(Play(g, "dd"));  // White at dd in place of bb
-    FollowSgfMove(game, g);
-    ASSERT_EQ(g.lastStep, 2);
-    EXPECT_EQ(game.tree.Format(),
-              "(;SZ[5]\n;B[aa]\n(;W[dd])\n(;W[bb]C[old]\n;B[cc]))\n");
-    ASSERT_EQ(game.line.size(), 3u);
-    EXPECT_EQ(game.tree.value(game.line[2], "W"), "dd");
-
-    g.StepBack();
-    ASSERT_TRUE(Play(g, "bb"));  // back to the old move: the old node, promoted
-    FollowSgfMove(game, g);
-    EXPECT_EQ(game.tree.Format(),
-              "(;SZ[5]\n;B[aa]\n(;W[bb]C[old]\n;B[cc])\n(;W[dd]))\n");
-    EXPECT_EQ(game.tree.value(game.line[2], "C"), "old");
-    g.Pass();  // a pass is a move of the tree too
-    FollowSgfMove(game, g);
-    EXPECT_EQ(game.tree.Format(),
-              "(;SZ[5]\n;B[aa]\n(;W[bb]C[old]\n(;B[])\n(;B[cc]))\n(;W[dd]))\n");
-}
-
-// A record whose step ran far past the tree's line (nothing but a bug or a hand-set
-// counter does that) gets its move hung from the line's end; the line is not padded out
-// to the step, which would cost memory in proportion to the counter.
-TEST(SgfTree, MoveFarOutOfStepHangsFromTheLineEnd) {
-    GO g(19, 0);
-    SgfReadInfo info;
-    SgfGame game;
-    ASSERT_TRUE(ParseSgf("(;SZ[5];B[aa])", g, info, game).ok);
-    g.step = g.lastStep = 100'000;
-    g.Pass();
-    ASSERT_EQ(g.step, 100'001);
-    FollowSgfMove(game, g);
-    EXPECT_EQ(game.line.size(), 3u);
-    EXPECT_EQ(game.tree.Format(), "(;SZ[5]\n;B[aa]\n;W[])\n");
-}
-
-// Switching to another variation replays its line from the start and shows its first
-// move; the clock keeps its time. A variation that cannot be played changes nothing.
-TEST(SgfTree, SwitchingLinesReplaysTheChosenLine) {
-    GO g(19, 0);
-    SgfReadInfo info;
-    SgfGame game;
-    ASSERT_TRUE(ParseSgf("(;SZ[5];B[cc](;W[bb];B[dd])(;W[ab];B[aa];W[ba])(;W[cc]))", g, info,
-                         game)
-                    .ok);
-    g.clock.blackTenths = 123;
-    g.StepBack();
-    g.StepBack();
-    ASSERT_EQ(g.step, 1);
-    const std::vector<GameTree::Node> kids = game.tree.children(game.line[1]);
-    ASSERT_EQ(kids.size(), 3u);
-    ASSERT_TRUE(SwitchSgfLine(game, kids[1], g).ok);
-    EXPECT_EQ(g.step, 2);
-    EXPECT_EQ(g.lastStep, 4);
-    EXPECT_EQ(g.clock.blackTenths, 123);
-    EXPECT_EQ(Diagram(g), ". . . . .\nO . . . .\n. . X . .\n. . . . .\n. . . . .\n");
-    g.StepForward();
-    g.StepForward();
-    // W[ba] took B[aa].
-    EXPECT_EQ(Diagram(g), ". O . . .\nO . . . .\n. . X . .\n. . . . .\n. . . . .\n");
-    EXPECT_EQ(game.tree.value(game.line[4], "W"), "ba");
-
-    // A variation follows the main line's rules: W[cc] on Black's stone is played as
-    // recorded, and said.
-    Text note;
-    ASSERT_TRUE(SwitchSgfLine(game, kids[2], g, &note).ok);
-    EXPECT_EQ(note.english(), "move 2 is on a taken point; kept as recorded");
-    EXPECT_EQ(g.step, 2);
-    EXPECT_EQ(Diagram(g), ". . . . .\n. . . . .\n. . O . .\n. . . . .\n. . . . .\n");
-    g.StepBack();
-    EXPECT_EQ(Diagram(g), ". . . . .\n. . . . .\n. . X . .\n. . . . .\n. . . . .\n");
 }
 
 // A tree kept as text for the autosave comes back as the same tree with the same line,

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "tests/ui/FileTestSupport.h"
+#include "tree/GameLine.h"
 #include "ui/review/GameTreePanel.h"
 #include "ui/review/GameTreeView.h"
 #include "ui/review/Navigation.h"

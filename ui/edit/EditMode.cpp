@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "files/SgfMarkup.h"
+#include "tree/GameLine.h"
 #include "model/GameModel.h"
 #include "ui/hint/StatusHint.h"
 #include "ui/language/Translatable.h"

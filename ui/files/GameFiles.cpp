@@ -26,6 +26,7 @@
 #include "files/SafeWrite.h"
 #include "model/GameModel.h"
 #include "model/SessionSgf.h"
+#include "tree/GameLine.h"
 #include "ui/board/BoardPicture.h"
 #include "ui/dialogs/FileChoices.h"
 #include "ui/dialogs/GamesInFile.h"

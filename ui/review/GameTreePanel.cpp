@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QKeyEvent>
 
+#include "tree/GameLine.h"
 #include "ui/board/BoardView.h"
 #include "model/GameModel.h"
 #include "ui/language/Translatable.h"
