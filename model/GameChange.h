@@ -22,11 +22,10 @@ enum class GamePart : std::uint32_t {
     ClockTime = 1u << 12,  // the running clock passed a whole second
     Log = 1u << 13,        // the log
     Editing = 1u << 14,    // edit mode was turned on or off
-    Choices = 1u << 15,    // a new-game list or a view option the game is kept with
     // Another game is shown; each comes with every part above but Played and Count.
-    Begun = 1u << 16,     // by New, or as the window starts
-    Opened = 1u << 17,    // from a file
-    Restored = 1u << 18,  // from its autosave
+    Begun = 1u << 15,     // by New, or as the window starts
+    Opened = 1u << 16,    // from a file
+    Restored = 1u << 17,  // from its autosave
 };
 
 // A set of parts.

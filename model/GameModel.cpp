@@ -99,7 +99,7 @@ GameParts PartsOf(GameChange what) {
     // What a game replaced brings: everything a follower may show.
     const GameParts all = P::Board | P::Step | P::Line | P::TreeShape | P::Properties |
                           P::Markup | P::Info | P::Names | P::Status | P::Clock | P::Log |
-                          P::Editing | P::Choices;
+                          P::Editing;
     switch (what) {
         case GameChange::Moved:
             return P::Board | P::Step | P::Played | P::TreeShape | P::Properties | P::Info |
@@ -141,8 +141,6 @@ GameParts PartsOf(GameChange what) {
             return P::ClockTime;
         case GameChange::ClockPaused:
             return P::Clock;
-        case GameChange::ChoicesEdited:
-            return P::Choices;
         case GameChange::TreeShaped:
             return P::TreeShape;
         case GameChange::Marked:
@@ -1170,9 +1168,6 @@ void GameModel::restore(Restored r) {
     finished_ = status_ != Play || EndOfRecord(record_, info_.result) != RecordEnd::Open;
     lineResultEnd_ = GameTree::kNoNode;
     contentChanged();
-    sizeChoice_ = r.sizeChoice;
-    handicapChoice_ = r.handicapChoice;
-    viewOptions_ = std::move(r.viewOptions);
     running_ = false;
     follow();
     anchor();
@@ -1257,30 +1252,6 @@ void GameModel::setComputerName(Stone side, const std::string& name) {
     }
     contentChanged();
     announce(GameChange::NamesEdited);
-}
-
-void GameModel::setSizeChoice(int index) {
-    if (index == sizeChoice_) return;
-    sizeChoice_ = index;
-    announce(GameChange::ChoicesEdited);
-}
-
-void GameModel::setHandicapChoice(int index) {
-    if (index == handicapChoice_) return;
-    handicapChoice_ = index;
-    announce(GameChange::ChoicesEdited);
-}
-
-void GameModel::setViewOption(const std::string& name, bool on) {
-    for (auto& [key, value] : viewOptions_)
-        if (key == name) {
-            if (value == on) return;
-            value = on;
-            announce(GameChange::ChoicesEdited);
-            return;
-        }
-    viewOptions_.emplace_back(name, on);
-    announce(GameChange::ChoicesEdited);
 }
 
 // ---------------------------------------------------------------- the steps of an edit

@@ -121,7 +121,7 @@ public:
     bool onMainLine() const;
     // Counts the counts made (End's, and each made again): equal numbers, the same count.
     std::uint64_t countRevision() const { return countRevision_; }
-    // The player to move's side is played by the computer.
+    // `side` is played by the computer: the one place that says so.
     bool computerPlays(Stone side) const;
     // Edit mode: the board is being edited by hand, and play (a move, a pass, End, a
     // resignation, the computer's turn) waits until it is left; both clocks stand still.
@@ -140,11 +140,6 @@ public:
     SideTime timeOf(Stone side) const;
     // The mover's clock just after step `step` under the limit, as BL/WL and OB/OW give it.
     std::optional<SgfTimeLeft> timeLeftAfter(std::int32_t step) const;
-
-    // The window's choices the game is kept with: the new-game lists and the view options.
-    int sizeChoice() const { return sizeChoice_; }
-    int handicapChoice() const { return handicapChoice_; }
-    const std::vector<std::pair<std::string, bool>>& viewOptions() const { return viewOptions_; }
 
     // --- following
     // Ends what subscribeWhile began when it goes; the model may go first.
@@ -255,9 +250,6 @@ public:
     // computer leaving the side: the name it had before comes back, unless another was
     // typed or opened meanwhile.
     void setComputerName(Stone side, const std::string& name);
-    void setSizeChoice(int index);
-    void setHandicapChoice(int index);
-    void setViewOption(const std::string& name, bool on);
     // While the program asks a question (a game to restore, a game of a file to open) the
     // clocks stand still: its time is charged to nobody. Holds nest.
     void holdClock(bool on);
@@ -280,9 +272,6 @@ public:
         bool clockKnown = false;  // the clock's entries were kept: control, times, pause
         bool paused = false;
         bool timedOut = false;
-        int sizeChoice = 0;
-        int handicapChoice = 0;
-        std::vector<std::pair<std::string, bool>> viewOptions;
     };
     void restore(Restored restored);
 
@@ -407,9 +396,6 @@ private:
     bool computerWhite_ = false;
     // The name each side has from its engine (empty: none), and the one it had before.
     std::string computerName_[2], beforeComputer_[2];
-    int sizeChoice_ = 0;
-    int handicapChoice_ = 0;
-    std::vector<std::pair<std::string, bool>> viewOptions_;
 
     std::shared_ptr<Subscription::Listeners> listeners_;
     std::vector<EditListener> editListeners_;

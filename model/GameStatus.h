@@ -9,8 +9,8 @@
 // The window's game status, one byte.
 enum GameStatus : std::uint8_t { Play = 0, Pause = 1, Kill = 2, Fill = 3, Stop = 4 };
 
-// What a command of the game's model did, told once to the window and then to the parts
-// that follow it (autosave, sound, the game tree, an engine).
+// Which command of the game's model made a change, told once to everyone who follows the
+// model, with the parts of the game it changed (GameChange.h), which they act on.
 enum class GameChange : std::uint8_t {
     Moved,          // a stone was played; game.lastX/lastY name it
     Passed,         // a pass was made
@@ -31,7 +31,6 @@ enum class GameChange : std::uint8_t {
     ClockCharged,   // the running clock passed a whole second
     ClockPaused,    // Pause Clock stopped the clock or started it again
     Restored,       // a game was taken back from its autosave
-    ChoicesEdited,  // a new-game list or a view option changed
     TreeShaped,     // a variation was deleted, made the main line or moved among its siblings
     Marked,         // set-up stones, marks, labels or annotations were edited by hand
     EditingChanged, // edit mode was turned on or off; no move, pass or End while it is on

@@ -6,7 +6,6 @@
 #include <new>
 #include <string>
 
-#include "model/FormerNames.h"
 #include "model/GameModel.h"
 #include "files/ProcessFile.h"
 #include "files/SgfTime.h"
@@ -20,8 +19,6 @@ constexpr const char* kStatus = "status";
 constexpr const char* kNamesGiven = "name.given";  // "10": Black's in the info, White's not
 constexpr const char* kLogEntry = "log.entry";
 constexpr const char* kOldLog = "log";  // the log as text, as states before entries kept it
-constexpr const char* kSizeList = "list.size";
-constexpr const char* kHandicapList = "list.handicap";
 constexpr const char* kCount = "count";              // "blackArea whiteArea"
 constexpr const char* kCountBlack = "count.black";   // the names counted for
 constexpr const char* kCountWhite = "count.white";
@@ -29,7 +26,6 @@ constexpr const char* kCountParts = "count.parts";  // by territory: territory a
 constexpr const char* kCountBoard = "count.board";  // the board counted, as the start is kept
 constexpr const char* kOldResult = "result";         // the count's block as text
 constexpr const char* kStart = "start";
-constexpr const char* kViewPrefix = "view.";
 constexpr const char* kControlTm = "clock.tm";
 constexpr const char* kControlOt = "clock.ot";
 constexpr const char* kMoveTime = "clock.moveTime";  // "step side tenths"
@@ -149,9 +145,6 @@ void addSmallEntries(const GameModel& session, StateEntries& st) {
     st.add(kWhiteName, session.shownName(White));
     st.add(kNamesGiven, std::string(session.info().blackName.empty() ? "0" : "1") +
                             (session.info().whiteName.empty() ? "0" : "1"));
-    st.add(kSizeList, std::to_string(session.sizeChoice()));
-    st.add(kHandicapList, std::to_string(session.handicapChoice()));
-    for (const auto& [name, on] : session.viewOptions()) st.add(kViewPrefix + name, on ? "1" : "0");
     const SgfTimeProperties p = SgfTimeOf(session.control());
     st.add(kControlTm, p.tm);
     st.add(kControlOt, p.ot);
@@ -283,8 +276,6 @@ Snapshot CaptureSession(const GameModel& session, TreeTextCache& cache) {
     st.add(kNamesGiven, std::string(session.info().blackName.empty() ? "0" : "1") +
                             (session.info().whiteName.empty() ? "0" : "1"));
     for (const LogEntry& e : session.log().entries()) st.add(kLogEntry, entryText(e));
-    st.add(kSizeList, std::to_string(session.sizeChoice()));
-    st.add(kHandicapList, std::to_string(session.handicapChoice()));
     if (const auto& count = session.count()) {
         st.add(kCount, std::to_string(count->blackArea) + ' ' + std::to_string(count->whiteArea));
         if (count->byTerritory)
@@ -297,7 +288,6 @@ Snapshot CaptureSession(const GameModel& session, TreeTextCache& cache) {
         st.add(kCountBoard, startText(count->counted));
     }
     st.add(kStart, startText(session.startStones()));
-    for (const auto& [name, on] : session.viewOptions()) st.add(kViewPrefix + name, on ? "1" : "0");
     const SgfTimeProperties p = SgfTimeOf(session.control());
     st.add(kControlTm, p.tm);
     st.add(kControlOt, p.ot);
@@ -405,12 +395,6 @@ FileResult RestoreSession(GameModel& session, const Snapshot& snapshot) {
     } else {
         r.count = countOfBlock(st.values(kOldResult));
     }
-    r.sizeChoice = std::atoi(st.value(kSizeList, "0").c_str());
-    r.handicapChoice = std::atoi(st.value(kHandicapList, "0").c_str());
-    for (const auto& [key, value] : st.entries())
-        if (key.rfind(kViewPrefix, 0) == 0)
-            r.viewOptions.emplace_back(
-                former_names::currentName(key.substr(std::string(kViewPrefix).size())), value == "1");
 
     // A state written before the clock kept its own entries: what the file rule gave.
     if (st.has(kControlTm)) {

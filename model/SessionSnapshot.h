@@ -12,8 +12,8 @@ class GameModel;
 
 // The session's game as an autosave keeps it, taken from the model alone: the record and
 // its game info as a process file, and beside it the status, the log, the count, the
-// start stones, the clock, the tree with its current line, the new-game lists and the
-// view options.
+// start stones, the clock, the tree with its current line. The window's own choices are
+// kept beside it (ui/session/WindowChoices.h).
 namespace session_state {
 inline constexpr const char* kStep = "step";  // the step shown
 inline constexpr const char* kBlackName = "name.black";

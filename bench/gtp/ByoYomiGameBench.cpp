@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     form.gameClock->setNextControl(
         TimeControl::byoYomi(mainSeconds * 10, periods, periodSeconds * 10));
     form.sizeCombo->setCurrentText(QString::number(size));
-    form.onNew();
+    form.actionNew->trigger();
 
     // Each think: from its genmove going out to the move on the board.
     QElapsedTimer wall;

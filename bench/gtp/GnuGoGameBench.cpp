@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (int g = 0; g < games; ++g) {
         form.sizeCombo->setCurrentText(QString::number(size));
-        form.onNew();
+        form.actionNew->trigger();
         QElapsedTimer game;
         game.start();
         last = clock.nsecsElapsed();
@@ -91,11 +91,11 @@ int main(int argc, char** argv) {
                                   });
         bench::waitUntil([&] { return listed; }, 10000);
         failures += differences != 0;
-        form.onEnd();  // Kill
+        form.actionEnd->trigger();  // Kill
         control.onMarkDeadStones();
         bench::waitUntil([&] { return !control.busy(); }, 60000);
-        form.onEnd();  // Fill
-        form.onEnd();  // count
+        form.actionEnd->trigger();  // Fill
+        form.actionEnd->trigger();  // count
         bench::waitUntil([] { return false; }, 20);
         meter.stop();
         const QStringList log = form.logLines();

@@ -37,7 +37,7 @@ struct MidGame {
         form.clockTimer->stop();
         form.show();  // the board is drawn in a shown window
         form.boardPanel->resize(700, 700);
-        form.onBoardPanelResize();
+        form.board->panelResized();
         std::mt19937 rng(7);
         std::uniform_int_distribution<int> coord(0, 18);
         OpenedGame opened;
@@ -57,9 +57,9 @@ struct MidGame {
 // not timed. The coalescing timer never runs out inside the loop: this is the click alone.
 void BM_ClickWithAutosave(benchmark::State& state) {
     MidGame g(state.range(0) != 0);
-    const int c = g.form.cellSize;
+    const int c = g.form.board->cellSize();
     for (auto _ : state) {
-        g.form.onBoardMouseDown(Qt::LeftButton, {}, (g.x + 1) * c,
+        g.form.board->mousePressed(Qt::LeftButton, {}, (g.x + 1) * c,
                                    (g.y + 1) * c);
         benchmark::DoNotOptimize(g.form.game.step);
         state.PauseTiming();
@@ -240,7 +240,7 @@ void BM_ClockMinute(benchmark::State& state) {
         const double cpuBefore = cpuSeconds();
         for (int second = 0; second < 60; ++second) {
             nowMs += 1000;
-            form.onClockTick();
+            form.gameClock->tick();
             QCoreApplication::processEvents();  // the autosave's timer
             QCoreApplication::processEvents();
             form.autosave().autosave().wait();

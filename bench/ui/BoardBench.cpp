@@ -24,7 +24,7 @@ namespace {
 void sizeBoard(MainWindow& form, int side) {
     form.show();
     form.boardPanel->resize(side, side);
-    form.onBoardPanelResize();
+    form.board->panelResized();
 }
 
 // Every point holds a stone with a step number, so every number is drawn too.
@@ -69,7 +69,7 @@ void BM_RedrawBoardFullWithNumbers(benchmark::State& state) {
     fillBoard(form);
     form.actionNumbers->setChecked(true);
     for (auto _ : state) {
-        form.RedrawBoard();
+        form.board->redraw();
         benchmark::DoNotOptimize(form.boardImage->picture.constBits());
     }
 }
@@ -85,7 +85,7 @@ void BM_RedrawBoardTheme(benchmark::State& state) {
     form.actionNumbers->setChecked(true);
     form.boardLook->setTheme(int(state.range(1)), false);
     for (auto _ : state) {
-        form.RedrawBoard();
+        form.board->redraw();
         benchmark::DoNotOptimize(form.boardImage->picture.constBits());
     }
 }
@@ -113,15 +113,15 @@ void BM_ClickPlaysMove(benchmark::State& state) {
         probe.PlayAt(x, y);
         if (probe.board[x][y] != Empty) break;
     }
-    const int c = form.cellSize;
+    const int c = form.board->cellSize();
     std::vector<CanvasCall> log;
     int clicks = 0;
     for (auto _ : state) {
-        form.boardCanvas().setLog(&log);
-        form.onBoardMouseDown(Qt::LeftButton, {}, (x + 1) * c, (y + 1) * c);
+        form.board->canvas().setLog(&log);
+        form.board->mousePressed(Qt::LeftButton, {}, (x + 1) * c, (y + 1) * c);
         benchmark::DoNotOptimize(form.boardImage->picture.constBits());
         state.PauseTiming();
-        form.boardCanvas().setLog(nullptr);
+        form.board->canvas().setLog(nullptr);
         ++clicks;
         form.model().stepBy(-1);
         state.ResumeTiming();

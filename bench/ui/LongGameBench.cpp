@@ -122,8 +122,8 @@ struct ShownWindow {
     }
     // A click on (x, y), until its stone is painted.
     void click(int x, int y) {
-        const int c = form.cellSize;
-        form.onBoardMouseDown(Qt::LeftButton, {}, (x + 1) * c, (y + 1) * c);
+        const int c = form.board->cellSize();
+        form.board->mousePressed(Qt::LeftButton, {}, (x + 1) * c, (y + 1) * c);
         form.boardBox->repaint();
         settle();
     }
@@ -150,7 +150,7 @@ void BM_OpenToLastMove(benchmark::State& state) {
     ShownWindow w;
     for (auto _ : state) {
         state.PauseTiming();
-        w.form.onNew();
+        w.form.actionNew->trigger();
         settle();
         state.ResumeTiming();
         if (!w.open(path)) state.SkipWithError("the record was refused");

@@ -224,11 +224,6 @@ TEST_F(Document, ChangedExactlyWhenWhatASaveWritesDiffers) {
              d.game.setEditing(false);
          },
          false},
-        {"a view option and a list", [](Document& d) {
-             d.game.setViewOption("actionNumbers", true);
-             d.game.setSizeChoice(3);
-         },
-         false},
         {"a comment", [](Document& d) { d.game.editShownProperty("C", "a try"); }, true},
         {"the comment undone", [](Document& d) { ASSERT_TRUE(d.editor.undo(d.edits.back())); }, false},
         {"done again", [](Document& d) { ASSERT_TRUE(d.editor.redo(d.edits.back())); }, true},

@@ -33,12 +33,22 @@ struct Model : ::testing::Test {
         const Point p = pointAt(point);
         return game.clickPoint(p.x, p.y);
     }
+    // Opens the SGF game `sgf` as a file's.
+    void openSgf(const std::string& sgf) {
+        GO record(9, 0);
+        SgfReadInfo info;
+        SgfGame tree;
+        ASSERT_TRUE(ParseSgf(sgf, record, info, tree).ok) << sgf;
+        game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+    }
     // The current game's log lines as "kind step", oldest first.
     std::vector<std::string> lines() const {
+        // One name for each kind, the last (a set-up line) included.
         static const char* const names[] = {"heading", "rule",   "separator", "move",
                                             "pass",    "resign", "time",      "result",
                                             "area",    "footer", "winner",    "continued",
-                                            "unlisted", "note"};
+                                            "unlisted", "note",  "setup"};
+        static_assert(std::size(names) == std::size_t(Kind::SetUp) + 1);
         std::vector<std::string> out;
         const GameLog& log = game.log();
         for (std::size_t i = log.sectionStart() + 1; i < log.size(); ++i)
@@ -198,20 +208,15 @@ TEST_F(Model, SnapshotAndLivePartComeBack) {
     EXPECT_EQ(read.state.value("step"), "3");
 }
 
-// An autosave written before the window's items got their present names keeps its view
-// options under the former ones (view.Numbers1): they come back under the present names.
-TEST_F(Model, ViewOptionsUnderFormerNamesComeBack) {
-    ASSERT_TRUE(play("C3"));
-    Snapshot saved = CaptureSession(game);
-    saved.state.add("view.Numbers1", "1");
-    saved.state.add("view.semitransparent1", "0");
-    saved.state.add("view.BoardTheme_wood", "1");  // never renamed: kept as it is
-    GameModel back;
-    ASSERT_TRUE(RestoreSession(back, saved).ok);
-    using Options = std::vector<std::pair<std::string, bool>>;
-    EXPECT_EQ(back.viewOptions(), (Options{{"actionNumbers", true},
-                                           {"actionSemitransparent", false},
-                                           {"BoardTheme_wood", true}}));
+// Stones set up after the first move have a log line of their own (the helper above once
+// read past its names for it).
+TEST_F(Model, SetUpAfterTheFirstMoveIsListedAsSuch) {
+    openSgf("(;SZ[9];B[cc];AB[ee];W[gg])");
+    const std::vector<std::string> listed = lines();
+    ASSERT_GE(listed.size(), 3u);
+    EXPECT_EQ(listed[0], "move 1");
+    EXPECT_EQ(listed[1], "setup 2");
+    EXPECT_EQ(listed.back(), "move " + std::to_string(game.record().lastStep));
 }
 
 // A node of the tree picked anywhere: on the line it is a step, off it its line becomes
@@ -219,11 +224,7 @@ TEST_F(Model, ViewOptionsUnderFormerNamesComeBack) {
 TEST_F(Model, GoToNodeSwitchesToItsLine) {
     // Main line C3 G7 C7 G3; a variation E5 D5 at step 3.
     const std::string sgf = "(;SZ[9];B[cg];W[gc](;B[cc];W[gg])(;B[ee];W[de]))";
-    GO record(9, 0);
-    SgfReadInfo info;
-    SgfGame tree;
-    ASSERT_TRUE(ParseSgf(sgf, record, info, tree).ok);
-    game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+    openSgf(sgf);
     ASSERT_EQ(game.record().step, 4);
     const GameTree& t = game.tree()->tree;
     const GameTree::Node onLine = t.firstChild(t.firstChild(GameTree::root()));  // W G7
@@ -325,11 +326,7 @@ TEST_F(Model, ShapingTheTree) {
         EXPECT_TRUE(SgfLineHoldsRecord(*game.tree(), game.record(), game.startStones())) << c.what;
     }
     // Deleting the shown line's variation: the log lists the new line's moves, B E5 third.
-    GO record(9, 0);
-    SgfReadInfo info;
-    SgfGame tree;
-    ASSERT_TRUE(ParseSgf(sgf, record, info, tree).ok);
-    game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+    openSgf(sgf);
     const GameTree& t = game.tree()->tree;
     ASSERT_TRUE(game.deleteVariation(t.firstChild(t.firstChild(t.firstChild(GameTree::root())))));
     EXPECT_EQ(game.log()[game.log().size() - 2].x, pointAt("E5").x);
@@ -338,11 +335,7 @@ TEST_F(Model, ShapingTheTree) {
 // The position at a node as set-up stones: the stones of its line, captures gone, and
 // the player to move.
 TEST_F(Model, PositionAsSgf) {
-    GO record(9, 0);
-    SgfReadInfo info;
-    SgfGame tree;
-    ASSERT_TRUE(ParseSgf("(;SZ[9];B[ab];W[aa];B[ba](;W[ii])(;W[hh]))", record, info, tree).ok);
-    game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+    openSgf("(;SZ[9];B[ab];W[aa];B[ba](;W[ii])(;W[hh]))");
     const GameTree& t = game.tree()->tree;
     const GameTree::Node capture = t.firstChild(t.firstChild(t.firstChild(GameTree::root())));
     const GameTree::Node other = t.nextSibling(t.firstChild(capture));
@@ -361,11 +354,7 @@ TEST_F(Model, OpensInCanadianOvertimeAndTheBlockGoesOn) {
         "(;GM[1]FF[4]SZ[9]TM[600]OT[10/300 Canadian]"
         ";B[ee]BL[20];W[cc]WL[560];B[dd]BL[290]OB[9];W[gc]WL[540];B[ef]BL[200]OB[8]"
         ";W[gg]WL[520];B[fd]BL[143.2]OB[7];W[cg]WL[500])";
-    GO record(9, 0);
-    SgfReadInfo info;
-    SgfGame tree;
-    ASSERT_TRUE(ParseSgf(sgf, record, info, tree).ok);
-    game.openGame(OpenedGame{record, info, true, false, {}, tree, {}});
+    openSgf(sgf);
     ASSERT_EQ(game.status(), Play);
     ASSERT_EQ(game.control(), TimeControl::canadian(6000, 10, 3000));
     const auto expectBlack = [this](std::int32_t left, std::int32_t moves, const char* when) {

@@ -31,12 +31,12 @@ void playEverything(SessionWindow& w) {
     w->blackNameEdit->setText(QStringLiteral("李昌镐"));
     w->whiteNameEdit->setText(QStringLiteral("趙治勲 & 井山"));
     w.play({"D3", "E3", "C4", "F4", "D5", "E5", "A9", "D4", "E4", "D4"});
-    w->onPass();
-    w->onStepBack();
-    w->onStepForward();
-    w->onNumbers();
-    w->onEnd();
-    w->onEnd();
+    w->actionPass->trigger();
+    w->actionStepBack->trigger();
+    w->actionStepForward->trigger();
+    w->actionNumbers->trigger();
+    w->actionEnd->trigger();
+    w->actionEnd->trigger();
     w.click("A9");
 }
 
@@ -90,9 +90,9 @@ TEST_F(AutosaveTest, RestoreGivesBackTheWholeWindow) {
     EXPECT_EQ(differences(b->game, a->game), "");
     for (int i : {1, 3, 5, 7})
         EXPECT_EQ(b->statusPanels[i]->text(), a->statusPanels[i]->text()) << i;
-    EXPECT_EQ(b->boardPanel->width(), (9 + 1) * b->cellSize);
+    EXPECT_EQ(b->boardPanel->width(), (9 + 1) * b->board->cellSize());
     // The histories came back: stepping back from the restored game undoes the capture.
-    for (int i = 0; i < 2; ++i) b->onStepBack();
+    for (int i = 0; i < 2; ++i) b->actionStepBack->trigger();
     EXPECT_EQ(b->game.step, 8);
     EXPECT_EQ(b->game.board[3][3], White);
 
@@ -168,7 +168,7 @@ TEST_F(AutosaveTest, ReplacedGamesGoToRecentGames) {
     const Snapshot twoMoves = gameOf(CaptureWindow(*w.form));  // its hint line says where it went
     w.newGame(9);  // replaced by New
     w.play({"E5"});
-    w->onStepBack();  // listed by its length, not by the step shown (once "step 0")
+    w->actionStepBack->trigger();  // listed by its length, not by the step shown (once "step 0")
     w.dialogs.names = {path("kept.go")};
     w->onLoad();  // replaced by Load
     w.play({"F6", "G7", "H8"});
@@ -302,9 +302,9 @@ TEST_F(AutosaveTest, CloseAsksAboutMovesInNoFile) {
             w->onSave();
         }
         if (c.walked) {
-            w->onStepBack();
-            w->onStepBack();
-            w->onStepForward();
+            w->actionStepBack->trigger();
+            w->actionStepBack->trigger();
+            w->actionStepForward->trigger();
         }
         if (c.commented) QTest::keyClicks(w->gameTree->Comments, "a better move was D3");
         w.questions.close = c.answers;
@@ -417,6 +417,60 @@ TEST_F(AutosaveTest, NamesAndViewOptionsAreAutosavedToo) {
     EXPECT_EQ(s.state.value("view.actionNumbers"), "1");
 }
 
+// An autosave the build before wrote, with the new-game lists and the view options among
+// the game's entries and some options under their items' former names (view.Numbers1),
+// comes back whole after a crash: the game, and the window's choices beside it.
+TEST_F(AutosaveTest, AutosaveWrittenTheOldWayComesBackWhole) {
+    Snapshot old;
+    std::string folder;
+    {
+        SessionWindow a;
+        a.autosave().start(root());
+        a.newGame(9);
+        a->blackNameEdit->setText(QStringLiteral("Ann"));
+        a.play({"C3", "G7", "E5"});
+        a.settle();
+        folder = QFile::encodeName(a.autosave().folder()).toStdString();
+        ASSERT_TRUE(ReadSnapshot(folder, old).ok);
+        // As the build before kept them: the lists after the log, the options after the
+        // start stones, one of them under its former name.
+        StateEntries state;
+        for (const auto& [key, value] : old.state.entries()) {
+            if (key.rfind("list.", 0) == 0 || key.rfind("view.", 0) == 0) continue;
+            if (key == "start") {
+                state.add("list.size", "6");
+                state.add("list.handicap", "0");
+            }
+            state.add(key, value);
+            if (key == "start") {
+                state.add("view.Numbers1", "1");
+                state.add("view.actionSound", "0");
+            }
+        }
+        old.state = state;
+        SnapshotSlot slot = NewestSlot(folder);
+        ASSERT_TRUE(WriteSnapshot(folder, old, slot).ok);
+        // The window goes away without closing, as in a crash; the folder stays.
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.autosave().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(b->game.step, 3);
+    EXPECT_EQ(b->game.board[4][4], Black);  // E5
+    EXPECT_EQ(b->blackNameEdit->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(b->logLines().filter(QStringLiteral("  Ann  ")).size(), 2);
+    EXPECT_EQ(b->sizeCombo->currentText(), "9");
+    EXPECT_TRUE(b->actionNumbers->isChecked());
+    EXPECT_FALSE(b->actionSound->isChecked());
+    // Kept again under the present names, beside the game.
+    const WindowChoices kept = b->autosave().choices();
+    EXPECT_EQ(kept.sizeIndex, 6);
+    EXPECT_NE(std::find(kept.viewOptions.begin(), kept.viewOptions.end(),
+                        std::pair<std::string, bool>{"actionNumbers", true}),
+              kept.viewOptions.end());
+}
+
 // The questions, the list and its items in each language, the time and the step kept.
 TEST_F(AutosaveTest, QuestionsAndRecentGamesSpeakEachLanguage) {
     struct English {
@@ -507,7 +561,7 @@ TEST_F(AutosaveTest, TimedGameComesBackUnderItsLimit) {
         wait(a, 10), a.click("G3");
         wait(a, 20);                 // 0:02 of Black's first period
         hint = a->statusPanels[7]->text();
-        a->onClockTick();  // the labels show the clock as it stands
+        a->gameClock->tick();  // the labels show the clock as it stands
         blackLabel = a->blackClockLabel->text();
         a->gameClock->togglePause();
         ASSERT_TRUE(a->gameClock->paused());
@@ -575,7 +629,7 @@ TEST_F(AutosaveTest, RunningClockAndPauseReachTheDisk) {
     };
     const auto tickAfter = [&](int ms) {
         nowMs += ms;
-        w->onClockTick();
+        w->gameClock->tick();
     };
     tickAfter(300);
     w.settle();
@@ -678,8 +732,8 @@ TEST_F(AutosaveTest, GameTreeComesBackAfterACrash) {
         a.dialogs.names = {path("reviewed.sgf")};
         a->onOpenSgf();
         ASSERT_EQ(a->game.lastStep, 4);
-        a->onStepBack();
-        a->onStepBack();  // at step 2, where the line forks
+        a->actionStepBack->trigger();
+        a->actionStepBack->trigger();  // at step 2, where the line forks
         a->gameTree->Comments->setPlainText(QStringLiteral("typed after opening"));
         shown = shownTree(a);
         ASSERT_EQ(shown, QStringList({"current 0", "B C7", "B G3  Other", "",
@@ -720,8 +774,8 @@ TEST_F(AutosaveTest, VariationOfContinuedGameSurvives) {
         a.autosave().start(root());
         a.newGame(9);
         a.play({"C3", "D4", "E5"});
-        a->onPass();
-        a->onPass();  // the game ends
+        a->actionPass->trigger();
+        a->actionPass->trigger();  // the game ends
         a->navigation->goToStep(1);
         a->navigation->actionContinue->trigger();
         a.play({"G7"});
@@ -826,8 +880,8 @@ TEST_F(AutosaveTest, EveryChangeOfTheTreeReachesTheNextCapture) {
     SessionWindow a;
     a.dialogs.names = {path("reviewed.sgf")};
     a->onOpenSgf();
-    a->onStepBack();
-    a->onStepBack();  // at step 2, where the line forks
+    a->actionStepBack->trigger();
+    a->actionStepBack->trigger();  // at step 2, where the line forks
     const auto tree = [&a] {
         const StateEntries state = CaptureWindow(*a.form).state;
         return state.value("tree") + " line " + state.value("tree.line");
@@ -893,7 +947,7 @@ TEST_F(AutosaveTest, OtherGamesOfTheFileComeBackAfterACrash) {
         a.dialogs.games = {1};
         ASSERT_TRUE(a->openGameFile(path("three.sgf")));
         ASSERT_EQ(a->game.size, 13);
-        a->onPass();  // an edit of game 2
+        a->actionPass->trigger();  // an edit of game 2
         a.settle();
     }
     SessionWindow b;
@@ -937,7 +991,7 @@ TEST_F(AutosaveTest, MovesAfterASnapshotGoToItsJournal) {
         const QByteArray slot = contents(folder + "/state-a.pbst");
         ASSERT_FALSE(slot.isEmpty());
         a.play({"E5", "F6"});
-        a->onPass();
+        a->actionPass->trigger();
         a.click("G7");
         a.settle();
         EXPECT_EQ(contents(folder + "/state-a.pbst"), slot);  // no snapshot written again
@@ -1005,7 +1059,7 @@ TEST_F(AutosaveTest, RestoreOfAFileChangedMeanwhileSaysSoAndMixesNothing) {
             a.autosave().start(root());
             a.dialogs.games = {1};
             ASSERT_TRUE(a->openGameFile(path("three.sgf")));
-            a->onPass();
+            a->actionPass->trigger();
             a.settle();
         }
         if (changedMeanwhile)

@@ -78,7 +78,7 @@ struct SessionWindow {
     void newGame(int size) {
         form->sizeCombo->setCurrentText(QString::number(size));
         form->handicapCombo->setCurrentText(QStringLiteral("0"));
-        form->onNew();
+        form->actionNew->trigger();
     }
     // Waits for the coalescing timer and the writer.
     void settle() {

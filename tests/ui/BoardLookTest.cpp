@@ -173,9 +173,9 @@ protected:
     // of its size, inside the stone it marks.
     QPoint markerCentre() {
         std::vector<CanvasCall> log;
-        form->boardCanvas().setLog(&log);
-        form->RedrawBoard();
-        form->boardCanvas().setLog(nullptr);
+        form->board->canvas().setLog(&log);
+        form->board->redraw();
+        form->board->canvas().setLog(nullptr);
         const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), form->game.size);
         const int r = BoardPainter::lastMoveRadius(g.cell);
         for (const CanvasCall& c : log) {
@@ -219,17 +219,17 @@ TEST_F(BoardLookForm, MarkerOnTheShownStepsMove) {
     click("B2");
     click("C3");
     EXPECT_EQ(markerCentre(), centreOf("C3"));
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_EQ(markerCentre(), centreOf("B2"));
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_EQ(markerCentre(), centreOf("A1"));
-    form->onStepForward();
-    form->onStepForward();
-    form->onPass();
+    form->actionStepForward->trigger();
+    form->actionStepForward->trigger();
+    form->actionPass->trigger();
     click("D4");
-    form->onStepBack();  // step 4, the pass
+    form->actionStepBack->trigger();  // step 4, the pass
     EXPECT_EQ(markerCentre(), QPoint(-1, -1));
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_EQ(markerCentre(), centreOf("C3"));
 }
 
@@ -243,7 +243,7 @@ TEST_F(BoardLookForm, EveryThemeDrawsEveryElementAtRatiosOneAndTwo) {
     click("A9");
     StoneBoard owner{};
     owner[8][0] = White;  // J1, a marked point of White's
-    form->countTerritory = owner;
+    form->board->setCountTerritory(owner);
     form->boardLook->actionTerritoryMarks->setChecked(true);
     const BoardGeometry g = BoardGeometryFor(form->boardPanel->width(), 9);
     const int c = g.cell;
@@ -253,7 +253,7 @@ TEST_F(BoardLookForm, EveryThemeDrawsEveryElementAtRatiosOneAndTwo) {
         for (qreal ratio : {1.0, 2.0}) {
             QImage image((QSizeF(form->boardPanel->size()) * ratio).toSize(), QImage::Format_RGB32);
             image.setDevicePixelRatio(ratio);
-            form->renderBoard(image);
+            form->board->render(image);
             auto at = [&](double x, double y) { return image.pixelColor(int(x * ratio), int(y * ratio)); };
             const std::string what = std::string(t.key) + " at " + std::to_string(int(ratio));
             EXPECT_EQ(at(g.at(6) + c / 3, g.at(6) + c / 3), t.board) << what;

@@ -23,9 +23,9 @@ int countPrefix(const std::vector<CanvasCall>& log, const std::string& prefix) {
 
 std::vector<CanvasCall> recordRedraw(MainWindow& form) {
     std::vector<CanvasCall> log;
-    form.boardCanvas().setLog(&log);
-    form.RedrawBoard();
-    form.boardCanvas().setLog(nullptr);
+    form.board->canvas().setLog(&log);
+    form.board->redraw();
+    form.board->canvas().setLog(nullptr);
     return log;
 }
 
@@ -46,10 +46,10 @@ TEST(Geometry, CellSizeNarrowingAndStarRadius) {
         MainWindow form;
         recordOf(form).NewGame(c.lines, 0);
         form.boardPanel->resize(c.panel, c.panel);
-        form.onBoardPanelResize();
-        EXPECT_EQ(form.cellSize, c.cell) << c.panel << "/" << c.lines;
+        form.board->panelResized();
+        EXPECT_EQ(form.board->cellSize(), c.cell) << c.panel << "/" << c.lines;
         EXPECT_EQ(form.boardPanel->width(), c.width) << c.panel << "/" << c.lines;
-        EXPECT_EQ(form.starRadius, c.star) << c.panel << "/" << c.lines;
+        EXPECT_EQ(form.board->starRadius(), c.star) << c.panel << "/" << c.lines;
     }
 }
 
@@ -60,7 +60,7 @@ TEST(Geometry, PanelIsSquaredToItsShorterSide) {
     for (QSize given : {QSize(900, 710), QSize(710, 900), QSize(710, 710)}) {
         MainWindow form;
         form.boardPanel->resize(given);
-        form.onBoardPanelResize();
+        form.board->panelResized();
         EXPECT_EQ(form.boardPanel->size(), QSize(700, 700)) << given.width() << "x" << given.height();
         EXPECT_EQ(form.boardBox->size(), form.boardPanel->size());
     }
@@ -106,8 +106,8 @@ class BoardPicture : public ShownForm {};
 TEST_F(BoardPicture, ShownBoardIsSevenHundredSquare) {
     EXPECT_EQ(form->boardPanel->width(), 700);
     EXPECT_EQ(form->boardPanel->height(), 700);
-    EXPECT_EQ(form->cellSize, 35);
-    EXPECT_EQ(form->starRadius, 5);
+    EXPECT_EQ(form->board->cellSize(), 35);
+    EXPECT_EQ(form->board->starRadius(), 5);
     EXPECT_EQ(form->boardBox->size(), QSize(700, 700));
 }
 
@@ -121,7 +121,7 @@ TEST_F(BoardPicture, BoardSizeChangesKeepTheRoom) {
                           Case{13, 49, 690}, Case{19, 35, 700}}) {
         newGame(c.lines);
         QCoreApplication::processEvents();
-        EXPECT_EQ(form->cellSize, c.cell) << c.lines;
+        EXPECT_EQ(form->board->cellSize(), c.cell) << c.lines;
         EXPECT_EQ(form->boardPanel->size(), QSize(c.width, c.width)) << c.lines;
         EXPECT_EQ(form->boardBox->size(), form->boardPanel->size()) << c.lines;
     }
@@ -234,7 +234,7 @@ TEST_F(BoardPicture, NumbersColoursAndPlacements) {
     click("A2");     // 1 Black
     click("A1");     // 2 White
     click("B1");     // 3 Black takes A1
-    form->onNumbers();
+    form->actionNumbers->trigger();
     const auto log = recordRedraw(*form);
     std::vector<const CanvasCall*> numbers;
     for (const auto& c : log)
@@ -291,11 +291,11 @@ TEST_F(BoardPicture, MouseMoveNamesPoint) {
     QTest::mouseMove(form->boardBox, QPoint(140, 140));
     QCoreApplication::processEvents();
     EXPECT_EQ(panel(6), "D4");
-    form->onBoardMouseMove({}, 681, 36);
+    form->board->mouseMoved({}, 681, 36);
     EXPECT_EQ(panel(6), "T1");
-    form->onBoardMouseMove({}, 682, 36);
+    form->board->mouseMoved({}, 682, 36);
     EXPECT_EQ(panel(6), "T1");
-    form->onBoardMouseMove({}, -3, 36);
+    form->board->mouseMoved({}, -3, 36);
     EXPECT_EQ(panel(6), "T1");
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(form->boardBox, &leave);
@@ -307,7 +307,7 @@ TEST_F(BoardPicture, RendersAtTwiceTheSize) {
     click("A1");
     QImage big(1400, 1400, QImage::Format_RGB32);
     big.setDevicePixelRatio(2.0);
-    form->renderBoard(big);
+    form->board->render(big);
     EXPECT_EQ(big.pixelColor(60, 80), QColor(Qt::black));
     EXPECT_EQ(big.pixelColor(70, 70), QColor(Qt::white));  // A1's dot at the point
     EXPECT_EQ(big.pixelColor(34, 60), kBoard);              // nothing outside the stone

@@ -139,8 +139,8 @@ TEST_F(ClockWindow, ContinueAfterTimeOut) {
     EXPECT_EQ(form->game.clock.blackTenths, 40);
     EXPECT_EQ(form->gameStatus, Play);
     EXPECT_EQ(form->blackClockLabel->text(), "0:00");
-    form->onStepBack();
-    form->onStepBack();
+    form->actionStepBack->trigger();
+    form->actionStepBack->trigger();
     click("K10");
     EXPECT_EQ(form->game.lastStep, 1);
     EXPECT_EQ(lastLines(1), QStringList({"1  Black  K10"}));
@@ -240,7 +240,7 @@ TEST_F(ClockWindow, BlockedSecondChargedToTheMover) {
     EXPECT_EQ(form->game.clock.whiteTenths, 5);
     EXPECT_EQ(form->game.clock.blackTenths, 10);
     // Ticks that come too often charge no more than the time that passed.
-    for (int i = 0; i < 5; ++i) form->onClockTick();
+    for (int i = 0; i < 5; ++i) form->gameClock->tick();
     EXPECT_EQ(form->game.clock.whiteTenths, 5);
 }
 
@@ -272,15 +272,15 @@ TEST_F(ClockWindow, PauseClockStopsAndStartsTheRunningSide) {
     EXPECT_EQ(form->game.clock.blackTenths, 8);
     // An instruction written while paused stays when the clock goes on.
     form->actionPauseClock->trigger();
-    form->onEnd();
-    form->onEnd();
+    form->actionEnd->trigger();
+    form->actionEnd->trigger();
     EXPECT_EQ(panel(7), "Click on the board to take dead stones off");
     form->actionPauseClock->trigger();
     EXPECT_EQ(panel(7), "Click on the board to take dead stones off");
     newGame(19);
     // With the clock stopped by two passes there is nothing to pause.
-    form->onPass();
-    form->onPass();
+    form->actionPass->trigger();
+    form->actionPass->trigger();
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_FALSE(form->gameClock->paused());
     EXPECT_FALSE(form->actionPauseClock->isChecked());
@@ -297,14 +297,14 @@ TEST_F(ClockWindow, TimerRunsOnlyWhileAClockRuns) {
     const Case cases[] = {
         {"two passes",
          [&] {
-             form->onPass();
-             form->onPass();
+             form->actionPass->trigger();
+             form->actionPass->trigger();
          },
          false},
         {"time out", [&] { tickUntilEnded(100); }, false},
         {"pause", [&] { form->actionPauseClock->trigger(); }, false},
-        {"resignation", [&] { form->onResign(); }, false},
-        {"End in Play", [&] { form->onEnd(); }, true},
+        {"resignation", [&] { form->actionResign->trigger(); }, false},
+        {"End in Play", [&] { form->actionEnd->trigger(); }, true},
         {"a process file with a stopped clock",
          [&] {
              GO passed(9, 0);

@@ -63,10 +63,10 @@ protected:
         a.autosave().start(root());
         a.newGame(9);
         a.play({"C3", "D4"});
-        a->onPass();
+        a->actionPass->trigger();
         a.settle();
         a.play({"E5", "F6"});
-        a->onStepBack();
+        a->actionStepBack->trigger();
         a.settle();
         // The moves and the step went to the journal: a whole snapshot fills the second slot.
         EXPECT_TRUE(a.autosave().autosave().saveNow().ok);

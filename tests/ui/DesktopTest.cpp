@@ -221,7 +221,7 @@ TEST_F(Desktop, BoardPictureIsTheBoardAtTwiceTheSize) {
         return n;
     };
     EXPECT_EQ(whiteOnA1(picture), 0);
-    form->onNumbers();
+    form->actionNumbers->trigger();
     dialogs.names = {path("numbers")};
     form->onSavePicture();
     EXPECT_GT(whiteOnA1(QImage::fromData(contents(path("numbers.png")), "PNG")), 10);

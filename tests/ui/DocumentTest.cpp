@@ -106,9 +106,9 @@ TEST_F(DocumentWindow, ExploringARecordAndSavingItKeepsTheGame) {
 
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_EQ(w->windowTitle(), "Hon-45-1.sgf[*] - Pebbler");
-    w->onStepBack();
-    w->onStepBack();
-    w->onStepForward();
+    w->actionStepBack->trigger();
+    w->actionStepBack->trigger();
+    w->actionStepForward->trigger();
     w->navigation->goToStep(10);
     EXPECT_FALSE(w->isWindowModified()) << "stepping";
     w->editMode->actionEditMode->trigger();

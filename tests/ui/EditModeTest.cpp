@@ -183,7 +183,7 @@ TEST_F(Editing, UndoAndRedoOfEdits) {
     EXPECT_EQ(history->actionUndoEdit->text(), "&Undo Comment");
 
     // F4 steps back: no edit.
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_EQ(form->game.step, 0);
     EXPECT_EQ(stack().count(), 3);
 
@@ -205,7 +205,7 @@ TEST_F(Editing, UndoAndRedoOfEdits) {
     EXPECT_EQ(form->game.lastStep, 1);
 
     // Shaping the tree is an edit too: a variation deleted comes back whole.
-    form->onStepBack();
+    form->actionStepBack->trigger();
     click("D4");  // a second line after the start
     const std::string twoLines = tree().Format();
     const GameTree::Node second = tree().nextSibling(tree().firstChild(GameTree::root()));
@@ -286,7 +286,7 @@ TEST_F(Editing, TeachingPositionBuiltSavedOpenedAndUndone) {
     edit->actionEditMode->trigger();
     // Two variations: A, then back and B, which is the good move.
     click("F4");
-    form->onStepBack();
+    form->actionStepBack->trigger();
     click("E4");
     emit edit->MoveNote->activated(1);
     const int edits = stack().count();

@@ -241,7 +241,7 @@ TEST_F(EngineCommands, ScoreEstimateAndAGarbageHint) {
     ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
     EXPECT_EQ(lastLines(1), QStringList({"Engine: the engine answered something that is not "
                                          "GTP: \"thinking very hard\""}));
-    EXPECT_EQ(form->boardHint, QPoint(-1, -1));
+    EXPECT_EQ(form->board->hint(), QPoint(-1, -1));
     EXPECT_EQ(form->game.step, 1);
     click("D4");
     EXPECT_EQ(form->game.board[3][3], White);
@@ -387,7 +387,8 @@ TEST_F(EngineCommands, AnswerAfterSteppingAwayIsKeptForItsPosition) {
 }
 
 // The computer moves only in play the user started or continued: not on opening a record
-// where it is to move, not while a question is on the screen.
+// where it is to move, nor after edit mode went on and off there, not while a question is
+// on the screen.
 TEST_F(EngineCommands, NoComputerMoveOnOpeningOrBehindAQuestion) {
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("log"));
@@ -401,6 +402,12 @@ TEST_F(EngineCommands, NoComputerMoveOnOpeningOrBehindAQuestion) {
     control().actionComputerWhite->setChecked(true);
     ASSERT_TRUE(form->openGameFile(record));
     ASSERT_EQ(form->game.toMove, White);
+    QTest::qWait(300);
+    EXPECT_EQ(form->game.step, 1);
+    EXPECT_FALSE(logged(log).contains("genmove W"));
+    // Edit mode turned on and off is no word of the user's to play on (it once was).
+    form->editMode->actionEditMode->setChecked(true);
+    form->editMode->actionEditMode->setChecked(false);
     QTest::qWait(300);
     EXPECT_EQ(form->game.step, 1);
     EXPECT_FALSE(logged(log).contains("genmove W"));
@@ -586,12 +593,12 @@ TEST_F(EngineCommands, HintStaysWhenASideIsNamed) {
     newGame(9);
     useEngine(fakeEngine(QStringLiteral("good")));
     control().onHint();
-    ASSERT_TRUE(waitUntil([&] { return form->boardHint.x() >= 0; }));
+    ASSERT_TRUE(waitUntil([&] { return form->board->hint().x() >= 0; }));
     const QString hint = panel(7);
     EXPECT_EQ(hint, "Hint for Black: E5");
     control().actionComputerWhite->setChecked(true);
     ASSERT_TRUE(waitUntil([&] { return form->whiteNameEdit->text() == "Fake 1.0"; }));
-    EXPECT_EQ(form->boardHint, QPoint(4, 4));
+    EXPECT_EQ(form->board->hint(), QPoint(4, 4));
     EXPECT_EQ(panel(7), hint);
 }
 
@@ -656,7 +663,7 @@ TEST_F(EngineCommands, WalkingNeverMakesTheComputerPlay) {
     EXPECT_EQ(form->game.lastStep, 2);
     EXPECT_EQ(logged(log).count("genmove W"), asked);
     form->navigation->goToStep(2);
-    form->onStepBack();  // Undo
+    form->actionStepBack->trigger();  // Undo
     EXPECT_EQ(form->game.step, 0);
     QTest::qWait(200);
     EXPECT_EQ(logged(log).count("genmove W"), asked);
@@ -771,7 +778,7 @@ TEST_F(EngineCommands, EngineTerritoryChecksACountByTerritory) {
     for (const char* rules : {"Chinese", "Japanese"}) {
         form->model().newGame(5, 0, Komi{1}, "2027-01-03", rules);
         for (const char* p : {"B1", "D1", "B2", "D2", "B3", "D3", "B4", "D4", "B5", "D5"}) click(p);
-        for (int i = 0; i < 4; ++i) form->onEnd();
+        for (int i = 0; i < 4; ++i) form->actionEnd->trigger();
         ASSERT_EQ(form->gameStatus, Stop);
         ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
         QCoreApplication::processEvents();

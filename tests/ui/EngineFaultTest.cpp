@@ -152,15 +152,15 @@ TEST_F(EngineFaults, LateAnswerAfterUndoShowsNothingAndPastTheLimitIsAHang) {
         const QStringList before = form->logLines();
         (control().*c.command)();
         EXPECT_EQ(panel(7), "Engine thinking...");
-        form->onStepBack();
+        form->actionStepBack->trigger();
         EXPECT_NE(panel(7), "Engine thinking...");
         EXPECT_EQ(form->boardBox->cursor().shape(), Qt::ArrowCursor);
         ASSERT_TRUE(waitUntil([&] { return !control().busy(); }));
         EXPECT_FALSE(panel(7).startsWith("Hint") || panel(7).startsWith("Score"))
             << panel(7).toStdString();
-        EXPECT_EQ(form->boardHint, QPoint(-1, -1));
+        EXPECT_EQ(form->board->hint(), QPoint(-1, -1));
         EXPECT_EQ(form->logLines(), before);
-        form->onStepForward();
+        form->actionStepForward->trigger();
     }
 
     control().setTimeouts(500, 5000);
@@ -171,7 +171,7 @@ TEST_F(EngineFaults, LateAnswerAfterUndoShowsNothingAndPastTheLimitIsAHang) {
     QTest::qWait(1200);  // longer than the engine took to answer
     EXPECT_EQ(lastLines(1), QStringList({"Engine: " + told}));
     EXPECT_EQ(wholeHint(), told);
-    EXPECT_EQ(form->boardHint, QPoint(-1, -1));
+    EXPECT_EQ(form->board->hint(), QPoint(-1, -1));
 }
 
 // Show Estimated Territory against an engine that answers late: steps passed while it
@@ -189,8 +189,8 @@ TEST_F(EngineFaults, TerritoryIsAskedOnlyForTheStepShown) {
     EXPECT_EQ(panel(7), "Estimating the territory...");
     ASSERT_TRUE(
         waitUntil([&] { return logged(log).contains("final_status_list black_territory"); }));
-    form->onStepBack();
-    form->onStepBack();
+    form->actionStepBack->trigger();
+    form->actionStepBack->trigger();
     EXPECT_EQ(review.shownTerritory(), nullptr);
     EXPECT_EQ(panel(7), "Estimating the territory...");
     ASSERT_TRUE(waitUntil([&] { return review.shownTerritory() != nullptr; }, 5000));

@@ -152,7 +152,7 @@ TEST_F(FileCommands, ListsFollowTheOpenedGame) {
         ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
         EXPECT_EQ(form->sizeCombo->currentText(), c.size);
         EXPECT_EQ(form->handicapCombo->currentText(), "0");
-        form->onNew();
+        form->actionNew->trigger();
         EXPECT_EQ(form->game.size, QString(c.size).toInt());
         EXPECT_EQ(form->game.step, 0);
     }

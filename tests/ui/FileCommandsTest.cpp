@@ -17,7 +17,7 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
     EXPECT_EQ(contents(path("game.go")).size(), 25368);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
-    form->onEnd();
+    form->actionEnd->trigger();
     form->whiteClockLabel->setText(QStringLiteral("00:02:03"));
     newGame(9);
     dialogs.names = {path("game.txt")};  // the extension is always .go
@@ -25,7 +25,7 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     EXPECT_EQ(dialogs.asked, QStringList({"save:*.go", "open:*.go"}));
     EXPECT_EQ(form->game.size, 19);
-    EXPECT_EQ(form->cellSize, 35);
+    EXPECT_EQ(form->board->cellSize(), 35);
     EXPECT_EQ(form->game.board[3][3], Black);
     EXPECT_EQ(form->game.board[15][15], White);
     EXPECT_EQ(form->game.board[9][9], Black);
@@ -39,7 +39,7 @@ TEST_F(FileCommands, SaveThenLoadGivesBackTheGame) {
               QStringList({QString(23, '-'), "1  Black  D4", "2  White  Q16", "3  Black  K10"}));
     EXPECT_EQ(form->whiteClockLabel->text(), "00:00:00");
     EXPECT_EQ(form->boardImage->picture.pixelColor(350, 350), QColor(Qt::white));  // Black K10's dot
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_EQ(form->game.board[9][9], Empty);
     EXPECT_EQ(panel(1), "2");
     click("K10");
@@ -58,7 +58,7 @@ TEST_F(FileCommands, SaveNamesTheFileInTheTitleAndTheHintLine) {
     EXPECT_EQ(panel(7), "Saved as club night.go");
     click("Q16");
     EXPECT_TRUE(form->isWindowModified());
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_TRUE(form->isWindowModified()) << "the file still lacks Q16";
 
     dialogs.names = {path("club.sgf")};

@@ -115,101 +115,127 @@ TEST(Frame, SidePanelKeepsItsWidthWhenShown) {
     EXPECT_EQ(form.boardPanel->width(), BoardGeometryFor(form.boardPanel->width(), form.game.size).side);
 }
 
-TEST(Frame, MainMenuAsTabled) {
-    MainWindow form;
-    struct Item {
-        const char* menu;
-        const char* menuCaption;
-        const char* name;
-        const char* caption;
-        QKeySequence shortcut;
-    };
-    const Item items[] = {
-        {"gameMenu", "&Game", "actionNew", "&New", QKeySequence(Qt::Key_F2)},
-        {"gameMenu", "&Game", "actionSave", "&Save Process", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"gameMenu", "&Game", "actionLoad", "&Load Process", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {"gameMenu", "&Game", "actionSaveText", "Save &As Text", QKeySequence()},
-        {"controlMenu", "&Control", "actionPass", "&Pass", QKeySequence(Qt::Key_F3)},
-        {"controlMenu", "&Control", "actionStepBack", "&Undo", QKeySequence(Qt::Key_F4)},
-        {"controlMenu", "&Control", "actionStepForward", "&Reset", QKeySequence(Qt::Key_F5)},
-        {"controlMenu", "&Control", "actionEnd", "&End", QKeySequence(Qt::Key_F6)},
-        {"viewMenu", "View", "actionSemitransparent", "&Semitransparent ", QKeySequence(Qt::Key_F7)},
-        {"viewMenu", "View", "actionNumbers", "Numbers", QKeySequence(Qt::Key_F8)},
-        {"helpMenu", "&Help", "actionHelpContents", "Content", QKeySequence(Qt::Key_F1)},
-        {"helpMenu", "&Help", "actionAbout", "About...", QKeySequence()},
-    };
-    QStringList menus;
-    for (QAction* a : form.mainMenu->actions()) menus << a->text();
-    // The design's four, then Edit, appended.
-    EXPECT_EQ(menus, QStringList({"&Game", "&Control", "View", "&Help", "&Edit"}));
-    for (const Item& it : items) {
-        auto* menu = form.findChild<QMenu*>(QString::fromLatin1(it.menu));
-        auto* action = form.findChild<QAction*>(QString::fromLatin1(it.name));
-        ASSERT_NE(menu, nullptr) << it.menu;
-        ASSERT_NE(action, nullptr) << it.name;
-        EXPECT_EQ(menu->title(), it.menuCaption);
-        EXPECT_TRUE(menu->actions().contains(action)) << it.name;
-        EXPECT_EQ(action->text(), it.caption) << it.name;
-        EXPECT_EQ(action->shortcut(), it.shortcut) << it.name;
-        const bool check = std::string(it.menu) == "viewMenu";
-        EXPECT_EQ(action->isCheckable(), check) << it.name;
-        EXPECT_FALSE(action->isChecked()) << it.name;
+namespace {
+
+// A menu as its user reads it: each item's text without its mnemonic mark, its key, and
+// "-" for a separator; a submenu is its title.
+QStringList menuAsSeen(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            out << QStringLiteral("-");
+            continue;
+        }
+        QString text = a->text().remove(QLatin1Char('&'));
+        if (!a->shortcut().isEmpty()) text += QLatin1Char('\t') + a->shortcut().toString();
+        out << text;
     }
+    return out;
 }
 
-TEST(Frame, SpeedButtonsAsTabled) {
+// Where a widget lies in the window, as the user sees it.
+QRect placeOf(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+}  // namespace
+
+// The menus read as the design has them, with its keys, the items added later after them;
+// only View's options carry a check mark, none of them set at start.
+TEST(Frame, MenusReadAsDesigned) {
     MainWindow form;
+    QStringList menus;
+    for (QAction* a : form.mainMenu->actions()) menus << a->text().remove(QLatin1Char('&'));
+    // The design's four, then Edit, appended.
+    EXPECT_EQ(menus, QStringList({"Game", "Control", "View", "Help", "Edit"}));
+    const QStringList game = menuAsSeen(form.gameMenu), control = menuAsSeen(form.controlMenu);
+    EXPECT_EQ(game.mid(0, 4), QStringList({"New\tF2", "Save Process\tCtrl+S", "Load Process\tCtrl+L",
+                                           "Save As Text"}));
+    EXPECT_EQ(control.mid(0, 4), QStringList({"Pass\tF3", "Undo\tF4", "Reset\tF5", "End\tF6"}));
+    EXPECT_EQ(menuAsSeen(form.viewMenu).mid(0, 2),
+              QStringList({"Semitransparent \tF7", "Numbers\tF8"}));
+    EXPECT_EQ(menuAsSeen(form.helpMenu), QStringList({"Content\tF1", "About..."}));
+    for (QAction* a : {form.actionSemitransparent, form.actionNumbers}) {
+        EXPECT_TRUE(a->isCheckable()) << a->objectName().toStdString();
+        EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+    }
+    for (QAction* a : {form.actionNew, form.actionSave, form.actionLoad, form.actionSaveText,
+                       form.actionPass, form.actionStepBack, form.actionStepForward, form.actionEnd,
+                       form.actionHelpContents, form.actionAbout})
+        EXPECT_FALSE(a->isCheckable()) << a->objectName().toStdString();
+}
+
+// The speed buttons sit in two rows under the lists, New Load Save Save As Text over Pass
+// Undo Reset End Game, each showing its caption whole and saying what it does; none
+// covers another or leaves the control area.
+TEST(Frame, SpeedButtonsInTwoRowsShowTheirCaptionsWhole) {
+    MainWindow form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     struct Button {
         QToolButton* button;
         const char* caption;
         const char* hint;
-        QRect geometry;
     };
-    const Button buttons[] = {
-        {form.newButton, "New", "Start a new game", QRect(11, 113, 40, 22)},
-        {form.loadButton, "Load", "Load process from *.go file", QRect(55, 113, 40, 22)},
-        {form.saveButton, "Save", "Save process as *.go file", QRect(99, 113, 36, 22)},
-        {form.saveTextButton, "Save &As Text", "Save the game as text file", QRect(140, 113, 78, 22)},
-        {form.passButton, "Pass", "Pass this step", QRect(11, 141, 40, 23)},
-        {form.stepBackButton, "Undo", "Take a step back", QRect(56, 141, 40, 22)},
-        {form.stepForwardButton, "Reset", "take a step forward", QRect(100, 141, 36, 22)},
-        {form.endButton, "End Game", "Change game status ", QRect(141, 141, 78, 22)},
+    const std::vector<std::vector<Button>> rows = {
+        {{form.newButton, "New", "Start a new game"},
+         {form.loadButton, "Load", "Load process from *.go file"},
+         {form.saveButton, "Save", "Save process as *.go file"},
+         {form.saveTextButton, "Save As Text", "Save the game as text file"}},
+        {{form.passButton, "Pass", "Pass this step"},
+         {form.stepBackButton, "Undo", "Take a step back"},
+         {form.stepForwardButton, "Reset", "take a step forward"},
+         {form.endButton, "End Game", "Change game status "}},
     };
-    for (const Button& b : buttons) {
-        EXPECT_EQ(b.button->text(), b.caption);
-        EXPECT_EQ(b.button->toolTip(), b.hint) << b.caption;
-        EXPECT_EQ(b.button->geometry(), b.geometry) << b.caption;
-        EXPECT_TRUE(b.button->autoRaise()) << b.caption;
-        EXPECT_EQ(b.button->parentWidget(), form.controlPanel);
+    const QRect area = placeOf(form.controlPanel);
+    const int listsBottom = std::max(placeOf(form.sizeCombo).bottom(), placeOf(form.handicapCombo).bottom());
+    std::vector<QRect> seen;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QToolButton* left = nullptr;
+        for (const Button& b : rows[r]) {
+            const QRect at = placeOf(b.button);
+            EXPECT_TRUE(b.button->isVisible()) << b.caption;
+            EXPECT_EQ(b.button->text().remove(QLatin1Char('&')), b.caption);
+            EXPECT_EQ(b.button->toolTip(), b.hint) << b.caption;
+            EXPECT_TRUE(b.button->autoRaise()) << b.caption;
+            EXPECT_TRUE(area.contains(at)) << b.caption;
+            EXPECT_GT(at.top(), listsBottom) << b.caption;
+            EXPECT_LE(b.button->fontMetrics().horizontalAdvance(b.caption), at.width()) << b.caption;
+            if (left) {
+                EXPECT_GT(at.left(), placeOf(left).right()) << b.caption;  // reading order
+                EXPECT_LT(std::abs(at.top() - placeOf(left).top()), at.height() / 2) << b.caption;
+            }
+            if (r > 0) EXPECT_GT(at.top(), placeOf(rows[r - 1][0].button).bottom()) << b.caption;
+            for (const QRect& other : seen) EXPECT_FALSE(at.intersects(other)) << b.caption;
+            seen.push_back(at);
+            left = b.button;
+        }
     }
 }
 
-TEST(Frame, StatusBarPanels) {
+// The status bar reads left to right as labels with their values: the step, the player to
+// move, the game status, the point under the mouse and the hint line, each shown whole.
+TEST(Frame, StatusBarReadsAsLabelsAndValues) {
     MainWindow form;
-    struct Panel {
-        const char* text;
-        int width;
-        Qt::Alignment alignment;
-    };
-    const Panel panels[8] = {
-        {"Current Step:", 85, Qt::AlignRight},
-        {"0", 30, Qt::AlignLeft},
-        {"Current Player:", 100, Qt::AlignRight},
-        {"Black", 45, Qt::AlignLeft},
-        {"Game Status:", 80, Qt::AlignRight},
-        {"PLAY", 40, Qt::AlignLeft},
-        {"", 25, Qt::AlignHCenter},  // no point named till the mouse is over the board
-        {"Press F1 to view help.", 257, Qt::AlignHCenter},
-    };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QStringList texts = {"Current Step:", "0",    "Current Player:", "Black",
+                               "Game Status:",  "PLAY", "",                "Press F1 to view help."};
+    int right = -1;
     for (int i = 0; i < 8; ++i) {
         QLabel* p = form.statusPanels[i];
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->parentWidget(), form.statusLine);
-        EXPECT_EQ(p->text(), panels[i].text) << i;
-        EXPECT_EQ(p->width(), panels[i].width) << i;
-        EXPECT_EQ(p->alignment() & Qt::AlignHorizontal_Mask, panels[i].alignment) << i;
+        EXPECT_TRUE(p->isVisible()) << i;
+        EXPECT_EQ(p->text(), texts[i]) << i;
+        const QRect at = placeOf(p);
+        EXPECT_GT(at.left(), right) << i;  // in reading order, none over another
+        right = at.right();
+        EXPECT_LE(p->fontMetrics().horizontalAdvance(p->text()), p->contentsRect().width()) << i;
+        EXPECT_LE(p->fontMetrics().height(), p->contentsRect().height() + 2) << i;
+        // A label leans towards the value after it, a value towards its label.
+        if (i == 0 || i == 2 || i == 4) EXPECT_TRUE(p->alignment() & Qt::AlignRight) << i;
+        if (i == 1 || i == 3 || i == 5) EXPECT_TRUE(p->alignment() & Qt::AlignLeft) << i;
     }
-    EXPECT_EQ(form.statusLine->height(), 19);
+    // The whole bar fits in the window's width it was designed for.
+    EXPECT_LE(right, form.width());
 }
 
 // h:mm:ss from tenths, hours growing to three digits at 100.
@@ -224,10 +250,10 @@ TEST(Frame, ClockLabelTexts) {
         recordOf(form).clock.blackTenths = c.tenths;
         recordOf(form).clock.whiteTenths = c.tenths;
         recordOf(form).toMove = Black;
-        form.UpdateClockLabel();
+        form.gameClock->updateClockLabel();
         EXPECT_EQ(form.blackClockLabel->text(), c.text) << c.tenths;
         recordOf(form).toMove = White;
-        form.UpdateClockLabel();
+        form.gameClock->updateClockLabel();
         EXPECT_EQ(form.whiteClockLabel->text(), c.text) << c.tenths;
     }
 }
@@ -245,7 +271,7 @@ TEST_F(FrameShown, ClockRefreshOnTenthTickMoverOnly) {
     tick(20);
     EXPECT_EQ(form->whiteClockLabel->text(), "00:00:02");
     EXPECT_EQ(form->blackClockLabel->text(), "00:00:01");
-    form->onNew();
+    form->actionNew->trigger();
     EXPECT_EQ(form->blackClockLabel->text(), "00:00:00");
     EXPECT_EQ(form->whiteClockLabel->text(), "00:00:00");
 }
@@ -253,10 +279,10 @@ TEST_F(FrameShown, ClockRefreshOnTenthTickMoverOnly) {
 // Semitransparent toggles opacity 100/255 and back; the window rounds what it reads back.
 TEST_F(FrameShown, SemitransparentToggles) {
     const double translucent = 100 / 255.0;
-    form->onSemitransparent();
+    form->actionSemitransparent->trigger();
     EXPECT_TRUE(form->actionSemitransparent->isChecked());
     EXPECT_NEAR(form->windowOpacity(), translucent, 0.01);
-    form->onSemitransparent();
+    form->actionSemitransparent->trigger();
     EXPECT_FALSE(form->actionSemitransparent->isChecked());
     EXPECT_NEAR(form->windowOpacity(), 1.0, 0.01);
     form->actionSemitransparent->trigger();  // the menu's way in
@@ -326,10 +352,10 @@ TEST_F(FrameShown, NumbersRedraws) {
         return false;
     };
     EXPECT_FALSE(hasWhiteNumber());
-    form->onNumbers();
+    form->actionNumbers->trigger();
     EXPECT_TRUE(form->actionNumbers->isChecked());
     EXPECT_TRUE(hasWhiteNumber());
-    form->onNumbers();
+    form->actionNumbers->trigger();
     EXPECT_FALSE(hasWhiteNumber());
 }
 
@@ -339,7 +365,7 @@ TEST_F(FrameShown, ContentOpensHelpBesideExecutable) {
     setHelpViewerCheck([](const QString&) { return true; });  // a help viewer is installed
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    form->onHelpContents();
+    form->actionHelpContents->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     setHelpViewerCheck(nullptr);
     ASSERT_EQ(catcher.urls.size(), 1);
@@ -369,7 +395,7 @@ TEST_F(FrameShown, AboutDialog) {
     QTimer::singleShot(5000, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
-    form->onAbout();
+    form->actionAbout->trigger();
     EXPECT_EQ(title, "About Pebbler");
     EXPECT_EQ(size, QSize(295, 102));
     EXPECT_EQ(pos, expected);

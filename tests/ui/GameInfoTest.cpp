@@ -15,6 +15,7 @@
 #include "tests/ui/FileTestSupport.h"
 #include "ui/review/Navigation.h"
 #include "ui/dialogs/GameInfoDialog.h"
+#include "ui/dialogs/NewGameDefaults.h"
 #include "files/ProcessFile.h"
 #include "tests/ui/EngineTestSupport.h"
 #include "ui/computer/EngineControl.h"
@@ -58,7 +59,7 @@ protected:
             info.komi = Komi{static_cast<std::int32_t>(points * 2)};
             return true;
         };
-        form->onGameInfo();
+        form->actionGameInfo->trigger();
     }
 
     // On 5 lines Black takes column C and White column D: the count gives Black 15 and
@@ -69,7 +70,7 @@ protected:
     }
 
     void count() {
-        for (int i = 0; i < 4; ++i) form->onEnd();  // Pause, Kill, Fill, count
+        for (int i = 0; i < 4; ++i) form->actionEnd->trigger();  // Pause, Kill, Fill, count
         ASSERT_EQ(form->gameStatus, Stop);
     }
 
@@ -97,12 +98,12 @@ TEST_F(GameInfoCommands, MenuItems) {
 // once a move is made, nor for a record opened from a file.
 TEST_F(GameInfoCommands, UsualKomiOfferedForANewGameOnly) {
     newGame(9);
-    form->onGameInfo();
+    form->actionGameInfo->trigger();
     click("C3");
-    form->onGameInfo();
+    form->actionGameInfo->trigger();
     writeFile(path("record.sgf"), "(;GM[1]FF[4]SZ[9]KM[6.5])");
     ASSERT_TRUE(form->openGameFile(path("record.sgf")));
-    form->onGameInfo();
+    form->actionGameInfo->trigger();
     EXPECT_EQ(editor.newGames, (std::vector<bool>{true, false, false}));
 }
 
@@ -154,7 +155,7 @@ TEST_F(GameInfoCommands, ResignInEachStatus) {
         form->whiteNameEdit->setText("Bob");
         click("C3");
         click("D4");
-        for (int i = 0; i < c.ends; ++i) form->onEnd();
+        for (int i = 0; i < c.ends; ++i) form->actionEnd->trigger();
         ASSERT_EQ(panel(5), c.status);
         ASSERT_TRUE(form->actionResign->isEnabled());
         std::vector<GameChange> changes;
@@ -173,7 +174,7 @@ TEST_F(GameInfoCommands, ResignInEachStatus) {
 
         EXPECT_FALSE(form->actionResign->isEnabled());
         const QStringList log = form->logLines();
-        form->onResign();
+        form->actionResign->trigger();
         EXPECT_EQ(form->logLines(), log);
 
         dialogs.names = {path("resigned")};
@@ -183,7 +184,7 @@ TEST_F(GameInfoCommands, ResignInEachStatus) {
         EXPECT_FALSE(text.contains("C[")) << text.toStdString();
     }
 
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_EQ(form->game.step, 1);
     EXPECT_EQ(panel(5), "STOP");
     click("E5");
@@ -195,7 +196,7 @@ TEST_F(GameInfoCommands, ResignInEachStatus) {
 TEST_F(GameInfoCommands, WhiteResignsInAHandicapGame) {
     newGame(19, 3);
     ASSERT_EQ(form->game.toMove, White);
-    form->onResign();
+    form->actionResign->trigger();
     EXPECT_EQ(lastLines(2), QStringList({"1  White  Resign", "Black wins by resignation"}));
     EXPECT_EQ(form->gameInfo.result.text, "B+R");
 }
@@ -218,7 +219,7 @@ TEST_F(GameInfoCommands, DialogEditsTheInfo) {
         info.komi = Komi{15};
         return true;
     };
-    form->onGameInfo();
+    form->actionGameInfo->trigger();
     ASSERT_EQ(editor.shown.size(), 1u);
     EXPECT_EQ(editor.shown[0].blackName, "Ann");
     EXPECT_EQ(editor.shown[0].whiteName, "White");
@@ -236,7 +237,7 @@ TEST_F(GameInfoCommands, DialogEditsTheInfo) {
         info.blackName = "nobody";
         return false;
     };
-    form->onGameInfo();
+    form->actionGameInfo->trigger();
     EXPECT_EQ(form->blackNameEdit->text(), "Cho");
     EXPECT_EQ(changes.size(), 1);
 
@@ -286,7 +287,7 @@ TEST_F(GameInfoCommands, ProcessFileKeepsNamesAndKomi) {
     ASSERT_GT(at, 0);
     broken[at] = 'X';
     writeFile(path("broken.go"), broken);
-    fresh.onStepBack();  // the window shows something else than the file
+    fresh.actionStepBack->trigger();  // the window shows something else than the file
     const GO before = fresh.game;
     const GameInfo infoBefore = fresh.gameInfo;
     const QStringList log = fresh.logLines();
@@ -344,12 +345,12 @@ TEST_F(GameInfoCommands, OnlyTheKomiOfAGameBegunHereIsTheNextGamesDefault) {
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     setKomi(2.5);
     EXPECT_EQ(form->gameInfo.komi, Komi{5});
-    EXPECT_EQ(MainWindow::newGameKomi(), Komi{});
+    EXPECT_EQ(NewGameDefaults::komi(), Komi{});
     newGame(9);
     EXPECT_EQ(form->gameInfo.komi, Komi{});
 
     setKomi(7.5);
-    EXPECT_EQ(MainWindow::newGameKomi(), Komi{15});
+    EXPECT_EQ(NewGameDefaults::komi(), Komi{15});
     newGame(9);
     EXPECT_EQ(form->gameInfo.komi, Komi{15});
 }
@@ -412,19 +413,19 @@ TEST_F(GameInfoCommands, JapaneseRulesCountTerritoryAndPrisoners) {
         info.komi = Komi{13};
         return true;
     };
-    form->onGameInfo();
+    form->actionGameInfo->trigger();
     for (const char* p : {"C1", "A5", "A4", "E1", "A6", "E2", "B5", "E3", "C2", "E4", "C3", "E5",
                           "C4", "E6", "C5", "E7", "C6", "E8", "C7", "E9", "C8", "B8", "C9"})
         click(p);
     ASSERT_EQ(form->game.step, 23);
     ASSERT_EQ(form->game.board[0][4], Empty);  // A5 taken at step 7
-    form->onPass();
-    form->onPass();
+    form->actionPass->trigger();
+    form->actionPass->trigger();
     ASSERT_EQ(form->gameStatus, Pause);
-    form->onEnd();  // Kill
+    form->actionEnd->trigger();  // Kill
     click("B8");                  // White's stone in Black's area is dead
-    form->onEnd();  // Fill
-    form->onEnd();  // the count
+    form->actionEnd->trigger();  // Fill
+    form->actionEnd->trigger();  // the count
     ASSERT_EQ(form->gameStatus, Stop);
     EXPECT_EQ(lastLines(5), QStringList({"----------Result:---------",
                                          "Black__17  (territory 15, prisoners 2)",

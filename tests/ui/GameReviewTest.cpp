@@ -254,7 +254,7 @@ TEST_F(ReviewByGnuGo, SavedEstimatesShowAgainOnOpening) {
     other.gameReview->actionScoreGraph->trigger();
     EXPECT_TRUE(other.gameReview->pane->isVisible());
     // A game without estimates has no graph.
-    other.onNew();
+    other.actionNew->trigger();
     EXPECT_FALSE(other.gameReview->pane->isVisible());
     EXPECT_FALSE(other.gameReview->actionScoreGraph->isEnabled());
 }

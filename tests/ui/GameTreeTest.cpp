@@ -16,9 +16,9 @@ namespace {
 
 std::vector<CanvasCall> redrawn(MainWindow& form) {
     std::vector<CanvasCall> log;
-    form.boardCanvas().setLog(&log);
-    form.RedrawBoard();
-    form.boardCanvas().setLog(nullptr);
+    form.board->canvas().setLog(&log);
+    form.board->redraw();
+    form.board->canvas().setLog(nullptr);
     return log;
 }
 
@@ -43,12 +43,12 @@ TEST_F(FileCommands, PlayAfterSteppingBackMakesAVariation) {
     newGame(9);
     GameTreePanel& tree = *form->gameTree;
     for (const char* p : {"C3", "G7", "C7"}) click(p);
-    form->onStepBack();
-    form->onStepBack();
+    form->actionStepBack->trigger();
+    form->actionStepBack->trigger();
     EXPECT_FALSE(tree.Variations->isVisible());
     click("G3");  // White plays G3 in place of G7
     ASSERT_EQ(form->game.lastStep, 2);
-    form->onStepBack();
+    form->actionStepBack->trigger();
     ASSERT_EQ(form->game.step, 1);
     EXPECT_TRUE(tree.Variations->isVisible());
     EXPECT_EQ(rows(tree.Variations), QStringList({"W G3", "W G7"}));
@@ -66,13 +66,13 @@ TEST_F(FileCommands, PlayAfterSteppingBackMakesAVariation) {
     EXPECT_EQ(form->game.board[6][6], White);
     EXPECT_EQ(form->game.board[6][2], Empty);
     EXPECT_EQ(panel(1), "2");
-    form->onStepForward();
+    form->actionStepForward->trigger();
     EXPECT_EQ(form->game.board[2][6], Black);
 
     // The list takes a click too, and leaves the keys with the board, the log on the
     // line chosen.
-    form->onStepBack();
-    form->onStepBack();
+    form->actionStepBack->trigger();
+    form->actionStepBack->trigger();
     tree.NodeName->setFocus();
     QListWidget* list = tree.Variations;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -98,18 +98,18 @@ TEST_F(FileCommands, CommentPaneFollowsTheShownStep) {
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
     GameTreePanel& tree = *form->gameTree;
     EXPECT_EQ(tree.Comments->toPlainText(), "last");
-    for (int i = 0; i < 3; ++i) form->onStepBack();
+    for (int i = 0; i < 3; ++i) form->actionStepBack->trigger();
     EXPECT_EQ(tree.Comments->toPlainText(), "Before the game");
-    form->onStepForward();
+    form->actionStepForward->trigger();
     EXPECT_EQ(tree.Comments->toPlainText(), "A line]\nand another");
     EXPECT_EQ(tree.NodeName->text(), "Opening");
-    form->onStepForward();
+    form->actionStepForward->trigger();
     EXPECT_EQ(tree.Comments->toPlainText(), "");
 
     tree.Comments->setFocus();
     QTest::keyClicks(tree.Comments, "Too slow]");
-    form->onStepForward();
-    form->onStepBack();
+    form->actionStepForward->trigger();
+    form->actionStepBack->trigger();
     EXPECT_EQ(tree.Comments->toPlainText(), "Too slow]");
     dialogs.names = {path("saved.sgf")};
     form->onSaveSgf();
@@ -148,14 +148,14 @@ TEST_F(FileCommands, MarkupIsDrawnOnlyWhereTheFileHasIt) {
     EXPECT_EQ(calls(redrawn(*form)), byHand);
 
     form->onOpenSgf();
-    form->onStepBack();
+    form->actionStepBack->trigger();
     const std::vector<CanvasCall> marked = redrawn(*form);
     // With 70-pixel cells: the triangle's top corner above C3's centre (210, 210), the
     // square's corner up and left of D4's (280, 280), the label over E5.
     const std::vector<std::string> markedCalls = calls(marked);
     for (const char* call : {"MoveTo(210, 193)", "MoveTo(263, 263)", "TextOut(329, 330, \"xy\")"})
         EXPECT_NE(std::find(markedCalls.begin(), markedCalls.end(), call), markedCalls.end()) << call;
-    form->onStepForward();
+    form->actionStepForward->trigger();
     const std::vector<CanvasCall> after = redrawn(*form);
     EXPECT_FALSE(std::any_of(after.begin(), after.end(), [](const CanvasCall& c) {
         return c.call.find("\"xy\"") != std::string::npos;
@@ -217,7 +217,7 @@ TEST_F(FileCommands, ProcessFileKeepsTheCommentsOfTheSteps) {
     EXPECT_EQ(tree.Comments->toPlainText(), "third\nline");
     const QStringList expected = {"", "first", "Before"};
     for (const QString& comment : expected) {
-        form->onStepBack();
+        form->actionStepBack->trigger();
         EXPECT_EQ(tree.Comments->toPlainText(), comment);
     }
 }

@@ -56,8 +56,8 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
     }
     click("H7");
     click("B3");
-    form->onPass();
-    form->onPass();
+    form->actionPass->trigger();
+    form->actionPass->trigger();
     ASSERT_EQ(form->gameStatus, Pause);
 
     control().onEstimateScore();
@@ -65,7 +65,7 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
     EXPECT_EQ(panel(7), "Score estimate: White leads by 9.0, komi 0");
     EXPECT_EQ(lastLines(1), QStringList({panel(7)}));
 
-    form->onEnd();
+    form->actionEnd->trigger();
     ASSERT_EQ(form->gameStatus, Kill);
     ASSERT_TRUE(control().actionMarkDeadStones->isEnabled());
     GO before = form->game;
@@ -82,10 +82,10 @@ TEST_F(GnuGo, DeadStonesOfAFinishedGameComeOff) {
     EXPECT_EQ(form->gameStatus, Kill);
     click("D5");  // the players can still correct by hand, and in Fill
     EXPECT_EQ(form->game.board[3][4], Empty);
-    form->onEnd();
+    form->actionEnd->trigger();
     click("D5");
     EXPECT_EQ(form->game.board[3][4], Black);
-    form->onEnd();
+    form->actionEnd->trigger();
     EXPECT_EQ(lastLines(4), QStringList({"Black__36", "White__45", "--------------------------",
                                          "White wins by 9"}));
     EXPECT_TRUE(engineLines().isEmpty()) << engineLines().join('\n').toStdString();
@@ -115,7 +115,7 @@ TEST_F(GnuGo, StartedWithTheGamesRules) {
         }
     } editor;
     form->setGameInfoEditor(&editor);
-    form->onGameInfo();
+    form->actionGameInfo->trigger();
     form->setGameInfoEditor(nullptr);
     QSettings().remove(QStringLiteral("newGame/rules"));
     const QStringList japanese = control().engine().startCommand();
@@ -135,7 +135,7 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
     click("G7");
     control().onHint();
     ASSERT_TRUE(idle());
-    const QPoint hint = form->boardHint;
+    const QPoint hint = form->board->hint();
     ASSERT_GE(hint.x(), 0) << panel(7).toStdString();
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Empty);
     EXPECT_EQ(panel(7), "Hint for Black: " + ColumnLetter(hint.x()) + QString::number(hint.y() + 1));
@@ -148,7 +148,7 @@ TEST_F(GnuGo, HintShowsOnTheBoardUntilTheNextMove) {
 
     QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, centre);
     EXPECT_EQ(form->game.board[hint.x()][hint.y()], Black);
-    EXPECT_EQ(form->boardHint, QPoint(-1, -1));
+    EXPECT_EQ(form->board->hint(), QPoint(-1, -1));
     // The stone, beside the last move's dot at its centre.
     EXPECT_EQ(form->boardImage->picture.pixelColor(centre + QPoint(c / 4, -c / 8)), QColor(0, 0, 0));
 }
@@ -166,7 +166,7 @@ TEST_F(GnuGo, WholeGameAgainstTheComputer) {
         const int step = form->game.step;
         if (step == 6 && !undone) {
             undone = true;
-            form->onStepBack();
+            form->actionStepBack->trigger();
             EXPECT_EQ(form->game.step, 4);
             EXPECT_EQ(form->game.toMove, Black);
             EXPECT_FALSE(control().busy());  // no move asked for White
@@ -174,13 +174,13 @@ TEST_F(GnuGo, WholeGameAgainstTheComputer) {
         }
         control().onHint();
         ASSERT_TRUE(idle());
-        const QPoint hint = form->boardHint;
+        const QPoint hint = form->board->hint();
         if (hint.x() >= 0) {
             click(ColumnLetter(hint.x()).toStdString() + std::to_string(hint.y() + 1));
             ASSERT_EQ(form->game.board[hint.x()][hint.y()], Black) << "step " << step;
         } else {
             ASSERT_EQ(panel(7), "Hint for Black: pass");
-            form->onPass();
+            form->actionPass->trigger();
         }
         ASSERT_EQ(form->game.step, step + 1);
         if (form->gameStatus != Play) break;

@@ -56,7 +56,7 @@ TEST_F(Help, F1GoesToTheDesktopOrToTheProgramsOwnWindow) {
     for (const auto& c : cases) {
         desktop(c.hasViewer, c.takesFiles);
         urls.urls.clear();
-        for (int press = 0; press < 2; ++press) form->onHelpContents();
+        for (int press = 0; press < 2; ++press) form->actionHelpContents->trigger();
         const QList<HelpWindow*> windows = helpWindows(*form);
         if (c.desktopShows) {
             EXPECT_EQ(urls.urls, QList<QUrl>({QUrl::fromLocalFile(MainWindow::helpFilePath()),
@@ -92,7 +92,7 @@ TEST_F(Help, F1WithAViewerOpensTheHelpFileOfTheLanguage) {
     for (const char* code : {"ja", "de", "zh_TW", "en"}) {
         Language::apply(QString::fromLatin1(code));
         urls.urls.clear();
-        form->onHelpContents();
+        form->actionHelpContents->trigger();
         const QString expected = code == std::string("en")
                                      ? english.filePath()
                                      : english.dir().filePath(QStringLiteral("PebblerHelp_%1.chm").arg(code));

@@ -256,7 +256,7 @@ TEST(Language, ResigningIsLoggedAndAnnouncedInTheLanguage) {
     LanguageGuard guard;
     Language::apply(QStringLiteral("ja"));
     MainWindow form;
-    form.onResign();
+    form.actionResign->trigger();
     EXPECT_EQ(form.logLines().mid(form.logLines().size() - 2),
               QStringList({QString::fromUtf8("1  黒  投了"), QString::fromUtf8("白 中押し勝ち")}));
     EXPECT_EQ(form.statusPanels[7]->text(), QString::fromUtf8("白 中押し勝ち"));
@@ -470,7 +470,7 @@ TEST(Language, SmallestWindowShowsEveryControlWhole) {
             }
         }
         // The board takes its room and its cells read.
-        EXPECT_GE(form.cellSize, 16) << where;
+        EXPECT_GE(form.board->cellSize(), 16) << where;
         const int room = std::min(form.boardArea->width(), form.boardArea->height());
         EXPECT_EQ(form.boardPanel->width(), BoardGeometryFor(room, 19).side) << where;
     }

@@ -84,9 +84,9 @@ TEST_F(Library, CornerPatternFromTheBoardOpensAtItsMoveAndNarrows) {
     EXPECT_GE(number(dialog->nextTable, 0, 2), number(dialog->nextTable, 1, 2));
     // The letters stand on the board: the canvas drew "A".
     std::vector<CanvasCall> log;
-    form->boardCanvas().setLog(&log);
-    form->RedrawBoard();
-    form->boardCanvas().setLog(nullptr);
+    form->board->canvas().setLog(&log);
+    form->board->redraw();
+    form->board->canvas().setLog(nullptr);
     std::string calls;
     for (const CanvasCall& c : log) calls += c.call + "\n";
     EXPECT_NE(calls.find("\"A\")"), std::string::npos) << calls;

@@ -136,8 +136,8 @@ TEST_F(OutOfMemory, LogOfAStepNearTheLargestCostsWhatTheLogHolds) {
     g.step = g.lastStep = std::numeric_limits<std::int32_t>::max() - 1;
     {
         AllocationLimit limit(1 << 20);
-        form->onPass();
-        form->onStepBack();  // the shown step's line is looked up
+        form->actionPass->trigger();
+        form->actionStepBack->trigger();  // the shown step's line is looked up
     }
     EXPECT_EQ(lastLines(1), QStringList({"2147483647  White  Pass"}));
 }

@@ -121,7 +121,7 @@ TEST_F(Navigate, KeysInEveryStatus) {
     for (int ends = 0; ends < 5; ++ends) {
         newGame(19);
         playMoves(*form, 25);
-        for (int i = 0; i < ends; ++i) form->onEnd();
+        for (int i = 0; i < ends; ++i) form->actionEnd->trigger();
         ASSERT_EQ(panel(5), statuses[ends]);
         for (const Key& k : keys) {
             const std::string where = std::string(statuses[ends]) + " " + k.name;
@@ -130,9 +130,9 @@ TEST_F(Navigate, KeysInEveryStatus) {
             changes.clear();
             forwardOnes = 0;
             std::vector<CanvasCall> log;
-            form->boardCanvas().setLog(&log);
+            form->board->canvas().setLog(&log);
             key(k.key, k.mods);
-            form->boardCanvas().setLog(nullptr);
+            form->board->canvas().setLog(nullptr);
             EXPECT_EQ(form->game.step, k.expected) << where;
             EXPECT_EQ(panel(1), QString::number(k.expected)) << where;
             EXPECT_EQ(panel(5), statuses[ends]) << where;
@@ -169,9 +169,9 @@ TEST_F(Navigate, GoToStepBounds) {
     for (const Case& c : cases) {
         steps.answers = {c.answer};
         std::vector<CanvasCall> log;
-        form->boardCanvas().setLog(&log);
+        form->board->canvas().setLog(&log);
         form->navigation->actionGoToStep->trigger();
-        form->boardCanvas().setLog(nullptr);
+        form->board->canvas().setLog(nullptr);
         EXPECT_EQ(form->game.step, c.expected) << c.answer.value_or(-999);
         if (!c.answer) {
             EXPECT_TRUE(log.empty());
@@ -205,9 +205,9 @@ TEST_F(Navigate, WheelOverTheBoard) {
     const Case cases[] = {{120, 7}, {240, 5}, {-120, 6}, {60, 6}, {60, 5}, {-360, 8}, {-120, 8}};
     for (const Case& c : cases) {
         std::vector<CanvasCall> log;
-        form->boardCanvas().setLog(&log);
+        form->board->canvas().setLog(&log);
         turn(c.delta);
-        form->boardCanvas().setLog(nullptr);
+        form->board->canvas().setLog(nullptr);
         EXPECT_EQ(form->game.step, c.expected) << c.delta;
         if (c.delta == 240) {
             EXPECT_EQ(redraws(log), 1);
@@ -220,7 +220,7 @@ TEST_F(Navigate, WheelOverTheBoard) {
 // earlier game and the separator lead nowhere.
 TEST_F(Navigate, LogLineClickGoesToItsStep) {
     for (const char* p : {"D4", "Q16", "K10"}) click(p);
-    form->onPass();
+    form->actionPass->trigger();
     click("C3");
     ASSERT_EQ(form->game.step, 5);
     const QStringList before = form->logLines();
@@ -335,19 +335,19 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
     const Case cases[] = {
         {"two passes",
          [](MainWindow& f) {
-             f.onPass();
-             f.onPass();
+             f.actionPass->trigger();
+             f.actionPass->trigger();
          }},
-        {"End in Play", [](MainWindow& f) { f.onEnd(); }},
+        {"End in Play", [](MainWindow& f) { f.actionEnd->trigger(); }},
         {"End in Pause",
          [](MainWindow& f) {
-             f.onEnd();
-             f.onEnd();
+             f.actionEnd->trigger();
+             f.actionEnd->trigger();
          }},
-        {"resignation", [](MainWindow& f) { f.onResign(); }},
+        {"resignation", [](MainWindow& f) { f.actionResign->trigger(); }},
         {"resignation, then an engine's hint, which holds until the game changes",
          [](MainWindow& f) {
-             f.onResign();
+             f.actionResign->trigger();
              f.hint().show(StatusHint::Source::Engine,
                            [] { return QStringLiteral("Hint for GNU Go: D4"); });
          }},
@@ -379,8 +379,8 @@ TEST_F(Navigate, ContinueFromEachEndedGame) {
         EXPECT_EQ(form->game.board[9][9], White) << c.name;
         EXPECT_EQ(lastLines(1), QStringList({"4  White  K10"})) << c.name;
         // Two passes end the game again.
-        form->onPass();
-        form->onPass();
+        form->actionPass->trigger();
+        form->actionPass->trigger();
         EXPECT_EQ(panel(5), "PAUSE") << c.name;
     }
     const QStringList before = form->logLines();
@@ -432,10 +432,10 @@ TEST_F(Navigate, ContinueAfterHandEditsAndCountPlaysOnTheRealBoard) {
         newGame(5);
         for (const char* p : {"A2", "A1", "B1", "D4"}) click(p);
         ASSERT_EQ(rows(), played) << c.name;
-        form->onEnd();
-        form->onEnd();
+        form->actionEnd->trigger();
+        form->actionEnd->trigger();
         click("D4");
-        for (int i = 0; i < c.ends; ++i) form->onEnd();
+        for (int i = 0; i < c.ends; ++i) form->actionEnd->trigger();
         ASSERT_NE(rows(), played) << c.name;
         const QString winner = panel(7);
         form->navigation->actionContinue->trigger();
@@ -485,7 +485,7 @@ TEST_F(Navigate, FocusOnTheBoard) {
     QTimer::singleShot(0, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
-    form->onAbout();
+    form->actionAbout->trigger();
     // Offscreen no window manager gives the window back its activation: the focus it
     // keeps for then is what counts.
     EXPECT_EQ(form->focusWidget(), form->boardBox);
@@ -535,9 +535,9 @@ TEST_F(Navigate, RowsFromTheBottom) {
         }
     } uncheck{item};
     std::vector<CanvasCall> log;
-    form->boardCanvas().setLog(&log);
+    form->board->canvas().setLog(&log);
     item->trigger();
-    form->boardCanvas().setLog(nullptr);
+    form->board->canvas().setLog(nullptr);
     ASSERT_TRUE(item->isChecked());
     // Row 1 (the top line, y = 0), the first label drawn, is labelled 19 at the left.
     auto first = std::find_if(log.begin(), log.end(),
@@ -569,8 +569,8 @@ class NavigateFiles : public FileCommands {};
 // again in a loaded game whose play had ended.
 TEST_F(NavigateFiles, OpenedFinishedGameIsListedAndContinues) {
     for (const char* p : {"D4", "Q16", "K10"}) click(p);
-    form->onPass();
-    form->onPass();
+    form->actionPass->trigger();
+    form->actionPass->trigger();
     dialogs.names = {path("ended")};
     form->onSave();
     newGame(9);
@@ -631,7 +631,7 @@ TEST_F(Navigate, EveryStepOfALongGameIsListed) {
 // Ctrl+A then Ctrl+C copies the whole log. A plain click goes to a step and selects nothing.
 TEST_F(Navigate, CopyingLogLines) {
     for (const char* p : {"D4", "Q16", "K10"}) click(p);
-    form->onPass();
+    form->actionPass->trigger();
     QTableView* log = form->logEdit;
     log->setFocus();
     const int first = blockOf("1  Black  D4");

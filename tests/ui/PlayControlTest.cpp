@@ -22,7 +22,7 @@ TEST_F(PlayControl, MoveAndPassLines) {
     EXPECT_EQ(panel(5), "PLAY");
     click("D4");
     click("Q16", Qt::RightButton);  // any button plays
-    form->onPass();
+    form->actionPass->trigger();
     EXPECT_EQ(lastLines(3), QStringList({"1  Black  D4", "2  White  Q16", "3  Black  Pass"}));
     EXPECT_EQ(panel(1), "3");
     EXPECT_EQ(panel(3), "White");
@@ -47,10 +47,10 @@ TEST_F(PlayControl, RefusedMoveLogsNothing) {
 // A click off the board changes nothing and draws nothing.
 TEST_F(PlayControl, ClickOffBoardIsIgnored) {
     std::vector<CanvasCall> log;
-    form->boardCanvas().setLog(&log);
+    form->board->canvas().setLog(&log);
     QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, QPoint(682, 100));
     QTest::mouseClick(form->boardBox, Qt::LeftButton, {}, QPoint(100, 690));
-    form->boardCanvas().setLog(nullptr);
+    form->board->canvas().setLog(nullptr);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(form->game.step, 0);
 }
@@ -58,12 +58,12 @@ TEST_F(PlayControl, ClickOffBoardIsIgnored) {
 // Two passes end play with "PAUSE"; a third pass does nothing at all.
 TEST_F(PlayControl, TwoPassesPause) {
     click("D4");
-    form->onPass();
-    form->onPass();
+    form->actionPass->trigger();
+    form->actionPass->trigger();
     EXPECT_EQ(lastLines(2), QStringList({"2  White  Pass", "3  Black  Pass"}));
     EXPECT_EQ(panel(5), "PAUSE");
     const QStringList before = form->logLines();
-    form->onPass();
+    form->actionPass->trigger();
     EXPECT_EQ(form->logLines(), before);
     EXPECT_EQ(panel(1), "3");
     click("E5");  // Pause takes no clicks
@@ -74,22 +74,22 @@ TEST_F(PlayControl, TwoPassesPause) {
 // two ways on, until one of them is taken or another game begins.
 TEST_F(PlayControl, TwoPassesPointToTheCountAndToPlayingOn) {
     const QString ended = QStringLiteral("Play has ended: F6 to count, or Continue from Here");
-    form->onPass();
-    form->onPass();
+    form->actionPass->trigger();
+    form->actionPass->trigger();
     EXPECT_EQ(wholeHint(), ended);
-    form->onStepBack();
+    form->actionStepBack->trigger();
     EXPECT_EQ(wholeHint(), ended);
     form->navigation->onContinue();
     EXPECT_EQ(panel(7), "Press F1 to view help.");
-    form->onPass();
-    form->onPass();
-    form->onEnd();
+    form->actionPass->trigger();
+    form->actionPass->trigger();
+    form->actionEnd->trigger();
     EXPECT_EQ(panel(7), "Click on the board to take dead stones off");
-    form->onPass();  // still nothing after play ended
+    form->actionPass->trigger();  // still nothing after play ended
     newGame(19);
     EXPECT_EQ(panel(7), "Press F1 to view help.") << "the instruction goes with its game";
-    form->onPass();
-    form->onPass();
+    form->actionPass->trigger();
+    form->actionPass->trigger();
     newGame(19);
     EXPECT_EQ(panel(7), "Press F1 to view help.");
 }
@@ -101,7 +101,7 @@ TEST_F(PlayControl, PassFollowsPlayingNotStatus) {
     recordOf(*form).playing = 0;  // as a loaded game whose play had ended
     form->statusPanels[1]->setText(QStringLiteral("?"));
     const QStringList before = form->logLines();
-    form->onPass();
+    form->actionPass->trigger();
     EXPECT_EQ(form->logLines(), before);
     EXPECT_EQ(form->game.step, 1);
     EXPECT_EQ(panel(1), "?");
@@ -109,9 +109,9 @@ TEST_F(PlayControl, PassFollowsPlayingNotStatus) {
 
     // End in Play ends play for good; Undo does not bring it back.
     recordOf(*form).playing = 1;
-    form->onEnd();
-    form->onStepBack();
-    form->onPass();
+    form->actionEnd->trigger();
+    form->actionStepBack->trigger();
+    form->actionPass->trigger();
     EXPECT_EQ(form->logLines(), before);
     EXPECT_EQ(panel(5), "PAUSE");
 }
@@ -123,7 +123,7 @@ TEST_F(PlayControl, RefusedPassLogsNothing) {
     recordOf(*form).step = recordOf(*form).lastStep = std::numeric_limits<std::int32_t>::max();
     form->statusPanels[1]->setText(QStringLiteral("?"));
     const QStringList before = form->logLines();
-    form->onPass();
+    form->actionPass->trigger();
     EXPECT_EQ(form->logLines(), before);
     EXPECT_EQ(form->game.step, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(form->game.toMove, White);
@@ -131,7 +131,7 @@ TEST_F(PlayControl, RefusedPassLogsNothing) {
     EXPECT_EQ(panel(1), "?");
 
     recordOf(*form).step = recordOf(*form).lastStep = std::numeric_limits<std::int32_t>::max() - 1;
-    form->onPass();
+    form->actionPass->trigger();
     EXPECT_EQ(lastLines(1), QStringList({"2147483647  White  Pass"}));
     EXPECT_EQ(form->game.toMove, Black);
 }
@@ -140,7 +140,7 @@ TEST_F(PlayControl, RefusedPassLogsNothing) {
 // the white dot at A1's centre gives way to the black stone.
 TEST_F(PlayControl, PassLeavesMarkerUntilRedraw) {
     click("A1");
-    form->onPass();
+    form->actionPass->trigger();
     EXPECT_EQ(form->boardImage->picture.pixelColor(35, 35), QColor(Qt::white));
     form->boardBox->repaint();
     EXPECT_EQ(form->boardImage->picture.pixelColor(35, 35), QColor(Qt::black));
@@ -163,7 +163,7 @@ TEST_F(PlayControl, EndSequenceThroughCount) {
     ASSERT_EQ(form->game.step, 11);
 
     const QStringList beforeEnd = form->logLines();
-    form->onEnd();
+    form->actionEnd->trigger();
     EXPECT_EQ(panel(5), "PAUSE");
     EXPECT_EQ(form->logLines(), beforeEnd);
     EXPECT_EQ(form->game.playing, 0);
@@ -171,14 +171,14 @@ TEST_F(PlayControl, EndSequenceThroughCount) {
     click("C3");
     EXPECT_EQ(form->game.board[2][2], Empty);
 
-    form->onEnd();
+    form->actionEnd->trigger();
     EXPECT_EQ(panel(5), "KILL");
     EXPECT_EQ(panel(7), kKillHint);
     click("E3", Qt::MiddleButton);
     EXPECT_EQ(form->game.board[4][2], Empty);
     EXPECT_EQ(form->logLines(), beforeEnd);
 
-    form->onEnd();
+    form->actionEnd->trigger();
     EXPECT_EQ(panel(5), "FILL");
     EXPECT_EQ(panel(7), kFillHint);
     click("C3", Qt::LeftButton);
@@ -193,13 +193,13 @@ TEST_F(PlayControl, EndSequenceThroughCount) {
     EXPECT_EQ(form->game.board[1][0], Black);
     EXPECT_EQ(form->game.step, 11);  // hand edits are not steps
 
-    form->onEnd();
+    form->actionEnd->trigger();
     EXPECT_EQ(panel(5), "STOP");
     // The result block, then the winner with komi (none here).
     EXPECT_EQ(lastLines(5), QStringList({"----------Result:---------", "Black__12", "White__11",
                                          "--------------------------", "Black wins by 1"}));
     const QStringList afterCount = form->logLines();
-    form->onEnd();
+    form->actionEnd->trigger();
     EXPECT_EQ(panel(5), "STOP");
     EXPECT_EQ(form->logLines(), afterCount);
     click("C5");
@@ -211,22 +211,22 @@ TEST_F(PlayControl, UndoInKillFillAndStop) {
     click("D4");
     click("Q16");
     click("K10");
-    form->onEnd();
-    form->onEnd();  // Kill
-    form->onStepBack();
+    form->actionEnd->trigger();
+    form->actionEnd->trigger();  // Kill
+    form->actionStepBack->trigger();
     EXPECT_EQ(panel(5), "KILL");
     EXPECT_EQ(panel(1), "2");
     EXPECT_EQ(form->game.board[9][9], Empty);
-    form->onEnd();  // Fill
-    form->onStepBack();
+    form->actionEnd->trigger();  // Fill
+    form->actionStepBack->trigger();
     EXPECT_EQ(panel(5), "FILL");
     EXPECT_EQ(panel(1), "1");
     EXPECT_EQ(form->game.board[15][15], Empty);
-    form->onStepForward();
+    form->actionStepForward->trigger();
     EXPECT_EQ(panel(1), "2");
     EXPECT_EQ(form->game.board[15][15], White);
-    form->onEnd();  // Stop
-    form->onStepBack();
+    form->actionEnd->trigger();  // Stop
+    form->actionStepBack->trigger();
     EXPECT_EQ(panel(5), "STOP");
     EXPECT_EQ(panel(1), "1");
 }
@@ -250,8 +250,8 @@ TEST_F(PlayControl, RenamedPlayers) {
 // move; the end-phase hint of the earlier game goes with it.
 TEST_F(PlayControl, NewGameAfterEndPhase) {
     click("D4");
-    form->onEnd();
-    form->onEnd();
+    form->actionEnd->trigger();
+    form->actionEnd->trigger();
     form->blackClockLabel->setText(QStringLiteral("00:00:05"));
     newGame(19, 3);
     EXPECT_EQ(lastLines(1), QStringList({"-----------------------"}));
@@ -272,9 +272,9 @@ TEST_F(PlayControl, NewWithEmptyListIsNineteenLines) {
     for (QComboBox* emptied : {form->sizeCombo, form->handicapCombo}) {
         newGame(9, 3);
         emptied->setCurrentIndex(-1);
-        form->onNew();
+        form->actionNew->trigger();
         EXPECT_EQ(form->game.size, 19) << emptied->objectName().toStdString();
         EXPECT_EQ(form->game.toMove, Black) << emptied->objectName().toStdString();  // no handicap
-        EXPECT_EQ(form->cellSize, 35);
+        EXPECT_EQ(form->board->cellSize(), 35);
     }
 }

@@ -48,7 +48,7 @@ TEST_F(PlayerSideForm, MarkBesideTheRunningClock) {
     form->actionPauseClock->trigger();
     tick();
     EXPECT_TRUE(side().blackMark->isVisible());
-    form->onEnd();
+    form->actionEnd->trigger();
     tick();
     EXPECT_FALSE(side().blackMark->isVisible());
     EXPECT_FALSE(side().whiteMark->isVisible());
@@ -88,11 +88,11 @@ TEST_F(PlayerSideForm, NameBoxesShowNamesWholeOrElided) {
 // panel is elided, whole in the tooltip.
 TEST_F(PlayerSideForm, StatusPanelsShowTextWhole) {
     form->blackNameEdit->setText(kCjkName);
-    form->UpdateStatusBar();
+    form->status->refresh();
     EXPECT_EQ(panel(3), kCjkName);
     EXPECT_GE(form->statusPanels[3]->width(),
               form->statusPanels[3]->fontMetrics().horizontalAdvance(kCjkName));
-    form->onEnd();
+    form->actionEnd->trigger();
     EXPECT_EQ(panel(5), "PAUSE");
     EXPECT_GE(form->statusPanels[5]->width(),
               form->statusPanels[5]->fontMetrics().horizontalAdvance("PAUSE"));

@@ -61,7 +61,7 @@ TEST_F(FileCommands, CollectionOpensChosenGameAndSavesEveryGame) {
     EXPECT_TRUE(form->gamesInFile->actionGamesInThisFile->isEnabled());
 
     // Another game replaces the file's: the list is gone.
-    form->onNew();
+    form->actionNew->trigger();
     EXPECT_FALSE(form->gamesInFile->actionGamesInThisFile->isEnabled());
 }
 
@@ -80,8 +80,8 @@ TEST_F(FileCommands, RecordAgainstTheRulesOpensAndSaysSo) {
     ASSERT_TRUE(form->openGameFile(path("setup.sgf")));
     EXPECT_TRUE(form->logLines().contains("3  Stones set up"));
     EXPECT_EQ(form->game.board[6][6], Black);
-    form->onStepBack();
-    form->onStepBack();
+    form->actionStepBack->trigger();
+    form->actionStepBack->trigger();
     EXPECT_EQ(form->game.step, 2);
     EXPECT_EQ(form->game.board[6][6], Empty);
 }

@@ -105,13 +105,13 @@ int playChild(unsigned seed) {
         const BoardGeometry g = BoardGeometryFor(form.boardPanel->width(), lines);
         if (roll < 70) {
             const Qt::MouseButton button = random() % 2 ? Qt::LeftButton : Qt::RightButton;
-            form.onBoardMouseDown(button, {}, g.at(x), g.at(y));
+            form.board->mousePressed(button, {}, g.at(x), g.at(y));
         } else if (roll < 77) {
-            if (form.game.playing) form.onPass();
+            if (form.game.playing) form.actionPass->trigger();
         } else if (roll < 85) {
-            form.onStepBack();
+            form.actionStepBack->trigger();
         } else if (roll < 90) {
-            form.onStepForward();
+            form.actionStepForward->trigger();
         } else if (roll < 93) {
             // What Game Info does: names and komi edited.
             form.blackNameEdit->setText(QStringLiteral("Black %1").arg(random() % 100));
@@ -121,11 +121,11 @@ int playChild(unsigned seed) {
         } else if (roll < 95) {
             form.actionNumbers->trigger();
         } else if (roll < 98) {
-            if (form.game.step > 20) form.onEnd();
-            if (random() % 20 == 0) form.onResign();
+            if (form.game.step > 20) form.actionEnd->trigger();
+            if (random() % 20 == 0) form.actionResign->trigger();
         } else if (random() % 4 == 0) {  // a new game about every 200 commands
             form.sizeCombo->setCurrentIndex(int(random() % 4));
-            form.onNew();
+            form.actionNew->trigger();
         }
     });
     script.start(2);

@@ -51,7 +51,7 @@ TEST_F(FileCommands, SgfSavedAndOpenedInAFreshWindow) {
     form->whiteNameEdit->setText("Bob");
     for (const char* p : {"A1", "B1", "K10", "A2"}) click(p);
     ASSERT_EQ(form->game.board[0][0], Empty);
-    form->onPass();
+    form->actionPass->trigger();
     click("C3");
     ASSERT_EQ(form->game.step, 6);
 
@@ -86,14 +86,14 @@ TEST_F(FileCommands, SgfSavedAndOpenedInAFreshWindow) {
               QStringList({QString(23, '-'), "1  Bob  A1", "2  Ann  B1", "3  Bob  K10", "4  Ann  A2",
                            "5  Bob  Pass", "6  Ann  C3"}));
 
-    for (int i = 0; i < 6; ++i) fresh.onStepBack();
+    for (int i = 0; i < 6; ++i) fresh.actionStepBack->trigger();
     const auto start = std::make_unique<GO>(19, 0);
     start->NewGame(19, 3);
     EXPECT_EQ(fresh.game.step, 0);
     EXPECT_EQ(differences(fresh.game, *start), "");
     EXPECT_EQ(fresh.game.toMove, White);
     EXPECT_EQ(fresh.statusPanels[3]->text(), "Bob");
-    for (int i = 0; i < 6; ++i) fresh.onStepForward();
+    for (int i = 0; i < 6; ++i) fresh.actionStepForward->trigger();
     EXPECT_EQ(differences(fresh.game, form->game), "");
 }
 
@@ -171,10 +171,10 @@ TEST_F(FileCommands, CountedSgfCarriesTheResult) {
     form->whiteNameEdit->setText("Bob");
     click("C3");
     click("B2");
-    for (int i = 0; i < 3; ++i) form->onEnd();  // Pause, Kill, Fill
+    for (int i = 0; i < 3; ++i) form->actionEnd->trigger();  // Pause, Kill, Fill
     click("E5", Qt::RightButton);                             // a White stone set by hand
     ASSERT_EQ(form->game.board[4][4], White);
-    form->onEnd();  // the count
+    form->actionEnd->trigger();  // the count
     ASSERT_EQ(form->gameStatus, Stop);
     const QStringList result = lastLines(5).mid(0, 4);  // the block, without the winner line
     ASSERT_EQ(result.front(), "----------Result:---------");

@@ -41,12 +41,12 @@ TEST_F(SoundWindow, EachStonePlayedSoundsAndCapturesTheirOwn) {
     click("A2");  // occupied: no move, no sound
     EXPECT_EQ(heard.size(), 3u);
     heard.clear();
-    form->onPass();
-    form->onStepBack();
-    form->onStepBack();
-    form->onStepForward();
-    form->onEnd();
-    form->onEnd();
+    form->actionPass->trigger();
+    form->actionStepBack->trigger();
+    form->actionStepBack->trigger();
+    form->actionStepForward->trigger();
+    form->actionEnd->trigger();
+    form->actionEnd->trigger();
     click("B1");  // Kill
     EXPECT_TRUE(heard.empty());
 }
@@ -58,7 +58,7 @@ TEST_F(SoundWindow, SteppingForwardSoundsAsTheStepWasPlayed) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     newGame(5);
     for (const char* p : {"B1", "A1", "A2"}) click(p);
-    form->onPass();
+    form->actionPass->trigger();
     QTest::keyClick(form.get(), Qt::Key_Home);
     ASSERT_EQ(form->game.step, 0);
     heard.clear();
@@ -70,9 +70,9 @@ TEST_F(SoundWindow, SteppingForwardSoundsAsTheStepWasPlayed) {
     QTest::keyClick(form.get(), Qt::Key_Left);
     QTest::keyClick(form.get(), Qt::Key_Home);
     QTest::keyClick(form.get(), Qt::Key_End);
-    form->onStepForward();
+    form->actionStepForward->trigger();
     EXPECT_TRUE(heard.empty());
-    form->onStepBack();
+    form->actionStepBack->trigger();
     form->sound->steppedForward(form->game);  // step 3 took A1
     EXPECT_EQ(heard, (Heard{SoundEvent::Capture}));
 }

@@ -98,14 +98,14 @@ protected:
     void newGame(int size, int handicap = 0) {
         form->sizeCombo->setCurrentText(QString::number(size));
         form->handicapCombo->setCurrentText(QString::number(handicap));
-        form->onNew();
+        form->actionNew->trigger();
     }
 
     // `n` timer ticks, each 100 ms after the one before.
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
             nowMs += 100;
-            form->onClockTick();
+            form->gameClock->tick();
         }
     }
 

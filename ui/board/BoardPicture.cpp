@@ -11,19 +11,24 @@
 
 namespace {
 
-// Twice the screen's 96 dots per inch, as the window's picture export.
+// Twice the screen's 96 dots per inch.
 constexpr int kPictureDotsPerMeter = 7559;
 
 }  // namespace
 
-QImage boardPictureOf(const GO& game, int panelWidth, bool numbers, const SgfMarkup* markup) {
-    const BoardGeometry geometry = BoardGeometryFor(panelWidth, game.size);
-    const int side = geometry.side;
-    QImage picture(QSize(side, side) * 2, QImage::Format_RGB32);
-    if (picture.isNull()) return picture;
+QImage boardPictureImage(QSize size) {
+    QImage picture(size * 2, QImage::Format_RGB32);
     picture.setDevicePixelRatio(2.0);
     picture.setDotsPerMeterX(kPictureDotsPerMeter);
     picture.setDotsPerMeterY(kPictureDotsPerMeter);
+    return picture;
+}
+
+QImage boardPictureOf(const GO& game, int panelWidth, bool numbers, const SgfMarkup* markup) {
+    const BoardGeometry geometry = BoardGeometryFor(panelWidth, game.size);
+    const int side = geometry.side;
+    QImage picture = boardPictureImage(QSize(side, side));
+    if (picture.isNull()) return picture;
     Canvas canvas;
     canvas.begin(&picture);
     BoardPainter(game, canvas, side, side, geometry).drawBoard(numbers, markup);

@@ -20,6 +20,11 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
     if (onMouseDown) onMouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
 }
 
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (onMouseUp) onMouseUp(event->button(), event->modifiers(), pos.x(), pos.y());
+}
+
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (onMouseMove) onMouseMove(event->modifiers(), pos.x(), pos.y());

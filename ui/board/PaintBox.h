@@ -24,7 +24,9 @@ public:
     explicit PaintBox(QWidget* parent = nullptr);
 
     std::function<void(QPainter&)> onPaint;
+    // A press, or a double click's second press.
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseUp;
     std::function<void(Qt::KeyboardModifiers, int, int)> onMouseMove;
     // The mouse left the widget.
     std::function<void()> onMouseLeave;
@@ -34,6 +36,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

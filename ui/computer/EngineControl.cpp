@@ -69,7 +69,6 @@ EngineControl::EngineControl(GameModel& model, const Parts& parts)
     modalRetry_->setSingleShot(true);
     modalRetry_->setInterval(200);
     connect(modalRetry_, &QTimer::timeout, this, &EngineControl::maybeComputerMove);
-    parts_.board->installEventFilter(this);
     parts_.window->installEventFilter(this);  // the hints follow the language
     createActions();
     refreshActions();
@@ -260,8 +259,8 @@ QString EngineControl::sideName(const EngineEntry& entry, const QString& program
 }
 
 bool EngineControl::computerPlays(Stone player) const {
-    return (player == Black && actionComputerBlack->isChecked()) ||
-           (player == White && actionComputerWhite->isChecked());
+    // The model keeps which sides the computer plays; the items only set it.
+    return model_.computerPlays(player);
 }
 
 // ---------------------------------------------------------------- following the game
@@ -371,14 +370,13 @@ void EngineControl::checkTerritory(const StoneBoard& territory) {
                      [entry, &rows, size] { return doubtfulText(entry, rows, size); });
 }
 
+bool EngineControl::takeBoardClick(const BoardClick& click) {
+    return click.kind == BoardClick::Kind::Press && model_.status() == Play &&
+           model_.record().playing && computerPlays(model_.record().toMove) && !waitForUser_;
+}
+
 bool EngineControl::eventFilter(QObject* watched, QEvent* event) {
-    // The board takes no move for the computer's side.
-    const bool press =
-        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (watched == parts_.window && event->type() == QEvent::LanguageChange) refreshActions();
-    if (press && watched == parts_.board && model_.status() == Play && model_.record().playing &&
-        computerPlays(model_.record().toMove) && !waitForUser_)
-        return true;
     return QObject::eventFilter(watched, event);
 }
 
@@ -409,12 +407,11 @@ void EngineControl::engineFailed(GtpEngine* engine, const QString& message) {
     // The sides whose engine failed, or whose command cannot start (the same command line).
     bool stopped = false;
     for (Stone side : {Black, White}) {
-        QAction* a = side == Black ? actionComputerBlack : actionComputerWhite;
         GtpEngine& own = engineFor(side);
-        if (a->isChecked() && (&own == engine || !usable(&own))) {
+        if (computerPlays(side) && (&own == engine || !usable(&own))) {
             // Nobody plays the side for the moment: its clock stops until a player is there.
             if (model_.clockRunning() && model_.record().toMove == side) model_.togglePause();
-            a->setChecked(false);
+            (side == Black ? actionComputerBlack : actionComputerWhite)->setChecked(false);
             stopped = true;
         }
     }

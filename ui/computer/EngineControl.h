@@ -12,6 +12,7 @@
 #include "game/Regions.h"
 #include "game/Stone.h"
 #include "model/GameModel.h"
+#include "ui/board/BoardWidget.h"
 
 class GtpEngine;
 class QAction;
@@ -29,7 +30,7 @@ class Translatable;
 // engine process of its own (the engines of the list the user chose for it) and named
 // after it. An engine only proposes: every move and every stone taken off goes through
 // the model's commands, the ones a player's click gives.
-class EngineControl : public QObject {
+class EngineControl : public QObject, public BoardClickTaker {
     Q_OBJECT
 public:
     // Where the engine's commands go in the window and what they show there.
@@ -37,14 +38,14 @@ public:
         QWidget* window;  // carries the items; the dialogs' parent
         QMenu* control;   // the Control menu, whose End the items follow
         QAction* end;
-        QWidget* board;   // takes no clicks for the computer's side, shows it thinking
+        QWidget* board;   // shows the computer thinking
         StatusHint& hint;
         const RowNumbering& rows;
         Translatable& texts;
         std::function<void(const QPoint&)> showHint;  // marks the engine's hint on the board
     };
 
-    // Adds the commands to the window's menus; the window tells it the game's changes.
+    // Adds the commands to the window's menus, and follows `model` from now on.
     EngineControl(GameModel& model, const Parts& parts);
 
     QAction* actionHint = nullptr;
@@ -88,6 +89,9 @@ public:
     // Stops what the engines are working on. GTP has no cancel: each busy engine is started
     // again and given the position, and the computer's turn waits until the user plays on.
     void onStopThinking();
+    // Takes the board's presses while the computer is to move: a click makes no move
+    // for its side.
+    bool takeBoardClick(const BoardClick& click) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,13 +9,12 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
 
+#include "files/SgfMarkup.h"
 #include "tree/GameLine.h"
-#include "ui/board/BoardView.h"
 #include "model/GameModel.h"
 #include "ui/hint/StatusHint.h"
 #include "ui/language/Translatable.h"
@@ -263,7 +262,6 @@ EditMode::EditMode(GameModel& model, Parts parts)
             QLineEdit::Normal, current, &ok);
         return ok ? text : QString();
     };
-    parts_.board->installEventFilter(this);
     showNotes();
     subscription_ = model_.subscribeWhile([this](const ModelChange& change) { follow(change); });
 }
@@ -294,58 +292,35 @@ void EditMode::turn(bool on) {
     showHint();
 }
 
-std::optional<QPoint> EditMode::pointAt(const QPoint& p) const {
-    int x = 0, y = 0;
-    if (!MapPoint(parts_.board->width(), model_.record().size, p.x(), p.y(), x, y))
-        return std::nullopt;
-    return QPoint(x, y);
-}
-
-bool EditMode::eventFilter(QObject* watched, QEvent* event) {
-    // Only the mouse is looked at: the board's other events come while the window is
-    // taken down too, after the model is gone.
-    const QEvent::Type type = event->type();
-    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-                       type == QEvent::MouseButtonRelease;
-    if (watched != parts_.board || !mouse || !on()) return QObject::eventFilter(watched, event);
-    switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            parts_.board->setFocus(Qt::MouseFocusReason);
-            if (mouse->button() != Qt::LeftButton) return true;
-            pressed_ = pointAt(mouse->position().toPoint());
-            if (!pressed_ || tool_ == EditTool::Arrow || tool_ == EditTool::Line) return true;
-            if ((mouse->modifiers() & Qt::ShiftModifier) &&
-                (tool_ == EditTool::Letter || tool_ == EditTool::Number)) {
-                // A label of one's own words.
-                const GameTree::Node n = model_.shownNode();
-                QString current;
-                if (const SgfGame* game = model_.tree(); game && n != GameTree::kNoNode)
-                    for (const SgfMarkup::Label& l :
-                         MarkupOf(game->tree, n, model_.record().size).labels)
-                        if (l.x == pressed_->x() && l.y == pressed_->y())
-                            current = QString::fromStdString(l.text);
-                const QPoint at = *pressed_;
-                pressed_.reset();
-                const QString text = askLabel(current);
-                if (!text.isNull()) editor_.setLabel(at.x(), at.y(), text.toStdString());
-                return true;
-            }
-            editor_.click(tool_, pressed_->x(), pressed_->y());
-            return true;
-        }
-        case QEvent::MouseButtonRelease: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const auto released = pointAt(mouse->position().toPoint());
-            if (pressed_ && released && (tool_ == EditTool::Arrow || tool_ == EditTool::Line))
-                editor_.drag(tool_, pressed_->x(), pressed_->y(), released->x(), released->y());
-            pressed_.reset();
-            return true;
-        }
-        default:
-            return QObject::eventFilter(watched, event);
+bool EditMode::takeBoardClick(const BoardClick& click) {
+    if (!on()) return false;
+    if (click.kind == BoardClick::Kind::Release) {
+        if (pressed_ && click.point && (tool_ == EditTool::Arrow || tool_ == EditTool::Line))
+            editor_.drag(tool_, pressed_->x(), pressed_->y(), click.point->x(), click.point->y());
+        pressed_.reset();
+        return true;
     }
+    parts_.board->setFocus(Qt::MouseFocusReason);
+    if (click.button != Qt::LeftButton) return true;
+    pressed_ = click.point;
+    if (!pressed_ || tool_ == EditTool::Arrow || tool_ == EditTool::Line) return true;
+    if ((click.modifiers & Qt::ShiftModifier) &&
+        (tool_ == EditTool::Letter || tool_ == EditTool::Number)) {
+        // A label of one's own words.
+        const GameTree::Node n = model_.shownNode();
+        QString current;
+        if (const SgfGame* game = model_.tree(); game && n != GameTree::kNoNode)
+            for (const SgfMarkup::Label& l : MarkupOf(game->tree, n, model_.record().size).labels)
+                if (l.x == pressed_->x() && l.y == pressed_->y())
+                    current = QString::fromStdString(l.text);
+        const QPoint at = *pressed_;
+        pressed_.reset();
+        const QString text = askLabel(current);
+        if (!text.isNull()) editor_.setLabel(at.x(), at.y(), text.toStdString());
+        return true;
+    }
+    editor_.click(tool_, pressed_->x(), pressed_->y());
+    return true;
 }
 
 void EditMode::choose(QComboBox* box, int index) {

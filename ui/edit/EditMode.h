@@ -9,6 +9,7 @@
 #include "model/GameEdit.h"
 #include "model/GameStatus.h"
 #include "model/GameModel.h"
+#include "ui/board/BoardWidget.h"
 
 class QAction;
 class QButtonGroup;
@@ -24,13 +25,13 @@ class Translatable;
 // line runs from the press to the release). While it is on the board makes no moves and
 // the hint line says how to leave; leaving goes back to play at the step shown. The
 // annotations of the shown step are chosen beside its name, in edit mode or not.
-class EditMode : public QObject {
+class EditMode : public QObject, public BoardClickTaker {
     Q_OBJECT
 public:
     struct Parts {
         QWidget* window;       // carries the key
         QMenu* control;        // the menu Edit Mode goes on, last
-        QWidget* board;        // the board's paint box: its clicks
+        QWidget* board;        // the board's paint box, which takes the focus on a click
         QWidget* sidePanel;    // the tools go into its layout, under the log
         QWidget* commentPane;  // the annotations go beside the step's name in it
         QWidget* nameBox;
@@ -53,16 +54,14 @@ public:
     // given the label there now; a null string is no answer. A dialog unless replaced.
     std::function<QString(const QString& current)> askLabel;
 
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // While edit mode is on it takes every click: a press toggles the tool's stone or
+    // mark, a release ends an arrow or a line.
+    bool takeBoardClick(const BoardClick& click) override;
 
 private:
     void turn(bool on);
     // Panel 7 says how to leave edit mode, and why a set-up tool does nothing where it does.
     void showHint();
-    // The point under board position `p`, if any.
-    std::optional<QPoint> pointAt(const QPoint& p) const;
     // The annotation boxes show the shown node's.
     void showNotes();
     void choose(QComboBox* box, int index);

@@ -1,6 +1,7 @@
 #include "ui/session/Autosave.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -79,6 +80,8 @@ Autosave::Autosave(GameModel& model, const Parts& parts) : model_(model), parts_
         if (const int index = parts_.gameInFile(); index >= 0)
             state.set(kGameInFileKey, std::to_string(index));
     };
+    // The window's choices change only by the user's hand: a live part need not repeat them.
+    autosave_->annotateWhole = [this](StateEntries& state) { PutWindowChoices(state, choices_); };
 
     parts_.gameMenu->addSeparator();
     recentGamesMenu = parts_.gameMenu->addMenu(QString());
@@ -239,7 +242,7 @@ bool Autosave::restore(const QString& folder, const Snapshot& snapshot, bool) {
     // The model tells the window and every follower of the game taken back; the session
     // itself takes it below. A state without its log lists the game as an opened file.
     restoring_ = true;
-    const FileResult r = RestoreSession(model_, snapshot);
+    const FileResult r = restoreSnapshot(snapshot);
     restoring_ = false;
     if (!r.ok) {
         questions_->showMessage(
@@ -337,7 +340,7 @@ void Autosave::follow(const ModelChange& change) {
     if (!change.any(game)) {
         if (change.has(P::Properties)) {
             annotated();
-        } else if (change.any(P::Names | P::Choices | P::Log)) {
+        } else if (change.any(P::Names | P::Log)) {
             // Kept with the game, though changing them is no change of the game itself.
             if (started_) autosave_->schedule();
         } else if (change.has(P::Clock)) {
@@ -368,6 +371,42 @@ void Autosave::follow(const ModelChange& change) {
         autosave_->scheduleStep(change.what == GameChange::Passed);
     else
         autosave_->schedule();
+}
+
+void Autosave::keepChoicesOf(QComboBox* sizes, QComboBox* handicaps, const QMenu* view) {
+    connect(sizes, &QComboBox::currentIndexChanged, this, &Autosave::setSizeChoice);
+    connect(handicaps, &QComboBox::currentIndexChanged, this, &Autosave::setHandicapChoice);
+    for (QAction* a : view->actions()) {
+        if (!a->isCheckable() || a->objectName().isEmpty()) continue;
+        setViewOption(a->objectName().toStdString(), a->isChecked());
+        connect(a, &QAction::toggled, this,
+                [this, a](bool on) { setViewOption(a->objectName().toStdString(), on); });
+    }
+}
+
+void Autosave::setSizeChoice(int index) {
+    if (index == choices_.sizeIndex) return;
+    choices_.sizeIndex = index;
+    // Kept with the game, though changing them is no change of the game itself.
+    if (started_) autosave_->schedule();
+}
+
+void Autosave::setHandicapChoice(int index) {
+    if (index == choices_.handicapIndex) return;
+    choices_.handicapIndex = index;
+    if (started_) autosave_->schedule();
+}
+
+void Autosave::setViewOption(const std::string& name, bool on) {
+    if (choices_.setViewOption(name, on) && started_) autosave_->schedule();
+}
+
+FileResult Autosave::restoreSnapshot(const Snapshot& snapshot) {
+    WindowChoices before = std::move(choices_);
+    choices_ = WindowChoicesOf(snapshot.state);
+    const FileResult r = RestoreSession(model_, snapshot);
+    if (!r.ok) choices_ = std::move(before);
+    return r;
 }
 
 void Autosave::annotated() {

@@ -9,10 +9,12 @@
 #include "files/AutosaveWriter.h"
 #include "model/GameStatus.h"
 #include "ui/session/SessionQuestions.h"
+#include "ui/session/WindowChoices.h"
 #include "model/GameModel.h"
 
 class AutosaveScheduler;
 class QAction;
+class QComboBox;
 class FolderLock;
 class QMenu;
 class QSessionManager;
@@ -46,8 +48,8 @@ public:
         std::function<int()> gameInFile = [] { return -1; };
     };
 
-    // Appends "&Recent Games" and "&Quit" (Ctrl+Q) to the Game menu; the window tells it
-    // the game's changes. Nothing is written before start().
+    // Appends "&Recent Games" and "&Quit" (Ctrl+Q) to the Game menu, and follows `model`
+    // from now on. Nothing is written before start().
     Autosave(GameModel& model, const Parts& parts);
     ~Autosave() override;
 
@@ -90,8 +92,21 @@ public:
     QMenu* recentGamesMenu = nullptr;
     QAction* actionQuit = nullptr;
 
-    // Every change of the game; before New, Load or Open replace it; a file saved or opened.
+    // Every change of the game (the model tells it); before New, Load or Open replace it; a
+    // file saved or opened.
     void follow(const ModelChange& change);
+    // The window's choices kept beside the game; a change is kept before long.
+    const WindowChoices& choices() const { return choices_; }
+    // Keeps the places of the new-game lists and the check items `view` has now, by their
+    // names, as they change.
+    void keepChoicesOf(QComboBox* sizes, QComboBox* handicaps, const QMenu* view);
+    void setSizeChoice(int index);
+    void setHandicapChoice(int index);
+    void setViewOption(const std::string& name, bool on);
+    // Puts `snapshot`'s game into the model, and the choices kept with it here, where the
+    // window finds them as the model tells it of the game taken back. A snapshot that
+    // cannot be read changes neither; the result says why.
+    FileResult restoreSnapshot(const Snapshot& snapshot);
     void aboutToReplace();
     void fileUsed(const QString& path);
 
@@ -127,6 +142,7 @@ private:
     GameModel& model_;
     GameModel::Subscription subscription_;
     Parts parts_;
+    WindowChoices choices_;
     std::unique_ptr<QtSessionQuestions> ownQuestions_;
     SessionQuestions* questions_ = nullptr;
     AutosaveScheduler* autosave_ = nullptr;

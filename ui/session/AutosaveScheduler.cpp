@@ -155,6 +155,7 @@ void AutosaveScheduler::capture() {
     Snapshot snapshot = CaptureSession(model_, treeText_);
     journaledLast_ = model_.record().lastStep;
     journalRecords_ = 0;
+    if (annotateWhole) annotateWhole(snapshot.state);
     stamp(snapshot.state);
     if (beforeSubmit) {
         beforeSubmit(snapshot);

@@ -57,6 +57,8 @@ public:
     void setIntervals(int coalesceMs, int retryMs);
     // Adds the caller's own entries to every snapshot before it is written.
     std::function<void(StateEntries&)> annotate;
+    // Adds entries kept with a whole snapshot only, which no live part repeats.
+    std::function<void(StateEntries&)> annotateWhole;
     // Told on the window's thread of every snapshot just before it goes to the writer,
     // which numbers them 1, 2, ... in this order (tests follow it). A live part is told as
     // the snapshot a restore reads with it.

@@ -1,11 +1,8 @@
 #include "ui/window/MainWindow.h"
 
 #include <QAction>
-#include <QDate>
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,18 +10,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QTableView>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "ui/board/BoardLook.h"
 #include "ui/board/BoardView.h"
@@ -34,12 +27,12 @@
 #include "ui/window/Fonts.h"
 #include "ui/clock/GameClock.h"
 #include "ui/dialogs/GameInfoDialog.h"
+#include "ui/dialogs/NewGameDefaults.h"
 #include "ui/analysis/GameReview.h"
 #include "ui/files/GameFiles.h"
 #include "ui/library/LibraryControl.h"
 #include "library/GameLibrary.h"
 #include "ui/review/GameTreePanel.h"
-#include "ui/hint/GameHints.h"
 #include "ui/dialogs/GamesInFile.h"
 #include "ui/review/GameTreeView.h"
 #include "ui/edit/EditHistory.h"
@@ -57,72 +50,19 @@
 #include "ui/session/Autosave.h"
 #include "ui/sound/Sound.h"
 #include "ui/window/AboutDialog.h"
+#include "ui/window/WindowSnapshot.h"
 
 namespace {
 
 constexpr int kFormLeft = 204, kFormTop = 114, kFormWidth = 727, kFormHeight = 548;
 constexpr int kSidePanelWidth = 233;
-constexpr int kControlAreaHeight = 173;
-constexpr int kPlayerBoxesHeight = 77;
-constexpr int kStatusBarHeight = 19;
 // The smallest cell the window keeps room for: a 19-line board's stones and labels read.
 constexpr int kSmallestCell = 16;
-// What the hint line keeps at least when the window is at its smallest (it elides the rest),
-// and the lines of the log shown then.
-constexpr int kSmallestHint = 60;
+// The lines of the log shown when the window is at its smallest.
 constexpr int kSmallestLogLines = 3;
-// What the status bar takes beside its panels: its edge and the size grip.
-constexpr int kStatusEdges = 18;
-const QString kNoTime = QStringLiteral("00:00:00");
 const QString kHelpFileName = QStringLiteral("PebblerHelp.chm");
 
-void setBackground(QWidget* w, QColor colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Base, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    w->setPalette(p);
-}
-
-struct StatusPanel {
-    const char* text;
-    int width;
-    Qt::Alignment alignment;
-};
-
-const StatusPanel kStatusPanels[8] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Current Step:"), 85, Qt::AlignRight},
-    {"0", 30, Qt::AlignLeft},
-    {QT_TRANSLATE_NOOP("MainWindow", "Current Player:"), 100, Qt::AlignRight},
-    {QT_TRANSLATE_NOOP("MainWindow", "Black"), 45, Qt::AlignLeft},
-    {QT_TRANSLATE_NOOP("MainWindow", "Game Status:"), 80, Qt::AlignRight},
-    {QT_TRANSLATE_NOOP("MainWindow", "PLAY"), 40, Qt::AlignLeft},
-    {"", 25, Qt::AlignHCenter},  // the point under the mouse, while it is over the board
-    {QT_TRANSLATE_NOOP("MainWindow", "Press F1 to view help."), 257, Qt::AlignHCenter},
-};
-
-// Panel 7 after two passes, until the game goes on or another begins.
-
-// The panels whose text is a label of the window's, not a value.
-constexpr bool kLabelPanel[8] = {true, false, true, false, true, false, false, false};
-
 }  // namespace
-
-QString statusWord(GameStatus status) {
-    static const char* const words[] = {
-        QT_TRANSLATE_NOOP("MainWindow", "PLAY"), QT_TRANSLATE_NOOP("MainWindow", "PAUSE"),
-        QT_TRANSLATE_NOOP("MainWindow", "KILL"), QT_TRANSLATE_NOOP("MainWindow", "FILL"),
-        QT_TRANSLATE_NOOP("MainWindow", "STOP")};
-    if (status > Stop) return QString();
-    return QCoreApplication::translate("MainWindow", words[status]);
-}
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
@@ -132,16 +72,19 @@ MainWindow::MainWindow(QWidget* parent)
       gameStatus(model_->status()),
       gameInfo(model_->info()) {
     createControls();
-    createActions();
-    createMenus();
+    setUpActions(this, texts_);
+    setUpMenus(this, texts_);
+    connectCommands();
     new MenuMnemonics(mainMenu, this);  // follows the menus the helpers below add
     connectInfoCommands();
     connectFileCommands();
     // The window shows each change before the parts made below hear of it.
     model_->subscribe([this](const ModelChange& change) { modelChanged(change); });
     diagramExport = new DiagramExport({this, gameMenu, *model_, [this]() -> FileDialogs& { return fileDialogs(); }, texts_});
-    rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { RedrawBoard(); });
-    boardLook = new BoardLook(this, viewMenu, texts_, [this] { RedrawBoard(); });
+    rowNumbering = new RowNumbering(this, viewMenu, texts_, [this] { board->redraw(); });
+    boardLook = new BoardLook(this, viewMenu, texts_, [this] { board->redraw(); });
+    board->drawWith(*rowNumbering, *boardLook);
+    board->setNumbers([this] { return actionNumbers->isChecked(); });
     navigation = new Navigation(*model_, this, controlMenu, boardBox, texts_);
     logView = new LogView(*model_, logEdit, boardBox, *rowNumbering,
                           [this](std::int32_t step) { navigation->goToStep(step); });
@@ -157,7 +100,7 @@ MainWindow::MainWindow(QWidget* parent)
     layOutWindow();
     engineControl = new EngineControl(
         *model_, {this, controlMenu, actionEnd, boardBox, *hint_, *rowNumbering, texts_,
-                  [this](const QPoint& p) { showBoardHint(p); }});
+                  [this](const QPoint& p) { board->showHint(p); }});
     gameTree = new GameTreePanel(*model_, sidePanel, viewMenu, boardBox, texts_,
                                  [this](const QString& text) { showNote(text); });
     auto* treeView = new GameTreeView(*model_, sidePanel, viewMenu, boardBox, texts_);
@@ -167,36 +110,32 @@ MainWindow::MainWindow(QWidget* parent)
     playerSide = new PlayerSide(*this);
     playerSide->applyTheme(boardLook->theme());
     connect(boardLook, &BoardLook::themeChanged, playerSide, &PlayerSide::applyTheme);
-    // The new-game lists and the view options are kept with the game.
-    connect(sizeCombo, &QComboBox::currentIndexChanged, this,
-            [this](int index) { model_->setSizeChoice(index); });
-    connect(handicapCombo, &QComboBox::currentIndexChanged, this,
-            [this](int index) { model_->setHandicapChoice(index); });
-    for (QAction* a : viewMenu->actions()) {
-        if (!a->isCheckable() || a->objectName().isEmpty()) continue;
-        model_->setViewOption(a->objectName().toStdString(), a->isChecked());
-        connect(a, &QAction::toggled, this, [this, a](bool on) {
-            model_->setViewOption(a->objectName().toStdString(), on);
-        });
-    }
+    autosave_->keepChoicesOf(sizeCombo, handicapCombo, viewMenu);
     gameReview = new GameReview(
         *model_, {this, controlMenu, viewMenu, sidePanel, texts_,
                   [this](std::int32_t step) { navigation->goToStep(step); },
                   [this](std::vector<std::int32_t> steps) { logView->setMarkedSteps(std::move(steps)); },
-                  [this] { RedrawBoard(); }, hint_});
+                  [this] { board->redraw(); }, hint_});
+    board->setEstimatedTerritory([this] { return gameReview->shownTerritory(); });
     // Last on the Control menu, after the items the parts above appended.
     editMode = new EditMode(*model_, {this, controlMenu, boardBox, sidePanel, gameTree->pane,
                                       gameTree->NodeName, gameTree->actionComments, *hint_, texts_});
+    // Edit mode takes every click while it is on; then the computer, which takes none for
+    // the side it plays; what is left plays.
+    board->setClickTakers({editMode, engineControl});
     library = new LibraryControl(
         // Recent Games and Quit stay last on the Game menu.
         *model_, {this, gameMenu, autosave_->recentGamesMenu->menuAction(), viewMenu, boardBox, texts_,
-                  [this](int X, int Y, int& x, int& y) { return mapPoint(X, Y, x, y); }, [this] { RedrawBoard(); },
+                  [this](int X, int Y, int& x, int& y) { return MapPoint(boardPanel->width(), game.size, X, Y, x, y); },
+                  [this] { board->redraw(); },
                   [this](const QString& path, int index) { return files->openGameFileAt(path, index); }},
         QString::fromStdString(DefaultLibraryFolder()));
+    // Only on the screen: a picture saved is of the game, not of a search.
+    board->setScreenMarks([this](BoardPainter& painter) { library->drawOn(painter); });
     new LanguageDefaults(*this);
     // The game the window opens with, as New makes it.
-    model_->newGame(19, 0, newGameKomi(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
-                    newGameRules());
+    const NewGameChoice first = NewGameDefaults::choice();
+    model_->newGame(first.size, first.handicap, first.komi, first.date, first.rules);
 }
 
 MainWindow::~MainWindow() = default;
@@ -211,259 +150,51 @@ void MainWindow::createControls() {
     resize(kFormWidth, kFormHeight);
     frameFit_ = new FrameFit(*this, QSize(kFormWidth, kFormHeight));
 
-    boardArea = new QWidget(this);
-    boardArea->setObjectName(QStringLiteral("boardArea"));
-    boardPanel = new QFrame(boardArea);
-    boardPanel->setObjectName(QStringLiteral("boardPanel"));
-    // No frame of its own: the board's black outline is its edge, and the paint box must
-    // start at the panel's corner so that picture and mouse share coordinates.
-    boardPanel->setFrameShape(QFrame::NoFrame);
-    boardImage = new OffscreenImage(boardPanel);
-    boardImage->setObjectName(QStringLiteral("boardImage"));
-    boardBox = new PaintBox(boardPanel);
-    boardBox->setObjectName(QStringLiteral("boardBox"));
+    board = new BoardWidget(*model_, this);
+    boardArea = board->area;
+    boardPanel = board->panel;
+    boardImage = board->image;
+    boardBox = board->box;
     boardBox->setFont(courierFont(13));
-    boardBox->onPaint = [this](QPainter& p) { paintBoard(p); };
-    boardBox->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        onBoardMouseDown(b, s, x, y);
-    };
-    boardBox->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
-        onBoardMouseMove(s, x, y);
-    };
-    boardBox->onMouseLeave = [this] { statusPanels[6]->clear(); };
-    // The review keys want the focus on the board, not in a name box; a click on the
-    // board takes it back, Tab still reaches the boxes.
-    boardBox->setFocusPolicy(Qt::StrongFocus);
-    boardArea->installEventFilter(this);
-    boardPanel->installEventFilter(this);
+    connect(board, &BoardWidget::pointClicked, this, &MainWindow::onPointClicked);
+    connect(board, &BoardWidget::pointHovered, this, [this](QPoint p) {
+        status->showPoint(rowNumbering->pointName(p.x(), p.y(), game.size));
+    });
+    connect(board, &BoardWidget::mouseLeft, this, [this] { status->showPoint(QString()); });
 
-    sideSplitter = new QSplitter(Qt::Horizontal, this);
-    sideSplitter->setObjectName(QStringLiteral("sideSplitter"));
-    sideSplitter->setHandleWidth(4);
-    sideSplitter->setChildrenCollapsible(false);
-
-    sidePanel = new QFrame(this);
-    sidePanel->setObjectName(QStringLiteral("sidePanel"));
-    createSidePanel();
+    setUpSidePanel(this, texts_);
+    for (QLineEdit* edit : {blackNameEdit, whiteNameEdit}) {
+        edit->installEventFilter(this);  // Escape leaves it for the board
+        // Enter ends the name: the review keys go back to the board without a click on
+        // it, which would play.
+        connect(edit, &QLineEdit::returnPressed, this,
+                [this] { boardBox->setFocus(Qt::OtherFocusReason); });
+    }
     createStatusBar();
     for (QWidget* pane : std::initializer_list<QWidget*>{playerBoxes, controlPanel, sidePanel, blackBox,
                                                         whiteBox, statusLine})
         pane->installEventFilter(this);
 }
 
-void MainWindow::createSidePanel() {
-    controlPanel = new QFrame(sidePanel);
-    controlPanel->setObjectName(QStringLiteral("controlPanel"));
-    controlPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    controlPanel->setFixedHeight(kControlAreaHeight);
-
-    playerBoxes = new QFrame(controlPanel);
-    playerBoxes->setObjectName(QStringLiteral("playerBoxes"));
-    playerBoxes->setFrameShape(QFrame::NoFrame);
-    playerBoxes->setFixedHeight(kPlayerBoxesHeight);
-    auto* top = new QVBoxLayout(controlPanel);
-    top->setContentsMargins(1, 1, 1, 1);
-    top->setSpacing(0);
-    top->addWidget(playerBoxes);
-    top->addStretch(1);
-
-    auto makeBox = [this](const char* name, QRect geometry) {
-        auto* box = new QGroupBox(playerBoxes);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setFlat(true);
-        box->setGeometry(geometry);
-        setBackground(box, Qt::green);
-        return box;
-    };
-    blackBox = makeBox("blackBox", QRect(8, 1, 95, 72));
-    whiteBox = makeBox("whiteBox", QRect(124, 2, 93, 69));
-    whiteBox->setLayoutDirection(Qt::RightToLeft);
-
-    auto makeName = [this](QGroupBox* box, const char* name, const QString& text, QRect geometry,
-                           const QColor& colour) {
-        // The text is laid out once, in its own font: no face is loaded that nothing shows.
-        auto* edit = new QLineEdit(box);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setFrame(false);
-        edit->setGeometry(geometry);
-        edit->setFont(courierFont(16, true));
-        edit->setText(text);
-        setBackground(edit, Qt::green);
-        setTextColour(edit, colour);
-        edit->installEventFilter(this);  // Escape leaves it for the board
-        // Enter ends the name: the review keys go back to the board without a click on
-        // it, which would play.
-        connect(edit, &QLineEdit::returnPressed, this,
-                [this] { boardBox->setFocus(Qt::OtherFocusReason); });
-        return edit;
-    };
-    blackNameEdit = makeName(blackBox, "blackNameEdit", tr("Black", "default name"), QRect(14, 13, 66, 21),
-                           palette().color(QPalette::WindowText));
-    whiteNameEdit = makeName(whiteBox, "whiteNameEdit", tr("White", "default name"), QRect(10, 12, 71, 21),
-                           Qt::white);
-
-    blackClockLabel = new QLabel(kNoTime, blackBox);
-    blackClockLabel->setObjectName(QStringLiteral("blackClockLabel"));
-    blackClockLabel->setGeometry(12, 39, 71, 22);
-    blackClockLabel->setFont(sansFont(16, true));
-    whiteClockLabel = new QLabel(kNoTime, whiteBox);
-    whiteClockLabel->setObjectName(QStringLiteral("whiteClockLabel"));
-    whiteClockLabel->setGeometry(12, 39, 71, 19);
-    whiteClockLabel->setFont(sansFont(16, true));
-    setBackground(whiteClockLabel, Qt::green);
-    setTextColour(whiteClockLabel, Qt::white);
-
-    sizeLabel = new QLabel(controlPanel);
-    texts_.text(sizeLabel, QT_TR_NOOP("Board Size:"));
-    sizeLabel->setObjectName(QStringLiteral("sizeLabel"));
-    sizeLabel->move(8, 88);
-    sizeLabel->adjustSize();
-    sizeCombo = new QComboBox(controlPanel);
-    sizeCombo->setObjectName(QStringLiteral("sizeCombo"));
-    for (const char* s : {"19", "17", "15", "14", "13", "11", "9", "7", "5", "3"})
-        sizeCombo->addItem(QString::fromLatin1(s));
-    sizeCombo->setCurrentIndex(0);
-    sizeCombo->setGeometry(66, 85, 46, sizeCombo->sizeHint().height());
-
-    handicapLabel = new QLabel(controlPanel);
-    texts_.text(handicapLabel, QT_TR_NOOP("Handicap:"));
-    handicapLabel->setObjectName(QStringLiteral("handicapLabel"));
-    handicapLabel->move(119, 89);
-    handicapLabel->adjustSize();
-    handicapCombo = new QComboBox(controlPanel);
-    handicapCombo->setObjectName(QStringLiteral("handicapCombo"));
-    for (int i = 0; i <= 19; ++i) handicapCombo->addItem(QString::number(i));
-    handicapCombo->setCurrentIndex(0);
-    texts_.toolTip(handicapCombo, QT_TR_NOOP("Set handicap only when board size is 19"));
-    handicapCombo->setGeometry(171, 85, 47, handicapCombo->sizeHint().height());
-
-    newButton =
-        makeSpeedButton("newButton", QT_TR_NOOP("New"), QT_TR_NOOP("Start a new game"),
-                        11, 113, 40, 22, &MainWindow::onNew);
-    loadButton =
-        makeSpeedButton("loadButton", QT_TR_NOOP("Load"),
-                        QT_TR_NOOP("Load process from *.go file"), 55, 113, 40, 22, nullptr);
-    saveButton =
-        makeSpeedButton("saveButton", QT_TR_NOOP("Save"),
-                        QT_TR_NOOP("Save process as *.go file"), 99, 113, 36, 22, nullptr);
-    saveTextButton =
-        makeSpeedButton("saveTextButton", QT_TR_NOOP("Save &As Text"),
-                        QT_TR_NOOP("Save the game as text file"), 140, 113, 78, 22, nullptr);
-    passButton =
-        makeSpeedButton("passButton", QT_TR_NOOP("Pass"), QT_TR_NOOP("Pass this step"),
-                        11, 141, 40, 23, &MainWindow::onPass);
-    stepBackButton =
-        makeSpeedButton("stepBackButton", QT_TR_NOOP("Undo"), QT_TR_NOOP("Take a step back"),
-                        56, 141, 40, 22, &MainWindow::onStepBack);
-    stepForwardButton = makeSpeedButton("stepForwardButton", QT_TR_NOOP("Reset"),
-                                   QT_TR_NOOP("take a step forward"), 100, 141, 36, 22,
-                                   &MainWindow::onStepForward);
-    endButton = makeSpeedButton("endButton", QT_TR_NOOP("End Game"),
-                                   QT_TR_NOOP("Change game status "), 141, 141, 78, 22,
-                                   &MainWindow::onEnd);
-
-    logEdit = new QTableView(sidePanel);
-    logEdit->setObjectName(QStringLiteral("logEdit"));
-    logEdit->setFont(courierFont(13));
-}
-
-QToolButton* MainWindow::makeSpeedButton(const char* name, const char* caption, const char* hint,
-                                     int left, int top, int width, int height,
-                                     void (MainWindow::*handler)()) {
-    auto* b = new QToolButton(controlPanel);
-    b->setObjectName(QString::fromLatin1(name));
-    texts_.text(b, caption);
-    texts_.toolTip(b, hint);
-    b->setAutoRaise(true);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setGeometry(left, top, width, height);
-    b->setFocusPolicy(Qt::NoFocus);  // flat speed buttons never take the focus
-    if (handler)
-        connect(b, &QToolButton::clicked, this, [this, b, handler] { (this->*handler)(); });
-    return b;
-}
-
-void MainWindow::createStatusBar() {
-    statusLine = new QStatusBar(this);
-    statusLine->setObjectName(QStringLiteral("statusLine"));
-    statusLine->setFixedHeight(kStatusBarHeight);
-    // The panels keep their widths but do not hold the window wide: Qt's gaps between them
-    // and the size grip would make it wider than its bounds; a narrow window clips them.
-    statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    for (int i = 0; i < 8; ++i) {
-        auto* panel = new QLabel(statusLine);
-        if (kLabelPanel[i])
-            texts_.text(panel, kStatusPanels[i].text);
-        else
-            panel->setText(tr(kStatusPanels[i].text));
-        panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        // The hint line takes what room the others leave: its texts run long.
-        const bool hintLine = i == 7;
-        if (hintLine)
-            panel->setMinimumWidth(kStatusPanels[i].width);
-        else
-            panel->setFixedWidth(kStatusPanels[i].width);
-        panel->setAlignment(kStatusPanels[i].alignment | Qt::AlignVCenter);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusLine->addWidget(panel, hintLine ? 1 : 0);
-        statusPanels[i] = panel;
-    }
-    hint_ = new StatusHint(statusPanels[7]);
-    gameHints_ = std::make_unique<GameHints>(*model_, *hint_);
-    setStatusBar(statusLine);
-}
-
-QAction* MainWindow::makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
-                            void (MainWindow::*handler)()) {
-    auto* a = new QAction(this);
-    texts_.text(a, caption);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(shortcut);
-    // The window carries every command too, so its shortcut works wherever the focus is.
-    addAction(a);
-    if (handler) connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(); });
-    return a;
-}
-
-void MainWindow::createActions() {
-    actionNew = makeAction("actionNew", QT_TR_NOOP("&New"), QKeySequence(Qt::Key_F2), &MainWindow::onNew);
-    actionSave = makeAction("actionSave", QT_TR_NOOP("&Save Process"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                       nullptr);
-    actionLoad = makeAction("actionLoad", QT_TR_NOOP("&Load Process"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                       nullptr);
-    actionSaveText = makeAction("actionSaveText", QT_TR_NOOP("Save &As Text"), QKeySequence(), nullptr);
-    actionSaveSgf =
-        makeAction("actionSaveSgf", QT_TR_NOOP("Save as S&GF..."),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
-    actionOpenSgf = makeAction("actionOpenSgf", QT_TR_NOOP("&Open SGF..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_O), nullptr);
-    actionSavePicture = makeAction("actionSavePicture", QT_TR_NOOP("Save Board &Picture..."),
-                              QKeySequence(), nullptr);
-    actionPass =
-        makeAction("actionPass", QT_TR_NOOP("&Pass"), QKeySequence(Qt::Key_F3), &MainWindow::onPass);
-    actionStepBack =
-        makeAction("actionStepBack", QT_TR_NOOP("&Undo"), QKeySequence(Qt::Key_F4), &MainWindow::onStepBack);
-    actionStepForward = makeAction("actionStepForward", QT_TR_NOOP("&Reset"), QKeySequence(Qt::Key_F5),
-                        &MainWindow::onStepForward);
-    actionEnd = makeAction("actionEnd", QT_TR_NOOP("&End"), QKeySequence(Qt::Key_F6), &MainWindow::onEnd);
-    actionSemitransparent = makeAction("actionSemitransparent", QT_TR_NOOP("&Semitransparent "),
-                                  QKeySequence(Qt::Key_F7), nullptr);
-    actionNumbers = makeAction("actionNumbers", QT_TR_NOOP("Numbers"), QKeySequence(Qt::Key_F8), nullptr);
-    actionHelpContents = makeAction("actionHelpContents", QT_TR_NOOP("Content"), QKeySequence(Qt::Key_F1),
-                          &MainWindow::onHelpContents);
-    actionAbout = makeAction("actionAbout", QT_TR_NOOP("About..."), QKeySequence(), &MainWindow::onAbout);
-    actionTimeControl =
-        makeAction("actionTimeControl", QT_TR_NOOP("&Time Control..."), QKeySequence(), nullptr);
-    actionPauseClock = makeAction("actionPauseClock", QT_TR_NOOP("Pause Cloc&k"),
-                             QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
-    actionSound = makeAction("actionSound", QT_TR_NOOP("S&ound"), QKeySequence(), nullptr);
-
-    // The check items' handlers set the check mark themselves (the speed keys and tests
-    // call them directly), so the mark Qt toggles on triggering is put back first.
+void MainWindow::connectCommands() {
+    for (auto [item, handler] :
+         {std::pair{actionNew, &MainWindow::onNew}, std::pair{actionPass, &MainWindow::onPass},
+          std::pair{actionStepBack, &MainWindow::onStepBack},
+          std::pair{actionStepForward, &MainWindow::onStepForward},
+          std::pair{actionEnd, &MainWindow::onEnd},
+          std::pair{actionHelpContents, &MainWindow::onHelpContents},
+          std::pair{actionAbout, &MainWindow::onAbout}})
+        connect(item, &QAction::triggered, this, handler);
+    // Each play speed button does what its menu item does.
+    for (auto [button, item] : {std::pair{newButton, actionNew}, std::pair{passButton, actionPass},
+                                std::pair{stepBackButton, actionStepBack},
+                                std::pair{stepForwardButton, actionStepForward},
+                                std::pair{endButton, actionEnd}})
+        connect(button, &QToolButton::clicked, item, &QAction::trigger);
+    // The check items' handlers set the check mark themselves, so the mark Qt toggles on
+    // triggering is put back first.
     for (auto [item, handler] : {std::pair{actionSemitransparent, &MainWindow::onSemitransparent},
                                  std::pair{actionNumbers, &MainWindow::onNumbers}}) {
-        item->setCheckable(true);
-        item->setChecked(false);
         // Bindings named in the capture list, as clang 14 takes them.
         connect(item, &QAction::triggered, this,
                 [this, item = item, handler = handler](bool checked) {
@@ -473,36 +204,11 @@ void MainWindow::createActions() {
     }
 }
 
-void MainWindow::createMenus() {
-    mainMenu = new QMenuBar(this);
-    mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    mainMenu->setFont(QApplication::font());
-    auto menu = [this](const char* name, const char* caption,
-                       std::initializer_list<QAction*> items) {
-        QMenu* m = mainMenu->addMenu(QString());
-        texts_.bind([m](const QString& t) { m->setTitle(t); }, caption);
-        m->setObjectName(QString::fromLatin1(name));
-        m->setFont(QApplication::font());
-        for (QAction* a : items) m->addAction(a);
-        return m;
-    };
-    gameMenu = menu("gameMenu", QT_TR_NOOP("&Game"), {actionNew, actionSave, actionLoad, actionSaveText});
-    gameMenu->addSeparator();
-    gameMenu->addAction(actionSaveSgf);
-    gameMenu->addAction(actionOpenSgf);
-    gameMenu->addSeparator();
-    gameMenu->addAction(actionSavePicture);
-    gameMenu->addSeparator();
-    gameMenu->addAction(actionTimeControl);
-    controlMenu = menu("controlMenu", QT_TR_NOOP("&Control"), {actionPass, actionStepBack, actionStepForward, actionEnd});
-    controlMenu->addSeparator();
-    controlMenu->addAction(actionPauseClock);
-    viewMenu = menu("viewMenu", QT_TR_NOOP("View"), {actionSemitransparent, actionNumbers});
-    viewMenu->addAction(actionSound);
-    viewMenu->addSeparator();
-    viewMenu->addMenu(createLanguageMenu(this, texts_));
-    helpMenu = menu("helpMenu", QT_TR_NOOP("&Help"), {actionHelpContents, actionAbout});
-    setMenuBar(mainMenu);
+void MainWindow::createStatusBar() {
+    status = new StatusBar(*model_, this, texts_);
+    statusLine = status->bar;
+    for (int i = 0; i < StatusBar::kPanels; ++i) statusPanels[i] = status->panels[i];
+    hint_ = &status->hint();
 }
 
 void MainWindow::connectClockAndSound() {
@@ -546,44 +252,26 @@ void MainWindow::layOutWindow() {
     side->setSpacing(0);
     side->addWidget(controlPanel);
     side->addWidget(logEdit, 1);
-    // 6-7: picture and paint box fill the board panel (onBoardPanelResize keeps them so).
+    // 6-7: picture and paint box fill the board panel (the board keeps them so).
     boardBox->setGeometry(boardPanel->rect());
     // 8.
-    ResetView();
+    board->fitToRoom();
+    status->refresh();
     holdMinimumSize();
 }
 
 void MainWindow::holdMinimumSize() {
-    // The side panel: its controls stand where the form put them; none may be cut.
-    int controlsRight = 0;
-    for (QWidget* w : controlPanel->findChildren<QWidget*>())
-        if (w->parentWidget() == controlPanel || w->parentWidget() == playerBoxes)
-            controlsRight = std::max(controlsRight, w->mapTo(controlPanel, QPoint(w->width(), 0)).x());
-    for (QWidget* box : {static_cast<QWidget*>(blackBox), static_cast<QWidget*>(whiteBox)})
-        controlsRight = std::max(controlsRight, box->mapTo(controlPanel, QPoint(box->width(), 0)).x());
-    const int side = controlsRight + 2 * controlPanel->frameWidth() + 1;
-    sidePanel->setMinimumWidth(std::max(kFormWidth / 4, side));
-    // The board: a 19-line board of readable cells, square.
-    int board = kSmallestCell * 20;
-    while (BoardGeometryFor(board, 19).cell < kSmallestCell) ++board;
-    board = BoardGeometryFor(board, 19).side;
-    boardArea->setMinimumSize(std::max(kFormWidth / 4, board), board);
-    // The status bar: each caption and value whole, widened where a language needs it;
-    // the hint line at its narrowest, and the size grip.
-    const int gap = std::max(0, statusLine->layout()->spacing());
-    int status = kStatusEdges + kSmallestHint;
-    for (int i = 0; i < 7; ++i) {
-        QLabel* panel = statusPanels[i];
-        const int text = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth() + 4;
-        if (kLabelPanel[i]) panel->setFixedWidth(std::max(kStatusPanels[i].width, text));
-        status += panel->width() + gap;
-    }
+    sidePanel->setMinimumWidth(std::max(kFormWidth / 4, sidePanelLeastWidth()));
+    // A 19-line board of readable cells, square.
+    const int boardSide = board->keepRoomFor(kBoardLines, kSmallestCell, kFormWidth / 4);
+    const int status = this->status->fitCaptions();
     const int log = kSmallestLogLines * logEdit->fontMetrics().lineSpacing() + 2 * logEdit->frameWidth() + 8;
-    const int width = std::max(boardArea->minimumWidth() + sideSplitter->handleWidth() + sidePanel->minimumWidth(), status) + 2;
-    const int height = std::max(board, kControlAreaHeight + log) + 2;
+    const int width =
+        std::max(boardArea->minimumWidth() + sideSplitter->handleWidth() + sidePanel->minimumWidth(), status) + 2;
+    const int height = std::max(boardSide, controlPanel->minimumHeight() + log) + 2;
     const int menu = std::max(menuBar()->heightForWidth(width), menuBar()->sizeHint().height());
-    setMinimumSize(width, height + kStatusBarHeight + menu);
-    fitHintPanel();
+    setMinimumSize(width, height + statusLine->minimumHeight() + menu);
+    this->status->fitHintLine(this->width());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -595,15 +283,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        if (watched == boardArea)
-            fillBoardRoom();
-        else if (watched == boardPanel)
-            onBoardPanelResize();
-    }
     // A click on a pane that is no text box gives the review keys back to the board.
-    if (event->type() == QEvent::MouseButtonPress && watched != boardBox &&
-        (watched == boardArea || watched == boardPanel || watched == playerBoxes || watched == controlPanel ||
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == playerBoxes || watched == controlPanel ||
          watched == sidePanel || watched == blackBox || watched == whiteBox || watched == statusLine))
         boardBox->setFocus(Qt::MouseFocusReason);
     // Escape leaves a name box for the board.
@@ -624,202 +306,29 @@ void MainWindow::changeEvent(QEvent* event) {
     }
     if (event->type() != QEvent::LanguageChange) return;
     texts_.retranslate();
-    hint_->refresh();
+    status->retranslate();
     logView->rewrite();
-    UpdateStatusBar();
     holdMinimumSize();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    onWindowResize();
+    board->panelResized();
+    status->fitHintLine(width());
 }
 
 QStringList MainWindow::logLines() const { return logView->lines(); }
 
-// ---------------------------------------------------------------- board view
-
-void MainWindow::applyGeometryRule() {
-    const BoardGeometry geometry = BoardGeometryFor(boardPanel->width(), game.size);
-    cellSize = geometry.cell;
-    boardPanel->resize(geometry.side, boardPanel->height());
-    starRadius = geometry.starRadius();
-}
-
-bool MainWindow::mapPoint(int X, int Y, int& x, int& y) const {
-    return MapPoint(boardPanel->width(), game.size, X, Y, x, y);
-}
-
-void MainWindow::renderBoard(QImage& target) {
-    // The on-screen picture is drawn by the window's own canvas (its caches, its call log
-    // in tests); any other picture by a canvas of its own.
-    std::optional<Canvas> own;
-    Canvas& canvas = &target == &boardImage->picture ? canvas_ : own.emplace();
-    canvas.begin(&target);
-    BoardPainter painter(game, canvas, boardPanel->width(), boardPanel->height(),
-                         BoardGeometryFor(boardPanel->width(), game.size));
-    painter.setRowsFromBottom(rowNumbering->fromBottom());
-    // The shown step's marks, drawn over the board when there are any.
-    const GameTree::Node shown = model_->shownNode();
-    const SgfMarkup markup = shown == GameTree::kNoNode
-                                 ? SgfMarkup{}
-                                 : MarkupOf(model_->tree()->tree, shown, game.size);
-    boardLook->apply(painter, countTerritory);
-    if (countTerritory && model_->count()) painter.setDoubtful(&model_->count()->doubtful);
-    if (!countTerritory && gameReview && gameReview->shownTerritory())
-        painter.setTerritory(gameReview->shownTerritory());
-    painter.drawBoard(actionNumbers->isChecked(), markup.empty ? nullptr : &markup);
-    // The judgement of the shown move, by its stone.
-    if (const Point move = BoardPainter::shownMove(game); move.x >= 0 && shown != GameTree::kNoNode)
-        if (const std::string note = MoveNoteOf(model_->tree()->tree, shown); !note.empty())
-            painter.DrawMoveNote(move.x, move.y, QString::fromStdString(note));
-    if (boardHint.x() >= 0) painter.DrawHint(boardHint.x(), boardHint.y());
-    // Only on the screen: a picture saved is of the game, not of a search.
-    if (library && &target == &boardImage->picture) library->drawOn(painter);
-    canvas.end();
-}
-
-bool MainWindow::pictureMatchesPanel() const {
-    const QImage& picture = boardImage->picture;
-    const qreal ratio = boardBox->devicePixelRatioF();
-    return !picture.isNull() && picture.devicePixelRatio() == ratio &&
-           picture.size() == (QSizeF(boardPanel->size()) * ratio).toSize();
-}
-
-void MainWindow::drawPicture() {
-    QImage& picture = boardImage->picture;
-    if (!pictureMatchesPanel()) {
-        const qreal ratio = boardBox->devicePixelRatioF();
-        const QSize pixels = (QSizeF(boardPanel->size()) * ratio).toSize();
-        picture = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        picture.setDevicePixelRatio(ratio);
-    }
-    renderBoard(picture);
-    pictureStale_ = false;
-}
-
-void MainWindow::RedrawBoard() {
-    // A window not shown yet draws its board with its first paint: start-up maps the
-    // window without drawing a board that the first layout would resize anyway.
-    if (!isVisible()) {
-        pictureStale_ = true;
-        return;
-    }
-    drawPicture();
-    boardBox->update();
-}
-
-void MainWindow::paintBoard(QPainter& painter) {
-    if (pictureStale_ || !pictureMatchesPanel()) drawPicture();
-    painter.drawImage(QPoint(0, 0), boardImage->picture);
-}
-
-void MainWindow::onBoardPanelResize() {
-    struct Depth {
-        int& n;
-        explicit Depth(int& d) : n(++d) {}
-        ~Depth() { --n; }
-    } depth(resizeDepth_);
-    const int w = boardPanel->width(), h = boardPanel->height();
-    if (w > h)
-        boardPanel->resize(h, h);
-    else if (h > w)
-        boardPanel->resize(w, w);
-    applyGeometryRule();
-    // The rule's narrowing makes the panel higher than wide. On screen that resize runs
-    // this handler again at once, which squares it; a panel not shown yet gets no event
-    // for it (the window's first layout is one), so it is squared here.
-    if (boardPanel->height() > boardPanel->width()) boardPanel->resize(boardPanel->width(), boardPanel->width());
-    boardBox->setGeometry(boardPanel->rect());
-    // Resizing the panel above runs this handler again at once; the picture is drawn once,
-    // by the outermost call, for the size it ends with.
-    if (depth.n == 1) RedrawBoard();
-}
-
-void MainWindow::onWindowResize() {
-    onBoardPanelResize();
-    fitHintPanel();
-}
-
-void MainWindow::fitHintPanel() {
-    // The hint line takes the room the other panels leave; in a narrow window it gives
-    // way, down to a few words, and elides, so that the others keep their widths.
-    const int gap = std::max(0, statusLine->layout()->spacing());
-    int room = width() - 2 - kStatusEdges;
-    for (int i = 0; i < 7; ++i) room -= statusPanels[i]->width() + gap;
-    const int least = std::clamp(room, kSmallestHint, kStatusPanels[7].width);
-    if (statusPanels[7]->minimumWidth() != least) statusPanels[7]->setMinimumWidth(least);
-}
-
-void MainWindow::onBoardMouseMove(Qt::KeyboardModifiers, int X, int Y) {
-    int x = 0, y = 0;
-    if (!mapPoint(X, Y, x, y)) return;
-    statusPanels[6]->setText(rowNumbering->pointName(x, y, game.size));
-}
-
 // ---------------------------------------------------------------- play control
-
-QString MainWindow::playerName(Stone player) const {
-    return player == White ? whiteNameEdit->text() : blackNameEdit->text();
-}
-
-void MainWindow::fillBoardRoom() { boardPanel->setGeometry(boardArea->rect()); }
-
-void MainWindow::ResetView() {
-    // The board panel takes its whole room again first: the last rule narrowed it for the
-    // old size, and a new size measured from that width would shrink the board every time.
-    // A hidden window has no room yet; showing it fits the panel.
-    if (boardArea->isVisible()) fillBoardRoom();
-    applyGeometryRule();
-    UpdateStatusBar();
-}
-
-void MainWindow::UpdateStatusBar() {
-    // The step's panel widens to its whole number; below five digits it keeps its width.
-    QLabel* stepPanel = statusPanels[1];
-    const QString step = QString::number(game.step);
-    stepPanel->setText(step);
-    const int padding = stepPanel->frameWidth() * 2 + stepPanel->margin() * 2 + 4;
-    const int wanted =
-        std::max(kStatusPanels[1].width, stepPanel->fontMetrics().horizontalAdvance(step) + padding);
-    if (stepPanel->width() != wanted) stepPanel->setFixedWidth(wanted);
-    QString mover = tr("None");
-    if (game.toMove == White)
-        mover = whiteNameEdit->text();
-    else if (game.toMove == Black)
-        mover = blackNameEdit->text();
-    setPanelText(statusPanels[3], mover, kStatusPanels[3].width);
-    setPanelText(statusPanels[5], statusWord(gameStatus), kStatusPanels[5].width);
-}
 
 void MainWindow::showNote(const QString& text) {
     model_->addNote(text.toStdString());
     hint_->show(StatusHint::Source::SessionNote, [text] { return text; });
 }
 
-void MainWindow::showBoardHint(QPoint point) {
-    boardHint = point;
-    RedrawBoard();
-}
-
-
 void MainWindow::modelChanged(const ModelChange& change) {
     using P = GamePart;
     const bool replaced = change.replaced();
-    // An engine's hint and a count's territory belong to the position they were made for.
-    const GameParts moved = P::Board | P::Step | P::Status | P::Line | P::TreeShape | P::Editing |
-                            kGameReplaced;
-    // A pass leaves the old marker until something redraws, as the board always did.
-    bool redraw = change.any(P::Board | P::Markup | P::Line | P::Editing | kGameReplaced);
-    if (change.has(P::Step) && !change.has(P::Board)) pictureStale_ = true;
-    if (change.any(moved | P::Info) && boardHint.x() >= 0) {
-        boardHint = QPoint(-1, -1);
-        redraw = true;
-    }
-    if (change.has(P::Count) && !replaced && model_->count())
-        countTerritory = model_->count()->owner;
-    else if (change.any(moved))
-        countTerritory.reset();
     if (change.has(P::Names)) {
         // Names go into one-line boxes, shown from their start.
         for (auto [box, side] : {std::pair{blackNameEdit, Black}, std::pair{whiteNameEdit, White}}) {
@@ -832,21 +341,8 @@ void MainWindow::modelChanged(const ModelChange& change) {
     }
     if (change.has(P::Opened)) showGameInLists(sizeCombo, handicapCombo, game.size);
     if (replaced) ownGame_ = change.has(P::Begun);
-    if (change.has(P::Restored)) {
-        sizeCombo->setCurrentIndex(model_->sizeChoice());
-        handicapCombo->setCurrentIndex(model_->handicapChoice());
-        // Through the items themselves, so that each option's own handler applies it.
-        for (const auto& [name, on] : model_->viewOptions())
-            for (QAction* a : viewMenu->actions())
-                if (a->isCheckable() && a->objectName().toStdString() == name && a->isChecked() != on)
-                    a->trigger();
-    }
-    if (replaced) {
-        if (boardArea->isVisible()) fillBoardRoom();
-        applyGeometryRule();
-    }
-    if (redraw) RedrawBoard();
-    if (change.any(P::Step | P::Names | P::Status)) UpdateStatusBar();
+    // A game taken back comes with the window's choices it was kept with.
+    if (change.has(P::Restored)) ShowWindowChoices(*this, autosave_->choices());
     if (change.has(P::Status)) actionResign->setEnabled(gameStatus != Stop);
 }
 
@@ -854,22 +350,18 @@ void MainWindow::onNew() {
     emit aboutToReplaceGame();
     const QString sizeText = sizeCombo->currentText();
     const QString handicapText = handicapCombo->currentText();
-    int size = 19, handicap = 0;
+    NewGameChoice c = NewGameDefaults::choice();
     if (!sizeText.isEmpty() && !handicapText.isEmpty()) {
-        handicap = numberInList(handicapText);
-        size = numberInList(sizeText);
+        c.handicap = numberInList(handicapText);
+        c.size = numberInList(sizeText);
     }
-    model_->newGame(size, handicap, newGameKomi(),
-                    QDate::currentDate().toString(Qt::ISODate).toStdString(), newGameRules());
+    model_->newGame(c.size, c.handicap, c.komi, c.date, c.rules);
 }
 
-void MainWindow::onBoardMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
-                                 int Y) {
-    int x = 0, y = 0;
-    if (!mapPoint(X, Y, x, y)) return;
+void MainWindow::onPointClicked(QPoint point, Qt::MouseButton button) {
     // Filling takes the left button for Black and the right for White, no other.
-    if (gameStatus == Fill && Button != Qt::LeftButton && Button != Qt::RightButton) return;
-    model_->clickPoint(x, y, Button == Qt::RightButton);
+    if (gameStatus == Fill && button != Qt::LeftButton && button != Qt::RightButton) return;
+    model_->clickPoint(point.x(), point.y(), button == Qt::RightButton);
 }
 
 // In edit mode the model makes no moves: the play keys do nothing.
@@ -883,10 +375,6 @@ void MainWindow::onStepForward() { model_->stepBy(1); }
 
 // ---------------------------------------------------------------- frame
 
-void MainWindow::onClockTick() { gameClock->tick(); }
-
-void MainWindow::UpdateClockLabel() { gameClock->updateClockLabel(); }
-
 void MainWindow::onSemitransparent() {
     if (!actionSemitransparent->isChecked()) {
         setWindowOpacity(100 / 255.0);
@@ -899,7 +387,7 @@ void MainWindow::onSemitransparent() {
 
 void MainWindow::onNumbers() {
     actionNumbers->setChecked(!actionNumbers->isChecked());
-    RedrawBoard();
+    board->redraw();
 }
 
 QString MainWindow::helpFilePath() {

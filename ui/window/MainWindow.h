@@ -6,30 +6,27 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
-#include "ui/board/Canvas.h"
+#include "ui/board/BoardWidget.h"
 #include "ui/dialogs/FileDialogs.h"
-#include "game/Game.h"
-#include "files/GameInfo.h"
 #include "model/GameDocument.h"
 #include "model/GameModel.h"
-#include "model/GameStatus.h"
 #include "files/Sgf.h"
 #include "files/SgfCollection.h"
-#include "files/SgfMarkup.h"
+#include "ui/hint/StatusBar.h"
 #include "ui/hint/StatusHint.h"
 #include "ui/language/Translatable.h"
+#include "ui/window/MainWindowForm.h"
 
 class EngineControl;
 class GameClock;
 class GameReview;
 class LibraryControl;
-class GameHints;
 class GameInfoEditor;
 class GameTreePanel;
 class EditHistory;
 class EditMode;
+class GameFiles;
 class GameFiles;
 class GamesInFile;
 class DiagramExport;
@@ -39,34 +36,22 @@ class Navigation;
 class OffscreenImage;
 class PaintBox;
 class Autosave;
-class QAction;
-class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
 class QMimeData;
-class QPainter;
-class QTableView;
-class QSplitter;
 class QStatusBar;
 class QTimer;
 class Sound;
-class QToolButton;
 class RowNumbering;
 class BoardLook;
 class PlayerSide;
 
-// The status word shown for `status`: "PLAY", "PAUSE", "KILL", "FILL", "STOP".
-QString statusWord(GameStatus status);
-
 // The main window: the board, the side panel with names, clocks, lists, speed buttons and
 // the message log, the menu and the status bar. It is a view of the program's one model
 // of the game (`model()`): its commands go to the model, and it shows the model once per
-// change. Controls are public and carry their names as object names.
-class MainWindow : public QMainWindow {
+// change. Controls are public (its form's, MainWindowForm, and the parts' below) and carry
+// their names as object names.
+class MainWindow : public QMainWindow, public MainWindowForm {
     Q_OBJECT
     std::unique_ptr<GameModel> model_;  // first: the views below read it
     std::unique_ptr<GameDocument> document_;  // the game's file, following the model
@@ -86,65 +71,17 @@ public:
     // are typed; the model follows them, and names it is given go into them.
     const GameInfo& gameInfo;
 
-    // --- the view's state
-    int cellSize = 0;
-    int starRadius = 0;
-
-    // --- controls
+    // --- controls beyond the form's
+    // The board, its picture and its marks; the widgets below are its own.
+    BoardWidget* board = nullptr;
     QWidget* boardArea = nullptr;  // the room boardPanel fills before it squares itself
     QFrame* boardPanel = nullptr;
     OffscreenImage* boardImage = nullptr;
     PaintBox* boardBox = nullptr;
-    QSplitter* sideSplitter = nullptr;
-    QFrame* sidePanel = nullptr;
-    QFrame* controlPanel = nullptr;
-    QFrame* playerBoxes = nullptr;
-    QGroupBox* blackBox = nullptr;
-    QGroupBox* whiteBox = nullptr;
-    QLineEdit* blackNameEdit = nullptr;
-    QLineEdit* whiteNameEdit = nullptr;
-    QLabel* blackClockLabel = nullptr;
-    QLabel* whiteClockLabel = nullptr;
-    QLabel* sizeLabel = nullptr;
-    QComboBox* sizeCombo = nullptr;
-    QLabel* handicapLabel = nullptr;
-    QComboBox* handicapCombo = nullptr;
-    QToolButton* passButton = nullptr;
-    QToolButton* newButton = nullptr;
-    QToolButton* loadButton = nullptr;
-    QToolButton* saveButton = nullptr;
-    QToolButton* stepBackButton = nullptr;
-    QToolButton* stepForwardButton = nullptr;
-    QToolButton* endButton = nullptr;
-    QToolButton* saveTextButton = nullptr;
-    QTableView* logEdit = nullptr;
+    // The status bar, its panels and its hint line, which it alone writes.
+    StatusBar* status = nullptr;
     QStatusBar* statusLine = nullptr;
     QLabel* statusPanels[8] = {};
-    QMenuBar* mainMenu = nullptr;
-    QMenu* gameMenu = nullptr;
-    QAction* actionNew = nullptr;
-    QAction* actionSave = nullptr;
-    QAction* actionLoad = nullptr;
-    QAction* actionSaveText = nullptr;
-    QAction* actionSaveSgf = nullptr;
-    QAction* actionOpenSgf = nullptr;
-    QAction* actionSavePicture = nullptr;
-    QAction* actionTimeControl = nullptr;
-    QAction* actionGameInfo = nullptr;
-    QMenu* controlMenu = nullptr;
-    QAction* actionPass = nullptr;
-    QAction* actionStepBack = nullptr;
-    QAction* actionStepForward = nullptr;
-    QAction* actionEnd = nullptr;
-    QAction* actionPauseClock = nullptr;
-    QAction* actionResign = nullptr;
-    QMenu* viewMenu = nullptr;
-    QAction* actionSemitransparent = nullptr;
-    QAction* actionNumbers = nullptr;
-    QAction* actionSound = nullptr;
-    QMenu* helpMenu = nullptr;
-    QAction* actionHelpContents = nullptr;
-    QAction* actionAbout = nullptr;
     QTimer* clockTimer = nullptr;  // the clock's timer, which the clock owns
     // The board's sounds and the clock's limits, pause and real time; children of the window.
     Sound* sound = nullptr;
@@ -168,12 +105,6 @@ public:
     // The other games of a file of several, and switching between them.
     GamesInFile* gamesInFile = nullptr;
     DiagramExport* diagramExport = nullptr;  // Game > Export Diagram... and Print...
-    // A point the board marks until the next change of the game (an engine's hint); -1, -1
-    // for none.
-    QPoint boardHint{-1, -1};
-    // The territory of the count shown, as the board marks it; none once the game moves on.
-    std::optional<StoneBoard> countTerritory;
-    void showBoardHint(QPoint point);
     // The Go engine's commands and the computer player.
     EngineControl* engineControl = nullptr;
     // Control > Review Game..., the score graph and the estimated territory.
@@ -183,68 +114,9 @@ public:
     // The status bar's hint line, panel 7, and its only writer.
     StatusHint& hint() { return *hint_; }
 
-    // --- board view
-    // Draws the whole board into the off-screen picture and asks the paint box to show it.
-    void RedrawBoard();
-    // Draws the board of `game` as it stands into `target`, whose logical size (pixels
-    // divided by its device pixel ratio) should be boardPanel's size: a picture export draws
-    // the same board at twice the size by giving an image with ratio 2.
-    void renderBoard(QImage& target);
-    // cellSize from boardPanel's width, boardPanel narrowed to a whole number of cells, starRadius.
-    void applyGeometryRule();
-    // boardPanel fills boardArea, as a client-aligned panel does; its resize squares it.
-    void fillBoardRoom();
-    // (X, Y) in paint-box pixels to a point; false when off the board.
-    bool mapPoint(int X, int Y, int& x, int& y) const;
-    void onBoardPanelResize();
-    void onWindowResize();
-    void paintBoard(QPainter& painter);
-    void onBoardMouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
-
-    // --- play control
-    // The board's geometry for the game's size, the status bar.
-    void ResetView();
-    // Panels 1, 3 and 5: step, player to move, status word.
-    void UpdateStatusBar();
-    void onNew();
-    void onPass();
-    void onEnd();
-    // End in status Fill: counts by the game's rules (area for Chinese, territory and
-    // prisoners for Japanese and Korean), logs the result block and tells the result.
-    void onStepBack();
-    void onStepForward();
-    void onBoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
-
-    // --- game info and result
-    void onGameInfo();
-    // The player to move resigns: a log line, play ends, the clock stops, status Stop and
-    // the other player's win. Nothing in status Stop.
-    void onResign();
     // Replaces the dialog Game Info asks through; nullptr puts back the real one. The
     // window does not own `editor`.
     void setGameInfoEditor(GameInfoEditor* editor);
-    // The komi a new game starts with, as the settings remember it (0 when never set): the
-    // last komi set in Game Info for a game begun here, not for one opened from a file.
-    static Komi newGameKomi();
-    // The rules a new game is counted by, as last chosen in Game Info (empty: Chinese).
-    static std::string newGameRules();
-
-    // --- frame
-    void layOutWindow();
-    // The window's smallest size in the language shown: the side panel's controls whole,
-    // the status bar's captions and values whole (the hint line may be elided), and a
-    // 19-line board of readable cells.
-    void holdMinimumSize();
-    // The hint line no wider at the least than the status bar leaves it, down to a few words.
-    void fitHintPanel();
-    void onClockTick();
-    // The label of the player to move shows that player's clock as h:mm:ss with two digits
-    // at least for hours (the clock's own).
-    void UpdateClockLabel();
-    void onSemitransparent();
-    void onNumbers();
-    void onHelpContents();
-    void onAbout();
     // The help file beside the executable.
     static QString helpFilePath();
 
@@ -288,10 +160,9 @@ public:
 
     // The message log's lines, oldest first.
     QStringList logLines() const;
-    // The canvas that draws the on-screen board (tests record its calls).
-    Canvas& boardCanvas() { return canvas_; }
     // AutosaveScheduler, recovery, Recent Games and the question before closing.
     Autosave& autosave() { return *autosave_; }
+    const Autosave& autosave() const { return *autosave_; }
     // The window's texts that follow the language; the window's helpers add theirs, marked
     // in the context "MainWindow".
     Translatable& texts() { return texts_; }
@@ -309,42 +180,49 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+private slots:
+    // The commands of the menus and speed buttons; tests trigger their actions.
+    void onNew();
+    void onPass();
+    // End: PLAY to PAUSE to KILL to FILL, then the count by the game's rules and STOP.
+    void onEnd();
+    void onStepBack();
+    void onStepForward();
+    void onGameInfo();
+    // The player to move resigns; nothing in status Stop.
+    void onResign();
+    void onSemitransparent();
+    void onNumbers();
+    void onHelpContents();
+    void onAbout();
+    // A click on the board that edit mode and the computer left to play.
+    void onPointClicked(QPoint point, Qt::MouseButton button);
+
 private:
+    void layOutWindow();
+    // The window's smallest size in the language shown: the side panel's controls whole,
+    // the status bar's captions and values whole (the hint line may be elided), and a
+    // 19-line board of readable cells.
+    void holdMinimumSize();
     void createControls();
-    void createSidePanel();
     void createStatusBar();
-    void createActions();
-    void createMenus();
+    // The form's commands to the window's handlers.
+    void connectCommands();
     // The file commands' menu items and speed buttons.
     void connectFileCommands();
     // The game clock and the sounds, following the game's changes.
     void connectClockAndSound();
-    // Captions and hints are English sources marked with QT_TR_NOOP; they follow the
-    // language.
-    QAction* makeAction(const char* name, const char* caption, const QKeySequence& shortcut,
-                        void (MainWindow::*handler)());
-    QToolButton* makeSpeedButton(const char* name, const char* caption, const char* hint,
-                                 int left, int top, int width, int height,
-                                 void (MainWindow::*handler)());
-    QString playerName(Stone player) const;
     // The title bar: the document's file, marked while some game of it has changes it lacks.
     void showDocumentTitle();
     void connectInfoCommands();
     // Shows the parts of the game `change` changed: the board, the status bar, the boxes
     // and lists.
     void modelChanged(const ModelChange& change);
-    bool pictureMatchesPanel() const;
-    // Draws the board into boardImage at the paint box's pixel ratio.
-    void drawPicture();
 
     Translatable texts_{"MainWindow"};
     StatusHint* hint_ = nullptr;
-    std::unique_ptr<GameHints> gameHints_;
     bool ownGame_ = true;  // begun here by New or at start, not opened from a file
-    Canvas canvas_;
-    bool pictureStale_ = true;  // the record changed without a redraw (a pass)
     FrameFit* frameFit_ = nullptr;  // the initial outer bounds, once framed
-    int resizeDepth_ = 0;
     std::unique_ptr<GameInfoEditor> ownInfoEditor_;
     GameInfoEditor* infoEditor_ = nullptr;
     std::unique_ptr<Autosave> autosave_;

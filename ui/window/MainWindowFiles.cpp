@@ -7,16 +7,9 @@
 #include <QToolButton>
 
 #include "ui/dialogs/GamesInFile.h"
+#include "ui/board/BoardPicture.h"
 #include "ui/files/GameFiles.h"
 #include "ui/window/MainWindow.h"
-
-namespace {
-
-// Twice the screen's 96 dots per inch, so that the picture prints at the board's size on
-// screen.
-constexpr int kPictureDotsPerMeter = 7559;
-
-}  // namespace
 
 void MainWindow::connectFileCommands() {
     files = new GameFiles({this, *model_, *document_, gameMenu, *hint_, statusPanels[7], texts_,
@@ -63,10 +56,7 @@ void MainWindow::setFileDialogs(FileDialogs* dialogs) { files->setDialogs(dialog
 QString MainWindow::gameFileIn(const QMimeData* mime) { return GameFiles::gameFileIn(mime); }
 
 QImage MainWindow::boardPicture() {
-    QImage picture((QSizeF(boardPanel->size()) * 2.0).toSize(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(2.0);
-    picture.setDotsPerMeterX(kPictureDotsPerMeter);
-    picture.setDotsPerMeterY(kPictureDotsPerMeter);
-    if (!picture.isNull()) renderBoard(picture);
+    QImage picture = boardPictureImage(boardPanel->size());
+    if (!picture.isNull()) board->render(picture);
     return picture;
 }

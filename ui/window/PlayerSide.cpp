@@ -17,8 +17,6 @@
 
 namespace {
 
-// Pixels a sunken panel's frame and text margins take from its width.
-constexpr int kPanelPadding = 6;
 // The smallest font a name is shrunk to before it is elided, as a share of the box's.
 constexpr double kSmallestName = 0.6;
 
@@ -45,17 +43,6 @@ private:
 };
 
 }  // namespace
-
-void setPanelText(QLabel* panel, const QString& text, int baseWidth, int maxWidth) {
-    baseWidth = std::max(baseWidth, panel->property("leastWidth").toInt());
-    const QFontMetrics m(panel->font());
-    const int need = m.horizontalAdvance(text) + kPanelPadding;
-    const int width = std::clamp(need, baseWidth, std::max(baseWidth, maxWidth));
-    if (panel->width() != width) panel->setFixedWidth(width);
-    const bool whole = need <= width;
-    panel->setText(whole ? text : m.elidedText(text, Qt::ElideRight, width - kPanelPadding));
-    panel->setToolTip(whole ? QString() : text);
-}
 
 PlayerSide::PlayerSide(MainWindow& form) : QObject(&form), form_(form) {
     // Beside each clock, on the side away from the box's other controls.

@@ -11,11 +11,6 @@ class QLineEdit;
 class QWidget;
 class MainWindow;
 
-// The text `text` in the status panel `panel`: the panel widens from `baseWidth` up to
-// `maxWidth` to show it whole; a longer text is elided (never cut inside a character)
-// and the whole text goes into the panel's tooltip.
-void setPanelText(QLabel* panel, const QString& text, int baseWidth, int maxWidth = 160);
-
 // The players' side of the window beyond the form's controls: a mark beside the clock
 // that runs (a small stone of that side's colour, drawn in fixed colours so that it reads
 // on the green boxes in every desktop theme), and name boxes that show a long name whole
