@@ -191,7 +191,9 @@ Row count(const Case& c) {
 
     // Pebbler: a record's stated result set aside (Continue from Here), End to Kill, GNU
     // Go's dead stones off, End to the count.
-    if (game.status() == Stop) EXPECT_TRUE(game.continueFromHere()) << c.name;
+    if (game.status() == Stop) {
+        EXPECT_TRUE(game.continueFromHere()) << c.name;
+    }
     while (game.status() == Play || game.status() == Pause) game.end();
     for (const Point& p : vertices(answers[asked + 1], row.lines)) game.clickPoint(p.x, p.y);
     while (game.status() != Stop) game.end();
