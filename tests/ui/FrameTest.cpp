@@ -231,8 +231,12 @@ TEST(Frame, StatusBarReadsAsLabelsAndValues) {
         EXPECT_LE(p->fontMetrics().horizontalAdvance(p->text()), p->contentsRect().width()) << i;
         EXPECT_LE(p->fontMetrics().height(), p->contentsRect().height() + 2) << i;
         // A label leans towards the value after it, a value towards its label.
-        if (i == 0 || i == 2 || i == 4) EXPECT_TRUE(p->alignment() & Qt::AlignRight) << i;
-        if (i == 1 || i == 3 || i == 5) EXPECT_TRUE(p->alignment() & Qt::AlignLeft) << i;
+        if (i == 0 || i == 2 || i == 4) {
+            EXPECT_TRUE(p->alignment() & Qt::AlignRight) << i;
+        }
+        if (i == 1 || i == 3 || i == 5) {
+            EXPECT_TRUE(p->alignment() & Qt::AlignLeft) << i;
+        }
     }
     // The whole bar fits in the window's width it was designed for.
     EXPECT_LE(right, form.width());
