@@ -203,7 +203,9 @@ TEST(Frame, SpeedButtonsInTwoRowsShowTheirCaptionsWhole) {
                 EXPECT_GT(at.left(), placeOf(left).right()) << b.caption;  // reading order
                 EXPECT_LT(std::abs(at.top() - placeOf(left).top()), at.height() / 2) << b.caption;
             }
-            if (r > 0) EXPECT_GT(at.top(), placeOf(rows[r - 1][0].button).bottom()) << b.caption;
+            if (r > 0) {
+                EXPECT_GT(at.top(), placeOf(rows[r - 1][0].button).bottom()) << b.caption;
+            }
             for (const QRect& other : seen) EXPECT_FALSE(at.intersects(other)) << b.caption;
             seen.push_back(at);
             left = b.button;
