@@ -1043,6 +1043,27 @@ TEST_F(AutosaveTest, TornLastJournalRecordRestoresTheRest) {
     EXPECT_EQ(b->logLines().last(), "3  Black  E5");
 }
 
+// The first move of a new game goes to the journal of its first snapshot, which holds
+// nothing yet: after a crash the move is still offered back (it was not, since the
+// snapshot alone said there was nothing to keep; the random kills found it).
+TEST_F(AutosaveTest, AFirstMoveInTheJournalIsOfferedBack) {
+    {
+        SessionWindow a;
+        a.autosave().start(root());
+        a.newGame(9);
+        a.settle();
+        a.play({"C3"});
+        a.settle();
+        ASSERT_GT(contents(journalOf(a)).size(), 0);
+    }
+    SessionWindow b;
+    b.questions.restore = {true};
+    b.autosave().start(root());
+    ASSERT_EQ(b.questions.asked.size(), 1);
+    EXPECT_EQ(b->game.lastStep, 1);
+    EXPECT_EQ(b->logLines().last(), "1  Black  C3");
+}
+
 // A game taken back after a crash whose file another program changed meanwhile is not
 // mixed with the file's games as they are now: the restore says so once, and the game
 // stays one of its own, in no file, until the user saves it somewhere. A file as it was

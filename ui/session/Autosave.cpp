@@ -194,8 +194,11 @@ void Autosave::start(const QString& stateFolder) {
     bool restored = false;
     QStringList stayed;
     for (Left& l : left) {
+        // A journal holds moves made after its snapshot, so a game whose snapshot had
+        // nothing yet (a new game) has something once its journal has a record.
         const bool hadChanges =
-            l.salvaged || (l.readable && l.snapshot.state.value(kChangedKey) == "1");
+            l.salvaged || (l.readable && (l.snapshot.state.value(kChangedKey) == "1" ||
+                                          !l.snapshot.journal.empty()));
         if (hadChanges && !restored) {
             const QString question =
                 tr("Restore the game from %1, step %2?")
